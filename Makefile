@@ -1,0 +1,55 @@
+# make run   - install what is missing, build, and start the program
+# make test  - install what is missing, build with sanitizers, run every test
+# make bench - build optimised and run the benchmarks
+# make fuzz  - build the fuzzers with clang and run each for FUZZ_SECONDS
+
+BUILD_DIR      := build/release
+TEST_BUILD_DIR := build/asan
+FUZZ_BUILD_DIR := build/fuzz
+FUZZ_SECONDS   ?= 60
+JOBS           ?= $(shell nproc)
+
+.PHONY: all deps build run test bench fuzz format clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD_DIR)/build.ninja: | deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_TESTS=OFF
+
+build: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/bin/tonarik-headless
+
+$(TEST_BUILD_DIR)/build.ninja: | deps
+	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONARIK_SANITIZE=ON \
+	      -DTONARIK_BENCH=OFF
+
+test: deps $(TEST_BUILD_DIR)/build.ninja
+	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
+	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+
+$(FUZZ_BUILD_DIR)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja \
+	      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_FUZZ=ON -DTONARIK_BENCH=OFF
+
+fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD_DIR)/corpus/ini
+	cp tests/fuzz/corpus/ini/* $(FUZZ_BUILD_DIR)/corpus/ini/
+	$(FUZZ_BUILD_DIR)/bin/fuzz_ini_file -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	      $(FUZZ_BUILD_DIR)/corpus/ini
+
+format:
+	find engine samples audio app about common tools tests bench -name '*.cpp' -o -name '*.h' \
+	    2>/dev/null | xargs clang-format -i
+
+clean:
+	rm -rf build

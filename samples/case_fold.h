@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tonarik {
+
+// Lower-cases UTF-8 text for comparisons that ignore case: ASCII, Latin-1 and
+// Latin Extended-A letters (which hold every Polish letter). Other characters,
+// and bytes that are not valid UTF-8, pass through unchanged.
+[[nodiscard]] std::string FoldCase(std::string_view text);
+
+[[nodiscard]] bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace tonarik

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds, tests and runs with, but
+# only those that are missing: on a machine that has them all, apt is not
+# touched. As root it installs them; otherwise it prints the command to run.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
+    qt6-base-dev libgl-dev
+    libsdl2-dev libsndfile1-dev libsoxr-dev libmp3lame-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth x11-apps fonts-dejavu-core
+    sox lame flac
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    if [[ "$status" != "install ok installed" ]]; then
+        missing+=("$package")
+    fi
+done
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+    exit 0
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,24 @@
+#include "engine/quality_classes.h"
+
+#include <gtest/gtest.h>
+
+namespace tonarik {
+namespace {
+
+TEST(ClassLabel, KeepsLeadingZerosAndNamesTheLosslessClass) {
+    const std::array<std::string, ClassCount> expected = {
+        "032 kb/s", "064 kb/s", "096 kb/s", "128 kb/s", "160 kb/s",
+        "192 kb/s", "224 kb/s", "256 kb/s", "320 kb/s", "FLAC",
+    };
+    for (int i = 0; i < ClassCount; ++i) {
+        EXPECT_EQ(ClassLabel(i), expected[static_cast<std::size_t>(i)]) << "class " << i;
+    }
+}
+
+TEST(ClassFiles, EndWithTheReferenceFile) {
+    EXPECT_EQ(ClassFiles[ReferenceIndex], "wav.wav");
+    EXPECT_EQ(ClassFiles.size(), static_cast<std::size_t>(ClassCount + 1));
+}
+
+}  // namespace
+}  // namespace tonarik

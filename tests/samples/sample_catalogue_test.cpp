@@ -1,0 +1,177 @@
+#include "samples/sample_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/quality_classes.h"
+#include "temp_folder.h"
+
+namespace tonarik {
+namespace {
+
+class SampleCatalogueTest : public ::testing::Test {
+  protected:
+    // A set folder holding "wav.wav" and the files of the given classes.
+    void MakeSet(const std::string& name, std::initializer_list<int> classes,
+                 bool withReference = true) const {
+        folder_.MakeFolder(name);
+        for (const int classIndex : classes) {
+            folder_.WriteFile(name + "/" + std::string(ClassFiles[classIndex]), "x");
+        }
+        if (withReference) {
+            folder_.WriteFile(name + "/wav.wav", "x");
+        }
+    }
+    void MakeFullSet(const std::string& name) const {
+        MakeSet(name, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    }
+    void WriteConfig(std::string_view text) const { folder_.WriteFile("config.ini", text); }
+
+    testing::TempFolder folder_;
+    SampleCatalogue catalogue_{folder_.Path()};
+    RandomGenerator generator_{2024};
+};
+
+TEST_F(SampleCatalogueTest, LoadsBareNamesNamesWithEqualsAndNamesWithValues) {
+    WriteConfig("; How to add samples\n[SampleFolder]\nPop\nJazz=\nRock=live\n[Other]\nx\n");
+    EXPECT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"Pop", "Jazz", "Rock=live"}));
+}
+
+TEST_F(SampleCatalogueTest, ReportsAMissingFileAndAMissingOrEmptySection) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> config;
+        CatalogueLoad expected;
+    };
+    const Case cases[] = {
+        {"no config.ini", std::nullopt, CatalogueLoad::FileMissing},
+        {"no such section", "[Other]\nPop\n", CatalogueLoad::NoEntries},
+        {"an empty section", "[SampleFolder]\n; Pop\n\n[Other]\nx\n", CatalogueLoad::NoEntries},
+        {"an empty file", "", CatalogueLoad::NoEntries},
+        {"binary junk", std::string("\x00\xFF\xFE[\x01\n\x80=", 8), CatalogueLoad::NoEntries},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        if (c.config) {
+            folder.WriteFile("config.ini", *c.config);
+        }
+        SampleCatalogue catalogue(folder.Path());
+        EXPECT_EQ(catalogue.LoadSampleConfig(), c.expected) << c.what;
+        EXPECT_TRUE(catalogue.SampleSets().empty()) << c.what;
+    }
+}
+
+TEST_F(SampleCatalogueTest, ReadsCodePage1250NamesAndFindsTheirFolders) {
+    WriteConfig("[SampleFolder]\r\nPi\xEAkne\r\n");  // "Piękne" in code page 1250
+    MakeFullSet("Piękne");
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue_.SampleSets(), std::vector<std::string>{"Piękne"});
+    EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "Piękne");
+}
+
+TEST_F(SampleCatalogueTest, ReadsEveryEntryOfACatalogueLargerThan16Kilobytes) {
+    std::string config = "[SampleFolder]\n";
+    for (int i = 0; i < 2000; ++i) {
+        config += "set-with-a-rather-long-name-" + std::to_string(i) + "\n";
+    }
+    ASSERT_GT(config.size(), 16384u * 3);
+    WriteConfig(config);
+    MakeFullSet("set-with-a-rather-long-name-1999");
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue_.SampleSets().size(), 2000u);
+    EXPECT_EQ(catalogue_.PickSampleSet(5, generator_), "set-with-a-rather-long-name-1999");
+}
+
+TEST_F(SampleCatalogueTest, PrunesMissingFoldersForGood) {
+    WriteConfig("[SampleFolder]\nA\nGone\nB\n");
+    MakeFullSet("A");
+    MakeFullSet("B");
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    ASSERT_EQ(catalogue_.SampleSets().size(), 3u);
+
+    EXPECT_FALSE(catalogue_.PickSampleSet(0, generator_).empty());
+    EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A", "B"}));
+
+    MakeFullSet("Gone");  // appearing later does not bring it back
+    EXPECT_FALSE(catalogue_.PickSampleSet(0, generator_).empty());
+    EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A", "B"}));
+
+    std::filesystem::remove_all(folder_.Path() / "B");  // vanishing between draws
+    EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "A");
+    EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(SampleCatalogueTest, DrawsOnlySetsHoldingTheClassFileAndTheReference) {
+    WriteConfig("[SampleFolder]\nFull\nNo096\nNoReference\n");
+    MakeFullSet("Full");
+    MakeSet("No096", {0, 1, 3, 4, 5, 6, 7, 8, 9});
+    MakeSet("NoReference", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, /*withReference=*/false);
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+
+    std::set<std::string> drawnForClass0;
+    for (int i = 0; i < 200; ++i) {
+        const std::string forClass2 = catalogue_.PickSampleSet(2, generator_);
+        EXPECT_EQ(forClass2, "Full");
+        drawnForClass0.insert(catalogue_.PickSampleSet(0, generator_));
+    }
+    EXPECT_EQ(drawnForClass0, (std::set<std::string>{"Full", "No096"}));
+}
+
+TEST_F(SampleCatalogueTest, GivesUpAfter500CandidatesWithoutAUsableSet) {
+    WriteConfig("[SampleFolder]\nOnly\n");
+    MakeSet("Only", {0, 1, 3, 4, 5, 6, 7, 8, 9});
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+
+    EXPECT_EQ(catalogue_.PickSampleSet(2, generator_), "");
+    EXPECT_EQ(catalogue_.PickSampleSet(3, generator_), "Only");
+
+    // 500 candidates are examined and the 501st is drawn, not examined: the
+    // failed search takes exactly 501 draws from the generator.
+    RandomGenerator used(5);
+    RandomGenerator expected(5);
+    EXPECT_EQ(catalogue_.PickSampleSet(2, used), "");
+    for (int i = 0; i < 501; ++i) {
+        (void)DrawIndex(expected, 1);
+    }
+    EXPECT_EQ(used(), expected());
+}
+
+TEST_F(SampleCatalogueTest, ReturnsNothingWhenNoListedFolderExists) {
+    WriteConfig("[SampleFolder]\nA\nB\n");
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "");
+    EXPECT_TRUE(catalogue_.SampleSets().empty());
+}
+
+TEST_F(SampleCatalogueTest, ReadsBackslashedEntriesAsNestedFoldersInsideTheSampleFolder) {
+    WriteConfig("[SampleFolder]\nRock\\Live\n\\Jazz\n");
+    MakeFullSet("Rock/Live");
+    MakeFullSet("Jazz");
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 50; ++i) {
+        drawn.insert(catalogue_.PickSampleSet(9, generator_));
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"Rock\\Live", "\\Jazz"}));
+    EXPECT_EQ(catalogue_.SetFilePath("Rock\\Live", "wav.wav"),
+              folder_.Path() / "Rock" / "Live" / "wav.wav");
+}
+
+TEST_F(SampleCatalogueTest, TreatsAnUnreadableSetFolderAsUnusable) {
+    WriteConfig("[SampleFolder]\nLocked\nOpen\n");
+    MakeFullSet("Locked");
+    MakeFullSet("Open");
+    std::filesystem::permissions(folder_.Path() / "Locked", std::filesystem::perms::none);
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    for (int i = 0; i < 20; ++i) {
+        const std::string drawn = catalogue_.PickSampleSet(1, generator_);
+        // Root reads any folder; anyone else cannot look inside "Locked".
+        EXPECT_TRUE(drawn == "Open" || drawn == "Locked") << drawn;
+    }
+    std::filesystem::permissions(folder_.Path() / "Locked", std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace tonarik

@@ -1,0 +1,39 @@
+#include "temp_folder.h"
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace tonarik::testing {
+
+TempFolder::TempFolder() {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ =
+            std::filesystem::temp_directory_path() / ("tonarik-test-" + std::to_string(entropy()));
+        if (std::filesystem::create_directory(path_)) {
+            return;
+        }
+    }
+    throw std::runtime_error("no temporary folder could be made");
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TempFolder::WriteFile(const std::filesystem::path& relative, std::string_view bytes) const {
+    const auto target = path_ / relative;
+    std::filesystem::create_directories(target.parent_path());
+    std::ofstream(target, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TempFolder::MakeFolder(const std::filesystem::path& relative) const {
+    std::filesystem::create_directories(path_ / relative);
+}
+
+}  // namespace tonarik::testing
