@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/quality_classes.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tonarik {
 namespace {

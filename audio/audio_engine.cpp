@@ -1,0 +1,245 @@
+#include "audio/audio_engine.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace tonarik::audio {
+
+// Keeps the audio callback out while the mixer is changed, and the watcher
+// thread from swapping the device meanwhile.
+class AudioEngine::DeviceLock final {
+  public:
+    explicit DeviceLock(AudioEngine& engine) : engine_(engine), lock_(engine.deviceMutex_) {
+        if (engine_.device_ != 0) {
+            SDL_LockAudioDevice(engine_.device_);
+        }
+    }
+    ~DeviceLock() {
+        if (engine_.device_ != 0) {
+            SDL_UnlockAudioDevice(engine_.device_);
+        }
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+  private:
+    AudioEngine& engine_;
+    std::lock_guard<std::mutex> lock_;
+};
+
+AudioEngine::AudioEngine() : AudioEngine(Options{}) {}
+
+AudioEngine::AudioEngine(const Options& options)
+    : options_(options), mixer_(std::make_unique<Mixer>(Mixer::Options{options.rampFrames})) {}
+
+AudioEngine::~AudioEngine() {
+    Close();
+}
+
+AudioEngine::InitResult AudioEngine::Init() {
+    Close();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tonarik");
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        return InitResult::Failed;
+    }
+    ownsSubsystem_ = true;
+
+    InitResult result = InitResult::Device;
+    if (!OpenDevice(nullptr)) {
+        result = OpenDevice("dummy") ? InitResult::SilentFallback : InitResult::Failed;
+    }
+    if (result == InitResult::Failed) {
+        Close();
+        return result;
+    }
+    // An output that runs faster than real time (the capture-to-file driver)
+    // must not start a window before it is decoded whole.
+    {
+        DeviceLock lock(*this);
+        mixer_->SetStartLead(DriverName() == "disk" ? -1 : OutputRate / 2);
+    }
+    watcher_ = std::jthread([this](const std::stop_token& stop) { WatchLoop(stop); });
+    return result;
+}
+
+bool AudioEngine::OpenDevice(const char* driver) {
+    std::lock_guard lock(deviceMutex_);
+    if (audioInitialised_) {
+        SDL_AudioQuit();
+        audioInitialised_ = false;
+    }
+    if (SDL_AudioInit(driver) != 0) {
+        return false;
+    }
+    audioInitialised_ = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = OutputRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = OutputChannels;
+    wanted.samples = static_cast<Uint16>(options_.bufferFrames);
+    wanted.callback = &AudioEngine::RenderCallback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to whatever the hardware wants.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        SDL_AudioQuit();
+        audioInitialised_ = false;
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioEngine::CloseDevice() {
+    std::lock_guard lock(deviceMutex_);
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
+    if (audioInitialised_) {
+        SDL_AudioQuit();
+        audioInitialised_ = false;
+    }
+}
+
+void AudioEngine::Close() {
+    if (watcher_.joinable()) {
+        watcher_.request_stop();
+        watcher_.join();
+    }
+    CloseDevice();
+    if (ownsSubsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        ownsSubsystem_ = false;
+    }
+    // With the output gone nothing renders: the channels can go.
+    mixer_ = std::make_unique<Mixer>(Mixer::Options{options_.rampFrames});
+}
+
+std::string AudioEngine::DriverName() const {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
+void AudioEngine::RenderCallback(void* user, unsigned char* stream, int bytes) {
+    auto* engine = static_cast<AudioEngine*>(user);
+    engine->mixer_->Render(reinterpret_cast<float*>(stream),
+                           bytes / static_cast<int>(OutputChannels * sizeof(float)));
+}
+
+void AudioEngine::WatchLoop(const std::stop_token& stop) {
+    using namespace std::chrono_literals;
+    while (!stop.stop_requested()) {
+        if (mixer_->EventSignal().try_acquire_for(50ms)) {
+            std::lock_guard lock(wakeUpMutex_);
+            if (wakeUp_) {
+                wakeUp_();
+            }
+        }
+        bool lost = false;
+        {
+            std::lock_guard lock(deviceMutex_);
+            lost = device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+        }
+        if (lost) {
+            SwitchToSilentOutput();
+        }
+    }
+}
+
+void AudioEngine::SwitchToSilentOutput() {
+    // The device went away (unplugged, or its driver gave up). The mixer keeps
+    // its state, so a running timeline goes on, in silence, on the same count
+    // of frames.
+    CloseDevice();
+    OpenDevice("dummy");
+}
+
+void AudioEngine::CollectEnded() {
+    std::vector<std::unique_ptr<DecodedStream>> ended;
+    {
+        DeviceLock lock(*this);
+        ended = mixer_->RemoveEnded();
+    }
+    // Destroyed here, outside the lock: each waits for its decoder thread.
+}
+
+ChannelHandle AudioEngine::OpenChannel(const std::filesystem::path& path) {
+    CollectEnded();
+    std::unique_ptr<DecodedStream> stream = DecodedStream::Open(path);
+    if (!stream) {
+        return NoChannel;
+    }
+    DeviceLock lock(*this);
+    return mixer_->Add(std::move(stream));
+}
+
+bool AudioEngine::Play(ChannelHandle channel) {
+    CollectEnded();
+    DeviceLock lock(*this);
+    return mixer_->Play(channel);
+}
+
+bool AudioEngine::Pause(ChannelHandle channel) {
+    CollectEnded();
+    DeviceLock lock(*this);
+    return mixer_->Pause(channel);
+}
+
+bool AudioEngine::Stop(ChannelHandle channel) {
+    return Pause(channel);
+}
+
+bool AudioEngine::Rewind(ChannelHandle channel) {
+    CollectEnded();
+    DeviceLock lock(*this);
+    return mixer_->Rewind(channel);
+}
+
+bool AudioEngine::IsPlaying(ChannelHandle channel) {
+    CollectEnded();
+    DeviceLock lock(*this);
+    return mixer_->IsPlaying(channel);
+}
+
+void AudioEngine::Free(ChannelHandle channel) {
+    std::unique_ptr<DecodedStream> stream;
+    {
+        DeviceLock lock(*this);
+        stream = mixer_->Remove(channel);
+    }
+    CollectEnded();
+}
+
+std::uint32_t AudioEngine::StartTimeline(std::span<const TimelineStep> steps) {
+    CollectEnded();
+    DeviceLock lock(*this);
+    return mixer_->StartTimeline(steps);
+}
+
+void AudioEngine::CancelTimeline() {
+    DeviceLock lock(*this);
+    mixer_->CancelTimeline();
+}
+
+std::vector<TimelineEvent> AudioEngine::TakeEvents() {
+    std::vector<TimelineEvent> events;
+    while (const std::optional<TimelineEvent> event = mixer_->PopEvent()) {
+        events.push_back(*event);
+    }
+    return events;
+}
+
+void AudioEngine::SetWakeUp(std::function<void()> wakeUp) {
+    std::lock_guard lock(wakeUpMutex_);
+    wakeUp_ = std::move(wakeUp);
+}
+
+FrameCount AudioEngine::RenderedFrames() const {
+    return mixer_->RenderedFrames();
+}
+
+}  // namespace tonarik::audio

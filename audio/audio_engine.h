@@ -1,0 +1,102 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/mixer.h"
+#include "audio/timeline.h"
+
+namespace tonarik::audio {
+
+// The program's sound: one output device at 44100 Hz stereo (through SDL),
+// channels opened from files, and timelines that play them to the frame.
+//
+// All methods are for one control thread (the window's). They never wait for
+// the audio thread beyond a short lock, and opening a channel decodes only its
+// first moments; decoding continues on a thread of the channel's own.
+//
+// When no output device can be had, the engine runs on SDL's silent "dummy"
+// output, which keeps real time, so everything behaves the same without sound.
+class AudioEngine final {
+  public:
+    struct Options {
+        int bufferFrames = 512;
+        FrameCount rampFrames = 128;
+    };
+
+    enum class InitResult {
+        Device,          // playing through the default output device
+        SilentFallback,  // no device could be opened: running silently
+        Failed,          // not even the silent output could be opened
+    };
+
+    AudioEngine();
+    explicit AudioEngine(const Options& options);
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    // Opens the default output device, or the silent one when that fails.
+    InitResult Init();
+    // Stops all output and releases the device; channels are dropped.
+    void Close();
+
+    // The name of the output driver in use ("pulseaudio", "dummy", "disk"...).
+    [[nodiscard]] std::string DriverName() const;
+
+    // A channel for the sound in `path`, positioned at its start; NoChannel
+    // when the file is missing or does not decode. Two channels may hold the
+    // same file.
+    ChannelHandle OpenChannel(const std::filesystem::path& path);
+    // Each of these is harmless for NoChannel, a freed or an unknown handle.
+    bool Play(ChannelHandle channel);
+    bool Pause(ChannelHandle channel);
+    bool Rewind(ChannelHandle channel);
+    bool Stop(ChannelHandle channel);
+    [[nodiscard]] bool IsPlaying(ChannelHandle channel);
+    void Free(ChannelHandle channel);
+
+    // Plays `steps` one after the other (replacing any running timeline) and
+    // returns the timeline's id, which its events carry.
+    std::uint32_t StartTimeline(std::span<const TimelineStep> steps);
+    void CancelTimeline();
+
+    // The timeline events queued since the last call, in order.
+    std::vector<TimelineEvent> TakeEvents();
+
+    // `wakeUp` is called on a background thread whenever events are waiting;
+    // it should only ask the control thread to call TakeEvents. Set it before
+    // starting timelines; it is called until Close.
+    void SetWakeUp(std::function<void()> wakeUp);
+
+    // Output frames rendered since the output was opened.
+    [[nodiscard]] FrameCount RenderedFrames() const;
+
+  private:
+    class DeviceLock;
+    bool OpenDevice(const char* driver);
+    void CloseDevice();
+    void WatchLoop(const std::stop_token& stop);
+    void SwitchToSilentOutput();
+    // Frees the streams of channels that ended, outside the device lock.
+    void CollectEnded();
+    static void RenderCallback(void* user, unsigned char* stream, int bytes);
+
+    Options options_;
+    std::unique_ptr<Mixer> mixer_;
+    std::mutex deviceMutex_;  // guards device_ against the watcher thread
+    unsigned device_ = 0;
+    bool ownsSubsystem_ = false;
+    bool audioInitialised_ = false;
+    std::mutex wakeUpMutex_;
+    std::function<void()> wakeUp_;
+    std::jthread watcher_;
+};
+
+}  // namespace tonarik::audio

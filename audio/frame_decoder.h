@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "audio/audio_format.h"
+#include "audio/resampler.h"
+#include "audio/sound_file.h"
+
+namespace tonarik::audio {
+
+// Turns a sound file into a sequence of output frames (44100 Hz stereo float):
+// mono is sent to both sides, files with more than two channels give their
+// first two (front left and right), other rates go through the resampler.
+// Nothing else changes a sample.
+class FrameDecoder final {
+  public:
+    // Nothing when the file cannot be opened as sound.
+    [[nodiscard]] static std::unique_ptr<FrameDecoder> Open(const std::filesystem::path& path);
+
+    // Writes up to `maxFrames` output frames; returns how many. 0 means the
+    // end of the sound (or the first frame that would not decode).
+    FrameCount Decode(float* output, FrameCount maxFrames);
+
+    // Starts again from the first frame. False when that is impossible.
+    bool Restart();
+
+    // The output length the file's header suggests, or -1 when it gives none.
+    [[nodiscard]] FrameCount AnnouncedOutputFrames() const;
+
+  private:
+    FrameDecoder() = default;
+    // Reads and maps one block of input into stereo frames in `stereoInput_`.
+    FrameCount ReadStereoBlock();
+
+    std::filesystem::path path_;
+    std::unique_ptr<SoundFileReader> reader_;
+    std::unique_ptr<Resampler> resampler_;
+    std::vector<float> fileBlock_;    // as read, in the file's channel count
+    std::vector<float> stereoInput_;  // mapped to stereo, at the file's rate
+    std::size_t stereoOffset_ = 0;    // frames of stereoInput_ already consumed
+    std::size_t stereoFrames_ = 0;
+    bool inputEnded_ = false;
+    bool drained_ = false;
+};
+
+}  // namespace tonarik::audio

@@ -1,0 +1,313 @@
+#include "audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tonarik::audio {
+
+namespace {
+
+constexpr FrameCount ScratchFrames = 4096;
+
+}  // namespace
+
+Mixer::Mixer(const Options& options) : options_(options) {
+    options_.rampFrames = std::max<FrameCount>(options_.rampFrames, 1);
+    // A raised cosine: smooth at both ends, so the fade itself makes no click.
+    rampTable_.resize(static_cast<std::size_t>(options_.rampFrames));
+    for (std::size_t i = 0; i < rampTable_.size(); ++i) {
+        const double phase = std::numbers::pi * (static_cast<double>(i) + 0.5) /
+                             static_cast<double>(options_.rampFrames);
+        rampTable_[i] = static_cast<float>(0.5 - 0.5 * std::cos(phase));
+    }
+    scratch_.resize(static_cast<std::size_t>(ScratchFrames) * OutputChannels);
+    channels_.reserve(16);
+}
+
+float Mixer::Ramp(FrameCount framesFromEdge) const {
+    return framesFromEdge < options_.rampFrames
+               ? rampTable_[static_cast<std::size_t>(framesFromEdge)]
+               : 1.0f;
+}
+
+Mixer::Channel* Mixer::Find(ChannelHandle handle) {
+    for (Channel& channel : channels_) {
+        if (channel.handle == handle && handle != NoChannel && !channel.ended) {
+            return &channel;
+        }
+    }
+    return nullptr;
+}
+
+const Mixer::Channel* Mixer::Find(ChannelHandle handle) const {
+    return const_cast<Mixer*>(this)->Find(handle);
+}
+
+ChannelHandle Mixer::Add(std::unique_ptr<DecodedStream> stream) {
+    if (!stream) {
+        return NoChannel;
+    }
+    const ChannelHandle handle = nextHandle_;
+    nextHandle_ = nextHandle_ == UINT32_MAX ? 1 : nextHandle_ + 1;
+    channels_.push_back(Channel{handle, std::move(stream)});
+    return handle;
+}
+
+std::unique_ptr<DecodedStream> Mixer::Remove(ChannelHandle handle) {
+    const auto it = std::ranges::find_if(channels_, [handle](const Channel& channel) {
+        return channel.handle == handle && handle != NoChannel;
+    });
+    if (it == channels_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<DecodedStream> stream = std::move(it->stream);
+    channels_.erase(it);
+    return stream;
+}
+
+std::vector<std::unique_ptr<DecodedStream>> Mixer::RemoveEnded() {
+    std::vector<std::unique_ptr<DecodedStream>> ended;
+    std::erase_if(channels_, [&ended](Channel& channel) {
+        if (channel.ended) {
+            ended.push_back(std::move(channel.stream));
+        }
+        return channel.ended;
+    });
+    return ended;
+}
+
+bool Mixer::Exists(ChannelHandle handle) const {
+    return Find(handle) != nullptr;
+}
+
+bool Mixer::Play(ChannelHandle handle) {
+    Channel* channel = Find(handle);
+    if (channel == nullptr) {
+        return false;
+    }
+    if (!channel->playing || channel->fadeOutLeft >= 0) {
+        channel->playing = true;
+        channel->playedSinceStart = 0;
+        channel->fadeOutLeft = -1;
+    }
+    return true;
+}
+
+bool Mixer::Pause(ChannelHandle handle) {
+    Channel* channel = Find(handle);
+    if (channel == nullptr) {
+        return false;
+    }
+    if (channel->playing && channel->fadeOutLeft < 0) {
+        channel->fadeOutLeft = options_.rampFrames;
+    }
+    return true;
+}
+
+bool Mixer::Rewind(ChannelHandle handle) {
+    Channel* channel = Find(handle);
+    if (channel == nullptr) {
+        return false;
+    }
+    channel->position = 0;
+    channel->playedSinceStart = 0;
+    channel->stream->RestartAfterHead();
+    return true;
+}
+
+bool Mixer::IsPlaying(ChannelHandle handle) const {
+    const Channel* channel = Find(handle);
+    if (channel == nullptr) {
+        return false;
+    }
+    if (channel->playing) {
+        return true;
+    }
+    // A channel inside the running step of a timeline is playing too.
+    return timeline_.active && timeline_.started &&
+           timeline_.steps[static_cast<std::size_t>(timeline_.current)].channel == handle;
+}
+
+std::uint32_t Mixer::StartTimeline(std::span<const TimelineStep> steps) {
+    CancelTimeline();
+    timeline_ = Timeline{};
+    timeline_.id = nextTimelineId_++;
+    timeline_.count = static_cast<int>(std::min<std::size_t>(steps.size(), MaxTimelineSteps));
+    std::copy_n(steps.begin(), timeline_.count, timeline_.steps.begin());
+    timeline_.active = timeline_.count > 0;
+    return timeline_.id;
+}
+
+void Mixer::CancelTimeline() {
+    if (timeline_.active && timeline_.started) {
+        if (Channel* channel =
+                Find(timeline_.steps[static_cast<std::size_t>(timeline_.current)].channel)) {
+            channel->position = 0;
+            channel->stream->RestartAfterHead();
+        }
+    }
+    timeline_.active = false;
+}
+
+bool Mixer::TimelineReady() const {
+    for (int i = 0; i < timeline_.count; ++i) {
+        const TimelineStep& step = timeline_.steps[static_cast<std::size_t>(i)];
+        const Channel* channel = Find(step.channel);
+        if (channel == nullptr) {
+            continue;  // plays as silence
+        }
+        const DecodedStream& stream = *channel->stream;
+        FrameCount needed = options_.startLeadFrames < 0
+                                ? step.frames
+                                : std::min(step.frames, options_.startLeadFrames);
+        if (channel->position < stream.HeadCapacity()) {
+            needed = std::min(needed, stream.HeadCapacity() - channel->position);
+        }
+        const FrameCount available = stream.Available(channel->position);
+        if (available < needed && !stream.Ended(channel->position + available)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Mixer::Post(TimelineEventKind kind, int step, FrameCount outputFrame) {
+    (void)events_.Push(TimelineEvent{timeline_.id, kind, step, outputFrame});
+    postedThisRender_ = true;
+}
+
+void Mixer::BeginStep(FrameCount outputFrame) {
+    timeline_.intoStep = 0;
+    if (Channel* channel =
+            Find(timeline_.steps[static_cast<std::size_t>(timeline_.current)].channel)) {
+        // The timeline plays this channel now; any free play of it stops.
+        channel->playing = false;
+        channel->fadeOutLeft = -1;
+    }
+    Post(TimelineEventKind::StepStarted, timeline_.current, outputFrame);
+}
+
+void Mixer::FinishCompletedSteps(FrameCount outputFrame) {
+    while (timeline_.active && timeline_.started &&
+           timeline_.intoStep >=
+               timeline_.steps[static_cast<std::size_t>(timeline_.current)].frames) {
+        const TimelineStep& step = timeline_.steps[static_cast<std::size_t>(timeline_.current)];
+        if (Channel* channel = Find(step.channel)) {
+            channel->position = 0;
+            channel->stream->RestartAfterHead();
+        }
+        Post(TimelineEventKind::StepEnded, timeline_.current, outputFrame);
+        if (++timeline_.current == timeline_.count) {
+            Post(TimelineEventKind::Finished, timeline_.current - 1, outputFrame);
+            timeline_.active = false;
+            return;
+        }
+        BeginStep(outputFrame);
+    }
+}
+
+FrameCount Mixer::ReadChannel(Channel& channel, FrameCount frames) {
+    const FrameCount got = channel.stream->Read(channel.position, scratch_.data(), frames);
+    channel.position += got;
+    if (got < frames && channel.stream->Ended(channel.position)) {
+        channel.ended = true;  // frees itself; the control side collects it
+        channel.playing = false;
+    }
+    return got;
+}
+
+void Mixer::MixFreeChannels(float* out, FrameCount frames) {
+    for (Channel& channel : channels_) {
+        for (FrameCount done = 0; channel.playing && !channel.ended && done < frames;) {
+            FrameCount want = std::min(frames - done, ScratchFrames);
+            if (channel.fadeOutLeft >= 0) {
+                want = std::min(want, channel.fadeOutLeft);
+            }
+            const FrameCount got = ReadChannel(channel, want);
+            for (FrameCount i = 0; i < got; ++i) {
+                float gain = Ramp(channel.playedSinceStart + i);
+                if (channel.fadeOutLeft >= 0) {
+                    gain *= Ramp(channel.fadeOutLeft - 1 - i);
+                }
+                for (int c = 0; c < OutputChannels; ++c) {
+                    out[(done + i) * OutputChannels + c] +=
+                        gain * scratch_[static_cast<std::size_t>(i * OutputChannels + c)];
+                }
+            }
+            channel.playedSinceStart += got;
+            if (channel.fadeOutLeft >= 0) {
+                channel.fadeOutLeft -= got;
+                if (channel.fadeOutLeft <= 0) {
+                    channel.playing = false;
+                    channel.fadeOutLeft = -1;
+                }
+            }
+            if (got < want) {
+                break;  // not decoded yet, or over: silence for the rest
+            }
+            done += got;
+        }
+    }
+}
+
+void Mixer::MixTimelineStep(float* out, FrameCount frames) {
+    const TimelineStep& step = timeline_.steps[static_cast<std::size_t>(timeline_.current)];
+    Channel* channel = Find(step.channel);
+    for (FrameCount done = 0; channel != nullptr && !channel->ended && done < frames;) {
+        const FrameCount want = std::min(frames - done, ScratchFrames);
+        const FrameCount got = ReadChannel(*channel, want);
+        for (FrameCount i = 0; i < got; ++i) {
+            const FrameCount inWindow = timeline_.intoStep + done + i;
+            const float gain = std::min(Ramp(inWindow), Ramp(step.frames - 1 - inWindow));
+            for (int c = 0; c < OutputChannels; ++c) {
+                float& sample = out[(done + i) * OutputChannels + c];
+                const float value = scratch_[static_cast<std::size_t>(i * OutputChannels + c)];
+                // Inside the window the file's own samples pass untouched.
+                sample += gain == 1.0f ? value : gain * value;
+            }
+        }
+        if (got < want) {
+            break;
+        }
+        done += got;
+    }
+}
+
+void Mixer::Render(float* out, FrameCount frames) {
+    std::fill_n(out, frames * OutputChannels, 0.0f);
+    postedThisRender_ = false;
+    const FrameCount base = rendered_.load(std::memory_order_relaxed);
+
+    FrameCount offset = 0;
+    while (offset < frames) {
+        if (timeline_.active && !timeline_.started && TimelineReady()) {
+            timeline_.started = true;
+            timeline_.current = 0;
+            BeginStep(base + offset);
+            FinishCompletedSteps(base + offset);
+        }
+        FrameCount segment = frames - offset;
+        const bool stepRunning = timeline_.active && timeline_.started;
+        if (stepRunning) {
+            segment = std::min(segment,
+                               timeline_.steps[static_cast<std::size_t>(timeline_.current)].frames -
+                                   timeline_.intoStep);
+        }
+        float* segmentOut = out + offset * OutputChannels;
+        MixFreeChannels(segmentOut, segment);
+        if (stepRunning) {
+            MixTimelineStep(segmentOut, segment);
+            timeline_.intoStep += segment;
+            FinishCompletedSteps(base + offset + segment);
+        }
+        offset += segment;
+    }
+
+    rendered_.store(base + frames, std::memory_order_relaxed);
+    if (postedThisRender_) {
+        eventSignal_.release();
+    }
+}
+
+}  // namespace tonarik::audio

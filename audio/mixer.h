@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <semaphore>
+#include <span>
+#include <vector>
+
+#include "audio/decoded_stream.h"
+#include "audio/event_queue.h"
+#include "audio/timeline.h"
+
+namespace tonarik::audio {
+
+// The channels and the timeline, mixed into the output by Render.
+//
+// Threads: Render runs on the audio thread. Every other method except
+// PopEvent and RenderedFrames must be called with Render excluded (the engine
+// holds the audio device's lock around them); they are short and never touch
+// a file. PopEvent is for one consumer thread.
+class Mixer final {
+  public:
+    struct Options {
+        // Length of the fade at each start and end of playing, so no click.
+        FrameCount rampFrames = 128;
+        // How much of each played window must be decoded before a timeline
+        // starts; a negative value asks for the whole window (for outputs that
+        // run faster than real time, where decoding cannot be trusted to keep
+        // ahead).
+        FrameCount startLeadFrames = OutputRate / 2;
+    };
+
+    explicit Mixer(const Options& options);
+
+    void SetStartLead(FrameCount frames) { options_.startLeadFrames = frames; }
+
+    ChannelHandle Add(std::unique_ptr<DecodedStream> stream);
+    // Takes the channel out; the caller destroys the stream after letting
+    // Render run again (destroying it waits for its decoder thread).
+    std::unique_ptr<DecodedStream> Remove(ChannelHandle handle);
+    // Takes out the channels whose sound has ended while playing.
+    std::vector<std::unique_ptr<DecodedStream>> RemoveEnded();
+
+    [[nodiscard]] bool Exists(ChannelHandle handle) const;
+    bool Play(ChannelHandle handle);    // from the current position, faded in
+    bool Pause(ChannelHandle handle);   // fades out, then keeps the position
+    bool Rewind(ChannelHandle handle);  // back to the first frame
+    [[nodiscard]] bool IsPlaying(ChannelHandle handle) const;
+
+    // Replaces any running timeline by `steps` (at most MaxTimelineSteps) and
+    // returns its id. It starts as soon as its channels are decoded far
+    // enough (see Options).
+    std::uint32_t StartTimeline(std::span<const TimelineStep> steps);
+    // Stops the running timeline at once; its playing channel is paused and
+    // rewound. No further events come from it.
+    void CancelTimeline();
+    [[nodiscard]] bool TimelineRunning() const { return timeline_.active; }
+
+    void Render(float* out, FrameCount frames);
+
+    std::optional<TimelineEvent> PopEvent() { return events_.Pop(); }
+    // Released after every Render that queued events.
+    std::counting_semaphore<>& EventSignal() { return eventSignal_; }
+    [[nodiscard]] FrameCount RenderedFrames() const { return rendered_.load(); }
+
+  private:
+    struct Channel {
+        ChannelHandle handle = NoChannel;
+        std::unique_ptr<DecodedStream> stream;
+        FrameCount position = 0;
+        bool playing = false;
+        FrameCount playedSinceStart = 0;
+        FrameCount fadeOutLeft = -1;  // >= 0 while fading out towards a pause
+        bool ended = false;
+    };
+
+    struct Timeline {
+        bool active = false;
+        bool started = false;
+        std::uint32_t id = 0;
+        std::array<TimelineStep, MaxTimelineSteps> steps{};
+        int count = 0;
+        int current = 0;
+        FrameCount intoStep = 0;
+    };
+
+    Channel* Find(ChannelHandle handle);
+    [[nodiscard]] const Channel* Find(ChannelHandle handle) const;
+    [[nodiscard]] float Ramp(FrameCount framesFromEdge) const;
+    [[nodiscard]] bool TimelineReady() const;
+    void Post(TimelineEventKind kind, int step, FrameCount outputFrame);
+    void BeginStep(FrameCount outputFrame);
+    void FinishCompletedSteps(FrameCount outputFrame);
+    void MixFreeChannels(float* out, FrameCount frames);
+    void MixTimelineStep(float* out, FrameCount frames);
+    // Reads `frames` frames of `channel` into the scratch buffer; returns how
+    // many came, and marks the channel ended when its sound is over.
+    FrameCount ReadChannel(Channel& channel, FrameCount frames);
+
+    Options options_;
+    std::vector<float> rampTable_;
+    std::vector<float> scratch_;
+    std::vector<Channel> channels_;
+    ChannelHandle nextHandle_ = 1;
+    Timeline timeline_;
+    std::uint32_t nextTimelineId_ = 1;
+
+    SpscQueue<TimelineEvent, 256> events_;
+    std::counting_semaphore<> eventSignal_{0};
+    bool postedThisRender_ = false;
+    std::atomic<FrameCount> rendered_{0};
+};
+
+}  // namespace tonarik::audio

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <sndfile.h>
+
+namespace tonarik::audio {
+
+// A sound file opened for reading with libsndfile (WAV, FLAC, MP3, AIFF, ...).
+// The file is reached through a C++ stream, so paths with any characters work
+// on every platform.
+class SoundFileReader final {
+  public:
+    // Nothing when the file is missing, unreadable or not a sound file.
+    [[nodiscard]] static std::unique_ptr<SoundFileReader> Open(const std::filesystem::path& path);
+
+    ~SoundFileReader();
+    SoundFileReader(const SoundFileReader&) = delete;
+    SoundFileReader& operator=(const SoundFileReader&) = delete;
+
+    [[nodiscard]] int Channels() const { return info_.channels; }
+    [[nodiscard]] int SampleRate() const { return info_.samplerate; }
+    // The length the header announces; it may be wrong for broken files.
+    [[nodiscard]] sf_count_t AnnouncedFrames() const { return info_.frames; }
+    [[nodiscard]] int Format() const { return info_.format; }
+
+    // Reads up to `frames` interleaved frames as floats in -1..1; returns how
+    // many were read, 0 at the end or on a decoding error.
+    sf_count_t ReadFrames(float* interleaved, sf_count_t frames);
+
+    // Back to the first frame; false when the format cannot seek.
+    bool Rewind();
+
+  private:
+    SoundFileReader() = default;
+
+    std::ifstream stream_;
+    SF_INFO info_{};
+    SNDFILE* file_ = nullptr;
+};
+
+}  // namespace tonarik::audio

@@ -1,0 +1,81 @@
+#include "tests/support/sound_fixtures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <random>
+#include <stdexcept>
+
+namespace tonarik::testing {
+
+std::vector<float> MakeSignal(long frames, int channels, int rate, double frequency,
+                              unsigned seed) {
+    std::mt19937 noise(seed);
+    std::uniform_real_distribution<double> uniform(-0.1, 0.1);
+    std::vector<float> samples(static_cast<std::size_t>(frames * channels));
+    for (long i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            const double phase = 2 * std::numbers::pi * frequency * (c + 1) * i / rate;
+            const double value = 0.5 * std::sin(phase) + uniform(noise);
+            samples[static_cast<std::size_t>(i * channels + c)] =
+                static_cast<float>(std::round(value * 32767.0) / 32768.0);
+        }
+    }
+    return samples;
+}
+
+void WriteSound(const std::filesystem::path& path, int format, int rate, int channels,
+                const std::vector<float>& interleaved) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path.string().c_str(), SFM_WRITE, &info);
+    if (file == nullptr) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + sf_strerror(nullptr));
+    }
+    const sf_count_t frames = static_cast<sf_count_t>(interleaved.size()) / channels;
+    if ((format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16) {
+        // libsndfile scales floats by 32767 on the way in but by 1/32768 on the
+        // way out; 16-bit values written directly come back exactly.
+        std::vector<short> pcm(interleaved.size());
+        for (std::size_t i = 0; i < pcm.size(); ++i) {
+            pcm[i] = static_cast<short>(
+                std::clamp(std::lround(interleaved[i] * 32768.0), -32768L, 32767L));
+        }
+        sf_writef_short(file, pcm.data(), frames);
+    } else {
+        sf_writef_float(file, interleaved.data(), frames);
+    }
+    sf_close(file);
+}
+
+Sound ReadSound(const std::filesystem::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.string().c_str(), SFM_READ, &info);
+    if (file == nullptr) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    Sound sound{info.samplerate, info.channels, {}};
+    std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
+    sf_count_t read = 0;
+    while ((read = sf_readf_float(file, block.data(), 4096)) > 0) {
+        sound.samples.insert(sound.samples.end(), block.begin(),
+                             block.begin() + read * info.channels);
+    }
+    sf_close(file);
+    return sound;
+}
+
+void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3,
+               int kilobitsPerSecond) {
+    // Test fixtures only: the paths are our own temporary files.
+    const std::string command = "lame --quiet --cbr -b " + std::to_string(kilobitsPerSecond) +
+                                " '" + wav.string() + "' '" + mp3.string() + "'";
+    if (std::system(command.c_str()) != 0) {
+        throw std::runtime_error("lame failed: " + command);
+    }
+}
+
+}  // namespace tonarik::testing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sndfile.h>
+
+namespace tonarik::testing {
+
+// Interleaved float samples that 16-bit PCM stores exactly: a sine of
+// `frequency` Hz mixed with seeded noise, different on each channel.
+[[nodiscard]] std::vector<float> MakeSignal(long frames, int channels, int rate,
+                                            double frequency = 440.0, unsigned seed = 1);
+
+// Writes interleaved samples; `format` is a libsndfile format such as
+// SF_FORMAT_WAV | SF_FORMAT_PCM_16. Throws when the file cannot be written.
+void WriteSound(const std::filesystem::path& path, int format, int rate, int channels,
+                const std::vector<float>& interleaved);
+
+struct Sound {
+    int rate = 0;
+    int channels = 0;
+    std::vector<float> samples;  // interleaved
+    [[nodiscard]] long Frames() const {
+        return channels > 0 ? static_cast<long>(samples.size()) / channels : 0;
+    }
+};
+
+// Every frame of a sound file, as libsndfile decodes it.
+[[nodiscard]] Sound ReadSound(const std::filesystem::path& path);
+
+// Encodes a WAV into an MP3 with the lame tool at a constant bitrate.
+void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3,
+               int kilobitsPerSecond);
+
+}  // namespace tonarik::testing
