@@ -9,7 +9,7 @@ FUZZ_BUILD_DIR := build/fuzz
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build run test bench fuzz format clean
+.PHONY: all deps build samples run test bench fuzz format clean
 
 all: build
 
@@ -22,7 +22,13 @@ $(BUILD_DIR)/build.ninja: | deps
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+SAMPLES_DIR := $(BUILD_DIR)/bin/Sample
+
+# The demo set is made once; later runs reuse it.
+samples: build
+	@test -d $(SAMPLES_DIR)/Demo || $(BUILD_DIR)/bin/tonarik-zestaw --demo --folder $(SAMPLES_DIR)
+
+run: samples
 	$(BUILD_DIR)/bin/tonarik-headless
 
 $(TEST_BUILD_DIR)/build.ninja: | deps

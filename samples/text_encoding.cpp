@@ -1,5 +1,6 @@
 #include "samples/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -104,6 +105,36 @@ std::string DecodeWindowsText(std::string_view bytes) {
         return std::string(bytes);
     }
     return Cp1250ToUtf8(bytes);
+}
+
+}  // namespace tonarik
+
+namespace tonarik {
+
+std::optional<std::string> Utf8ToCp1250(std::string_view utf8) {
+    if (!IsValidUtf8(utf8)) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        if (codePoint < 0x80) {
+            out += static_cast<char>(codePoint);
+            continue;
+        }
+        const auto found = std::ranges::find(Cp1250High, codePoint);
+        if (found == Cp1250High.end()) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(0x80 + (found - Cp1250High.begin()));
+    }
+    return out;
 }
 
 }  // namespace tonarik

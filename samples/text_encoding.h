@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,9 @@ namespace tonarik {
 
 // Every byte of `bytes` as a code page 1250 character, written in UTF-8.
 [[nodiscard]] std::string Cp1250ToUtf8(std::string_view bytes);
+
+// UTF-8 text in code page 1250; nothing when it is not valid UTF-8 or holds a
+// character the code page lacks.
+[[nodiscard]] std::optional<std::string> Utf8ToCp1250(std::string_view utf8);
 
 }  // namespace tonarik

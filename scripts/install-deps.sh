@@ -10,7 +10,7 @@ packages=(
     libsdl2-dev libsndfile1-dev libsoxr-dev libmp3lame-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-apps fonts-dejavu-core
-    sox lame flac
+    sox lame flac bc
 )
 
 missing=()

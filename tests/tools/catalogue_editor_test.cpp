@@ -1,0 +1,74 @@
+#include "tools/sample_maker/catalogue_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "samples/sample_catalogue.h"
+#include "tests/support/temp_folder.h"
+
+namespace tonarik::tools {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(AddSetToCatalogue, EditsOnlyTheCatalogueSectionAndKeepsEverythingElse) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string name;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"appends after the last entry", "; notes\n[SampleFolder]\nPop\n; Jazz\n\n[Other]\nx=1\n",
+         "Rock", "; notes\n[SampleFolder]\nPop\nRock\n; Jazz\n\n[Other]\nx=1\n"},
+        {"keeps CRLF line ends", "[SampleFolder]\r\nPop\r\n", "Rock",
+         "[SampleFolder]\r\nPop\r\nRock\r\n"},
+        {"an empty section gets its first entry", "[samplefolder]\n; nic\n[B]\ny\n", "Pop",
+         "[samplefolder]\nPop\n; nic\n[B]\ny\n"},
+        {"a missing section is added at the end", "; only a comment", "Pop",
+         "; only a comment\n\n[SampleFolder]\nPop\n"},
+        {"a last line without a line end", "[SampleFolder]\nPop", "Rock",
+         "[SampleFolder]\nPop\nRock\n"},
+        {"a listed name is not added twice", "[SampleFolder]\nPop=\nRock\n", "Pop",
+         "[SampleFolder]\nPop=\nRock\n"},
+        {"a code page 1250 file gets the name in code page 1250",
+         "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n", "Żółw",
+         "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n\xAF\xF3\xB3w\n"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        folder.WriteFile("config.ini", c.before);
+        const auto config = folder.Path() / "config.ini";
+        EXPECT_EQ(AddSetToCatalogue(config, c.name), std::nullopt) << c.what;
+        EXPECT_EQ(ReadBytes(config), c.after) << c.what;
+        EXPECT_EQ(AddSetToCatalogue(config, c.name), std::nullopt) << c.what;
+        EXPECT_EQ(ReadBytes(config), c.after) << c.what << " (second time)";
+    }
+}
+
+TEST(AddSetToCatalogue, CreatesAMissingFileThatTheProgramReadsBack) {
+    testing::TempFolder folder;
+    const auto config = folder.Path() / "config.ini";
+    ASSERT_EQ(AddSetToCatalogue(config, "Demo"), std::nullopt);
+    ASSERT_EQ(AddSetToCatalogue(config, "Muzyka poważna"), std::nullopt);
+    const std::string text = ReadBytes(config);
+    EXPECT_NE(text.find("tonarik-zestaw"), std::string::npos) << "explains how to add samples";
+
+    SampleCatalogue catalogue(folder.Path());
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue.SampleSets(), (std::vector<std::string>{"Demo", "Muzyka poważna"}));
+}
+
+TEST(AddSetToCatalogue, RefusesANameTheFilesCodePageCannotHold) {
+    testing::TempFolder folder;
+    folder.WriteFile("config.ini", "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n");
+    EXPECT_TRUE(AddSetToCatalogue(folder.Path() / "config.ini", "日本").has_value());
+    EXPECT_EQ(ReadBytes(folder.Path() / "config.ini"), "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n");
+}
+
+}  // namespace
+}  // namespace tonarik::tools

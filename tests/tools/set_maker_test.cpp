@@ -1,0 +1,156 @@
+#include "tools/sample_maker/set_maker.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/quality_classes.h"
+#include "samples/sample_catalogue.h"
+#include "tests/support/sound_fixtures.h"
+#include "tests/support/temp_folder.h"
+#include "tools/sample_maker/pcm.h"
+
+namespace tonarik::tools {
+namespace {
+
+using tonarik::testing::ReadSound;
+using tonarik::testing::Sound;
+
+// The lag (in frames, -maxLag..maxLag) at which `candidate` best matches
+// `reference`, by normalised cross-correlation of the left channel.
+int BestLag(const Sound& reference, const Sound& candidate, int maxLag) {
+    const long from = maxLag;
+    const long to = std::min(reference.Frames(), candidate.Frames()) - maxLag;
+    int best = 0;
+    double bestScore = -2;
+    for (int lag = -maxLag; lag <= maxLag; ++lag) {
+        double cross = 0;
+        double energyA = 0;
+        double energyB = 0;
+        for (long i = from; i < to; i += 3) {
+            const double a = reference.samples[static_cast<std::size_t>(2 * i)];
+            const double b = candidate.samples[static_cast<std::size_t>(2 * (i + lag))];
+            cross += a * b;
+            energyA += a * a;
+            energyB += b * b;
+        }
+        const double score = cross / std::sqrt(energyA * energyB + 1e-30);
+        if (score > bestScore) {
+            bestScore = score;
+            best = lag;
+        }
+    }
+    return best;
+}
+
+// Bitrates (kb/s) of every frame of an MP3, read from the frame headers.
+std::vector<int> FrameBitrates(const std::filesystem::path& path) {
+    static constexpr int Kbps[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                     112, 128, 160, 192, 224, 256, 320, 0};
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<int> rates;
+    std::size_t at = 0;
+    while (at + 4 <= bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) {
+        const auto b2 = static_cast<unsigned char>(bytes[at + 2]);
+        const int kbps = Kbps[b2 >> 4];
+        rates.push_back(kbps);
+        if (kbps == 0 || ((b2 >> 2) & 3) != 0) {
+            break;  // not a 44100 Hz MPEG-1 frame: stop and let the test see it
+        }
+        at += static_cast<std::size_t>(144 * kbps * 1000 / 44100 + ((b2 >> 1) & 1));
+    }
+    EXPECT_EQ(at, bytes.size()) << path << " holds something besides MP3 frames";
+    return rates;
+}
+
+class SetMakerTest : public ::testing::Test {
+  protected:
+    static const Pcm16& Reference() {
+        static const Pcm16 reference = QuantiseTo16Bits(
+            tonarik::testing::MakeSignal(4 * SetRate, 2, SetRate, 330.0, 3), false);
+        return reference;
+    }
+
+    tonarik::testing::TempFolder folder_;
+    std::filesystem::path samples_ = folder_.Path() / "Sample";
+};
+
+TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReference) {
+    ASSERT_EQ(MakeSampleSet({samples_, "Próba"}, Reference()), std::nullopt);
+    const auto set = samples_ / "Próba";
+    const Sound wav = ReadSound(set / "wav.wav");
+    EXPECT_EQ(wav.rate, 44100);
+    EXPECT_EQ(wav.channels, 2);
+    EXPECT_EQ(wav.Frames(), Reference().Frames());
+
+    const int bitrates[] = {32, 64, 96, 128, 160, 192, 224, 256, 320};
+    for (int i = 0; i < 9; ++i) {
+        const auto path = set / std::string(ClassFiles[static_cast<std::size_t>(i)]);
+        const Sound mp3 = ReadSound(path);
+        EXPECT_EQ(mp3.rate, 44100) << path;
+        EXPECT_EQ(mp3.Frames(), wav.Frames()) << path;
+        EXPECT_EQ(BestLag(wav, mp3, 3000), 0) << path;
+        for (const int kbps : FrameBitrates(path)) {
+            ASSERT_EQ(kbps, bitrates[i]) << path;
+        }
+    }
+    const Sound flac = ReadSound(set / "FLAC.flac");
+    EXPECT_TRUE(flac.samples == wav.samples) << "FLAC.flac must decode to wav.wav exactly";
+
+    SampleCatalogue catalogue(samples_);
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue.SampleSets(), std::vector<std::string>{"Próba"});
+    RandomGenerator generator(1);
+    for (int classIndex = 0; classIndex < ClassCount; ++classIndex) {
+        EXPECT_EQ(catalogue.PickSampleSet(classIndex, generator), "Próba");
+    }
+}
+
+TEST_F(SetMakerTest, LeavesNothingBehindWhenCancelledOrRefused) {
+    std::filesystem::create_directories(samples_);
+    const auto untouched = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(samples_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    };
+    int progressCalls = 0;
+    const auto failure = MakeSampleSet(
+        {samples_, "Przerwany"}, Reference(), [&](const SetProgress&) { ++progressCalls; },
+        [&] { return progressCalls >= 3; });
+    EXPECT_TRUE(failure.has_value());
+    EXPECT_TRUE(untouched().empty()) << "a cancelled run left " << untouched().size() << " entries";
+
+    for (const std::string name : {"..", "../Poza", "a/b", "a\\b", "", ".ukryty", "x=y"}) {
+        EXPECT_TRUE(MakeSampleSet({samples_, name}, Reference()).has_value()) << name;
+    }
+    EXPECT_TRUE(untouched().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "Poza"));
+}
+
+TEST_F(SetMakerTest, RefusesAnExistingSetUnlessAskedToReplaceIt) {
+    ASSERT_EQ(MakeSampleSet({samples_, "Jazz"}, Reference()), std::nullopt);
+    const auto again = MakeSampleSet({samples_, "Jazz"}, Reference());
+    ASSERT_TRUE(again.has_value());
+    EXPECT_NE(again->find("już istnieje"), std::string::npos) << *again;
+
+    Pcm16 shorter = Reference();
+    shorter.samples.resize(shorter.samples.size() / 2);
+    ASSERT_EQ(MakeSampleSet({samples_, "Jazz", /*replace=*/true}, shorter), std::nullopt);
+    EXPECT_EQ(ReadSound(samples_ / "Jazz" / "wav.wav").Frames(), shorter.Frames());
+
+    SampleCatalogue catalogue(samples_);
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue.SampleSets(), std::vector<std::string>{"Jazz"}) << "listed once";
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(samples_)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2u) << "only config.ini and the set";
+}
+
+}  // namespace
+}  // namespace tonarik::tools

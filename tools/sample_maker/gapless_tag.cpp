@@ -1,0 +1,75 @@
+#include "tools/sample_maker/gapless_tag.h"
+
+#include <cstdint>
+
+namespace tonarik::tools {
+
+namespace {
+
+constexpr int Mpeg1BitratesKbps[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                       112, 128, 160, 192, 224, 256, 320, 0};
+constexpr int Mpeg1Rates[4] = {44100, 48000, 32000, 0};
+
+void PutBigEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
+        out += static_cast<char>((value >> shift) & 0xFF);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
+                                                const GaplessInfo& info) {
+    if (firstAudioFrameHeader.size() < 4) {
+        return std::nullopt;
+    }
+    std::string header(firstAudioFrameHeader.substr(0, 4));
+    const auto b1 = static_cast<unsigned char>(header[1]);
+    const auto b2 = static_cast<unsigned char>(header[2]);
+    const auto b3 = static_cast<unsigned char>(header[3]);
+    const bool mpeg1Layer3 = static_cast<unsigned char>(header[0]) == 0xFF && (b1 & 0xFE) == 0xFA;
+    const int kbps = Mpeg1BitratesKbps[b2 >> 4];
+    const int rate = Mpeg1Rates[(b2 >> 2) & 3];
+    if (!mpeg1Layer3 || kbps == 0 || rate == 0) {
+        return std::nullopt;
+    }
+    header[1] = static_cast<char>(b1 | 0x01);   // no CRC in the tag frame
+    header[2] = static_cast<char>(b2 & ~0x02);  // no padding byte
+    const int frameBytes = 144 * kbps * 1000 / rate;
+    const bool mono = (b3 >> 6) == 3;
+    const int sideInfoBytes = mono ? 17 : 32;
+
+    std::string tag = "Info";
+    PutBigEndian(tag, 0x3, 4);  // fields present: frame count, byte count
+    PutBigEndian(tag, static_cast<std::uint32_t>(info.audioFrames), 4);
+    const auto totalBytes = static_cast<std::uint32_t>(info.streamBytes + frameBytes);
+    PutBigEndian(tag, totalBytes, 4);
+    // The LAME extension: decoders read the delay and padding from it.
+    tag += "LAME3.100";
+    tag += '\x01';        // revision 0, constant bitrate
+    tag += '\x00';        // low-pass: not given
+    tag.append(8, '\0');  // replay gain: none
+    tag += '\x00';        // encoding flags
+    tag += static_cast<char>(std::min(info.kilobitsPerSecond, 255));
+    const int delay = info.encoderDelay & 0xFFF;
+    const int padding = info.padding & 0xFFF;
+    tag += static_cast<char>(delay >> 4);
+    tag += static_cast<char>(((delay & 0xF) << 4) | (padding >> 8));
+    tag += static_cast<char>(padding & 0xFF);
+    tag += '\x00';                     // misc
+    tag += '\x00';                     // mp3 gain
+    tag.append(2, '\0');               // preset and surround
+    PutBigEndian(tag, totalBytes, 4);  // music length
+    tag.append(4, '\0');               // music and tag checksums
+
+    if (4 + sideInfoBytes + static_cast<int>(tag.size()) > frameBytes) {
+        return std::nullopt;
+    }
+    std::string frame = header;
+    frame.append(static_cast<std::size_t>(sideInfoBytes), '\0');
+    frame += tag;
+    frame.resize(static_cast<std::size_t>(frameBytes), '\0');
+    return frame;
+}
+
+}  // namespace tonarik::tools

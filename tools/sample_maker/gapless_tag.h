@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tonarik::tools {
+
+struct GaplessInfo {
+    int encoderDelay = 0;       // samples the encoder put before the music
+    int padding = 0;            // samples it added after the music
+    int audioFrames = 0;        // MP3 frames after the tag frame
+    long long streamBytes = 0;  // bytes of those frames
+    int kilobitsPerSecond = 0;
+};
+
+// An MPEG-1 Layer III frame carrying an "Info" tag (frame and byte counts,
+// no seek table) with the LAME extension that holds delay and padding. The
+// frame header is `firstAudioFrameHeader` (4 bytes of the first audio frame)
+// with its padding bit cleared, so the tag frame has the stream's bitrate.
+// Nothing when the tag does not fit the frame.
+[[nodiscard]] std::optional<std::string> BuildGaplessTagFrame(
+    std::string_view firstAudioFrameHeader, const GaplessInfo& info);
+
+}  // namespace tonarik::tools

@@ -1,0 +1,151 @@
+// tonarik-zestaw: makes a sample set for Tonarik from a lossless recording.
+
+#include <charconv>
+#include <csignal>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "samples/utf8_path.h"
+#include "tools/sample_maker/demo_piece.h"
+#include "tools/sample_maker/lossless_input.h"
+#include "tools/sample_maker/set_maker.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+constexpr const char* Usage =
+    "Użycie:\n"
+    "  tonarik-zestaw NAGRANIE [--nazwa NAZWA] [--start SEKUNDY] [--dlugosc SEKUNDY]\n"
+    "                 [--zastap] [--folder FOLDER]\n"
+    "  tonarik-zestaw --demo [--zastap] [--folder FOLDER]\n"
+    "\n"
+    "Tworzy zestaw próbek dla programu Tonarik z własnego nagrania bezstratnego\n"
+    "(WAV, FLAC lub AIFF, mono lub stereo): oryginał wav.wav, dziewięć plików MP3\n"
+    "(32-320 kb/s) i FLAC.flac, i dopisuje go do pliku config.ini.\n"
+    "\n"
+    "  --nazwa NAZWA      nazwa zestawu (domyślnie nazwa pliku bez rozszerzenia)\n"
+    "  --start SEKUNDY    początek fragmentu (domyślnie 0)\n"
+    "  --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie)\n"
+    "  --zastap           zastępuje istniejący zestaw o tej nazwie\n"
+    "  --folder FOLDER    folder próbek (domyślnie Sample obok programu)\n"
+    "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n";
+
+struct Arguments {
+    std::optional<std::string> input;
+    std::optional<std::string> name;
+    tonarik::tools::ExcerptRequest excerpt;
+    bool replace = false;
+    bool demo = false;
+    std::optional<std::string> folder;
+};
+
+std::optional<double> ParseSeconds(std::string text) {
+    for (char& c : text) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Nothing when the command line is not understood (the usage is then shown).
+std::optional<Arguments> Parse(const std::vector<std::string>& words) {
+    Arguments arguments;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const bool hasValue = i + 1 < words.size();
+        if (word == "--zastap") {
+            arguments.replace = true;
+        } else if (word == "--demo") {
+            arguments.demo = true;
+        } else if (word == "--nazwa" && hasValue) {
+            arguments.name = words[++i];
+        } else if (word == "--folder" && hasValue) {
+            arguments.folder = words[++i];
+        } else if ((word == "--start" || word == "--dlugosc") && hasValue) {
+            const std::optional<double> seconds = ParseSeconds(words[++i]);
+            if (!seconds) {
+                return std::nullopt;
+            }
+            if (word == "--start") {
+                arguments.excerpt.startSeconds = *seconds;
+            } else {
+                arguments.excerpt.lengthSeconds = *seconds;
+            }
+        } else if (!word.starts_with("--") && !arguments.input) {
+            arguments.input = word;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (arguments.demo == arguments.input.has_value()) {
+        return std::nullopt;  // exactly one of a recording and --demo
+    }
+    return arguments;
+}
+
+std::filesystem::path DefaultSamplesFolder(const char* program) {
+    std::error_code error;
+    const auto executable = std::filesystem::weakly_canonical(program, error);
+    return (error ? std::filesystem::current_path() : executable.parent_path()) / "Sample";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tonarik;
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::optional<Arguments> arguments = Parse(words);
+    if (!arguments) {
+        std::cerr << Usage;
+        return 2;
+    }
+    std::signal(SIGINT, OnInterrupt);
+
+    tools::Pcm16 reference;
+    std::string name;
+    if (arguments->demo) {
+        reference = tools::QuantiseTo16Bits(tools::SynthesiseDemoPiece(), /*dither=*/true);
+        name = arguments->name.value_or("Demo");
+    } else {
+        const std::filesystem::path input = PathFromUtf8(*arguments->input);
+        auto excerpt = tools::ReadLosslessExcerpt(input, arguments->excerpt);
+        if (const auto* message = std::get_if<std::string>(&excerpt)) {
+            std::cerr << *message << "\n";
+            return 1;
+        }
+        reference = std::move(std::get<tools::Pcm16>(excerpt));
+        name = arguments->name.value_or(PathToUtf8(input.stem()));
+    }
+
+    const tools::SetRequest request{
+        arguments->folder ? PathFromUtf8(*arguments->folder) : DefaultSamplesFolder(argv[0]), name,
+        arguments->replace};
+    std::cerr << "Zestaw \"" << name << "\" (" << reference.Frames() / tools::SetRate << " s)\n";
+    const auto failure = tools::MakeSampleSet(
+        request, reference,
+        [](const tools::SetProgress& progress) {
+            std::cerr << "\rKodowanie: " << progress.done << "/" << progress.total << std::flush;
+        },
+        [] { return interrupted != 0; });
+    std::cerr << "\n";
+    if (failure) {
+        std::cerr << *failure << "\n";
+        return 1;
+    }
+    std::cerr << "Gotowe: " << PathToUtf8(request.samplesFolder / PathFromUtf8(name)) << "\n";
+    return 0;
+}

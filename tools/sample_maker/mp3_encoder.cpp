@@ -1,0 +1,96 @@
+#include "tools/sample_maker/mp3_encoder.h"
+
+#include <lame/lame.h>
+
+#include <memory>
+#include <vector>
+
+#include "tools/sample_maker/gapless_tag.h"
+
+namespace tonarik::tools {
+
+namespace {
+
+struct LameDeleter {
+    void operator()(lame_global_flags* flags) const { lame_close(flags); }
+};
+using Lame = std::unique_ptr<lame_global_flags, LameDeleter>;
+
+// The frames of an MPEG-1 Layer III stream, counted by walking its headers.
+int CountFrames(std::string_view stream) {
+    static constexpr int Kbps[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                     112, 128, 160, 192, 224, 256, 320, 0};
+    static constexpr int Rates[4] = {44100, 48000, 32000, 0};
+    int frames = 0;
+    std::size_t at = 0;
+    while (at + 4 <= stream.size() && static_cast<unsigned char>(stream[at]) == 0xFF) {
+        const auto b2 = static_cast<unsigned char>(stream[at + 2]);
+        const int kbps = Kbps[b2 >> 4];
+        const int rate = Rates[(b2 >> 2) & 3];
+        if (kbps == 0 || rate == 0) {
+            break;
+        }
+        at += static_cast<std::size_t>(144 * kbps * 1000 / rate + ((b2 >> 1) & 1));
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace
+
+std::optional<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
+    Lame lame(lame_init());
+    if (!lame) {
+        return std::nullopt;
+    }
+    lame_set_in_samplerate(lame.get(), SetRate);
+    lame_set_out_samplerate(lame.get(), SetRate);
+    lame_set_num_channels(lame.get(), SetChannels);
+    lame_set_VBR(lame.get(), vbr_off);
+    lame_set_brate(lame.get(), kilobitsPerSecond);
+    lame_set_quality(lame.get(), 2);
+    lame_set_bWriteVbrTag(lame.get(), 1);
+    lame_set_write_id3tag_automatic(lame.get(), 0);
+    if (lame_init_params(lame.get()) < 0) {
+        return std::nullopt;
+    }
+
+    std::string stream;
+    constexpr int BlockFrames = 8192;
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(1.25 * BlockFrames + 7200));
+    for (long start = 0; start < pcm.Frames(); start += BlockFrames) {
+        const int frames = static_cast<int>(std::min<long>(BlockFrames, pcm.Frames() - start));
+        // LAME's interface takes non-const input it does not change.
+        auto* input = const_cast<short*>(&pcm.samples[static_cast<std::size_t>(start) * 2]);
+        const int bytes = lame_encode_buffer_interleaved(lame.get(), input, frames, buffer.data(),
+                                                         static_cast<int>(buffer.size()));
+        if (bytes < 0) {
+            return std::nullopt;
+        }
+        stream.append(reinterpret_cast<const char*>(buffer.data()),
+                      static_cast<std::size_t>(bytes));
+    }
+    const int tail = lame_encode_flush(lame.get(), buffer.data(), static_cast<int>(buffer.size()));
+    if (tail < 0) {
+        return std::nullopt;
+    }
+    stream.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(tail));
+
+    std::vector<unsigned char> tag(2880);
+    const std::size_t tagBytes = lame_get_lametag_frame(lame.get(), tag.data(), tag.size());
+    if (tagBytes > 0 && tagBytes <= stream.size()) {
+        // LAME kept room for its tag at the start of the stream.
+        stream.replace(0, tagBytes, reinterpret_cast<const char*>(tag.data()), tagBytes);
+        return stream;
+    }
+    const GaplessInfo info{lame_get_encoder_delay(lame.get()), lame_get_encoder_padding(lame.get()),
+                           CountFrames(stream), static_cast<long long>(stream.size()),
+                           kilobitsPerSecond};
+    const std::optional<std::string> frame = BuildGaplessTagFrame(stream, info);
+    if (!frame) {
+        return std::nullopt;
+    }
+    return *frame + stream;
+}
+
+}  // namespace tonarik::tools

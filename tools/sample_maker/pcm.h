@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tonarik::tools {
+
+inline constexpr int SetRate = 44100;
+inline constexpr int SetChannels = 2;
+
+// 16-bit stereo samples at 44100 Hz, interleaved: the reference of a set.
+struct Pcm16 {
+    std::vector<std::int16_t> samples;
+    [[nodiscard]] long Frames() const { return static_cast<long>(samples.size()) / SetChannels; }
+};
+
+// Quantises float samples (-1..1) to 16 bits. With `dither`, triangular noise
+// of one step decorrelates the rounding error from the music; without it,
+// values already on the 16-bit grid pass through exactly.
+[[nodiscard]] Pcm16 QuantiseTo16Bits(const std::vector<float>& interleaved, bool dither);
+
+}  // namespace tonarik::tools
