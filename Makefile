@@ -29,7 +29,7 @@ samples: build
 	@test -d $(SAMPLES_DIR)/Demo || $(BUILD_DIR)/bin/tonarik-zestaw --demo --folder $(SAMPLES_DIR)
 
 run: samples
-	$(BUILD_DIR)/bin/tonarik-headless
+	$(BUILD_DIR)/bin/tonarik
 
 $(TEST_BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONARIK_SANITIZE=ON \
@@ -54,7 +54,7 @@ fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
 	      $(FUZZ_BUILD_DIR)/corpus/ini
 
 format:
-	find engine samples audio app about common tools tests bench -name '*.cpp' -o -name '*.h' \
+	find engine samples audio app about common tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
 	    2>/dev/null | xargs clang-format -i
 
 clean:

@@ -6,11 +6,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev
     libsdl2-dev libsndfile1-dev libsoxr-dev libmp3lame-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-apps fonts-dejavu-core
-    sox lame flac bc
+    xvfb xauth x11-apps imagemagick fonts-dejavu-core fonts-liberation
+    sox lame flac bc time
 )
 
 missing=()

@@ -1,0 +1,42 @@
+#include "app/button_bar.h"
+
+#include <QToolButton>
+
+#include "app/glyphs.h"
+#include "app/widget_helpers.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QToolButton* MakeButton(QWidget* parent, const QString& name, const QIcon& glyph,
+                        const QString& caption, const QString& hint, int left, int width) {
+    auto* button = Named(new QToolButton(parent), name);
+    button->setIcon(glyph);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(left, 8, width, 25);
+    return button;
+}
+
+}  // namespace
+
+ButtonBar::ButtonBar(QWidget* parent) : QFrame(parent) {
+    setObjectName(u"Panel1"_s);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    sb_About = MakeButton(this, u"sb_About"_s, InfoGlyph(), {}, u"O programie"_s, 8, 24);
+    sb_Back = MakeButton(this, u"sb_Back"_s, BackGlyph(), {},
+                         u"Kliknij, aby zmienić ustawienia testu"_s, 148, 20);
+    sb_START = MakeButton(this, u"sb_START"_s, StartGlyph(), u"START"_s,
+                          u"Kliknij, aby rozpocząć test"_s, 168, 161);
+    SpeedButton2 = MakeButton(this, u"SpeedButton2"_s, CloseGlyph(), u"Zamknij"_s,
+                              u"Kliknij, aby wyjść z programu"_s, 368, 118);
+}
+
+}  // namespace tonarik::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFrame>
+
+class QToolButton;
+
+namespace tonarik::app {
+
+// The bar of four buttons at the bottom of the main window, "Panel1".
+class ButtonBar final : public QFrame {
+  public:
+    explicit ButtonBar(QWidget* parent);
+
+    static constexpr int Height = 41;
+
+    QToolButton* sb_About;
+    QToolButton* sb_Back;
+    QToolButton* sb_START;
+    QToolButton* SpeedButton2;
+};
+
+}  // namespace tonarik::app

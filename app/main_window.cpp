@@ -1,0 +1,261 @@
+#include "app/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "app/button_bar.h"
+#include "app/clickable_image.h"
+#include "app/fonts.h"
+#include "app/install_record.h"
+#include "app/results_page.h"
+#include "app/settings_page.h"
+#include "app/trial_page.h"
+#include "common/U_WspolneFunkcje.h"
+#include "engine/duration_estimate.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window's outer size is 534 x 429 (height 402..500) with a Windows
+// frame of 4 pixels and a caption of 23; these are the client sizes.
+constexpr int ClientWidth = 526;
+constexpr int ClientHeight = 398;
+constexpr int MinClientHeight = 371;
+constexpr int MaxClientHeight = 469;
+
+}  // namespace
+
+QString ApplicationTitle() {
+    return u"Tonarik - Test słuchu"_s;
+}
+
+Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      services_(std::move(services)),
+      catalogue_(services_.samplePath),
+      player_(*services_.audio) {
+    setObjectName(u"Tf_MainForm"_s);
+    setFont(PixelFont(u"Tahoma"_s, 11));
+    setFixedWidth(ClientWidth);
+    setMinimumHeight(MinClientHeight);
+    setMaximumHeight(MaxClientHeight);
+    resize(ClientWidth, ClientHeight);
+
+    nb_Zakladki = new QStackedWidget(this);
+    nb_Zakladki->setObjectName(u"nb_Zakladki"_s);
+    nb_Zakladki->setFont(PixelFont(u"MS Sans Serif"_s, 11));
+    ts_Start = new SettingsPage(nb_Zakladki);
+    ts_Test = new TrialPage(nb_Zakladki);
+    ts_Finish = new ResultsPage(nb_Zakladki);
+    nb_Zakladki->addWidget(ts_Start);
+    nb_Zakladki->addWidget(ts_Test);
+    nb_Zakladki->addWidget(ts_Finish);
+    Panel1 = new ButtonBar(this);
+
+    // Only the two bars and the check box take part in the tab order.
+    setTabOrder(ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu);
+    setTabOrder(ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki);
+    ts_Start->sbar_IleProbek->installEventFilter(this);
+    ts_Start->sbar_CzasUtworu->installEventFilter(this);
+
+    connect(ts_Start->sbar_IleProbek, &QScrollBar::valueChanged, this,
+            &Tf_MainForm::sbar_IleProbekScroll);
+    connect(ts_Start->sbar_CzasUtworu, &QScrollBar::valueChanged, this,
+            &Tf_MainForm::sbar_CzasUtworuScroll);
+    connect(Panel1->sb_START, &QToolButton::clicked, this, &Tf_MainForm::sb_STARTClick);
+    connect(Panel1->sb_Back, &QToolButton::clicked, this, &Tf_MainForm::sb_BackClick);
+    connect(Panel1->SpeedButton2, &QToolButton::clicked, this, &Tf_MainForm::SpeedButton2Click);
+    connect(Panel1->sb_About, &QToolButton::clicked, this, &Tf_MainForm::sb_AboutClick);
+    for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
+        connect(answer, &QToolButton::clicked, this, [this, answer] { sb_AClick(answer); });
+    }
+    connect(ts_Test->Image1, &ClickableImage::clicked, this, &Tf_MainForm::Image1Click);
+    connect(ts_Test->Image3, &ClickableImage::clicked, this, &Tf_MainForm::Image3Click);
+
+    // Timeline events arrive on the engine's thread; they are handled here.
+    services_.audio->SetWakeUp([this] {
+        QMetaObject::invokeMethod(this, &Tf_MainForm::OnAudioEvents, Qt::QueuedConnection);
+    });
+}
+
+Tf_MainForm::~Tf_MainForm() {
+    services_.audio->SetWakeUp({});
+}
+
+void Tf_MainForm::FormCreate() {
+    setWindowTitle(ApplicationTitle());
+    if (services_.installRecord != nullptr) {
+        RegisterInstall(*services_.installRecord, services_.executablePath,
+                        common::GetFileVersionString(), ApplicationTitle());
+    }
+    catalogue_.Clear();
+    const CatalogueLoad loaded = catalogue_.LoadSampleConfig();
+    if (loaded == CatalogueLoad::FileMissing) {
+        ShowError(u"BŁĄD !!!"_s,
+                  u"Plik konfiguracyjny nie istnieje !!!\nProgram zostanie zamknięty !!!"_s);
+    }
+    if (loaded != CatalogueLoad::Loaded) {
+        ShowError(u"BŁĄD !!!"_s, u"Nie ma próbek !!!"_s);
+        if (services_.requestEnd) {
+            services_.requestEnd();
+        }
+    }
+    UpdateEstimate();
+    ShowPage(ts_Start);
+    Enter(Situation::Settings);
+}
+
+void Tf_MainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+        FormShow();
+    }
+}
+
+void Tf_MainForm::FormShow() {
+    if (!InitAudio() && services_.requestEnd) {
+        services_.requestEnd();
+    }
+}
+
+bool Tf_MainForm::InitAudio() {
+    if (services_.audio->Init() != audio::AudioEngine::InitResult::Device) {
+        services_.messages->Show(
+            nullptr, MessageBoxes::Icon::Warning, u"UWAGA !!!"_s,
+            u"Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty dźwiękowej). Sprawdź "
+            u"czy wszystko jest poprawnie zainstalowane !!!"_s);
+    }
+    return true;
+}
+
+void Tf_MainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void Tf_MainForm::FormClose() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    player_.Cancel();
+    catalogue_.Clear();
+    StopAudio();
+}
+
+void Tf_MainForm::StopAudio() {
+    services_.audio->Close();
+}
+
+void Tf_MainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    nb_Zakladki->setGeometry(0, 0, width(), height() - ButtonBar::Height);
+    Panel1->setGeometry(0, height() - ButtonBar::Height, width(), ButtonBar::Height);
+}
+
+bool Tf_MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == ts_Start->sbar_IleProbek || watched == ts_Start->sbar_CzasUtworu)) {
+        return sbar_IleProbekKeyDown(static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Tf_MainForm::sbar_IleProbekKeyDown(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return false;
+    }
+    if (Panel1->sb_START->isEnabled()) {
+        sb_STARTClick();
+    }
+    return true;
+}
+
+void Tf_MainForm::sbar_IleProbekScroll(int value) {
+    ts_Start->lab_IleProbek->setText(QString::number(value));
+    sbar_CzasUtworuChange();
+}
+
+void Tf_MainForm::sbar_CzasUtworuScroll(int value) {
+    ts_Start->lab_CzasUtworu->setText(QString::number(value));
+    sbar_CzasUtworuChange();
+}
+
+void Tf_MainForm::sbar_CzasUtworuChange() {
+    UpdateEstimate();
+}
+
+void Tf_MainForm::UpdateEstimate() {
+    ts_Start->lab_Czas->setText(QString::fromStdString(
+        EstimateText(ts_Start->sbar_IleProbek->value(), ts_Start->sbar_CzasUtworu->value())));
+}
+
+void Tf_MainForm::sb_BackClick() {
+    ShowPage(ts_Start);
+    Enter(Situation::Settings);
+}
+
+void Tf_MainForm::SpeedButton2Click() {
+    close();
+}
+
+void Tf_MainForm::sb_AboutClick() {
+    if (services_.showAbout) {
+        services_.showAbout();
+        setEnabled(false);
+    }
+}
+
+void Tf_MainForm::ShowPage(QWidget* page) {
+    nb_Zakladki->setCurrentWidget(page);
+    // The first control of the page in the tab order takes the focus; pages
+    // without one hold it themselves.
+    if (page == ts_Start) {
+        ts_Start->sbar_IleProbek->setFocus(Qt::OtherFocusReason);
+    } else {
+        page->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Tf_MainForm::Enter(Situation situation) {
+    situation_ = situation;
+    UpdateButtons();
+}
+
+void Tf_MainForm::UpdateButtons() {
+    const Situation now = situation_;
+    const bool playing = now == Situation::TrialPlaying || now == Situation::ReplayPlaying;
+    Panel1->sb_START->setEnabled(now == Situation::Settings);
+    Panel1->sb_Back->setEnabled(now == Situation::AwaitingAnswer || now == Situation::Stalled ||
+                                now == Situation::Results);
+    Panel1->SpeedButton2->setEnabled(!playing);
+    Panel1->sb_About->setEnabled(Panel1->SpeedButton2->isEnabled());
+    const bool answers =
+        now == Situation::AwaitingAnswer ||
+        (now == Situation::ReplayPlaying && situationBeforeReplay_ == Situation::AwaitingAnswer);
+    for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
+        answer->setEnabled(answers);
+    }
+}
+
+void Tf_MainForm::ShowError(const QString& caption, const QString& text) {
+    services_.messages->Show(nullptr, MessageBoxes::Icon::Error, caption, text);
+}
+
+}  // namespace tonarik::app

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "app/message_boxes.h"
+#include "audio/audio_engine.h"
+#include "audio/trial_player.h"
+#include "engine/random.h"
+#include "engine/test_sequence.h"
+#include "samples/sample_catalogue.h"
+
+class QSettings;
+class QStackedWidget;
+class QToolButton;
+
+namespace tonarik::app {
+
+class ButtonBar;
+class ResultsPage;
+class SettingsPage;
+class TrialPage;
+
+// The program's title, shown as the main window's caption.
+[[nodiscard]] QString ApplicationTitle();
+
+// The main window "Tf_MainForm": the settings, trial and results pages above
+// a bar of four buttons.
+class Tf_MainForm final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // What the window works with; the entry passes the real ones, tests
+    // their own.
+    struct Services {
+        std::filesystem::path samplePath;  // the folder "Sample" beside the executable
+        QString executablePath;
+        QSettings* installRecord = nullptr;  // where the installation is recorded
+        audio::AudioEngine* audio = nullptr;
+        MessageBoxes* messages = nullptr;
+        RandomGenerator random;
+        std::function<void()> requestEnd;  // ends the program from its event loop
+        std::function<void()> showAbout;   // shows the About window, if there is one
+    };
+
+    // Which buttons can be used follows from this alone.
+    enum class Situation {
+        Settings,
+        TrialPlaying,
+        ReplayPlaying,
+        AwaitingAnswer,
+        Stalled,
+        Results,
+    };
+
+    explicit Tf_MainForm(Services services, QWidget* parent = nullptr);
+    ~Tf_MainForm() override;
+
+    // Start-up: records the installation, loads the catalogue (ending the
+    // program after its messages when there is none) and shows the settings.
+    void FormCreate();
+
+    [[nodiscard]] Situation CurrentSituation() const { return situation_; }
+    [[nodiscard]] const TestSequence& Test() const { return test_; }
+    [[nodiscard]] const audio::TrialPlayer& Player() const { return player_; }
+
+  Q_SIGNALS:
+    // A slot's sound began or ended at `outputFrame` of the audio output.
+    void SlotSoundChanged(tonarik::audio::Slot slot, bool playing, qint64 outputFrame);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Handlers.
+    void FormShow();
+    void FormClose();
+    void sbar_IleProbekScroll(int value);
+    void sbar_CzasUtworuScroll(int value);
+    void sbar_CzasUtworuChange();
+    bool sbar_IleProbekKeyDown(int key);
+    void sb_STARTClick();
+    void sb_AClick(QToolButton* button);
+    void Image1Click();
+    void Image3Click();
+    void sb_BackClick();
+    void SpeedButton2Click();
+    void sb_AboutClick();
+
+    // Start-up and shutdown.
+    bool InitAudio();
+    void StopAudio();
+
+    // The test.
+    void UpdateEstimate();
+    void UpdateBanner();
+    void RunTrial();
+    bool LoadTrialPair(const std::string& setName);
+    void ReplaySlot(audio::Slot slot);
+    void OnAudioEvents();
+    void ShowSlotPlaying(audio::Slot slot, bool playing);
+    void ShowResults();
+
+    // The window.
+    void ShowPage(QWidget* page);
+    void UpdateButtons();
+    void Enter(Situation situation);
+    void ShowError(const QString& caption, const QString& text);
+    [[nodiscard]] audio::FrameCount SlotFrames() const;
+
+    Services services_;
+    SampleCatalogue catalogue_;
+    TestSequence test_;
+    audio::TrialPlayer player_;
+    Situation situation_ = Situation::Settings;
+    Situation situationBeforeReplay_ = Situation::AwaitingAnswer;
+    bool shown_ = false;
+    bool closed_ = false;
+
+  public:
+    // The controls, by the names they are known by.
+    QStackedWidget* nb_Zakladki;
+    SettingsPage* ts_Start;
+    TrialPage* ts_Test;
+    ResultsPage* ts_Finish;
+    ButtonBar* Panel1;
+};
+
+}  // namespace tonarik::app

@@ -1,0 +1,167 @@
+// The test itself: starting it, each trial's sound, answers, replays and the
+// results.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "app/clickable_image.h"
+#include "app/main_window.h"
+#include "app/results_page.h"
+#include "app/settings_page.h"
+#include "app/trial_page.h"
+#include "engine/results_summary.h"
+#include "engine/step_banner.h"
+#include "engine/trial_kinds.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+audio::FrameCount Tf_MainForm::SlotFrames() const {
+    return static_cast<audio::FrameCount>(ts_Start->sbar_CzasUtworu->value()) * audio::OutputRate;
+}
+
+void Tf_MainForm::UpdateBanner() {
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    ts_Test->p_BanerTop->setText(
+        QString::fromStdString(StepBannerText(test_.Step(), test_.TotalTrials(), separator)));
+    ts_Test->pbar_Postep->setRange(0, test_.TotalTrials());
+    ts_Test->pbar_Postep->setValue(test_.Step());
+}
+
+void Tf_MainForm::sb_STARTClick() {
+    test_.StartTest(ts_Start->sbar_IleProbek->value());
+    UpdateBanner();
+    for (ClickableImage* idle : {ts_Test->Image1, ts_Test->Image3}) {
+        idle->show();
+        idle->unsetCursor();
+        idle->setToolTip({});
+    }
+    ts_Test->Image2->hide();
+    ts_Test->Image4->hide();
+    ShowPage(ts_Test);
+    RunTrial();
+}
+
+void Tf_MainForm::RunTrial() {
+    ShowSlotPlaying(audio::Slot::A, false);
+    ShowSlotPlaying(audio::Slot::B, false);
+
+    const std::string set = catalogue_.PickSampleSet(test_.ClassIndex(), services_.random);
+    if (set.empty()) {
+        Enter(Situation::Stalled);
+        ShowError(u"BŁAD !!!"_s,
+                  u"Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, test "
+                  u"został przerwany !!!"_s);
+        return;
+    }
+    test_.DrawTrialKind(services_.random);
+    if (!LoadTrialPair(set)) {
+        Enter(Situation::Stalled);
+        return;
+    }
+    Enter(Situation::TrialPlaying);
+    player_.PlayTrial(SlotFrames());
+}
+
+bool Tf_MainForm::LoadTrialPair(const std::string& setName) {
+    const SlotFiles files = TrialFiles(test_.TrialKind(), test_.ClassIndex());
+    const auto pathA = catalogue_.SetFilePath(setName, files.fileA);
+    const auto pathB = catalogue_.SetFilePath(setName, files.fileB);
+    std::error_code error;
+    if (files.fileA.empty() || files.fileB.empty() ||
+        !std::filesystem::is_regular_file(pathA, error) ||
+        !std::filesystem::is_regular_file(pathB, error)) {
+        Enter(Situation::Stalled);
+        ShowError(u"BŁAD !!!"_s, u"Brak odpowiednich plików dla tej próby !!!"_s);
+        return false;
+    }
+    player_.LoadTrialPair(pathA, pathB);
+    return true;
+}
+
+void Tf_MainForm::ShowSlotPlaying(audio::Slot slot, bool playing) {
+    QLabel* idle = slot == audio::Slot::A ? ts_Test->Image1 : ts_Test->Image3;
+    QLabel* sounding = slot == audio::Slot::A ? ts_Test->Image2 : ts_Test->Image4;
+    idle->setVisible(!playing);
+    sounding->setVisible(playing);
+}
+
+void Tf_MainForm::OnAudioEvents() {
+    if (closed_) {
+        return;
+    }
+    for (const audio::PlaybackEvent& event : player_.Interpret(services_.audio->TakeEvents())) {
+        switch (event.kind) {
+            case audio::PlaybackEventKind::SlotStarted:
+            case audio::PlaybackEventKind::SlotEnded: {
+                const bool playing = event.kind == audio::PlaybackEventKind::SlotStarted;
+                ShowSlotPlaying(event.slot, playing);
+                Q_EMIT SlotSoundChanged(event.slot, playing, event.outputFrame);
+                break;
+            }
+            case audio::PlaybackEventKind::Finished:
+                if (situation_ == Situation::ReplayPlaying) {
+                    Enter(situationBeforeReplay_);
+                    break;
+                }
+                Enter(Situation::AwaitingAnswer);
+                // Replays are offered on the pictures when the option is on.
+                for (ClickableImage* idle : {ts_Test->Image1, ts_Test->Image3}) {
+                    if (ts_Start->cb_Powtorki->isChecked()) {
+                        idle->setCursor(Qt::PointingHandCursor);
+                        idle->setToolTip(u"Kliknij, aby odegrać dźwięk ponownie"_s);
+                    } else {
+                        idle->unsetCursor();
+                        idle->setToolTip({});
+                    }
+                }
+                break;
+        }
+    }
+}
+
+void Tf_MainForm::sb_AClick(QToolButton* button) {
+    if (situation_ != Situation::AwaitingAnswer) {
+        return;
+    }
+    const AnswerOutcome outcome = test_.RecordAnswer(button->property("tag").toInt());
+    UpdateBanner();
+    if (outcome == AnswerOutcome::NextTrial) {
+        RunTrial();
+    } else {
+        ShowResults();
+    }
+}
+
+void Tf_MainForm::Image1Click() {
+    ReplaySlot(audio::Slot::A);
+}
+
+void Tf_MainForm::Image3Click() {
+    ReplaySlot(audio::Slot::B);
+}
+
+void Tf_MainForm::ReplaySlot(audio::Slot slot) {
+    // A click while sound plays is ignored, so no replay starts inside a trial.
+    const bool idle = situation_ == Situation::AwaitingAnswer || situation_ == Situation::Stalled;
+    if (!idle || !ts_Start->cb_Powtorki->isChecked() || player_.ChannelA() == audio::NoChannel ||
+        player_.ChannelB() == audio::NoChannel) {
+        return;
+    }
+    situationBeforeReplay_ = situation_;
+    Enter(Situation::ReplayPlaying);
+    player_.PlayReplay(slot, SlotFrames());
+}
+
+void Tf_MainForm::ShowResults() {
+    ts_Finish->ShowResults(SummarizeResults(test_.Results(), test_.TrialsPerClass()));
+    ShowPage(ts_Finish);
+    Enter(Situation::Results);
+}
+
+}  // namespace tonarik::app

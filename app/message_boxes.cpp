@@ -1,0 +1,14 @@
+#include "app/message_boxes.h"
+
+#include <QMessageBox>
+
+namespace tonarik::app {
+
+void ModalMessageBoxes::Show(QWidget* owner, Icon icon, const QString& caption,
+                             const QString& text) {
+    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning, caption,
+                    text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+}  // namespace tonarik::app

@@ -1,0 +1,121 @@
+#include "app/results_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/glyphs.h"
+#include "app/widget_helpers.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int HeaderHeight = 145;
+constexpr int RowHeight = 25;
+const QColor Lime(0, 255, 0);
+const QColor Red(255, 0, 0);
+
+QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary) {
+    auto* row = Named(new QFrame(parent), u"Panelek"_s + QString::number(number));
+    row->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    row->setFixedHeight(RowHeight);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    auto* label = Named(new QLabel(QString::fromStdString(summary.label), row),
+                        u"Labelek"_s + QString::number(number));
+    label->setFixedWidth(60);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+
+    auto* bar = Named(new QProgressBar(row), u"Barek"_s + QString::number(number));
+    bar->setRange(0, summary.trials);
+    bar->setValue(summary.correct);
+    bar->setFormat(QString::fromStdString(summary.caption));
+    bar->setAlignment(Qt::AlignCenter);
+    const QColor colour = summary.passed ? Lime : Red;
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Highlight, colour);
+    bar->setPalette(palette);
+    bar->setStyleSheet(
+        u"QProgressBar { border: 1px solid #808080; background: #ffffff; color: #000000; }"
+        u"QProgressBar::chunk { background: %1; }"_s.arg(colour.name()));
+    layout->addWidget(bar);
+    return row;
+}
+
+}  // namespace
+
+ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"ts_Finish"_s);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Panel2 = Named(new QFrame(this), u"Panel2"_s);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label7 =
+        Named(new QLabel(u"  Test zakończony - Gratuluję cierpliwości !!!"_s, Panel2), u"Label7"_s);
+    Label7->move(4, 4);
+    Label7->adjustSize();
+    Label8 = Named(new QLabel(Panel2), u"Label8"_s);
+    Label8->setText(
+        u"Poniżej zestawiono wyniki testu. Przedstawiono je jako zestawienie prawidłowych "
+        u"odpowiedzi, udzielonych w obrębie określonej ilości prób dla dźwięków o określonej "
+        u"jakości. \n"
+        u"Krótko mówiąc słuchałeś(aś) dźwięku w jakości CD i odpowiednio skompresowanego pliku MP3 "
+        u"i FLAC w różnej jakości - pliki te porównywane były ze sobą a Twoim zadaniem było "
+        u"wychwycenie różnicy czyli wskazanie dźwięku o lepszej jakości (lub takiej samej gdy "
+        u"program wylosował dwa takie same pliki). W obrębie jednego zestawu dźwięków miałeś(aś) "
+        u"ustawioną przez Ciebie liczbę prób. Im większa liczba prób tym test bardziej wiarygodny "
+        u"ale za razem dłuższy.\n"
+        u"Przyjrzyj się zestawieniom, sprawdź jak jakość pliku dźwiękowego wpływa na jakość "
+        u"odbieranej przez Ciebie muzyki, przy jakiej jakości kompresji różnica z oryginałem jest "
+        u"niemal niezauważana."_s);
+    Label8->setWordWrap(true);
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label8->setGeometry(1, 23, 470, 122);
+    FitTextToLabel(Label8);
+    Image5 = Named(new QLabel(Panel2), u"Image5"_s);
+    Image5->setPixmap(AlarmClockPicture());
+    Image5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    PanelX = Named(new QFrame(this), u"PanelX"_s);
+    PanelX->setFrameStyle(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(PanelX);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The list that is there before the first test: empty.
+    layout->addWidget(Named(new QScrollArea(PanelX), u"sbox_Wyniki"_s));
+}
+
+void ResultsPage::ShowResults(const std::array<ClassSummary, ClassCount>& rows) {
+    // The old list goes with all its rows, so their names are free again.
+    delete PanelX->findChild<QScrollArea*>(u"sbox_Wyniki"_s, Qt::FindDirectChildrenOnly);
+
+    auto* list = Named(new QScrollArea(PanelX), u"sbox_Wyniki"_s);
+    list->setWidgetResizable(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(list);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (int i = 0; i < ClassCount; ++i) {
+        column->addWidget(MakeRow(content, i + 1, rows[static_cast<std::size_t>(i)]));
+    }
+    column->addStretch(1);
+    list->setWidget(content);
+    PanelX->layout()->addWidget(list);
+}
+
+void ResultsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Panel2->setGeometry(0, 0, width(), HeaderHeight);
+    Image5->setGeometry(Panel2->width() - 2 - 48, 2, 48, HeaderHeight - 4);
+    PanelX->setGeometry(0, HeaderHeight, width(), height() - HeaderHeight);
+}
+
+}  // namespace tonarik::app

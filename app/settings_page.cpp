@@ -1,0 +1,115 @@
+#include "app/settings_page.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "app/fonts.h"
+#include "app/widget_helpers.h"
+#include "engine/test_sequence.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QScrollBar* MakeBar(QWidget* parent, const QString& name, int minimum, int maximum, int value) {
+    auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(value);
+    return bar;
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"ts_Start"_s);
+
+    Label4 = Named(new QLabel(this), u"Label4"_s);
+    Label4->setText(
+        u"Tonarik - Test słuchu to program dzięki któremu dowiesz się jak czuły jest Twój słuch i "
+        u"przy jakiej jakości (bitrate) plików dźwiękowych (np. mp3) nie usłyszysz różnicy między "
+        u"oryginałem a próbką.\n"
+        u"Długość próbek i ilość prób w obrębie jednej próbki (jakości) można odpowiednio "
+        u"zmieniać.\n"
+        u"Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe. "
+        u"Dokładniejszy opis znajduje się w pliku konfiguracyjnym w folderze z przykładami.\n"
+        u"Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, "
+        u"160, 192, 224, 256, 320kb/s i typem FLAC."_s);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label4->setAutoFillBackground(true);
+    SetBackground(Label4, QColor(149, 202, 255));
+
+    GroupBox1 = Named(new QGroupBox(u" Liczba prób dla jednej próbki: "_s, this), u"GroupBox1"_s);
+    GroupBox1->setGeometry(10, 96, 255, 209);
+    sbar_IleProbek = MakeBar(GroupBox1, u"sbar_IleProbek"_s, MinTrialsPerClass, MaxTrialsPerClass,
+                             DefaultTrialsPerClass);
+    sbar_IleProbek->setGeometry(16, 21, 193, 16);
+    lab_IleProbek =
+        Named(new QLabel(QString::number(DefaultTrialsPerClass), GroupBox1), u"lab_IleProbek"_s);
+    lab_IleProbek->setGeometry(215, 24, 30, 13);
+    Label1 = Named(new QLabel(GroupBox1), u"Label1"_s);
+    Label1->setText(
+        u"Podaj ile razy program ma testować Twój słuch w obrębie jednej próbki czyli w obrębie "
+        u"jednego pliku zapisanego w odpowiedniej jakości (np. 128kb/s) porównując go ze wzorcem "
+        u"przed przejściem do próbki innej klasy (inny rodzaj kompresji np. 160kb/s).\n"
+        u"Im większa liczba prób tym dokładniejszy jest test słuchu, bardziej wiarygodny i "
+        u"niestety dłuższy czas egzaminu."_s);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(2, 209 - 2 - 151, 251, 151);
+    FitTextToLabel(Label1);
+    cb_Powtorki = Named(new QCheckBox(u"Dodaj możliwość powtórek"_s, GroupBox1), u"cb_Powtorki"_s);
+    cb_Powtorki->setToolTip(
+        u"Po skończeniu odtwarzania można odegrać próbkę ponownie klikając w ikonkę"_s);
+    cb_Powtorki->setGeometry(2, 182, 248, 17);
+
+    GroupBox2 = Named(new QGroupBox(u" Czas odgrywania próbki: "_s, this), u"GroupBox2"_s);
+    GroupBox2->setGeometry(271, 96, 252, 209);
+    sbar_CzasUtworu = MakeBar(GroupBox2, u"sbar_CzasUtworu"_s, MinPlaySeconds, MaxPlaySeconds,
+                              DefaultPlaySeconds);
+    sbar_CzasUtworu->setGeometry(24, 21, 193, 16);
+    lab_CzasUtworu =
+        Named(new QLabel(QString::number(DefaultPlaySeconds), GroupBox2), u"lab_CzasUtworu"_s);
+    lab_CzasUtworu->setGeometry(223, 24, 25, 13);
+    Label3 = Named(new QLabel(GroupBox2), u"Label3"_s);
+    Label3->setText(
+        u"Określ czas odgrywania próbki i wzorca czyli podaj jak długo program będzie odtwarzał "
+        u"każdy wylosowany dźwięk, w różnych stopniach kompresji i wzorzec, oba pliki odtwarzane "
+        u"są osobno przez co ustawiając 5s program będzie przez 5s odtwarzał wylosowany plik i "
+        u"przez 5s nie skompresowany wzorzec.\n"
+        u"Ustawiając czas należy upewnić się że dołączone pliki mają odpowiednią długość bo "
+        u"inaczej jeżeli ustawiony w programie czas będzie większy niż długość próbek to przez "
+        u"różnicę czasów między nimi nic nie usłyszymy."_s);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    GroupBox3 =
+        Named(new QGroupBox(u" Szacowany czas testu (bez ponownego odtwarzania próbek i czasu "
+                            u"związanego z zastanawianiem się): "_s,
+                            this),
+              u"GroupBox3"_s);
+    GroupBox3->setGeometry(10, 311, 511, 42);
+    lab_Czas = Named(new QLabel(GroupBox3), u"lab_Czas"_s);
+    lab_Czas->setFont(PixelFont(u"Lucida Console"_s, 24, true));
+    lab_Czas->setAlignment(Qt::AlignCenter);
+    lab_Czas->setGeometry(2, 14, 507, 26);
+}
+
+void SettingsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Label4->setGeometry(0, 0, width(), 91);
+    FitTextToLabel(Label4);
+    // Sized to its text, at the bottom of its group.
+    const int textHeight =
+        Label3->heightForWidth(248) > 0 ? Label3->heightForWidth(248) : Label3->sizeHint().height();
+    Label3->setGeometry(2, 209 - 2 - textHeight, 248, textHeight);
+}
+
+}  // namespace tonarik::app

@@ -1,0 +1,112 @@
+#include "app/trial_page.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include "app/clickable_image.h"
+#include "app/fonts.h"
+#include "app/glyphs.h"
+#include "app/widget_helpers.h"
+#include "engine/trial_kinds.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int BannerHeight = 25;
+constexpr int AnswerGroupHeight = 134;
+constexpr int SlotAWidth = 251;
+
+QFrame* MakeFrame(QWidget* parent, const QString& name) {
+    auto* frame = Named(new QFrame(parent), name);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(16, 24, 217, 169);
+    return frame;
+}
+
+template <typename Picture>
+Picture* MakePicture(QFrame* frame, const QString& name, const QPixmap& pixmap) {
+    auto* picture = Named(new Picture(frame), name);
+    picture->setPixmap(pixmap);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setAttribute(Qt::WA_TranslucentBackground);
+    picture->setGeometry(frame->contentsRect());
+    picture->hide();
+    return picture;
+}
+
+QToolButton* MakeAnswer(QWidget* parent, const QString& name, const QString& caption, int tag,
+                        int left) {
+    auto* button = Named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setProperty("tag", tag);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(PixelFont(u"MS Sans Serif"_s, 32, true));
+    button->setGeometry(left, 36, 73, 52);
+    return button;
+}
+
+}  // namespace
+
+TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"ts_Test"_s);
+    // No control here takes part in the tab order: the page itself holds the
+    // focus, and keys typed on it change nothing.
+    setFocusPolicy(Qt::StrongFocus);
+
+    p_BanerTop = Named(new QLabel(this), u"p_BanerTop"_s);
+    p_BanerTop->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p_BanerTop->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    p_BanerTop->setFont(PixelFont(u"Verdana"_s, 13, true));
+    pbar_Postep = Named(new QProgressBar(p_BanerTop), u"pbar_Postep"_s);
+    pbar_Postep->setTextVisible(false);
+
+    GroupBox4 = Named(new QGroupBox(u" Próbka A: "_s, this), u"GroupBox4"_s);
+    Panel3 = MakeFrame(GroupBox4, u"Panel3"_s);
+    Image1 = MakePicture<ClickableImage>(Panel3, u"Image1"_s, IdleNotePicture());
+    Image2 = MakePicture<QLabel>(Panel3, u"Image2"_s, PlayingNotePicture());
+
+    GroupBox6 = Named(new QGroupBox(u" Próbka B: "_s, this), u"GroupBox6"_s);
+    Panel4 = MakeFrame(GroupBox6, u"Panel4"_s);
+    Image3 = MakePicture<ClickableImage>(Panel4, u"Image3"_s, IdleNotePicture());
+    Image4 = MakePicture<QLabel>(Panel4, u"Image4"_s, PlayingNotePicture());
+
+    GroupBox5 = Named(new QGroupBox(u"  Twoja odpowiedź: "_s, this), u"GroupBox5"_s);
+    Label2 = Named(new QLabel(u"Próbka lepszej jakości to:"_s, GroupBox5), u"Label2"_s);
+    Label2->setFont(PixelFont(u"MS Sans Serif"_s, 13, true));
+    SetTextColour(Label2, QColor(0, 0, 255));
+    Label2->move(8, 16);
+    Label2->adjustSize();
+    sb_A = MakeAnswer(GroupBox5, u"sb_A"_s, u"A"_s, AnswerA, 95);
+    sb_R = MakeAnswer(GroupBox5, u"sb_R"_s, u"="_s, AnswerSame, 215);
+    sb_B = MakeAnswer(GroupBox5, u"sb_B"_s, u"B"_s, AnswerB, 343);
+    Label5 = Named(new QLabel(GroupBox5), u"Label5"_s);
+    Label5->setText(
+        u"Wybierz A gdy uważasz że próbka A zapisana jest w lepszej jakości, analogicznie gdy B "
+        u"lub = gdy uważasz że oba odegrane dźwięki mają tą samą jakość."_s);
+    Label5->setWordWrap(true);
+    Label5->setFont(PixelFont(u"MS Sans Serif"_s, 13));
+}
+
+void TrialPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Extra height goes to the slot groups; the answers stay at the bottom.
+    p_BanerTop->setGeometry(0, 0, width(), BannerHeight);
+    const QRect inside = p_BanerTop->contentsRect();
+    pbar_Postep->setGeometry(inside.right() + 1 - 238, inside.top(), 238, inside.height());
+    const int slotsHeight = height() - BannerHeight - AnswerGroupHeight;
+    GroupBox4->setGeometry(0, BannerHeight, SlotAWidth, slotsHeight);
+    GroupBox6->setGeometry(SlotAWidth, BannerHeight, width() - SlotAWidth, slotsHeight);
+    GroupBox5->setGeometry(0, height() - AnswerGroupHeight, width(), AnswerGroupHeight);
+    const int textWidth = width() - 4;
+    const int textHeight = Label5->heightForWidth(textWidth);
+    Label5->setGeometry(2, AnswerGroupHeight - 2 - textHeight, textWidth, textHeight);
+}
+
+}  // namespace tonarik::app

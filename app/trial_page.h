@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+namespace tonarik::app {
+
+class ClickableImage;
+
+// The trial page "ts_Test": the step banner, the two slots with their idle
+// and playing pictures, and the answer buttons.
+class TrialPage final : public QWidget {
+  public:
+    explicit TrialPage(QWidget* parent);
+
+    QLabel* p_BanerTop;
+    QProgressBar* pbar_Postep;
+    QGroupBox* GroupBox4;
+    QFrame* Panel3;
+    ClickableImage* Image1;  // slot A idle
+    QLabel* Image2;          // slot A playing
+    QGroupBox* GroupBox6;
+    QFrame* Panel4;
+    ClickableImage* Image3;  // slot B idle
+    QLabel* Image4;          // slot B playing
+    QGroupBox* GroupBox5;
+    QLabel* Label2;
+    QToolButton* sb_A;
+    QToolButton* sb_R;
+    QToolButton* sb_B;
+    QLabel* Label5;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace tonarik::app

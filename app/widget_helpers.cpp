@@ -1,0 +1,16 @@
+#include "app/widget_helpers.h"
+
+namespace tonarik::app {
+
+void FitTextToLabel(QLabel* label) {
+    QFont font = label->font();
+    for (int stretch = 100; stretch >= 70; stretch -= 5) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        if (label->heightForWidth(label->width()) <= label->height()) {
+            return;
+        }
+    }
+}
+
+}  // namespace tonarik::app

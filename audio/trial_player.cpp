@@ -1,0 +1,68 @@
+#include "audio/trial_player.h"
+
+namespace tonarik::audio {
+
+namespace {
+
+ChannelHandle Reopen(AudioEngine& engine, ChannelHandle old, const std::filesystem::path& path) {
+    if (engine.IsPlaying(old)) {
+        engine.Stop(old);
+    }
+    engine.Free(old);
+    return engine.OpenChannel(path);
+}
+
+}  // namespace
+
+void TrialPlayer::LoadTrialPair(const std::filesystem::path& a, const std::filesystem::path& b) {
+    channelA_ = Reopen(engine_, channelA_, a);
+    channelB_ = Reopen(engine_, channelB_, b);
+}
+
+void TrialPlayer::PlayTrial(FrameCount slotFrames) {
+    const TimelineStep steps[] = {TimelineStep::Play(channelA_, slotFrames),
+                                  TimelineStep::Silence(PauseBetweenSlots),
+                                  TimelineStep::Play(channelB_, slotFrames)};
+    stepSlots_ = {static_cast<int>(Slot::A), -1, static_cast<int>(Slot::B)};
+    timeline_ = engine_.StartTimeline(steps);
+}
+
+void TrialPlayer::PlayReplay(Slot slot, FrameCount slotFrames) {
+    const bool isA = slot == Slot::A;
+    const TimelineStep steps[] = {TimelineStep::Play(isA ? channelA_ : channelB_, slotFrames),
+                                  TimelineStep::Silence(isA ? WaitAfterReplayA : WaitAfterReplayB)};
+    stepSlots_ = {static_cast<int>(slot), -1};
+    timeline_ = engine_.StartTimeline(steps);
+}
+
+void TrialPlayer::Cancel() {
+    if (timeline_ != 0) {
+        engine_.CancelTimeline();
+        timeline_ = 0;
+    }
+}
+
+std::vector<PlaybackEvent> TrialPlayer::Interpret(const std::vector<TimelineEvent>& events) {
+    std::vector<PlaybackEvent> meaning;
+    for (const TimelineEvent& event : events) {
+        if (event.timeline != timeline_ || timeline_ == 0) {
+            continue;
+        }
+        if (event.kind == TimelineEventKind::Finished) {
+            timeline_ = 0;
+            meaning.push_back({PlaybackEventKind::Finished, Slot::A, event.outputFrame});
+            continue;
+        }
+        const auto step = static_cast<std::size_t>(event.step);
+        if (step >= stepSlots_.size() || stepSlots_[step] < 0) {
+            continue;  // a wait
+        }
+        meaning.push_back({event.kind == TimelineEventKind::StepStarted
+                               ? PlaybackEventKind::SlotStarted
+                               : PlaybackEventKind::SlotEnded,
+                           static_cast<Slot>(stepSlots_[step]), event.outputFrame});
+    }
+    return meaning;
+}
+
+}  // namespace tonarik::audio

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "audio/audio_engine.h"
+
+namespace tonarik::audio {
+
+enum class Slot : std::uint8_t { A, B };
+
+enum class PlaybackEventKind : std::uint8_t {
+    SlotStarted,  // the slot's sound begins: show its playing picture
+    SlotEnded,    // the slot's sound has ended: show its idle picture
+    Finished,     // the trial or replay is over, waits included
+};
+
+struct PlaybackEvent {
+    PlaybackEventKind kind = PlaybackEventKind::Finished;
+    Slot slot = Slot::A;
+    FrameCount outputFrame = 0;  // where in the output it happened
+};
+
+// Plays the two slots of a trial, and replays, on the audio engine's clock.
+// It owns the channels of slot A and slot B: each trial replaces them, and
+// they stay open until the next trial opens its own, so a stalled test can
+// still replay the last pair.
+class TrialPlayer final {
+  public:
+    static constexpr FrameCount PauseBetweenSlots = OutputRate;  // one second
+    static constexpr FrameCount WaitAfterReplayA = OutputRate / 10;
+    static constexpr FrameCount WaitAfterReplayB = OutputRate;
+
+    explicit TrialPlayer(AudioEngine& engine) : engine_(engine) {}
+
+    // Replaces the two channels by the files `a` and `b`, each in a channel of
+    // its own (also when both are the same file). A file that does not decode
+    // leaves its slot at NoChannel: it plays as silence of the same length.
+    void LoadTrialPair(const std::filesystem::path& a, const std::filesystem::path& b);
+
+    [[nodiscard]] ChannelHandle ChannelA() const { return channelA_; }
+    [[nodiscard]] ChannelHandle ChannelB() const { return channelB_; }
+
+    // Slot A for `slotFrames`, a second of silence, slot B for `slotFrames`.
+    void PlayTrial(FrameCount slotFrames);
+    // One slot again for `slotFrames`, then the wait after it.
+    void PlayReplay(Slot slot, FrameCount slotFrames);
+    // Stops what plays at once; no further events come from it.
+    void Cancel();
+    [[nodiscard]] bool Playing() const { return timeline_ != 0; }
+
+    // What the engine's events mean for the slots. Events of a timeline that
+    // is no longer the current one are dropped.
+    std::vector<PlaybackEvent> Interpret(const std::vector<TimelineEvent>& events);
+
+  private:
+    AudioEngine& engine_;
+    ChannelHandle channelA_ = NoChannel;
+    ChannelHandle channelB_ = NoChannel;
+    std::uint32_t timeline_ = 0;
+    // Which slot each step of the current timeline plays; -1 for a wait.
+    std::vector<int> stepSlots_;
+};
+
+}  // namespace tonarik::audio

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Small functions the windows share. They keep no state.
+namespace tonarik::common {
+
+// The running executable's file version as four numbers, "1.0.0.11";
+// "0.0.0.0" when it carries none.
+[[nodiscard]] QString GetFileVersionString();
+
+// True when the system reports a connection to the Internet.
+[[nodiscard]] bool IsInternetConnected();
+
+// The system's temporary folder, ending in a separator when it exists;
+// returned as the system gives it otherwise.
+[[nodiscard]] QString GetTempFolder();
+
+}  // namespace tonarik::common

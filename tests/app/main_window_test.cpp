@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/clickable_image.h"
+#include "app/settings_page.h"
+#include "app/trial_page.h"
+#include "tests/app/window_fixture.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Situation = Tf_MainForm::Situation;
+
+class MainWindowTest : public WindowTest {
+  protected:
+    Tf_MainForm& StartWithASet() {
+        MakeTinySet("Pop");
+        WriteCatalogue("[SampleFolder]\nPop\n");
+        return Start();
+    }
+    QString CurrentPage() { return Window().nb_Zakladki->currentWidget()->objectName(); }
+};
+
+TEST_F(MainWindowTest, EstimateAndNumbersFollowBothBarsAtEveryStep) {
+    Tf_MainForm& window = StartWithASet();
+    SettingsPage& page = *window.ts_Start;
+    page.sbar_IleProbek->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(page.lab_IleProbek->text(), QStringLiteral("6"));
+    EXPECT_EQ(page.lab_Czas->text(), QStringLiteral("00:15:00"));
+    page.sbar_CzasUtworu->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(page.lab_CzasUtworu->text(), QStringLiteral("1"));
+    EXPECT_EQ(page.lab_Czas->text(), QStringLiteral("00:07:00"));
+    page.sbar_IleProbek->triggerAction(QAbstractSlider::SliderToMaximum);
+    page.sbar_CzasUtworu->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(page.lab_IleProbek->text(), QStringLiteral("100"));
+    EXPECT_EQ(page.lab_Czas->text(), QStringLiteral("12:30:00"));
+}
+
+TEST_F(MainWindowTest, EnterOnABarStartsTheTestLikeStart) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(window.ts_Start->sbar_IleProbek->hasFocus());
+    QTest::keyClick(window.ts_Start->sbar_IleProbek, Qt::Key_Return);
+    EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
+    EXPECT_NE(window.CurrentSituation(), Situation::Settings);
+    EXPECT_EQ(window.ts_Test->p_BanerTop->text(), QStringLiteral("  Krok 1/50  (2,00%)"));
+    EXPECT_EQ(window.ts_Test->pbar_Postep->maximum(), 50);
+    EXPECT_EQ(window.ts_Test->pbar_Postep->value(), 1);
+}
+
+TEST_F(MainWindowTest, BackReturnsToTheSettingsWithTheLastValuesAndTheFocusOnTheTrialsBar) {
+    Tf_MainForm& window = StartWithASet();
+    window.ts_Start->sbar_IleProbek->setValue(7);
+    window.ts_Start->sbar_CzasUtworu->setValue(2);
+    window.ts_Start->cb_Powtorki->setFocus();
+    Click("sb_START");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    Click("sb_Back");
+    EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Start"));
+    EXPECT_EQ(window.ts_Start->sbar_IleProbek->value(), 7);
+    EXPECT_EQ(window.ts_Start->sbar_CzasUtworu->value(), 2);
+    EXPECT_TRUE(window.ts_Start->sbar_IleProbek->hasFocus());
+
+    Click("sb_START");  // a fresh test sized by the current N
+    EXPECT_EQ(window.Test().AnswerCount(), 0);
+    EXPECT_EQ(window.Test().TotalTrials(), 70);
+}
+
+TEST_F(MainWindowTest, EnablesTheButtonsEachSituationAllows) {
+    Tf_MainForm& window = StartWithASet();
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    window.ts_Start->sbar_IleProbek->setValue(3);
+    window.ts_Start->cb_Powtorki->setChecked(true);
+    struct Expected {
+        bool start, back, close, about, answers;
+    };
+    const auto check = [&](const char* situation, Expected e) {
+        EXPECT_EQ(Button("sb_START")->isEnabled(), e.start) << situation;
+        EXPECT_EQ(Button("sb_Back")->isEnabled(), e.back) << situation;
+        EXPECT_EQ(Button("SpeedButton2")->isEnabled(), e.close) << situation;
+        EXPECT_EQ(Button("sb_About")->isEnabled(), e.about) << situation;
+        for (const char* answer : {"sb_A", "sb_R", "sb_B"}) {
+            EXPECT_EQ(Button(answer)->isEnabled(), e.answers) << situation << " " << answer;
+        }
+    };
+    check("settings", {true, false, true, true, false});
+    Click("sb_START");
+    ASSERT_EQ(window.CurrentSituation(), Situation::TrialPlaying);
+    check("trial playing", {false, false, false, false, false});
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    check("waiting for an answer", {false, true, true, true, true});
+    window.ts_Test->Image1->setFocus();
+    QTest::mouseClick(window.ts_Test->Image1, Qt::LeftButton);
+    ASSERT_EQ(window.CurrentSituation(), Situation::ReplayPlaying);
+    check("replay playing", {false, false, false, false, true});
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+        AnswerRight();
+    }
+    ASSERT_EQ(window.CurrentSituation(), Situation::Results);
+    check("results", {false, true, true, true, false});
+}
+
+TEST_F(MainWindowTest, KeysOnTheTrialPageChangeNothing) {
+    Tf_MainForm& window = StartWithASet();
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Click("sb_START");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), QStringLiteral("ts_Test"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A, Qt::Key_B, Qt::Key_Equal,
+                              Qt::Key_Tab, Qt::Key_Escape}) {
+        QTest::keyClick(focused, key);
+    }
+    EXPECT_EQ(window.CurrentSituation(), Situation::AwaitingAnswer);
+    EXPECT_EQ(window.Test().AnswerCount(), 0);
+    EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing

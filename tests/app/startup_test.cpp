@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "app/settings_page.h"
+#include "tests/app/window_fixture.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Icon = MessageBoxes::Icon;
+
+TEST_F(WindowTest, StartsOnTheSettingsPageWithTheDefaultsEstimate) {
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    Tf_MainForm& window = Start();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tonarik - Test słuchu"));
+    EXPECT_EQ(window.nb_Zakladki->currentWidget()->objectName(), QStringLiteral("ts_Start"));
+    EXPECT_EQ(window.ts_Start->lab_Czas->text(), QStringLiteral("00:12:30"));
+    EXPECT_TRUE(boxes_.boxes.empty());
+    EXPECT_EQ(endRequests_, 0);
+    EXPECT_EQ(record_->value(QStringLiteral("Name")).toString(),
+              QStringLiteral("Tonarik - Test słuchu"));
+}
+
+TEST_F(WindowTest, WithoutACatalogueShowsBothBoxesInOrderAndEnds) {
+    Start();
+    ASSERT_EQ(boxes_.boxes.size(), 2u);
+    EXPECT_EQ(boxes_.boxes[0].icon, Icon::Error);
+    EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("BŁĄD !!!"));
+    EXPECT_EQ(
+        boxes_.boxes[0].text,
+        QStringLiteral("Plik konfiguracyjny nie istnieje !!!\nProgram zostanie zamknięty !!!"));
+    EXPECT_EQ(boxes_.boxes[1].caption, QStringLiteral("BŁĄD !!!"));
+    EXPECT_EQ(boxes_.boxes[1].text, QStringLiteral("Nie ma próbek !!!"));
+    EXPECT_EQ(endRequests_, 1);
+}
+
+TEST_F(WindowTest, WithAnEmptyCatalogueShowsOneBoxAndEnds) {
+    WriteCatalogue("; nothing listed yet\n[SampleFolder]\n");
+    Start();
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("BŁĄD !!!"));
+    EXPECT_EQ(boxes_.boxes[0].text, QStringLiteral("Nie ma próbek !!!"));
+    EXPECT_EQ(endRequests_, 1);
+}
+
+TEST_F(WindowTest, WithoutASoundDeviceWarnsOnceAndRunsTheTestSilently) {
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    Tf_MainForm& window = Start();
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].icon, Icon::Warning);
+    EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("UWAGA !!!"));
+    EXPECT_EQ(boxes_.boxes[0].text,
+              QStringLiteral("Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty "
+                             "dźwiękowej). Sprawdź czy wszystko jest poprawnie zainstalowane !!!"));
+    EXPECT_EQ(endRequests_, 0);
+
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Click("sb_START");
+    // The silent output keeps real time: 1 s, 1 s pause, 1 s.
+    EXPECT_TRUE(WaitForSituation(Tf_MainForm::Situation::AwaitingAnswer, 10));
+    EXPECT_EQ(boxes_.boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing

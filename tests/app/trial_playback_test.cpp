@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/clickable_image.h"
+#include "app/settings_page.h"
+#include "app/trial_page.h"
+#include "tests/app/window_fixture.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Situation = Tf_MainForm::Situation;
+
+class TrialPlaybackTest : public WindowTest {
+  protected:
+    // Starts a test of N = 3 and T = 1 over what the catalogue lists.
+    Tf_MainForm& StartTest(bool replays) {
+        Tf_MainForm& window = Start();
+        window.ts_Start->sbar_IleProbek->setValue(3);
+        window.ts_Start->sbar_CzasUtworu->setValue(1);
+        window.ts_Start->cb_Powtorki->setChecked(replays);
+        Click("sb_START");
+        return window;
+    }
+};
+
+TEST_F(TrialPlaybackTest, StallsWithItsMessageWhenNoSetServesTheClass) {
+    MakeTinySet("Pop", {"096.mp3"});
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    StartTest(false);
+    for (int trial = 0; trial < 6; ++trial) {  // classes 032 and 064
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+        AnswerRight();
+    }
+    ASSERT_EQ(Window().CurrentSituation(), Situation::Stalled);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].icon, MessageBoxes::Icon::Error);
+    EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("BŁAD !!!"));
+    EXPECT_EQ(boxes_.boxes[0].text,
+              QStringLiteral("Pliki niezbędne do przeprowadzenia testu na tym poziomie nie "
+                             "istnieją, test został przerwany !!!"));
+    EXPECT_FALSE(Button("sb_A")->isEnabled());
+    EXPECT_TRUE(Button("sb_Back")->isEnabled());
+    EXPECT_TRUE(Button("SpeedButton2")->isEnabled());
+    Click("sb_Back");
+    EXPECT_EQ(Window().CurrentSituation(), Situation::Settings);
+}
+
+TEST_F(TrialPlaybackTest, PlaysAFileThatWillNotDecodeAsSilenceOfTheFullLength) {
+    MakeTinySet("Pop", {}, {"032.mp3"});
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    std::vector<std::pair<bool, qint64>> slotA;
+    std::vector<std::pair<bool, qint64>> slotB;
+    StartTest(true);
+    QObject::connect(&Window(), &Tf_MainForm::SlotSoundChanged,
+                     [&](audio::Slot slot, bool on, qint64 at) {
+                         (slot == audio::Slot::A ? slotA : slotB).emplace_back(on, at);
+                     });
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    ASSERT_EQ(slotA.size(), 2u);
+    ASSERT_EQ(slotB.size(), 2u);
+    EXPECT_EQ(slotA[1].second - slotA[0].second, 44100);
+    EXPECT_EQ(slotB[0].second - slotA[1].second, 44100);
+    EXPECT_EQ(slotB[1].second - slotB[0].second, 44100);
+    const int kind = Window().Test().TrialKind();
+    if (kind != 3) {  // the class file took part: its slot has no channel to replay
+        EXPECT_TRUE(Window().Player().ChannelA() == audio::NoChannel ||
+                    Window().Player().ChannelB() == audio::NoChannel);
+        QTest::mouseClick(Window().ts_Test->Image1, Qt::LeftButton);
+        EXPECT_EQ(Window().CurrentSituation(), Situation::AwaitingAnswer);
+    }
+    AnswerRight();
+    EXPECT_EQ(Window().Test().AnswerCount(), 1);
+}
+
+TEST_F(TrialPlaybackTest, OffersNoReplayWhenTheOptionIsOff) {
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    StartTest(false);
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    ClickableImage* idleA = Window().ts_Test->Image1;
+    EXPECT_EQ(idleA->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(idleA->toolTip().isEmpty());
+    QTest::mouseClick(idleA, Qt::LeftButton);
+    EXPECT_EQ(Window().CurrentSituation(), Situation::AwaitingAnswer);
+}
+
+TEST_F(TrialPlaybackTest, ReplaysASlotWhenAskedButNotWhileATrialPlays) {
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    std::vector<std::tuple<audio::Slot, bool, qint64>> changes;
+    StartTest(true);
+    QObject::connect(
+        &Window(), &Tf_MainForm::SlotSoundChanged,
+        [&](audio::Slot slot, bool on, qint64 at) { changes.emplace_back(slot, on, at); });
+    // A click while the trial plays is ignored.
+    ASSERT_EQ(Window().CurrentSituation(), Situation::TrialPlaying);
+    QTest::mouseClick(Window().ts_Test->Image3, Qt::LeftButton);
+    ASSERT_EQ(Window().CurrentSituation(), Situation::TrialPlaying);
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    EXPECT_EQ(changes.size(), 4u);
+
+    ClickableImage* idleB = Window().ts_Test->Image3;
+    EXPECT_EQ(idleB->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(idleB->toolTip(), QStringLiteral("Kliknij, aby odegrać dźwięk ponownie"));
+    QTest::mouseClick(idleB, Qt::LeftButton);
+    EXPECT_EQ(Window().CurrentSituation(), Situation::ReplayPlaying);
+    EXPECT_TRUE(Button("sb_B")->isEnabled()) << "answers stay as they were";
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    ASSERT_EQ(changes.size(), 6u);
+    EXPECT_EQ(std::get<0>(changes[4]), audio::Slot::B);
+    EXPECT_EQ(std::get<2>(changes[5]) - std::get<2>(changes[4]), 44100);
+    EXPECT_TRUE(Window().ts_Test->Image3->isVisible());
+    EXPECT_FALSE(Window().ts_Test->Image4->isVisible());
+}
+
+TEST_F(TrialPlaybackTest, ClosingWhileSoundPlaysStopsItAndEndsCleanly) {
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // real time: the trial is still playing
+    Tf_MainForm& window = Start();
+    window.ts_Start->sbar_CzasUtworu->setValue(20);
+    Click("sb_START");
+    ASSERT_TRUE(WaitFor([&] { return window.ts_Test->Image2->isVisible(); }, 5));
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(audio_->DriverName(), "") << "the output is closed";
+    WaitFor([] { return false; }, 0.2);  // late events find nothing to do
+    window_.reset();
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing

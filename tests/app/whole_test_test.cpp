@@ -1,0 +1,148 @@
+// A whole test taken through the window, with a set made by the sample-set
+// maker, checked against what the audio output actually played.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <fstream>
+#include <map>
+
+#include "app/settings_page.h"
+#include "engine/quality_classes.h"
+#include "engine/trial_kinds.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/sound_fixtures.h"
+#include "tools/sample_maker/set_maker.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Situation = Tf_MainForm::Situation;
+constexpr long Second = 44100;
+constexpr long Ramp = 128;
+
+struct TrialRecord {
+    int classIndex = 0;
+    int kind = 0;
+    std::vector<std::tuple<audio::Slot, bool, qint64>> changes;
+};
+
+std::vector<float> ReadCapture(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
+class WholeTestTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        const tools::Pcm16 music = tools::QuantiseTo16Bits(
+            tonarik::testing::MakeSignal(3 * Second / 2, 2, 44100, 300.0, 9), false);
+        ASSERT_EQ(tools::MakeSampleSet({samples_, "Demo"}, music), std::nullopt);
+        for (const std::string_view file : ClassFiles) {
+            decoded_[std::string(file)] =
+                tonarik::testing::ReadSound(samples_ / "Demo" / std::string(file)).samples;
+        }
+    }
+
+    // Checks that the capture holds, from `start` on, one second of `file`
+    // (untouched between the fades).
+    void ExpectPlayed(const std::vector<float>& capture, qint64 start, const std::string& file,
+                      int trial) {
+        const std::vector<float>& source = decoded_.at(file);
+        for (long i = Ramp; i < Second - Ramp; ++i) {
+            for (int c = 0; c < 2; ++c) {
+                const auto at = static_cast<std::size_t>((start + i) * 2 + c);
+                ASSERT_LT(at, capture.size());
+                ASSERT_EQ(capture[at], source[static_cast<std::size_t>(i * 2 + c)])
+                    << "trial " << trial << ", " << file << ", frame " << i;
+            }
+        }
+    }
+
+    std::map<std::string, std::vector<float>> decoded_;
+};
+
+TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
+    Tf_MainForm& window = Start();
+    window.ts_Start->sbar_IleProbek->setValue(3);
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    std::vector<TrialRecord> trials(1);
+    const auto recording = QObject::connect(&window, &Tf_MainForm::SlotSoundChanged,
+                                            [&](audio::Slot slot, bool on, qint64 at) {
+                                                trials.back().changes.emplace_back(slot, on, at);
+                                            });
+    Click("sb_START");
+    for (int trial = 0; trial < 30; ++trial) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
+        trials.back().classIndex = window.Test().ClassIndex();
+        trials.back().kind = window.Test().TrialKind();
+        // Right in the even classes, wrong in the odd ones.
+        const int kind = trials.back().kind;
+        const int right = kind == 0 ? AnswerB : kind == 1 ? AnswerA : AnswerSame;
+        const int answer = trials.back().classIndex % 2 == 0 ? right : (right + 1) % 3;
+        trials.emplace_back();
+        Click(answer == AnswerB ? "sb_B" : answer == AnswerA ? "sb_A" : "sb_R");
+    }
+    trials.pop_back();
+    QObject::disconnect(recording);
+    ASSERT_EQ(window.CurrentSituation(), Situation::Results);
+
+    for (int i = 0; i < ClassCount; ++i) {
+        const QString number = QString::number(i + 1);
+        auto* label = window.findChild<QLabel*>(QStringLiteral("Labelek") + number);
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("Barek") + number);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(label->text().toStdString(), ClassLabel(i));
+        EXPECT_EQ(bar->maximum(), 3);
+        EXPECT_EQ(bar->value(), i % 2 == 0 ? 3 : 0);
+        EXPECT_EQ(bar->format(), i % 2 == 0 ? QStringLiteral("100%") : QStringLiteral("0%"));
+        EXPECT_EQ(bar->palette().color(QPalette::Highlight),
+                  i % 2 == 0 ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    }
+
+    // Back, and a second test replaces the whole list.
+    Click("sb_Back");
+    Click("sb_START");
+    for (int trial = 0; trial < 30; ++trial) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "second test, trial " << trial;
+        Click("sb_R");
+    }
+    ASSERT_EQ(window.CurrentSituation(), Situation::Results);
+    EXPECT_EQ(window.findChildren<QScrollArea*>(QStringLiteral("sbox_Wyniki")).size(), 1);
+    EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("Panelek1")).size(), 1);
+    window.close();  // the output stops: the capture is complete
+
+    const std::vector<float> capture = ReadCapture(capture_);
+    for (std::size_t t = 0; t < trials.size(); ++t) {
+        const TrialRecord& trial = trials[t];
+        ASSERT_EQ(trial.changes.size(), 4u) << "trial " << t;
+        const auto [slotA, onA, startA] = trial.changes[0];
+        const auto [slotA2, offA, endA] = trial.changes[1];
+        const auto [slotB, onB, startB] = trial.changes[2];
+        const auto [slotB2, offB, endB] = trial.changes[3];
+        ASSERT_TRUE(slotA == audio::Slot::A && onA && slotA2 == audio::Slot::A && !offA);
+        ASSERT_TRUE(slotB == audio::Slot::B && onB && slotB2 == audio::Slot::B && !offB);
+        EXPECT_EQ(endA - startA, Second) << "trial " << t;
+        EXPECT_EQ(startB - endA, Second) << "trial " << t;
+        EXPECT_EQ(endB - startB, Second) << "trial " << t;
+        for (qint64 i = endA; i < startB; ++i) {
+            ASSERT_EQ(capture[static_cast<std::size_t>(i * 2)], 0.0f) << "gap of trial " << t;
+        }
+        const SlotFiles files = TrialFiles(trial.kind, trial.classIndex);
+        ExpectPlayed(capture, startA, files.fileA, static_cast<int>(t));
+        ExpectPlayed(capture, startB, files.fileB, static_cast<int>(t));
+    }
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing

@@ -1,0 +1,103 @@
+#include "tests/app/window_fixture.h"
+
+#include <SDL.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QToolButton>
+
+#include "engine/quality_classes.h"
+#include "engine/trial_kinds.h"
+#include "tests/support/sound_fixtures.h"
+
+namespace tonarik::app::testing {
+
+WindowTest::WindowTest()
+    : samples_(folder_.Path() / "Sample"), capture_(folder_.Path() / "out.raw") {
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", capture_.string().c_str(), 1);
+    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+    std::filesystem::create_directories(samples_);
+    record_ = std::make_unique<QSettings>(
+        QString::fromStdString((folder_.Path() / "record.ini").string()), QSettings::IniFormat);
+    audio_ = std::make_unique<audio::AudioEngine>();
+}
+
+WindowTest::~WindowTest() {
+    if (window_) {
+        window_->close();
+        window_.reset();
+    }
+}
+
+void WindowTest::MakeTinySet(const std::string& name, std::vector<std::string> without,
+                             std::vector<std::string> broken) const {
+    const auto set = samples_ / name;
+    std::filesystem::create_directories(set);
+    // Each file gets a tone of its own, so a capture tells which one played.
+    for (std::size_t i = 0; i < ClassFiles.size(); ++i) {
+        const std::string file(ClassFiles[i]);
+        if (std::ranges::find(without, file) != without.end()) {
+            continue;
+        }
+        if (std::ranges::find(broken, file) != broken.end()) {
+            folder_.WriteFile(std::filesystem::relative(set / file, folder_.Path()), "no sound");
+            continue;
+        }
+        tonarik::testing::WriteSound(
+            set / file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2,
+            tonarik::testing::MakeSignal(3 * 44100, 2, 44100, 200.0 + 50.0 * static_cast<double>(i),
+                                         static_cast<unsigned>(i + 1)));
+    }
+}
+
+void WindowTest::WriteCatalogue(const std::string& text) const {
+    folder_.WriteFile("Sample/config.ini", text);
+}
+
+Tf_MainForm& WindowTest::Start() {
+    Tf_MainForm::Services services;
+    services.samplePath = samples_;
+    services.executablePath = QString::fromStdString((folder_.Path() / "tonarik").string());
+    services.installRecord = record_.get();
+    services.audio = audio_.get();
+    services.messages = &boxes_;
+    services.random = RandomGenerator(4242);
+    services.requestEnd = [this] { ++endRequests_; };
+    window_ = std::make_unique<Tf_MainForm>(std::move(services));
+    window_->FormCreate();
+    window_->show();
+    QApplication::processEvents();
+    return *window_;
+}
+
+QToolButton* WindowTest::Button(const char* name) const {
+    return window_->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+void WindowTest::Click(const char* name) const {
+    Button(name)->click();
+}
+
+bool WindowTest::WaitFor(const std::function<bool()>& condition, double seconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > seconds * 1000) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+bool WindowTest::WaitForSituation(Tf_MainForm::Situation situation, double seconds) {
+    return WaitFor([&] { return window_->CurrentSituation() == situation; }, seconds);
+}
+
+void WindowTest::AnswerRight() {
+    const int kind = window_->Test().TrialKind();
+    Click(kind == 0 ? "sb_B" : kind == 1 ? "sb_A" : "sb_R");
+}
+
+}  // namespace tonarik::app::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/main_window.h"
+#include "tests/support/temp_folder.h"
+
+class QToolButton;
+
+namespace tonarik::app::testing {
+
+// Records the boxes the window asks for instead of showing them.
+class RecordedBoxes final : public MessageBoxes {
+  public:
+    struct Box {
+        Icon icon;
+        QString caption;
+        QString text;
+    };
+    void Show(QWidget*, Icon icon, const QString& caption, const QString& text) override {
+        boxes.push_back({icon, caption, text});
+    }
+    std::vector<Box> boxes;
+};
+
+// A main window over a samples folder of the test's own, on SDL's
+// capture-to-file output running faster than real time.
+class WindowTest : public ::testing::Test {
+  protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    // A set of tiny WAV files (named as the class files) under Sample/<name>;
+    // `without` lists files to leave out, `broken` files to fill with text.
+    void MakeTinySet(const std::string& name, std::vector<std::string> without = {},
+                     std::vector<std::string> broken = {}) const;
+    void WriteCatalogue(const std::string& text) const;
+
+    // Creates the window, runs its start-up and shows it.
+    Tf_MainForm& Start();
+    [[nodiscard]] Tf_MainForm& Window() { return *window_; }
+
+    [[nodiscard]] QToolButton* Button(const char* name) const;
+    void Click(const char* name) const;
+    // Processes events until `condition` holds; false after `seconds`.
+    static bool WaitFor(const std::function<bool()>& condition, double seconds = 30);
+    bool WaitForSituation(Tf_MainForm::Situation situation, double seconds = 30);
+    void AnswerRight();
+
+    tonarik::testing::TempFolder folder_;
+    std::filesystem::path samples_;
+    std::filesystem::path capture_;
+    std::unique_ptr<QSettings> record_;
+    std::unique_ptr<audio::AudioEngine> audio_;
+    RecordedBoxes boxes_;
+    int endRequests_ = 0;
+    std::unique_ptr<Tf_MainForm> window_;
+};
+
+}  // namespace tonarik::app::testing
