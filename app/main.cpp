@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "about/about_window.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
 #include "samples/utf8_path.h"
@@ -32,8 +33,19 @@ int main(int argc, char** argv) {
     services.requestEnd = [] {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
+    tonarik::about::TF_About* about = nullptr;
+    services.showAbout = [&about] {
+        about->show();
+        about->raise();
+        about->activateWindow();
+    };
 
     tonarik::app::Tf_MainForm mainForm(std::move(services));
+    tonarik::about::TF_About::Services aboutServices;
+    aboutServices.applicationTitle = tonarik::app::ApplicationTitle();
+    aboutServices.helpFilePath = folder + QStringLiteral("/help/tonarik.html");
+    tonarik::about::TF_About aboutWindow(std::move(aboutServices), &mainForm);
+    about = &aboutWindow;
     mainForm.FormCreate();
     mainForm.show();
     // For measuring start-up (bench/startup.sh): leave once the window is up.

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "about/about_window.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
 #include "app/settings_page.h"
@@ -70,7 +71,16 @@ int main(int argc, char** argv) {
     services.audio = &audio;
     services.messages = &boxes;
     services.random = tonarik::RandomGenerator(2026);
+    tonarik::about::TF_About* about = nullptr;
+    services.showAbout = [&about] { about->show(); };
     Tf_MainForm window(std::move(services));
+    tonarik::about::TF_About::Services aboutServices;
+    aboutServices.applicationTitle = tonarik::app::ApplicationTitle();
+    aboutServices.helpFilePath =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/help/tonarik.html");
+    aboutServices.isOnline = [] { return false; };
+    tonarik::about::TF_About aboutWindow(std::move(aboutServices), &window);
+    about = &aboutWindow;
     window.FormCreate();
     window.show();
     WaitFor([] { return false; }, 300);
@@ -104,6 +114,10 @@ int main(int argc, char** argv) {
         window.findChild<QToolButton*>(QString::fromLatin1(names[answer]))->click();
     }
     Save(window, QStringLiteral("4-results.png"));
+    window.findChild<QToolButton*>(QStringLiteral("sb_About"))->click();
+    WaitFor([] { return false; }, 300);
+    Save(aboutWindow, QStringLiteral("5-about.png"));
+    aboutWindow.close();
     window.close();
     return 0;
 }

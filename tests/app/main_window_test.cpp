@@ -109,6 +109,13 @@ TEST_F(MainWindowTest, EnablesTheButtonsEachSituationAllows) {
     check("results", {false, true, true, true, false});
 }
 
+TEST_F(MainWindowTest, AboutButtonOpensTheAboutWindowAndDisablesTheMainWindow) {
+    Tf_MainForm& window = StartWithASet();
+    Click("sb_About");
+    EXPECT_EQ(aboutShown_, 1);
+    EXPECT_FALSE(window.isEnabled());
+}
+
 TEST_F(MainWindowTest, KeysOnTheTrialPageChangeNothing) {
     Tf_MainForm& window = StartWithASet();
     window.ts_Start->sbar_CzasUtworu->setValue(1);

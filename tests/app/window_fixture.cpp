@@ -64,6 +64,7 @@ Tf_MainForm& WindowTest::Start() {
     services.messages = &boxes_;
     services.random = RandomGenerator(4242);
     services.requestEnd = [this] { ++endRequests_; };
+    services.showAbout = [this] { ++aboutShown_; };
     window_ = std::make_unique<Tf_MainForm>(std::move(services));
     window_->FormCreate();
     window_->show();

@@ -62,6 +62,7 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<audio::AudioEngine> audio_;
     RecordedBoxes boxes_;
     int endRequests_ = 0;
+    int aboutShown_ = 0;
     std::unique_ptr<Tf_MainForm> window_;
 };
 

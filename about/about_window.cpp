@@ -1,0 +1,322 @@
+#include "about/about_window.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "about/about_layout.h"
+#include "about/link_label.h"
+#include "about/update_check.h"
+#include "about/version_compare.h"
+#include "common/U_WspolneFunkcje.h"
+
+static void RegisterAboutResources() {
+    Q_INIT_RESOURCE(about);
+}
+
+namespace tonarik::about {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ClientWidth = 420;
+// A Windows tool window's frame, for when the real one is not known yet.
+constexpr int AssumedFrame = 3;
+constexpr int AssumedCaption = 16;
+
+QFont WindowFont(bool bold = false) {
+    QFont font(u"MS Sans Serif"_s);
+    font.setPixelSize(11);
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QIcon Picture(const QString& name) {
+    static const bool registered = [] {
+        RegisterAboutResources();
+        return true;
+    }();
+    (void)registered;
+    return QIcon(u":/about/"_s + name);
+}
+
+QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& glyph,
+                        const QString& caption) {
+    auto* button = Named(new QToolButton(parent), name);
+    button->setIcon(Picture(glyph));
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+TF_About::TF_About(Services services, QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(std::move(services)),
+      mainWindow_(mainWindow),
+      updateCheck_(new UpdateCheck(this)) {
+    if (!services_.isOnline) {
+        services_.isOnline = common::IsInternetConnected;
+    }
+    if (!services_.openUrl) {
+        services_.openUrl = [](const QUrl& address) { QDesktopServices::openUrl(address); };
+    }
+    if (services_.infoFileUrl.isEmpty()) {
+        services_.infoFileUrl = QUrl(services_.maker.updateSiteUrl + u"version.ini"_s);
+    }
+    if (!services_.currentYear) {
+        services_.currentYear = [] { return QDate::currentDate().year(); };
+    }
+    values_.homePage = services_.maker.homePageUrl;
+
+    setObjectName(u"TF_About"_s);
+    setWindowTitle(u"O programie ..."_s);
+    setFont(WindowFont());
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFixedWidth(ClientWidth);
+
+    img_About = Named(new QLabel(this), u"img_About"_s);
+    img_About->setPixmap(Picture(u"banner.svg"_s).pixmap(400, 160));
+    img_About->adjustSize();
+    a_l_1 = Named(new QLabel(this), u"a_l_1"_s);
+    a_l_2 = Named(new QLabel(u"E-mail:"_s, this), u"a_l_2"_s);
+    a_l_4 = Named(new QLabel(u"Skype:"_s, this), u"a_l_4"_s);
+    a_l_6 = Named(new QLabel(u"GG:"_s, this), u"a_l_6"_s);
+    a_l_8 = Named(new QLabel(u"WWW:"_s, this), u"a_l_8"_s);
+    const QString contactHint = u"Jeżeli masz jakieś uwagi/propozycje daj mi znać"_s;
+    const auto link = [this](const QString& name, const QString& text, const QString& hint) {
+        auto* label = Named(new TAMHSensitiveLabel(this), name);
+        label->SetRestingFont(WindowFont());
+        label->setText(text);
+        label->setToolTip(hint);
+        return label;
+    };
+    a_l_3 = link(u"a_l_3"_s, services_.maker.email, contactHint);
+    a_l_5 = link(u"a_l_5"_s, services_.maker.messenger, contactHint);
+    a_l_7 = link(u"a_l_7"_s, services_.maker.ggNumber, contactHint);
+    a_l_9 = link(u"a_l_9"_s, values_.homePage, u"Odwiedź moją stronę internetową"_s);
+    a_l_10 = Named(new QLabel(u"Autor: "_s + services_.maker.author, this), u"a_l_10"_s);
+    imgGL = link(u"imgGL"_s, {}, u"Zobacz mój progil na GoldenLine"_s);
+    imgGL->setPixmap(Picture(u"goldenline.svg"_s).pixmap(16, 16));
+    img_Money = link(u"img_Money"_s, {}, u"Wesprzyj mnie finansowo"_s);
+    img_Money->setPixmap(Picture(u"money.svg"_s).pixmap(16, 16));
+    l_Version = Named(new QLabel(this), u"l_Version"_s);
+    l_Version->setFont(WindowFont(true));
+    l_SzukamPracy = link(u"l_SzukamPracy"_s, u"(SZUKAM PRACY)"_s, {});
+    l_SzukamPracy->SetRestingFont(WindowFont(true));
+    // Takes the clicks over the blinking notice, also while it is hidden.
+    l_SzukamPracy2 = link(u"l_SzukamPracy2"_s, {}, u"POMÓŻ MI - KLIKNIJ I PRZECZYTAJ"_s);
+    l_SzukamPracy2->setAttribute(Qt::WA_TranslucentBackground);
+    Timer_SzukamPracy = new QTimer(this);
+    Timer_SzukamPracy->setObjectName(u"Timer_SzukamPracy"_s);
+    Timer_SzukamPracy->setInterval(500);
+
+    sb_DownUpdate =
+        MakeButton(this, u"sb_DownUpdate"_s, u"go.svg"_s, u"Dostępna jest nowa wersja programu"_s);
+    sb_DownUpdate->hide();
+    sb_Pomoc = MakeButton(this, u"sb_Pomoc"_s, u"help.svg"_s, u"Pomoc"_s);
+    sb_OK = MakeButton(this, u"sb_OK"_s, u"ok.svg"_s, u"OK"_s);
+
+    connect(sb_OK, &QToolButton::clicked, this, &TF_About::sb_OKClick);
+    connect(sb_Pomoc, &QToolButton::clicked, this, &TF_About::sb_PomocClick);
+    connect(sb_DownUpdate, &QToolButton::clicked, this, &TF_About::sb_DownUpdateClick);
+    connect(a_l_3, &TAMHSensitiveLabel::clicked, this, &TF_About::a_l_3Click);
+    connect(a_l_5, &TAMHSensitiveLabel::clicked, this, &TF_About::a_l_5Click);
+    connect(a_l_7, &TAMHSensitiveLabel::clicked, this, &TF_About::a_l_7Click);
+    connect(a_l_9, &TAMHSensitiveLabel::clicked, this, &TF_About::a_l_9Click);
+    connect(l_SzukamPracy, &TAMHSensitiveLabel::clicked, this, &TF_About::l_SzukamPracyClick);
+    connect(l_SzukamPracy2, &TAMHSensitiveLabel::clicked, this, &TF_About::l_SzukamPracyClick);
+    connect(img_Money, &TAMHSensitiveLabel::clicked, this, &TF_About::img_MoneyClick);
+    connect(imgGL, &TAMHSensitiveLabel::clicked, this, &TF_About::imgGLClick);
+    connect(Timer_SzukamPracy, &QTimer::timeout, this, &TF_About::Timer_SzukamPracyTimer);
+    connect(updateCheck_, &UpdateCheck::Finished, this, &TF_About::ApplyRemoteInfo);
+}
+
+void TF_About::showEvent(QShowEvent* event) {
+    FormShow();
+    QWidget::showEvent(event);
+}
+
+void TF_About::FormShow() {
+    if (!updateChecked_ && services_.isOnline()) {
+        // The answer arrives later; the window shows what it knows meanwhile.
+        updateChecked_ = true;
+        ++fetchesStarted_;
+        updateCheck_->Start(services_.infoFileUrl, services_.timeoutMilliseconds);
+    }
+    ShowNotice();
+    l_Version->setText(u"v "_s + BuiltInVersion);
+    a_l_1->setText(services_.maker.makerLinePrefix + QString::number(services_.currentYear()));
+    sb_DownUpdate->setToolTip(values_.updateNote);
+    sb_Pomoc->setVisible(QFileInfo(services_.helpFilePath).isFile());
+    LayOut();
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+    }
+}
+
+void TF_About::ApplyRemoteInfo(const std::optional<std::string>& file) {
+    ReadRemoteInfo(file, services_.maker.homePageUrl, values_);
+    a_l_9->setText(values_.homePage);
+    l_SzukamPracy->setToolTip(values_.noticeLink);
+    sb_DownUpdate->setToolTip(values_.updateNote);
+    sb_DownUpdate->setVisible(
+        IsNewerVersion(values_.remoteVersion.toStdString(), BuiltInVersion.toStdString()) &&
+        !values_.updateUrl.isEmpty());
+    ShowNotice();
+    LayOut();
+    Q_EMIT RemoteInfoApplied();
+}
+
+void TF_About::ShowNotice() {
+    const bool notice = !l_SzukamPracy->toolTip().isEmpty();
+    l_SzukamPracy->setVisible(notice);
+    l_SzukamPracy2->setVisible(notice);
+    if (notice && !Timer_SzukamPracy->isActive()) {
+        Timer_SzukamPracy->start();
+    } else if (!notice) {
+        Timer_SzukamPracy->stop();
+    }
+}
+
+void TF_About::LayOut() {
+    AboutLayoutInput input;
+    input.image = img_About->sizeHint();
+    QLabel* labels[] = {nullptr, a_l_1, a_l_2, a_l_3, a_l_4, a_l_5,
+                        a_l_6,   a_l_7, a_l_8, a_l_9, a_l_10};
+    for (int i = 1; i <= 10; ++i) {
+        input.labels[static_cast<std::size_t>(i)] = labels[i]->sizeHint();
+    }
+    input.version = l_Version->sizeHint();
+    input.notice = l_SzukamPracy->sizeHint();
+    // The frame is known once the window has been on the screen.
+    const QRect frame = frameGeometry();
+    const bool frameKnown = isVisible() && frame.width() > width();
+    input.outerWidth = frameKnown ? frame.width() : ClientWidth + 2 * AssumedFrame;
+    input.nonClientHeight =
+        frameKnown ? frame.height() - height() : AssumedCaption + 2 * AssumedFrame;
+
+    const AboutLayout layout = ComputeAboutLayout(input);
+    img_About->setGeometry(layout.image);
+    for (int i = 1; i <= 10; ++i) {
+        labels[i]->setGeometry(layout.labels[static_cast<std::size_t>(i)]);
+    }
+    imgGL->setGeometry(layout.profilePicture);
+    img_Money->setGeometry(layout.moneyPicture);
+    sb_OK->setGeometry(layout.ok);
+    sb_Pomoc->setGeometry(layout.help);
+    sb_DownUpdate->setGeometry(layout.update);
+    l_Version->setGeometry(layout.version);
+    l_SzukamPracy->setGeometry(layout.notice);
+    l_SzukamPracy2->setGeometry(layout.notice);
+    l_SzukamPracy2->raise();
+    setFixedHeight(layout.clientHeight);
+}
+
+void TF_About::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TF_About::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TF_About::FormClose() {
+    if (mainWindow_) {
+        mainWindow_->setEnabled(true);
+    }
+}
+
+void TF_About::Open(const QUrl& address) {
+    services_.openUrl(address);
+}
+
+void TF_About::OpenWebAddress(const QString& address) {
+    if (IsWebAddress(address)) {
+        Open(QUrl(address));
+    }
+}
+
+void TF_About::sb_OKClick() {
+    close();
+}
+
+void TF_About::sb_PomocClick() {
+    Open(QUrl::fromLocalFile(services_.helpFilePath));
+}
+
+void TF_About::a_l_3Click() {
+    // Subject and body are percent-encoded, so the mail program shows them
+    // exactly as written.
+    const QByteArray subject = QUrl::toPercentEncoding(u"Cześć"_s);
+    const QByteArray body = QUrl::toPercentEncoding(
+        u"Gratuluję zrobienia bardzo dobrego programu "_s + services_.applicationTitle + u"."_s);
+    QUrl mail(u"mailto:"_s + a_l_3->text());
+    mail.setQuery(QString::fromLatin1("Subject=" + subject + "&Body=" + body), QUrl::StrictMode);
+    Open(mail);
+}
+
+void TF_About::a_l_5Click() {
+    Open(QUrl(u"callto:"_s + services_.maker.messenger));
+}
+
+void TF_About::a_l_7Click() {
+    Open(QUrl(u"gg:"_s + services_.maker.ggNumber));
+}
+
+void TF_About::a_l_9Click() {
+    OpenWebAddress(a_l_9->text());
+}
+
+void TF_About::l_SzukamPracyClick() {
+    OpenWebAddress(l_SzukamPracy->toolTip());
+}
+
+void TF_About::sb_DownUpdateClick() {
+    OpenWebAddress(values_.updateUrl);
+}
+
+void TF_About::img_MoneyClick() {
+    Open(QUrl(services_.maker.DonationPageUrl()));
+}
+
+void TF_About::imgGLClick() {
+    Open(QUrl(services_.maker.profilePageUrl));
+}
+
+void TF_About::Timer_SzukamPracyTimer() {
+    l_SzukamPracy->setVisible(!l_SzukamPracy->isVisible());
+}
+
+}  // namespace tonarik::about

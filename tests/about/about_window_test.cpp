@@ -1,0 +1,231 @@
+#include "about/about_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "about/link_label.h"
+#include "common/U_WspolneFunkcje.h"
+#include "tests/about/local_http_server.h"
+#include "tests/support/temp_folder.h"
+
+namespace tonarik::about {
+namespace {
+
+// One run of the program as far as the About window is concerned: the
+// window, a stand-in main window, a local update site and what was opened.
+struct AboutRun {
+    AboutRun() {
+        TF_About::Services services;
+        services.applicationTitle = QStringLiteral("Tonarik - Test słuchu");
+        services.helpFilePath = QString::fromStdString((folder.Path() / "tonarik.html").string());
+        services.isOnline = [this] { return online; };
+        services.openUrl = [this](const QUrl& url) { opened.push_back(url); };
+        services.infoFileUrl = server.Url(QStringLiteral("version.ini"));
+        services.timeoutMilliseconds = 400;
+        services.currentYear = [] { return 2026; };
+        about = std::make_unique<TF_About>(std::move(services), &main);
+        main.show();
+    }
+    ~AboutRun() { about->close(); }
+
+    // Opens the window as the main window's About button does.
+    void ShowAbout() {
+        about->show();
+        main.setEnabled(false);
+    }
+    // Shows the window and waits for the answer of the update check.
+    void ShowAndWaitForTheCheck() {
+        QSignalSpy applied(about.get(), &TF_About::RemoteInfoApplied);
+        ShowAbout();
+        ASSERT_TRUE(applied.wait(5000));
+    }
+
+    tonarik::testing::TempFolder folder;
+    testing::LocalHttpServer server;
+    QWidget main;
+    bool online = true;
+    std::vector<QUrl> opened;
+    std::unique_ptr<TF_About> about;
+};
+
+class AboutWindowTest : public ::testing::Test {
+  protected:
+    AboutRun run_;
+};
+
+TEST_F(AboutWindowTest, ShowsWhatTheRemoteInfoFileAnnounces) {
+    struct Case {
+        const char* what;
+        int status;
+        QByteArray body;
+        bool updateButton;
+        bool notice;
+        QString homePage;
+    };
+    const QString home = QStringLiteral("https://fenwaldt.example");
+    const QByteArray url = "url=https://fenwaldt.example/tonarik.zip\n";
+    const Case cases[] = {
+        {"newer with a download address", 200,
+         "[Tonarik]\nversion=1.0.0.11\n" + url + "new=Nowe próbki\n", true, false, home},
+        {"newer without a download address", 200, "[Tonarik]\nversion=1.0.0.11\n", false, false,
+         home},
+        {"the same version", 200, "[Tonarik]\nversion=1.0.0.10\n" + url, false, false, home},
+        {"two parts", 200, "[Tonarik]\nversion=2.0\n" + url, false, false, home},
+        {"an older version", 200, "[Tonarik]\nversion=0.9.0.0\n" + url, false, false, home},
+        {"only dane, with a notice", 200,
+         "[dane]\nCV_File=https://fenwaldt.example/cv\nFenwaldtHomePage=https://nowa.example\n",
+         false, true, QStringLiteral("https://nowa.example")},
+        {"only dane, with an empty notice", 200, "[dane]\nCV_File=\n", false, false, home},
+        {"not found", 404, "[Tonarik]\nversion=9.0.0.0\n" + url, false, false, home},
+        {"addresses that are not web addresses", 200,
+         "[dane]\nFenwaldtHomePage=javascript:alert(1)\nCV_File=file:///etc/passwd\n"
+         "[Tonarik]\nversion=9.0.0.0\nurl=file:///etc/passwd\n",
+         false, false, home},
+        {"a reply over 64 KiB", 200,
+         "[Tonarik]\nversion=9.0.0.0\n" + url + "new=" + QByteArray(70 * 1024, 'x') + "\n", false,
+         false, home},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AboutRun fresh;  // a run of its own: the check happens once per run
+        fresh.server.Answer(c.status, c.body);
+        fresh.ShowAndWaitForTheCheck();
+        EXPECT_EQ(fresh.about->sb_DownUpdate->isVisible(), c.updateButton);
+        EXPECT_EQ(fresh.about->l_SzukamPracy2->isVisible(), c.notice);
+        EXPECT_EQ(fresh.about->Timer_SzukamPracy->isActive(), c.notice);
+        EXPECT_EQ(fresh.about->a_l_9->text(), c.homePage);
+        if (c.updateButton) {
+            EXPECT_EQ(fresh.about->sb_DownUpdate->toolTip(), QStringLiteral("Nowe próbki"));
+            fresh.about->sb_DownUpdate->click();
+            ASSERT_EQ(fresh.opened.size(), 1u);
+            EXPECT_EQ(fresh.opened[0],
+                      QUrl(QStringLiteral("https://fenwaldt.example/tonarik.zip")));
+        }
+        EXPECT_EQ(fresh.server.Requests(), 1);
+    }
+}
+
+TEST_F(AboutWindowTest, TreatsAServerThatNeverAnswersAsNoFileWithoutFreezing) {
+    run_.server.NeverAnswer();
+    QElapsedTimer timer;
+    timer.start();
+    QSignalSpy applied(run_.about.get(), &TF_About::RemoteInfoApplied);
+    run_.ShowAbout();
+    EXPECT_LT(timer.elapsed(), 300) << "showing the window does not wait for the network";
+    EXPECT_TRUE(run_.about->isVisible());
+    ASSERT_TRUE(applied.wait(5000));
+    EXPECT_FALSE(run_.about->sb_DownUpdate->isVisible());
+    EXPECT_EQ(run_.about->a_l_9->text(), QStringLiteral("https://fenwaldt.example"));
+}
+
+TEST_F(AboutWindowTest, NeitherReadsNorDeletesADaneIniLyingInTheTemporaryFolder) {
+    const QString planted = common::GetTempFolder() + QStringLiteral("dane.ini");
+    QFile file(planted);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[dane]\nFenwaldtHomePage=https://attacker.example\nCV_File=https://attacker.example\n"
+        "[Tonarik]\nversion=9.0.0.0\nurl=https://attacker.example/x.exe\n");
+    file.close();
+    run_.server.Answer(404, {});
+    run_.ShowAndWaitForTheCheck();
+    EXPECT_EQ(run_.about->a_l_9->text(), QStringLiteral("https://fenwaldt.example"));
+    EXPECT_FALSE(run_.about->sb_DownUpdate->isVisible());
+    EXPECT_FALSE(run_.about->l_SzukamPracy2->isVisible());
+    EXPECT_TRUE(QFile::exists(planted));
+    QFile::remove(planted);
+}
+
+TEST_F(AboutWindowTest, FetchesOnceAndKeepsTheFirstAnswer) {
+    run_.server.Answer(200, "[Tonarik]\nversion=1.0.0.11\nurl=https://fenwaldt.example/t.zip\n");
+    run_.ShowAndWaitForTheCheck();
+    QTest::keyClick(run_.about.get(), Qt::Key_Escape);
+    run_.server.Answer(404, {});
+    run_.ShowAbout();
+    QTest::qWait(200);
+    EXPECT_EQ(run_.server.Requests(), 1);
+    EXPECT_TRUE(run_.about->sb_DownUpdate->isVisible());
+}
+
+TEST_F(AboutWindowTest, SkipsTheCheckWhileOfflineAndRunsItAtTheNextShowing) {
+    run_.online = false;
+    run_.ShowAbout();
+    QTest::qWait(100);
+    EXPECT_EQ(run_.server.Requests(), 0);
+    EXPECT_FALSE(run_.about->UpdateChecked());
+    run_.about->sb_OK->click();
+
+    run_.online = true;
+    run_.server.Answer(200, "[dane]\nCV_File=https://fenwaldt.example/cv\n");
+    run_.ShowAndWaitForTheCheck();
+    EXPECT_EQ(run_.server.Requests(), 1);
+    EXPECT_TRUE(run_.about->l_SzukamPracy2->isVisible());
+}
+
+TEST_F(AboutWindowTest, GivesTheMainWindowBackWhenClosedByOkEscapeOrTheSystem) {
+    run_.online = false;
+    for (const auto& closeIt : std::vector<std::function<void()>>{
+             [&] { run_.about->sb_OK->click(); },
+             [&] { QTest::keyClick(run_.about.get(), Qt::Key_Escape); },
+             [&] { run_.about->close(); }}) {
+        run_.ShowAbout();
+        ASSERT_FALSE(run_.main.isEnabled());
+        closeIt();
+        EXPECT_FALSE(run_.about->isVisible());
+        EXPECT_TRUE(run_.main.isEnabled());
+    }
+}
+
+TEST_F(AboutWindowTest, ShowsVersionMakerLineAndHelpOnlyWhenTheHelpFileExists) {
+    run_.online = false;
+    run_.ShowAbout();
+    EXPECT_EQ(run_.about->l_Version->text(), QStringLiteral("v 1.0.0.10"));
+    EXPECT_TRUE(run_.about->a_l_1->text().endsWith(QStringLiteral(" - 2026")));
+    EXPECT_FALSE(run_.about->sb_Pomoc->isVisible());
+    // The update button ends 8 pixels before where Pomoc would stand.
+    EXPECT_EQ(run_.about->sb_DownUpdate->geometry().right() + 1, run_.about->sb_Pomoc->x() - 8);
+    run_.about->close();
+
+    run_.folder.WriteFile("tonarik.html", "<html></html>");
+    run_.ShowAbout();
+    EXPECT_TRUE(run_.about->sb_Pomoc->isVisible());
+    run_.about->sb_Pomoc->click();
+    ASSERT_EQ(run_.opened.size(), 1u);
+    EXPECT_TRUE(run_.opened[0].isLocalFile());
+}
+
+TEST_F(AboutWindowTest, OpensAMailWhoseSubjectAndBodyArriveIntact) {
+    run_.online = false;
+    run_.ShowAbout();
+    QTest::mouseClick(run_.about->a_l_3, Qt::LeftButton);
+    ASSERT_EQ(run_.opened.size(), 1u);
+    const QUrl mail = run_.opened[0];
+    EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(mail.path(), QStringLiteral("tonarik@fenwaldt.example"));
+    const QString query = mail.query(QUrl::FullyEncoded);
+    EXPECT_TRUE(query.startsWith(QStringLiteral("Subject=Cze%C5%9B%C4%87&Body=")))
+        << query.toStdString();
+    const QString body =
+        QUrl::fromPercentEncoding(query.section(QStringLiteral("Body="), 1).toUtf8());
+    EXPECT_EQ(body,
+              QStringLiteral("Gratuluję zrobienia bardzo dobrego programu Tonarik - Test słuchu."));
+}
+
+TEST_F(AboutWindowTest, KeepsItsPlaceAfterTheUserMovesIt) {
+    run_.online = false;
+    run_.ShowAbout();
+    run_.about->move(run_.about->pos() + QPoint(37, 23));
+    const QPoint moved = run_.about->pos();
+    run_.about->close();
+    run_.ShowAbout();
+    EXPECT_EQ(run_.about->pos(), moved);
+}
+
+}  // namespace
+}  // namespace tonarik::about
