@@ -40,7 +40,8 @@ test: deps $(TEST_BUILD_DIR)/build.ninja
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+	$(BUILD_DIR)/bin/bench_pick_sample_set
+	$(BUILD_DIR)/bin/bench_audio
 
 $(FUZZ_BUILD_DIR)/build.ninja: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja \

@@ -1,0 +1,93 @@
+// Time from an answer click to the first frame of the next trial's slot A,
+// with T = 20 and the demo set, on SDL's silent real-time output: the window
+// runs the next trial (draws a set and a kind, opens two channels) and the
+// audio callback renders slot A's first frame.
+//
+// Run from the folder holding Sample/ (build/release/bin), with
+// QT_QPA_PLATFORM=offscreen. Each trial plays 41 seconds before the next
+// answer can be given, so a few measurements take a few minutes.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/settings_page.h"
+#include "samples/utf8_path.h"
+
+namespace {
+
+class NoBoxes final : public tonarik::app::MessageBoxes {
+  public:
+    void Show(QWidget*, Icon, const QString& caption, const QString& text) override {
+        std::printf("box: %s %s\n", qPrintable(caption), qPrintable(text));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QApplication application(argc, argv);
+    const int measurements = argc > 1 ? std::atoi(argv[1]) : 4;
+
+    tonarik::audio::AudioEngine audio;
+    NoBoxes boxes;
+    tonarik::app::Tf_MainForm::Services services;
+    services.samplePath = tonarik::PathFromUtf8(
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/Sample")).toStdString());
+    services.audio = &audio;
+    services.messages = &boxes;
+    services.random = tonarik::MakeClockSeededGenerator();
+    tonarik::app::Tf_MainForm window(std::move(services));
+    window.FormCreate();
+    window.show();
+    window.ts_Start->sbar_CzasUtworu->setValue(20);
+
+    using Situation = tonarik::app::Tf_MainForm::Situation;
+    QElapsedTimer clock;
+    std::vector<double> latencies;
+    bool measuring = false;
+    QObject::connect(&window, &tonarik::app::Tf_MainForm::SlotSoundChanged,
+                     [&](tonarik::audio::Slot slot, bool playing, qint64) {
+                         if (measuring && playing && slot == tonarik::audio::Slot::A) {
+                             latencies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+                             measuring = false;
+                         }
+                     });
+    const auto waitFor = [&](Situation situation) {
+        while (window.CurrentSituation() != situation) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    };
+
+    window.findChild<QToolButton*>(QStringLiteral("sb_START"))->click();
+    for (int i = 0; i < measurements; ++i) {
+        waitFor(Situation::AwaitingAnswer);
+        measuring = true;
+        clock.start();
+        window.findChild<QToolButton*>(QStringLiteral("sb_R"))->click();
+        while (measuring) {
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        std::printf("answer to slot A: %.1f ms\n", latencies.back());
+        std::fflush(stdout);
+    }
+    const double worst = *std::max_element(latencies.begin(), latencies.end());
+    double sum = 0;
+    for (const double latency : latencies) {
+        sum += latency;
+    }
+    std::printf("mean %.1f ms, worst %.1f ms over %zu answers (T = 20, demo set)\n",
+                sum / static_cast<double>(latencies.size()), worst, latencies.size());
+    window.close();
+    return 0;
+}
