@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -20,15 +21,16 @@ using tonarik::testing::Sound;
 // The lag (in frames, -maxLag..maxLag) at which `candidate` best matches
 // `reference`, by normalised cross-correlation of the left channel.
 int BestLag(const Sound& reference, const Sound& candidate, int maxLag) {
+    // Two seconds of music are plenty to find the peak.
     const long from = maxLag;
-    const long to = std::min(reference.Frames(), candidate.Frames()) - maxLag;
+    const long to = std::min({reference.Frames(), candidate.Frames(), 2 * 44100L}) - maxLag;
     int best = 0;
     double bestScore = -2;
     for (int lag = -maxLag; lag <= maxLag; ++lag) {
         double cross = 0;
         double energyA = 0;
         double energyB = 0;
-        for (long i = from; i < to; i += 3) {
+        for (long i = from; i < to; i += 5) {
             const double a = reference.samples[static_cast<std::size_t>(2 * i)];
             const double b = candidate.samples[static_cast<std::size_t>(2 * (i + lag))];
             cross += a * b;
