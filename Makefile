@@ -2,14 +2,16 @@
 # make test  - install what is missing, build with sanitizers, run every test
 # make bench - build optimised and run the benchmarks
 # make fuzz  - build the fuzzers with clang and run each for FUZZ_SECONDS
+# make tsan  - run the audio engine's tests under ThreadSanitizer
 
 BUILD_DIR      := build/release
 TEST_BUILD_DIR := build/asan
 FUZZ_BUILD_DIR := build/fuzz
+TSAN_BUILD_DIR := build/tsan
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build samples run test bench fuzz format clean
+.PHONY: all deps build samples run test bench fuzz tsan format clean
 
 all: build
 
@@ -53,6 +55,14 @@ fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
 	cp tests/fuzz/corpus/ini/* $(FUZZ_BUILD_DIR)/corpus/ini/
 	$(FUZZ_BUILD_DIR)/bin/fuzz_ini_file -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	      $(FUZZ_BUILD_DIR)/corpus/ini
+
+$(TSAN_BUILD_DIR)/build.ninja: | deps
+	cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_BENCH=OFF \
+	      -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+
+tsan: deps $(TSAN_BUILD_DIR)/build.ninja
+	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target audio_tests
+	$(TSAN_BUILD_DIR)/bin/audio_tests
 
 format:
 	find engine samples audio app about common tools tests bench \( -name "*.cpp" -o -name "*.h" \) \

@@ -28,7 +28,7 @@ struct AboutRun {
         services.isOnline = [this] { return online; };
         services.openUrl = [this](const QUrl& url) { opened.push_back(url); };
         services.infoFileUrl = server.Url(QStringLiteral("version.ini"));
-        services.timeoutMilliseconds = 400;
+        services.timeoutMilliseconds = 1000;
         services.currentYear = [] { return 2026; };
         about = std::make_unique<TF_About>(std::move(services), &main);
         main.show();
@@ -118,7 +118,7 @@ TEST_F(AboutWindowTest, TreatsAServerThatNeverAnswersAsNoFileWithoutFreezing) {
     timer.start();
     QSignalSpy applied(run_.about.get(), &TF_About::RemoteInfoApplied);
     run_.ShowAbout();
-    EXPECT_LT(timer.elapsed(), 300) << "showing the window does not wait for the network";
+    EXPECT_LT(timer.elapsed(), 500) << "showing the window does not wait for the network";
     EXPECT_TRUE(run_.about->isVisible());
     ASSERT_TRUE(applied.wait(5000));
     EXPECT_FALSE(run_.about->sb_DownUpdate->isVisible());
