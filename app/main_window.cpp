@@ -246,9 +246,9 @@ void Tf_MainForm::UpdateButtons() {
                                 now == Situation::Results);
     Panel1->SpeedButton2->setEnabled(!playing);
     Panel1->sb_About->setEnabled(Panel1->SpeedButton2->isEnabled());
-    const bool answers =
-        now == Situation::AwaitingAnswer ||
-        (now == Situation::ReplayPlaying && situationBeforeReplay_ == Situation::AwaitingAnswer);
+    // While a replay plays the answers wait too: the window does not block,
+    // so an answer given then would cut the replay short.
+    const bool answers = now == Situation::AwaitingAnswer;
     for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
         answer->setEnabled(answers);
     }

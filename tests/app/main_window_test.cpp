@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, EnablesTheButtonsEachSituationAllows) {
     window.ts_Test->Image1->setFocus();
     QTest::mouseClick(window.ts_Test->Image1, Qt::LeftButton);
     ASSERT_EQ(window.CurrentSituation(), Situation::ReplayPlaying);
-    check("replay playing", {false, false, false, false, true});
+    check("replay playing", {false, false, false, false, false});
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     for (int i = 0; i < 30; ++i) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));

@@ -34,7 +34,7 @@ class TrialPlaybackTest : public WindowTest {
 TEST_F(TrialPlaybackTest, StallsWithItsMessageWhenNoSetServesTheClass) {
     MakeTinySet("Pop", {"096.mp3"});
     WriteCatalogue("[SampleFolder]\nPop\n");
-    StartTest(false);
+    StartTest(true);
     for (int trial = 0; trial < 6; ++trial) {  // classes 032 and 064
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
         AnswerRight();
@@ -49,6 +49,13 @@ TEST_F(TrialPlaybackTest, StallsWithItsMessageWhenNoSetServesTheClass) {
     EXPECT_FALSE(Button("sb_A")->isEnabled());
     EXPECT_TRUE(Button("sb_Back")->isEnabled());
     EXPECT_TRUE(Button("SpeedButton2")->isEnabled());
+
+    // The last trial's pair stays open: it can still be replayed.
+    QTest::mouseClick(Window().ts_Test->Image1, Qt::LeftButton);
+    EXPECT_EQ(Window().CurrentSituation(), Situation::ReplayPlaying);
+    ASSERT_TRUE(WaitForSituation(Situation::Stalled));
+    EXPECT_FALSE(Button("sb_A")->isEnabled());
+
     Click("sb_Back");
     EXPECT_EQ(Window().CurrentSituation(), Situation::Settings);
 }
@@ -112,8 +119,9 @@ TEST_F(TrialPlaybackTest, ReplaysASlotWhenAskedButNotWhileATrialPlays) {
     EXPECT_EQ(idleB->toolTip(), QStringLiteral("Kliknij, aby odegrać dźwięk ponownie"));
     QTest::mouseClick(idleB, Qt::LeftButton);
     EXPECT_EQ(Window().CurrentSituation(), Situation::ReplayPlaying);
-    EXPECT_TRUE(Button("sb_B")->isEnabled()) << "answers stay as they were";
+    EXPECT_FALSE(Button("sb_B")->isEnabled()) << "no answer while sound plays";
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    EXPECT_TRUE(Button("sb_B")->isEnabled());
     ASSERT_EQ(changes.size(), 6u);
     EXPECT_EQ(std::get<0>(changes[4]), audio::Slot::B);
     EXPECT_EQ(std::get<2>(changes[5]) - std::get<2>(changes[4]), 44100);
