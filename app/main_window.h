@@ -67,6 +67,13 @@ class Tf_MainForm final : public QWidget {
     [[nodiscard]] const TestSequence& Test() const { return test_; }
     [[nodiscard]] const audio::TrialPlayer& Player() const { return player_; }
 
+    // The controls, by the names they are known by.
+    QStackedWidget* nb_Zakladki;
+    SettingsPage* ts_Start;
+    TrialPage* ts_Test;
+    ResultsPage* ts_Finish;
+    ButtonBar* Panel1;
+
   Q_SIGNALS:
     // A slot's sound began or ended at `outputFrame` of the audio output.
     void SlotSoundChanged(tonarik::audio::Slot slot, bool playing, qint64 outputFrame);
@@ -122,14 +129,6 @@ class Tf_MainForm final : public QWidget {
     Situation situationBeforeReplay_ = Situation::AwaitingAnswer;
     bool shown_ = false;
     bool closed_ = false;
-
-  public:
-    // The controls, by the names they are known by.
-    QStackedWidget* nb_Zakladki;
-    SettingsPage* ts_Start;
-    TrialPage* ts_Test;
-    ResultsPage* ts_Finish;
-    ButtonBar* Panel1;
 };
 
 }  // namespace tonarik::app
