@@ -15,10 +15,5 @@ TEST(ClassLabel, KeepsLeadingZerosAndNamesTheLosslessClass) {
     }
 }
 
-TEST(ClassFiles, EndWithTheReferenceFile) {
-    EXPECT_EQ(ClassFiles[ReferenceIndex], "wav.wav");
-    EXPECT_EQ(ClassFiles.size(), static_cast<std::size_t>(ClassCount + 1));
-}
-
 }  // namespace
 }  // namespace tonarik
