@@ -159,7 +159,7 @@ TEST_F(SampleCatalogueTest, ReadsBackslashedEntriesAsNestedFoldersInsideTheSampl
               folder_.Path() / "Rock" / "Live" / "wav.wav");
 }
 
-TEST_F(SampleCatalogueTest, TreatsAnUnreadableSetFolderAsUnusable) {
+TEST_F(SampleCatalogueTest, DrawsOnWithoutCrashingPastAnUnreadableSetFolder) {
     WriteConfig("[SampleFolder]\nLocked\nOpen\n");
     MakeFullSet("Locked");
     MakeFullSet("Open");
