@@ -48,7 +48,6 @@ class TrialPlayer final {
     void PlayReplay(Slot slot, FrameCount slotFrames);
     // Stops what plays at once; no further events come from it.
     void Cancel();
-    [[nodiscard]] bool Playing() const { return timeline_ != 0; }
 
     // What the engine's events mean for the slots. Events of a timeline that
     // is no longer the current one are dropped.

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "engine/quality_classes.h"
-#include "samples/ini_file.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik {
@@ -13,7 +12,6 @@ namespace tonarik {
 namespace {
 
 constexpr std::string_view ConfigFileName = "config.ini";
-constexpr std::string_view CatalogueSection = "SampleFolder";
 
 bool FolderExists(const std::filesystem::path& path) {
     std::error_code error;
@@ -41,6 +39,14 @@ std::unordered_set<std::string> ListFolderNames(const std::filesystem::path& pat
 
 }  // namespace
 
+std::string SetNameOf(const IniEntry& entry) {
+    std::string name = entry.key + "=" + entry.value;
+    if (name.ends_with('=')) {
+        name.pop_back();
+    }
+    return name;
+}
+
 SampleCatalogue::SampleCatalogue(std::filesystem::path samplePath)
     : samplePath_(std::move(samplePath)) {}
 
@@ -55,12 +61,7 @@ CatalogueLoad SampleCatalogue::LoadSampleConfig() {
     }
     sampleSets_.clear();
     for (const IniEntry& entry : config->SectionEntries(CatalogueSection)) {
-        // "Pop" and "Pop=" both name the folder Pop; "Rock=live" stays whole.
-        std::string name = entry.key + "=" + entry.value;
-        if (name.ends_with('=')) {
-            name.pop_back();
-        }
-        sampleSets_.push_back(std::move(name));
+        sampleSets_.push_back(SetNameOf(entry));
     }
     return sampleSets_.empty() ? CatalogueLoad::NoEntries : CatalogueLoad::Loaded;
 }

@@ -8,8 +8,16 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "samples/ini_file.h"
 
 namespace tonarik {
+
+// The section of config.ini that lists the sample sets.
+inline constexpr std::string_view CatalogueSection = "SampleFolder";
+
+// The set an entry of that section names: the key, or "key=value" when the
+// line has a value ("Pop" and "Pop=" both name Pop; "Rock=live" stays whole).
+[[nodiscard]] std::string SetNameOf(const IniEntry& entry);
 
 enum class CatalogueLoad {
     Loaded,       // at least one set is listed
@@ -31,9 +39,8 @@ class SampleCatalogue final {
     [[nodiscard]] const std::filesystem::path& SamplePath() const { return samplePath_; }
     [[nodiscard]] const std::vector<std::string>& SampleSets() const { return sampleSets_; }
 
-    // Replaces the list by the entries of config.ini. An entry is the key, or
-    // "key=value" when the line has a value (such a name rarely exists and is
-    // then dropped at the first draw).
+    // Replaces the list by the set names of config.ini (see SetNameOf; a
+    // "key=value" name rarely exists and is then dropped at the first draw).
     CatalogueLoad LoadSampleConfig();
 
     // Drops every listed set whose folder no longer exists, then draws sets at

@@ -5,21 +5,16 @@
 
 #include "samples/case_fold.h"
 #include "samples/ini_file.h"
+#include "samples/sample_catalogue.h"
 #include "samples/text_encoding.h"
 
 namespace tonarik::tools {
 
 namespace {
 
-constexpr std::string_view Section = "SampleFolder";
-
 bool IsListed(std::string_view bytes, std::string_view setName) {
-    for (const IniEntry& entry : IniFile::Parse(bytes).SectionEntries(Section)) {
-        std::string name = entry.key + "=" + entry.value;
-        if (name.ends_with('=')) {
-            name.pop_back();
-        }
-        if (name == setName) {
+    for (const IniEntry& entry : IniFile::Parse(bytes).SectionEntries(CatalogueSection)) {
+        if (SetNameOf(entry) == setName) {
             return true;
         }
     }
@@ -48,7 +43,7 @@ std::optional<std::size_t> InsertionPoint(std::string_view bytes) {
                 break;
             }
             const std::string name = DecodeWindowsText(line.substr(1, line.find(']') - 1));
-            if (EqualsIgnoringCase(TrimBlanks(name), Section)) {
+            if (EqualsIgnoringCase(TrimBlanks(name), CatalogueSection)) {
                 inSection = true;
                 point = next;
             }
@@ -144,7 +139,7 @@ std::optional<std::string> AddSetToCatalogue(const std::filesystem::path& config
         if (!bytes.empty() && !bytes.ends_with('\n')) {
             bytes += newline;
         }
-        bytes += newline + "[SampleFolder]" + newline + line + newline;
+        bytes += newline + "[" + std::string(CatalogueSection) + "]" + newline + line + newline;
     }
     return WriteReplacing(configPath, bytes);
 }

@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
+#include "tools/sample_maker/mpeg_frame.h"
+
 namespace tonarik::tools {
 
 namespace {
-
-constexpr int Mpeg1BitratesKbps[16] = {0,   32,  40,  48,  56,  64,  80,  96,
-                                       112, 128, 160, 192, 224, 256, 320, 0};
-constexpr int Mpeg1Rates[4] = {44100, 48000, 32000, 0};
 
 void PutBigEndian(std::string& out, std::uint32_t value, int bytes) {
     for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
@@ -20,24 +18,16 @@ void PutBigEndian(std::string& out, std::uint32_t value, int bytes) {
 
 std::optional<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
                                                 const GaplessInfo& info) {
-    if (firstAudioFrameHeader.size() < 4) {
+    std::optional<Mpeg1Layer3Header> audio = ReadMpeg1Layer3Header(firstAudioFrameHeader);
+    if (!audio) {
         return std::nullopt;
     }
     std::string header(firstAudioFrameHeader.substr(0, 4));
-    const auto b1 = static_cast<unsigned char>(header[1]);
-    const auto b2 = static_cast<unsigned char>(header[2]);
-    const auto b3 = static_cast<unsigned char>(header[3]);
-    const bool mpeg1Layer3 = static_cast<unsigned char>(header[0]) == 0xFF && (b1 & 0xFE) == 0xFA;
-    const int kbps = Mpeg1BitratesKbps[b2 >> 4];
-    const int rate = Mpeg1Rates[(b2 >> 2) & 3];
-    if (!mpeg1Layer3 || kbps == 0 || rate == 0) {
-        return std::nullopt;
-    }
-    header[1] = static_cast<char>(b1 | 0x01);   // no CRC in the tag frame
-    header[2] = static_cast<char>(b2 & ~0x02);  // no padding byte
-    const int frameBytes = 144 * kbps * 1000 / rate;
-    const bool mono = (b3 >> 6) == 3;
-    const int sideInfoBytes = mono ? 17 : 32;
+    header[1] = static_cast<char>(header[1] | 0x01);   // no CRC in the tag frame
+    header[2] = static_cast<char>(header[2] & ~0x02);  // no padding byte
+    audio->padded = false;
+    const int frameBytes = audio->FrameBytes();
+    const int sideInfoBytes = audio->mono ? 17 : 32;
 
     std::string tag = "Info";
     PutBigEndian(tag, 0x3, 4);  // fields present: frame count, byte count

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/sample_maker/gapless_tag.h"
+#include "tools/sample_maker/mpeg_frame.h"
 
 namespace tonarik::tools {
 
@@ -15,26 +16,6 @@ struct LameDeleter {
     void operator()(lame_global_flags* flags) const { lame_close(flags); }
 };
 using Lame = std::unique_ptr<lame_global_flags, LameDeleter>;
-
-// The frames of an MPEG-1 Layer III stream, counted by walking its headers.
-int CountFrames(std::string_view stream) {
-    static constexpr int Kbps[16] = {0,   32,  40,  48,  56,  64,  80,  96,
-                                     112, 128, 160, 192, 224, 256, 320, 0};
-    static constexpr int Rates[4] = {44100, 48000, 32000, 0};
-    int frames = 0;
-    std::size_t at = 0;
-    while (at + 4 <= stream.size() && static_cast<unsigned char>(stream[at]) == 0xFF) {
-        const auto b2 = static_cast<unsigned char>(stream[at + 2]);
-        const int kbps = Kbps[b2 >> 4];
-        const int rate = Rates[(b2 >> 2) & 3];
-        if (kbps == 0 || rate == 0) {
-            break;
-        }
-        at += static_cast<std::size_t>(144 * kbps * 1000 / rate + ((b2 >> 1) & 1));
-        ++frames;
-    }
-    return frames;
-}
 
 }  // namespace
 
@@ -84,7 +65,7 @@ std::optional<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
         return stream;
     }
     const GaplessInfo info{lame_get_encoder_delay(lame.get()), lame_get_encoder_padding(lame.get()),
-                           CountFrames(stream), static_cast<long long>(stream.size()),
+                           CountMpeg1Layer3Frames(stream), static_cast<long long>(stream.size()),
                            kilobitsPerSecond};
     const std::optional<std::string> frame = BuildGaplessTagFrame(stream, info);
     if (!frame) {
