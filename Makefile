@@ -65,7 +65,7 @@ tsan: deps $(TSAN_BUILD_DIR)/build.ninja
 	$(TSAN_BUILD_DIR)/bin/audio_tests
 
 format:
-	find engine samples audio app about common tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
+	find engine samples audio app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
 	    2>/dev/null | xargs clang-format -i
 
 clean:

@@ -17,6 +17,8 @@
 #include "about/update_check.h"
 #include "about/version_compare.h"
 #include "common/U_WspolneFunkcje.h"
+#include "ui/fonts.h"
+#include "ui/widget_helpers.h"
 
 static void RegisterAboutResources() {
     Q_INIT_RESOURCE(about);
@@ -25,6 +27,7 @@ static void RegisterAboutResources() {
 namespace tonarik::about {
 
 using namespace Qt::StringLiterals;
+using ui::Named;
 
 namespace {
 
@@ -34,17 +37,7 @@ constexpr int AssumedFrame = 3;
 constexpr int AssumedCaption = 16;
 
 QFont WindowFont(bool bold = false) {
-    QFont font(u"MS Sans Serif"_s);
-    font.setPixelSize(11);
-    font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
+    return ui::PixelFont(u"MS Sans Serif"_s, 11, bold);
 }
 
 QIcon Picture(const QString& name) {

@@ -19,7 +19,9 @@ struct UpdateValues {
 
 // Reads the remote info file (nothing when it could not be fetched) into
 // `values`. Addresses from the file are taken only when they are http or
-// https; any other counts as missing. `homePageUrl` is the maker's fixed
+// https; any other counts as missing, because they are opened with the
+// system's handler and a file: or program address from a server must never
+// open or run anything on this machine. `homePageUrl` is the maker's fixed
 // homepage, used where the file gives none.
 void ReadRemoteInfo(const std::optional<std::string>& file, const QString& homePageUrl,
                     UpdateValues& values);

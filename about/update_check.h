@@ -13,7 +13,9 @@ namespace tonarik::about {
 
 // Fetches the remote info file into memory, without blocking: Finished comes
 // with the file's bytes, or with nothing when the request failed, timed out,
-// or the answer grew past MaxBytes.
+// or the answer grew past MaxBytes. Nothing goes through the temporary
+// folder, so a file planted there is never read as the server's answer and
+// the window never waits for the network.
 class UpdateCheck final : public QObject {
     Q_OBJECT
 

@@ -13,17 +13,18 @@
 
 #include "app/button_bar.h"
 #include "app/clickable_image.h"
-#include "app/fonts.h"
 #include "app/install_record.h"
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
 #include "common/U_WspolneFunkcje.h"
 #include "engine/duration_estimate.h"
+#include "ui/fonts.h"
 
 namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
+using namespace ui;
 
 namespace {
 
@@ -239,18 +240,13 @@ void Tf_MainForm::Enter(Situation situation) {
 }
 
 void Tf_MainForm::UpdateButtons() {
-    const Situation now = situation_;
-    const bool playing = now == Situation::TrialPlaying || now == Situation::ReplayPlaying;
-    Panel1->sb_START->setEnabled(now == Situation::Settings);
-    Panel1->sb_Back->setEnabled(now == Situation::AwaitingAnswer || now == Situation::Stalled ||
-                                now == Situation::Results);
-    Panel1->SpeedButton2->setEnabled(!playing);
-    Panel1->sb_About->setEnabled(Panel1->SpeedButton2->isEnabled());
-    // While a replay plays the answers wait too: the window does not block,
-    // so an answer given then would cut the replay short.
-    const bool answers = now == Situation::AwaitingAnswer;
+    const ButtonStates states = ButtonsFor(situation_);
+    Panel1->sb_START->setEnabled(states.start);
+    Panel1->sb_Back->setEnabled(states.back);
+    Panel1->SpeedButton2->setEnabled(states.close);
+    Panel1->sb_About->setEnabled(states.about);
     for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
-        answer->setEnabled(answers);
+        answer->setEnabled(states.answers);
     }
 }
 

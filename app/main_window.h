@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "app/button_states.h"
 #include "app/message_boxes.h"
 #include "audio/audio_engine.h"
 #include "audio/trial_player.h"
@@ -46,15 +47,7 @@ class Tf_MainForm final : public QWidget {
         std::function<void()> showAbout;   // shows the About window, if there is one
     };
 
-    // Which buttons can be used follows from this alone.
-    enum class Situation {
-        Settings,
-        TrialPlaying,
-        ReplayPlaying,
-        AwaitingAnswer,
-        Stalled,
-        Results,
-    };
+    using Situation = app::Situation;
 
     explicit Tf_MainForm(Services services, QWidget* parent = nullptr);
     ~Tf_MainForm() override;
@@ -108,7 +101,6 @@ class Tf_MainForm final : public QWidget {
     void UpdateEstimate();
     void UpdateBanner();
     void RunTrial();
-    bool LoadTrialPair(const std::string& setName);
     void ReplaySlot(audio::Slot slot);
     void OnAudioEvents();
     void ShowSlotPlaying(audio::Slot slot, bool playing);

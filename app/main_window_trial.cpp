@@ -16,6 +16,7 @@
 #include "engine/results_summary.h"
 #include "engine/step_banner.h"
 #include "engine/trial_kinds.h"
+#include "samples/trial_preparation.h"
 
 namespace tonarik::app {
 
@@ -51,37 +52,20 @@ void Tf_MainForm::RunTrial() {
     ShowSlotPlaying(audio::Slot::A, false);
     ShowSlotPlaying(audio::Slot::B, false);
 
-    const std::string set = catalogue_.PickSampleSet(test_.ClassIndex(), services_.random);
-    if (set.empty()) {
+    const PreparedTrial trial = PrepareTrial(catalogue_, test_, services_.random);
+    if (trial.stall != TrialStall::None) {
+        // The answers stay off; Back and Close lead on.
         Enter(Situation::Stalled);
         ShowError(u"BŁAD !!!"_s,
-                  u"Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, test "
-                  u"został przerwany !!!"_s);
+                  trial.stall == TrialStall::NoUsableSet
+                      ? u"Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, "
+                        u"test został przerwany !!!"_s
+                      : u"Brak odpowiednich plików dla tej próby !!!"_s);
         return;
     }
-    test_.DrawTrialKind(services_.random);
-    if (!LoadTrialPair(set)) {
-        Enter(Situation::Stalled);
-        return;
-    }
+    player_.LoadTrialPair(trial.pathA, trial.pathB);
     Enter(Situation::TrialPlaying);
     player_.PlayTrial(SlotFrames());
-}
-
-bool Tf_MainForm::LoadTrialPair(const std::string& setName) {
-    const SlotFiles files = TrialFiles(test_.TrialKind(), test_.ClassIndex());
-    const auto pathA = catalogue_.SetFilePath(setName, files.fileA);
-    const auto pathB = catalogue_.SetFilePath(setName, files.fileB);
-    std::error_code error;
-    if (files.fileA.empty() || files.fileB.empty() ||
-        !std::filesystem::is_regular_file(pathA, error) ||
-        !std::filesystem::is_regular_file(pathB, error)) {
-        Enter(Situation::Stalled);
-        ShowError(u"BŁAD !!!"_s, u"Brak odpowiednich plików dla tej próby !!!"_s);
-        return false;
-    }
-    player_.LoadTrialPair(pathA, pathB);
-    return true;
 }
 
 void Tf_MainForm::ShowSlotPlaying(audio::Slot slot, bool playing) {

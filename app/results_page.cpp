@@ -7,11 +7,12 @@
 #include <QVBoxLayout>
 
 #include "app/glyphs.h"
-#include "app/widget_helpers.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
+using namespace ui;
 
 namespace {
 

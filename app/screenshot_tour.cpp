@@ -4,11 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -16,12 +14,12 @@
 #include <functional>
 
 #include "about/about_window.h"
-#include "app/fonts.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
 #include "engine/trial_kinds.h"
-#include "samples/utf8_path.h"
+#include "ui/fonts.h"
 
 namespace {
 
@@ -57,32 +55,18 @@ class SilentBoxes final : public tonarik::app::MessageBoxes {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    tonarik::app::InstallFontSubstitutes();
+    tonarik::ui::InstallFontSubstitutes();
     QTemporaryDir settingsFolder;
-    QSettings record(settingsFolder.filePath(QStringLiteral("record.ini")), QSettings::IniFormat);
-    tonarik::audio::AudioEngine audio;
     SilentBoxes boxes;
-
-    Tf_MainForm::Services services;
-    services.samplePath = tonarik::PathFromUtf8(
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/Sample")).toStdString());
-    services.executablePath = QCoreApplication::applicationFilePath();
-    services.installRecord = &record;
-    services.audio = &audio;
-    services.messages = &boxes;
-    services.random = tonarik::RandomGenerator(2026);
-    tonarik::about::TF_About* about = nullptr;
-    services.showAbout = [&about] { about->show(); };
-    Tf_MainForm window(std::move(services));
-    tonarik::about::TF_About::Services aboutServices;
-    aboutServices.applicationTitle = tonarik::app::ApplicationTitle();
-    aboutServices.helpFilePath =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/help/tonarik.html");
-    aboutServices.isOnline = [] { return false; };
-    tonarik::about::TF_About aboutWindow(std::move(aboutServices), &window);
-    about = &aboutWindow;
-    window.FormCreate();
-    window.show();
+    tonarik::app::ProgramOptions options;
+    options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));
+    options.messages = &boxes;
+    options.seed = 2026;
+    options.isOnline = [] { return false; };
+    tonarik::app::Program program(std::move(options));
+    program.Start();
+    Tf_MainForm& window = program.MainWindow();
+    tonarik::about::TF_About& aboutWindow = program.About();
     WaitFor([] { return false; }, 300);
     Save(window, QStringLiteral("1-settings.png"));
 
@@ -107,11 +91,9 @@ int main(int argc, char** argv) {
             })) {
             return 1;
         }
-        const int kind = window.Test().TrialKind();
-        const int right = kind == 0 ? 0 : kind == 1 ? 1 : 2;
-        const int answer = window.Test().ClassIndex() <= 4 ? right : 2;
-        const char* names[] = {"sb_B", "sb_A", "sb_R"};
-        window.findChild<QToolButton*>(QString::fromLatin1(names[answer]))->click();
+        const int right = tonarik::CorrectAnswer(window.Test().TrialKind());
+        const int answer = window.Test().ClassIndex() <= 4 ? right : tonarik::AnswerSame;
+        window.ts_Test->AnswerButton(answer)->click();
     }
     Save(window, QStringLiteral("4-results.png"));
     window.findChild<QToolButton*>(QStringLiteral("sb_About"))->click();

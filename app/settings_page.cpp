@@ -6,13 +6,14 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "app/fonts.h"
-#include "app/widget_helpers.h"
 #include "engine/test_sequence.h"
+#include "ui/fonts.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
+using namespace ui;
 
 namespace {
 

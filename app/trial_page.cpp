@@ -7,14 +7,15 @@
 #include <QToolButton>
 
 #include "app/clickable_image.h"
-#include "app/fonts.h"
 #include "app/glyphs.h"
-#include "app/widget_helpers.h"
 #include "engine/trial_kinds.h"
+#include "ui/fonts.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
+using namespace ui;
 
 namespace {
 
@@ -92,6 +93,10 @@ TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
         u"lub = gdy uważasz że oba odegrane dźwięki mają tą samą jakość."_s);
     Label5->setWordWrap(true);
     Label5->setFont(PixelFont(u"MS Sans Serif"_s, 13));
+}
+
+QToolButton* TrialPage::AnswerButton(int answer) const {
+    return answer == AnswerA ? sb_A : answer == AnswerB ? sb_B : sb_R;
 }
 
 void TrialPage::resizeEvent(QResizeEvent* event) {

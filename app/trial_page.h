@@ -35,6 +35,9 @@ class TrialPage final : public QWidget {
     QToolButton* sb_B;
     QLabel* Label5;
 
+    // The button that gives `answer` (an answer code).
+    [[nodiscard]] QToolButton* AnswerButton(int answer) const;
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 };

@@ -28,10 +28,21 @@ class AudioEngine::DeviceLock final {
     std::lock_guard<std::mutex> lock_;
 };
 
+namespace {
+
+Mixer::Options MixerOptions(const AudioEngine::Options& options) {
+    Mixer::Options mixer;
+    mixer.rampFrames = options.rampFrames;
+    mixer.wholeWindows = options.decodeWholeWindowsFirst;
+    return mixer;
+}
+
+}  // namespace
+
 AudioEngine::AudioEngine() : AudioEngine(Options{}) {}
 
 AudioEngine::AudioEngine(const Options& options)
-    : options_(options), mixer_(std::make_unique<Mixer>(Mixer::Options{options.rampFrames})) {}
+    : options_(options), mixer_(std::make_unique<Mixer>(MixerOptions(options))) {}
 
 AudioEngine::~AudioEngine() {
     Close();
@@ -53,12 +64,6 @@ AudioEngine::InitResult AudioEngine::Init() {
     if (result == InitResult::Failed) {
         Close();
         return result;
-    }
-    // An output that runs faster than real time (the capture-to-file driver)
-    // must not start a window before it is decoded whole.
-    {
-        DeviceLock lock(*this);
-        mixer_->SetStartLead(DriverName() == "disk" ? -1 : OutputRate / 2);
     }
     watcher_ = std::jthread([this](const std::stop_token& stop) { WatchLoop(stop); });
     return result;
@@ -116,7 +121,7 @@ void AudioEngine::Close() {
         ownsSubsystem_ = false;
     }
     // With the output gone nothing renders: the channels can go.
-    mixer_ = std::make_unique<Mixer>(Mixer::Options{options_.rampFrames});
+    mixer_ = std::make_unique<Mixer>(MixerOptions(options_));
 }
 
 std::string AudioEngine::DriverName() const {

@@ -158,9 +158,8 @@ bool Mixer::TimelineReady() const {
             continue;  // plays as silence
         }
         const DecodedStream& stream = *channel->stream;
-        FrameCount needed = options_.startLeadFrames < 0
-                                ? step.frames
-                                : std::min(step.frames, options_.startLeadFrames);
+        FrameCount needed =
+            options_.wholeWindows ? step.frames : std::min(step.frames, options_.startLeadFrames);
         if (channel->position < stream.HeadCapacity()) {
             needed = std::min(needed, stream.HeadCapacity() - channel->position);
         }

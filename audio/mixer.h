@@ -26,15 +26,14 @@ class Mixer final {
         // Length of the fade at each start and end of playing, so no click.
         FrameCount rampFrames = 128;
         // How much of each played window must be decoded before a timeline
-        // starts; a negative value asks for the whole window (for outputs that
-        // run faster than real time, where decoding cannot be trusted to keep
-        // ahead).
+        // starts.
         FrameCount startLeadFrames = OutputRate / 2;
+        // Asks for every window whole instead (for outputs that run faster
+        // than real time, where decoding cannot be trusted to keep ahead).
+        bool wholeWindows = false;
     };
 
     explicit Mixer(const Options& options);
-
-    void SetStartLead(FrameCount frames) { options_.startLeadFrames = frames; }
 
     ChannelHandle Add(std::unique_ptr<DecodedStream> stream);
     // Takes the channel out; the caller destroys the stream after letting

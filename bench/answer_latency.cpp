@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/settings_page.h"
-#include "samples/utf8_path.h"
 
 namespace {
 
@@ -39,17 +39,14 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const int measurements = argc > 1 ? std::atoi(argv[1]) : 4;
 
-    tonarik::audio::AudioEngine audio;
     NoBoxes boxes;
-    tonarik::app::Tf_MainForm::Services services;
-    services.samplePath = tonarik::PathFromUtf8(
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/Sample")).toStdString());
-    services.audio = &audio;
-    services.messages = &boxes;
-    services.random = tonarik::MakeClockSeededGenerator();
-    tonarik::app::Tf_MainForm window(std::move(services));
-    window.FormCreate();
-    window.show();
+    QTemporaryDir settingsFolder;
+    tonarik::app::ProgramOptions options;
+    options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));
+    options.messages = &boxes;
+    tonarik::app::Program program(std::move(options));
+    program.Start();
+    tonarik::app::Tf_MainForm& window = program.MainWindow();
     window.ts_Start->sbar_CzasUtworu->setValue(20);
 
     using Situation = tonarik::app::Tf_MainForm::Situation;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace tonarik {
 
@@ -23,6 +24,16 @@ std::string ClassLabel(int classIndex) {
         return "FLAC";
     }
     return std::string(stem) + " kb/s";
+}
+
+int ClassKilobits(int classIndex) {
+    const std::string_view file = ClassFiles.at(static_cast<std::size_t>(classIndex));
+    if (!file.ends_with(".mp3")) {
+        return 0;
+    }
+    int kilobits = 0;
+    std::from_chars(file.data(), file.data() + file.find('.'), kilobits);
+    return kilobits;
 }
 
 }  // namespace tonarik

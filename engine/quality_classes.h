@@ -22,4 +22,9 @@ inline constexpr int ClassCount = 10;
 // Precondition: 0 <= classIndex < ClassCount.
 [[nodiscard]] std::string ClassLabel(int classIndex);
 
+// The bit rate of an MP3 class in kb/s, as its file name gives it ("032.mp3"
+// is 32); 0 for the lossless class and the reference.
+// Precondition: 0 <= classIndex <= ReferenceIndex.
+[[nodiscard]] int ClassKilobits(int classIndex);
+
 }  // namespace tonarik

@@ -28,18 +28,23 @@ SlotFiles TrialFiles(int kind, int classIndex) {
     }
 }
 
-bool IsCorrect(int kind, int answer) {
+int CorrectAnswer(int kind) {
     switch (kind) {
         case 0:
-            return answer == AnswerB;
+            return AnswerB;
         case 1:
-            return answer == AnswerA;
+            return AnswerA;
         case 2:
         case 3:
-            return answer == AnswerSame;
+            return AnswerSame;
         default:
-            return false;
+            return -1;
     }
+}
+
+bool IsCorrect(int kind, int answer) {
+    const int right = CorrectAnswer(kind);
+    return right >= 0 && answer == right;
 }
 
 }  // namespace tonarik

@@ -34,6 +34,10 @@ struct SlotFiles {
 // accepts.
 [[nodiscard]] SlotFiles TrialFiles(int kind, int classIndex);
 
+// The right answer for a trial of `kind`: "B", "A", "=", "=" for kinds 0..3;
+// -1 (no answer is right) for any other value.
+[[nodiscard]] int CorrectAnswer(int kind);
+
 // True exactly when `answer` is the right answer for a trial of `kind`.
 [[nodiscard]] bool IsCorrect(int kind, int answer);
 

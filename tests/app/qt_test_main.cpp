@@ -6,14 +6,14 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "app/fonts.h"
+#include "ui/fonts.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    tonarik::app::InstallFontSubstitutes();
+    tonarik::ui::InstallFontSubstitutes();
     // A Polish user: the decimal separator is a comma.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ::testing::InitGoogleTest(&argc, argv);

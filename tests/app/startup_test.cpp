@@ -24,7 +24,7 @@ TEST_F(WindowTest, StartsOnTheSettingsPageWithTheDefaultsEstimate) {
     EXPECT_EQ(window.ts_Start->lab_Czas->text(), QStringLiteral("00:12:30"));
     EXPECT_TRUE(boxes_.boxes.empty());
     EXPECT_EQ(endRequests_, 0);
-    EXPECT_EQ(record_->value(QStringLiteral("Name")).toString(),
+    EXPECT_EQ(Record().value(QStringLiteral("Name")).toString(),
               QStringLiteral("Tonarik - Test słuchu"));
 }
 

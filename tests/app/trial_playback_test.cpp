@@ -138,9 +138,9 @@ TEST_F(TrialPlaybackTest, ClosingWhileSoundPlaysStopsItAndEndsCleanly) {
     Click("sb_START");
     ASSERT_TRUE(WaitFor([&] { return window.ts_Test->Image2->isVisible(); }, 5));
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(audio_->DriverName(), "") << "the output is closed";
+    EXPECT_EQ(program_->Audio().DriverName(), "") << "the output is closed";
     WaitFor([] { return false; }, 0.2);  // late events find nothing to do
-    window_.reset();
+    program_.reset();
 }
 
 }  // namespace

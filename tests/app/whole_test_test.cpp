@@ -14,6 +14,7 @@
 #include <map>
 
 #include "app/settings_page.h"
+#include "app/trial_page.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
 #include "tests/app/window_fixture.h"
@@ -46,7 +47,7 @@ class WholeTestTest : public WindowTest {
     void SetUp() override {
         const tools::Pcm16 music = tools::QuantiseTo16Bits(
             tonarik::testing::MakeSignal(3 * Second / 2, 2, 44100, 300.0, 9), false);
-        ASSERT_EQ(tools::MakeSampleSet({samples_, "Demo"}, music), std::nullopt);
+        ASSERT_EQ(tools::MakeSampleSet({samples_, "Demo"}, music).Error(), "");
         for (const std::string_view file : ClassFiles) {
             decoded_[std::string(file)] =
                 tonarik::testing::ReadSound(samples_ / "Demo" / std::string(file)).samples;
@@ -86,11 +87,10 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
         trials.back().classIndex = window.Test().ClassIndex();
         trials.back().kind = window.Test().TrialKind();
         // Right in the even classes, wrong in the odd ones.
-        const int kind = trials.back().kind;
-        const int right = kind == 0 ? AnswerB : kind == 1 ? AnswerA : AnswerSame;
+        const int right = CorrectAnswer(trials.back().kind);
         const int answer = trials.back().classIndex % 2 == 0 ? right : (right + 1) % 3;
         trials.emplace_back();
-        Click(answer == AnswerB ? "sb_B" : answer == AnswerA ? "sb_A" : "sb_R");
+        window.ts_Test->AnswerButton(answer)->click();
     }
     trials.pop_back();
     QObject::disconnect(recording);

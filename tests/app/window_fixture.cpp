@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QToolButton>
 
+#include "app/trial_page.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
 #include "tests/support/sound_fixtures.h"
@@ -18,15 +19,12 @@ WindowTest::WindowTest()
     SDL_setenv("SDL_DISKAUDIOFILE", capture_.string().c_str(), 1);
     SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
     std::filesystem::create_directories(samples_);
-    record_ = std::make_unique<QSettings>(
-        QString::fromStdString((folder_.Path() / "record.ini").string()), QSettings::IniFormat);
-    audio_ = std::make_unique<audio::AudioEngine>();
 }
 
 WindowTest::~WindowTest() {
-    if (window_) {
-        window_->close();
-        window_.reset();
+    if (program_) {
+        program_->MainWindow().close();
+        program_.reset();
     }
 }
 
@@ -56,18 +54,20 @@ void WindowTest::WriteCatalogue(const std::string& text) const {
 }
 
 Tf_MainForm& WindowTest::Start() {
-    Tf_MainForm::Services services;
-    services.samplePath = samples_;
-    services.executablePath = QString::fromStdString((folder_.Path() / "tonarik").string());
-    services.installRecord = record_.get();
-    services.audio = audio_.get();
-    services.messages = &boxes_;
-    services.random = RandomGenerator(4242);
-    services.requestEnd = [this] { ++endRequests_; };
-    services.showAbout = [this] { ++aboutShown_; };
-    window_ = std::make_unique<Tf_MainForm>(std::move(services));
-    window_->FormCreate();
-    window_->show();
+    ProgramOptions options;
+    options.programFolder = QString::fromStdString(folder_.Path().string());
+    options.executablePath = QString::fromStdString((folder_.Path() / "tonarik").string());
+    options.installRecordFile = QString::fromStdString((folder_.Path() / "record.ini").string());
+    options.messages = &boxes_;
+    options.seed = 4242;
+    // The capture runs faster than real time: windows are decoded whole first.
+    options.audio.decodeWholeWindowsFirst = true;
+    options.isOnline = [] { return false; };
+    options.requestEnd = [this] { ++endRequests_; };
+    options.showAbout = [this] { ++aboutShown_; };
+    program_ = std::make_unique<Program>(std::move(options));
+    window_ = &program_->MainWindow();
+    program_->Start();
     QApplication::processEvents();
     return *window_;
 }
@@ -97,8 +97,7 @@ bool WindowTest::WaitForSituation(Tf_MainForm::Situation situation, double secon
 }
 
 void WindowTest::AnswerRight() {
-    const int kind = window_->Test().TrialKind();
-    Click(kind == 0 ? "sb_B" : kind == 1 ? "sb_A" : "sb_R");
+    window_->ts_Test->AnswerButton(CorrectAnswer(window_->Test().TrialKind()))->click();
 }
 
 }  // namespace tonarik::app::testing

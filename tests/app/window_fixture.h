@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "tests/support/temp_folder.h"
 
 class QToolButton;
@@ -47,6 +48,7 @@ class WindowTest : public ::testing::Test {
     // Creates the window, runs its start-up and shows it.
     Tf_MainForm& Start();
     [[nodiscard]] Tf_MainForm& Window() { return *window_; }
+    [[nodiscard]] QSettings& Record() { return program_->InstallRecord(); }
 
     [[nodiscard]] QToolButton* Button(const char* name) const;
     void Click(const char* name) const;
@@ -58,12 +60,11 @@ class WindowTest : public ::testing::Test {
     tonarik::testing::TempFolder folder_;
     std::filesystem::path samples_;
     std::filesystem::path capture_;
-    std::unique_ptr<QSettings> record_;
-    std::unique_ptr<audio::AudioEngine> audio_;
     RecordedBoxes boxes_;
     int endRequests_ = 0;
     int aboutShown_ = 0;
-    std::unique_ptr<Tf_MainForm> window_;
+    std::unique_ptr<Program> program_;
+    Tf_MainForm* window_ = nullptr;
 };
 
 }  // namespace tonarik::app::testing

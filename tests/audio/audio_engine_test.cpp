@@ -28,6 +28,14 @@ class AudioEngineTest : public ::testing::Test {
                                      OutputRate, 2, tone_);
     }
 
+    // The capture runs faster than real time, so windows are decoded whole
+    // before they play.
+    static AudioEngine::Options CaptureOptions() {
+        AudioEngine::Options options;
+        options.decodeWholeWindowsFirst = true;
+        return options;
+    }
+
     static void UseDriver(const char* driver, const std::string& file = "") {
         SDL_setenv("SDL_AUDIODRIVER", driver, 1);
         SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -76,7 +84,7 @@ FrameCount FrameOf(const std::vector<TimelineEvent>& events, TimelineEventKind k
 }
 
 TEST_F(AudioEngineTest, PlaysOneSecondWindowsAndTheGapExactlyOnTheCapturedOutput) {
-    AudioEngine engine;
+    AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     EXPECT_EQ(engine.DriverName(), "disk");
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
@@ -146,7 +154,7 @@ std::vector<std::pair<FrameCount, FrameCount>> SoundRuns(const std::vector<float
 }
 
 TEST_F(AudioEngineTest, PauseKeepsThePlaceAndRewindGoesBackToTheFirstFrame) {
-    AudioEngine engine;
+    AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     const ChannelHandle tone = engine.OpenChannel(folder_.Path() / "tone.wav");
     // Free play does not wait for decoding (timelines do); on this output,
@@ -194,7 +202,7 @@ TEST_F(AudioEngineTest, PauseKeepsThePlaceAndRewindGoesBackToTheFirstFrame) {
 
 TEST_F(AudioEngineTest, RunsSilentlyOnTheDummyOutputWhenNoDeviceCanBeHad) {
     UseDriver("no-such-driver");
-    AudioEngine engine;
+    AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::SilentFallback);
     EXPECT_EQ(engine.DriverName(), "dummy");
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
@@ -213,7 +221,7 @@ TEST_F(AudioEngineTest, FinishesTheTimelineSilentlyWhenTheDeviceGoesAway) {
     // Writing to a full device fails at once, which SDL reports as the
     // device being removed.
     UseDriver("disk", "/dev/full");
-    AudioEngine engine;
+    AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
     const TimelineStep steps[] = {TimelineStep::Play(a, 4410), TimelineStep::Silence(4410),
@@ -227,7 +235,7 @@ TEST_F(AudioEngineTest, FinishesTheTimelineSilentlyWhenTheDeviceGoesAway) {
 }
 
 TEST_F(AudioEngineTest, WakesTheControlThreadWhenEventsWait) {
-    AudioEngine engine;
+    AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     std::atomic<int> wakeUps{0};
     engine.SetWakeUp([&wakeUps] { ++wakeUps; });
@@ -242,7 +250,7 @@ TEST_F(AudioEngineTest, WakesTheControlThreadWhenEventsWait) {
 }
 
 TEST_F(AudioEngineTest, GivesNoChannelForFilesThatDoNotPlayAndIgnoresItEverywhere) {
-    AudioEngine engine;
+    AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     folder_.WriteFile("text.flac", "not sound");
     EXPECT_EQ(engine.OpenChannel(folder_.Path() / "text.flac"), NoChannel);
@@ -254,7 +262,7 @@ TEST_F(AudioEngineTest, GivesNoChannelForFilesThatDoNotPlayAndIgnoresItEverywher
 }
 
 TEST_F(AudioEngineTest, ChannelThatPlaysToItsEndFreesItself) {
-    AudioEngine engine;
+    AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     tonarik::testing::WriteSound(folder_.Path() / "blip.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
                                  OutputRate, 2, tonarik::testing::MakeSignal(2000, 2, OutputRate));

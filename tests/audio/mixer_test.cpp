@@ -50,7 +50,7 @@ class MixerTest : public ::testing::Test {
     tonarik::testing::TempFolder folder_;
     std::vector<float> signalA_;
     std::vector<float> signalB_;
-    Mixer mixer_{Mixer::Options{.rampFrames = Ramp, .startLeadFrames = -1}};
+    Mixer mixer_{Mixer::Options{.rampFrames = Ramp, .wholeWindows = true}};
 };
 
 // Checks that out[at..at+frames) holds the first `frames` frames of `signal`,

@@ -15,5 +15,13 @@ TEST(ClassLabel, KeepsLeadingZerosAndNamesTheLosslessClass) {
     }
 }
 
+TEST(ClassKilobits, ReadsTheBitRateOfEachMp3ClassFromItsFileName) {
+    const std::array<int, ClassCount + 1> expected = {32,  64,  96,  128, 160, 192,
+                                                      224, 256, 320, 0,   0};
+    for (int i = 0; i <= ReferenceIndex; ++i) {
+        EXPECT_EQ(ClassKilobits(i), expected[static_cast<std::size_t>(i)]) << "class " << i;
+    }
+}
+
 }  // namespace
 }  // namespace tonarik

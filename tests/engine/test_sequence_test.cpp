@@ -10,11 +10,6 @@
 namespace tonarik {
 namespace {
 
-// The right answer for a kind, so a test can play a listener who hears all.
-int RightAnswer(int kind) {
-    return kind == 0 ? AnswerB : kind == 1 ? AnswerA : AnswerSame;
-}
-
 TEST(TestSequence, StartsWithAClearedMatrixSizedByN) {
     TestSequence test;
     test.StartTest(7);
@@ -43,7 +38,7 @@ TEST(TestSequence, TakesClassesInOrderAndFinishesAfterTheLastAnswer) {
         // The invariant while a trial waits for its answer.
         EXPECT_EQ(test.AnswerCount(), test.ClassIndex() * 3 + test.TrialIndex());
         visited.emplace_back(test.ClassIndex(), test.TrialIndex());
-        outcome = test.RecordAnswer(RightAnswer(test.DrawTrialKind(generator)));
+        outcome = test.RecordAnswer(CorrectAnswer(test.DrawTrialKind(generator)));
         ++answers;
     }
 
@@ -68,7 +63,7 @@ TEST(TestSequence, ScoresEachAnswerIntoItsOwnCell) {
     const bool rightAnswers[] = {true, false, true, false};
     for (const bool right : rightAnswers) {
         const int kind = test.DrawTrialKind(generator);
-        const int answer = right ? RightAnswer(kind) : (RightAnswer(kind) + 1) % 3;
+        const int answer = right ? CorrectAnswer(kind) : (CorrectAnswer(kind) + 1) % 3;
         EXPECT_EQ(test.RecordAnswer(answer), AnswerOutcome::NextTrial);
     }
     EXPECT_EQ(test.Results()[0], (std::vector<int>{1, 0, 1}));
@@ -83,7 +78,7 @@ TEST(TestSequence, StartingAgainMidTestGivesAFreshMatrixOfTheNewSize) {
     RandomGenerator generator(1);
     test.StartTest(5);
     for (int i = 0; i < 7; ++i) {
-        (void)test.RecordAnswer(RightAnswer(test.DrawTrialKind(generator)));
+        (void)test.RecordAnswer(CorrectAnswer(test.DrawTrialKind(generator)));
     }
     test.StartTest(4);
     ASSERT_EQ(test.Results().size(), 10u);

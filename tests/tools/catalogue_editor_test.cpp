@@ -43,9 +43,9 @@ TEST(AddSetToCatalogue, EditsOnlyTheCatalogueSectionAndKeepsEverythingElse) {
         testing::TempFolder folder;
         folder.WriteFile("config.ini", c.before);
         const auto config = folder.Path() / "config.ini";
-        EXPECT_EQ(AddSetToCatalogue(config, c.name), std::nullopt) << c.what;
+        EXPECT_EQ(AddSetToCatalogue(config, c.name).Error(), "") << c.what;
         EXPECT_EQ(ReadBytes(config), c.after) << c.what;
-        EXPECT_EQ(AddSetToCatalogue(config, c.name), std::nullopt) << c.what;
+        EXPECT_EQ(AddSetToCatalogue(config, c.name).Error(), "") << c.what;
         EXPECT_EQ(ReadBytes(config), c.after) << c.what << " (second time)";
     }
 }
@@ -53,8 +53,8 @@ TEST(AddSetToCatalogue, EditsOnlyTheCatalogueSectionAndKeepsEverythingElse) {
 TEST(AddSetToCatalogue, CreatesAMissingFileThatTheProgramReadsBack) {
     testing::TempFolder folder;
     const auto config = folder.Path() / "config.ini";
-    ASSERT_EQ(AddSetToCatalogue(config, "Demo"), std::nullopt);
-    ASSERT_EQ(AddSetToCatalogue(config, "Muzyka poważna"), std::nullopt);
+    ASSERT_EQ(AddSetToCatalogue(config, "Demo").Error(), "");
+    ASSERT_EQ(AddSetToCatalogue(config, "Muzyka poważna").Error(), "");
     const std::string text = ReadBytes(config);
     EXPECT_NE(text.find("tonarik-zestaw"), std::string::npos) << "explains how to add samples";
 
@@ -66,7 +66,7 @@ TEST(AddSetToCatalogue, CreatesAMissingFileThatTheProgramReadsBack) {
 TEST(AddSetToCatalogue, RefusesANameTheFilesCodePageCannotHold) {
     testing::TempFolder folder;
     folder.WriteFile("config.ini", "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n");
-    EXPECT_TRUE(AddSetToCatalogue(folder.Path() / "config.ini", "日本").has_value());
+    EXPECT_FALSE(AddSetToCatalogue(folder.Path() / "config.ini", "日本").Ok());
     EXPECT_EQ(ReadBytes(folder.Path() / "config.ini"), "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n");
 }
 

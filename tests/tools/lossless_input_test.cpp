@@ -20,7 +20,7 @@ TEST_F(LosslessInputTest, CopiesASixteenBitRecordingSampleForSample) {
     const auto mono = MakeSignal(SetRate, 1, SetRate);
     WriteSound(folder_.Path() / "mono.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SetRate, 1, mono);
     const auto result = ReadLosslessExcerpt(folder_.Path() / "mono.wav", {0.25, 0.5});
-    const Pcm16& pcm = std::get<Pcm16>(result);
+    const Pcm16& pcm = *result;
     ASSERT_EQ(pcm.Frames(), SetRate / 2);
     for (long i = 0; i < pcm.Frames(); ++i) {
         const auto expected =
@@ -34,12 +34,12 @@ TEST_F(LosslessInputTest, ConvertsOtherRatesAndDepthsAndTakesThirtySecondsAtMost
     WriteSound(folder_.Path() / "hires.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 48000, 2,
                MakeSignal(48000 * 2, 2, 48000));
     const auto whole = ReadLosslessExcerpt(folder_.Path() / "hires.flac", {});
-    EXPECT_NEAR(std::get<Pcm16>(whole).Frames(), 2 * SetRate, 1);
+    EXPECT_NEAR(whole->Frames(), 2 * SetRate, 1);
 
     WriteSound(folder_.Path() / "long.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 22050, 2,
                MakeSignal(22050 * 40, 2, 22050));
     const auto capped = ReadLosslessExcerpt(folder_.Path() / "long.aiff", {});
-    EXPECT_EQ(std::get<Pcm16>(capped).Frames(), 30 * SetRate);
+    EXPECT_EQ(capped->Frames(), 30 * SetRate);
 }
 
 TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
@@ -65,9 +65,9 @@ TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
     };
     for (const Case& c : cases) {
         const auto result = ReadLosslessExcerpt(folder_.Path() / c.file, c.request);
-        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.file;
-        EXPECT_NE(std::get<std::string>(result).find(c.messagePart), std::string::npos)
-            << c.file << ": " << std::get<std::string>(result);
+        ASSERT_FALSE(result.Ok()) << c.file;
+        EXPECT_NE(result.Error().find(c.messagePart), std::string::npos)
+            << c.file << ": " << result.Error();
     }
 }
 

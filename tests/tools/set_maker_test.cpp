@@ -80,7 +80,7 @@ class SetMakerTest : public ::testing::Test {
 };
 
 TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReference) {
-    ASSERT_EQ(MakeSampleSet({samples_, "Próba"}, Reference()), std::nullopt);
+    ASSERT_EQ(MakeSampleSet({samples_, "Próba"}, Reference()).Error(), "");
     const auto set = samples_ / "Próba";
     const Sound wav = ReadSound(set / "wav.wav");
     EXPECT_EQ(wav.rate, 44100);
@@ -123,25 +123,25 @@ TEST_F(SetMakerTest, LeavesNothingBehindWhenCancelledOrRefused) {
     const auto failure = MakeSampleSet(
         {samples_, "Przerwany"}, Reference(), [&](const SetProgress&) { ++progressCalls; },
         [&] { return progressCalls >= 3; });
-    EXPECT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure.Ok());
     EXPECT_TRUE(untouched().empty()) << "a cancelled run left " << untouched().size() << " entries";
 
     for (const std::string name : {"..", "../Poza", "a/b", "a\\b", "", ".ukryty", "x=y"}) {
-        EXPECT_TRUE(MakeSampleSet({samples_, name}, Reference()).has_value()) << name;
+        EXPECT_FALSE(MakeSampleSet({samples_, name}, Reference()).Ok()) << name;
     }
     EXPECT_TRUE(untouched().empty());
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "Poza"));
 }
 
 TEST_F(SetMakerTest, RefusesAnExistingSetUnlessAskedToReplaceIt) {
-    ASSERT_EQ(MakeSampleSet({samples_, "Jazz"}, Reference()), std::nullopt);
+    ASSERT_EQ(MakeSampleSet({samples_, "Jazz"}, Reference()).Error(), "");
     const auto again = MakeSampleSet({samples_, "Jazz"}, Reference());
-    ASSERT_TRUE(again.has_value());
-    EXPECT_NE(again->find("już istnieje"), std::string::npos) << *again;
+    ASSERT_FALSE(again.Ok());
+    EXPECT_NE(again.Error().find("już istnieje"), std::string::npos) << again.Error();
 
     Pcm16 shorter = Reference();
     shorter.samples.resize(shorter.samples.size() / 2);
-    ASSERT_EQ(MakeSampleSet({samples_, "Jazz", /*replace=*/true}, shorter), std::nullopt);
+    ASSERT_EQ(MakeSampleSet({samples_, "Jazz", /*replace=*/true}, shorter).Error(), "");
     EXPECT_EQ(ReadSound(samples_ / "Jazz" / "wav.wav").Frames(), shorter.Frames());
 
     SampleCatalogue catalogue(samples_);

@@ -55,23 +55,22 @@ std::optional<std::size_t> InsertionPoint(std::string_view bytes) {
     return point;
 }
 
-std::optional<std::string> WriteReplacing(const std::filesystem::path& path,
-                                          std::string_view bytes) {
+Result<> WriteReplacing(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path temporary = path.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) {
-            return "Nie można zapisać pliku " + temporary.string();
+            return Failure{"Nie można zapisać pliku " + temporary.string()};
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        return "Nie można zapisać pliku " + path.string();
+        return Failure{"Nie można zapisać pliku " + path.string()};
     }
-    return std::nullopt;
+    return Done{};
 }
 
 }  // namespace
@@ -100,21 +99,20 @@ std::string NewCatalogueText() {
            "[SampleFolder]\r\n";
 }
 
-std::optional<std::string> AddSetToCatalogue(const std::filesystem::path& configPath,
-                                             std::string_view setName) {
+Result<> AddSetToCatalogue(const std::filesystem::path& configPath, std::string_view setName) {
     std::string bytes;
     std::error_code error;
     if (std::filesystem::exists(configPath, error)) {
         std::ifstream in(configPath, std::ios::binary);
         if (!in) {
-            return "Nie można odczytać pliku " + configPath.string();
+            return Failure{"Nie można odczytać pliku " + configPath.string()};
         }
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     } else {
         bytes = "\xEF\xBB\xBF" + NewCatalogueText();
     }
     if (IsListed(bytes, setName)) {
-        return std::nullopt;
+        return Done{};
     }
 
     std::string line(setName);
@@ -122,8 +120,8 @@ std::optional<std::string> AddSetToCatalogue(const std::filesystem::path& config
     if (!utf8) {
         const std::optional<std::string> converted = Utf8ToCp1250(setName);
         if (!converted) {
-            return "Nazwy \"" + line + "\" nie da się zapisać w stronie kodowej pliku " +
-                   configPath.string() + ".";
+            return Failure{"Nazwy \"" + line + "\" nie da się zapisać w stronie kodowej pliku " +
+                           configPath.string() + "."};
         }
         line = *converted;
     }

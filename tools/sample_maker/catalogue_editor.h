@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "tools/sample_maker/result.h"
 
 namespace tonarik::tools {
 
@@ -14,9 +15,8 @@ namespace tonarik::tools {
 // Lists `setName` in the catalogue `configPath`, creating the file when it is
 // missing. Every other line of an existing file stays as it was (its encoding
 // and line ends included), and a name already listed is not added again. The
-// file is replaced in one step, so it is never seen half written. On failure,
-// a message for the user.
-[[nodiscard]] std::optional<std::string> AddSetToCatalogue(const std::filesystem::path& configPath,
-                                                           std::string_view setName);
+// file is replaced in one step, so it is never seen half written.
+[[nodiscard]] Result<> AddSetToCatalogue(const std::filesystem::path& configPath,
+                                         std::string_view setName);
 
 }  // namespace tonarik::tools

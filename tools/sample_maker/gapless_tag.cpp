@@ -16,11 +16,11 @@ void PutBigEndian(std::string& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::optional<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
-                                                const GaplessInfo& info) {
+Result<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
+                                         const GaplessInfo& info) {
     std::optional<Mpeg1Layer3Header> audio = ReadMpeg1Layer3Header(firstAudioFrameHeader);
     if (!audio) {
-        return std::nullopt;
+        return Failure{"Koder MP3 nie zapisał poprawnej ramki."};
     }
     std::string header(firstAudioFrameHeader.substr(0, 4));
     header[1] = static_cast<char>(header[1] | 0x01);   // no CRC in the tag frame
@@ -53,7 +53,7 @@ std::optional<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrame
     tag.append(4, '\0');               // music and tag checksums
 
     if (4 + sideInfoBytes + static_cast<int>(tag.size()) > frameBytes) {
-        return std::nullopt;
+        return Failure{"Znacznik MP3 nie mieści się w ramce."};
     }
     std::string frame = header;
     frame.append(static_cast<std::size_t>(sideInfoBytes), '\0');

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "tools/sample_maker/result.h"
 
 namespace tonarik::tools {
 
@@ -18,8 +19,8 @@ struct GaplessInfo {
 // no seek table) with the LAME extension that holds delay and padding. The
 // frame header is `firstAudioFrameHeader` (4 bytes of the first audio frame)
 // with its padding bit cleared, so the tag frame has the stream's bitrate.
-// Nothing when the tag does not fit the frame.
-[[nodiscard]] std::optional<std::string> BuildGaplessTagFrame(
-    std::string_view firstAudioFrameHeader, const GaplessInfo& info);
+// Fails when the header is not one of such a frame or the tag does not fit.
+[[nodiscard]] Result<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
+                                                       const GaplessInfo& info);
 
 }  // namespace tonarik::tools

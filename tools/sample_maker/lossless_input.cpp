@@ -34,30 +34,29 @@ bool FitsSixteenBits(int format) {
 
 }  // namespace
 
-std::variant<Pcm16, std::string> ReadLosslessExcerpt(const std::filesystem::path& path,
-                                                     const ExcerptRequest& request) {
+Result<Pcm16> ReadLosslessExcerpt(const std::filesystem::path& path,
+                                  const ExcerptRequest& request) {
     const auto shown = path.string();
     const auto reader = audio::SoundFileReader::Open(path);
     if (!reader) {
-        return "Nie można odczytać pliku dźwiękowego: " + shown;
+        return Failure{"Nie można odczytać pliku dźwiękowego: " + shown};
     }
     if (!IsLosslessEncoding(reader->Format())) {
-        return "Plik " + shown +
-               " jest zapisany stratnie. Podaj nagranie bezstratne (WAV, FLAC lub AIFF).";
+        return Failure{"Plik " + shown +
+                       " jest zapisany stratnie. Podaj nagranie bezstratne (WAV, FLAC lub AIFF)."};
     }
     if (reader->Channels() > 2) {
-        return "Obsługiwane są nagrania mono i stereo, a plik " + shown + " ma " +
-               std::to_string(reader->Channels()) + " kanałów.";
+        return Failure{"Obsługiwane są nagrania mono i stereo, a plik " + shown + " ma " +
+                       std::to_string(reader->Channels()) + " kanałów."};
     }
     if (request.startSeconds < 0 || (request.lengthSeconds && !(*request.lengthSeconds > 0))) {
-        return std::string(
-            "Początek fragmentu nie może być ujemny, a jego długość musi być dodatnia.");
+        return Failure{"Początek fragmentu nie może być ujemny, a jego długość musi być dodatnia."};
     }
     const bool exact = reader->SampleRate() == SetRate && FitsSixteenBits(reader->Format());
 
     auto decoder = audio::FrameDecoder::Open(path);
     if (!decoder) {
-        return "Nie można odczytać pliku dźwiękowego: " + shown;
+        return Failure{"Nie można odczytać pliku dźwiękowego: " + shown};
     }
     const auto skip = static_cast<long>(std::llround(request.startSeconds * SetRate));
     const auto wanted = static_cast<long>(
@@ -77,7 +76,7 @@ std::variant<Pcm16, std::string> ReadLosslessExcerpt(const std::filesystem::path
         seen += got;
     }
     if (samples.empty()) {
-        return std::string("Początek fragmentu leży poza końcem nagrania.");
+        return Failure{"Początek fragmentu leży poza końcem nagrania."};
     }
     return QuantiseTo16Bits(samples, /*dither=*/!exact);
 }

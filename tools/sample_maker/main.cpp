@@ -5,7 +5,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "samples/utf8_path.h"
@@ -122,12 +121,12 @@ int main(int argc, char** argv) {
         name = arguments->name.value_or("Demo");
     } else {
         const std::filesystem::path input = PathFromUtf8(*arguments->input);
-        auto excerpt = tools::ReadLosslessExcerpt(input, arguments->excerpt);
-        if (const auto* message = std::get_if<std::string>(&excerpt)) {
-            std::cerr << *message << "\n";
+        tools::Result<tools::Pcm16> excerpt = tools::ReadLosslessExcerpt(input, arguments->excerpt);
+        if (!excerpt) {
+            std::cerr << excerpt.Error() << "\n";
             return 1;
         }
-        reference = std::move(std::get<tools::Pcm16>(excerpt));
+        reference = std::move(*excerpt);
         name = arguments->name.value_or(PathToUtf8(input.stem()));
     }
 
@@ -135,15 +134,15 @@ int main(int argc, char** argv) {
         arguments->folder ? PathFromUtf8(*arguments->folder) : DefaultSamplesFolder(argv[0]), name,
         arguments->replace};
     std::cerr << "Zestaw \"" << name << "\" (" << reference.Frames() / tools::SetRate << " s)\n";
-    const auto failure = tools::MakeSampleSet(
+    const tools::Result<> made = tools::MakeSampleSet(
         request, reference,
         [](const tools::SetProgress& progress) {
             std::cerr << "\rKodowanie: " << progress.done << "/" << progress.total << std::flush;
         },
         [] { return interrupted != 0; });
     std::cerr << "\n";
-    if (failure) {
-        std::cerr << *failure << "\n";
+    if (!made) {
+        std::cerr << made.Error() << "\n";
         return 1;
     }
     std::cerr << "Gotowe: " << PathToUtf8(request.samplesFolder / PathFromUtf8(name)) << "\n";

@@ -58,7 +58,7 @@ sf_count_t Tell(void* user) {
 
 }  // namespace
 
-std::string EncodeSoundFile(const Pcm16& pcm, int format) {
+Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format) {
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     MemoryFile memory;
     SF_INFO info{};
@@ -66,12 +66,15 @@ std::string EncodeSoundFile(const Pcm16& pcm, int format) {
     info.channels = SetChannels;
     info.format = format;
     SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &memory);
-    if (file == nullptr) {
-        return {};
+    const sf_count_t written =
+        file == nullptr ? 0 : sf_writef_short(file, pcm.samples.data(), pcm.Frames());
+    if (file != nullptr) {
+        sf_close(file);
     }
-    const sf_count_t written = sf_writef_short(file, pcm.samples.data(), pcm.Frames());
-    sf_close(file);
-    return written == pcm.Frames() ? memory.bytes : std::string{};
+    if (written != pcm.Frames()) {
+        return Failure{"Nie udało się zakodować pliku WAV lub FLAC."};
+    }
+    return std::move(memory.bytes);
 }
 
 }  // namespace tonarik::tools

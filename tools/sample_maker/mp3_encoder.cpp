@@ -19,10 +19,12 @@ using Lame = std::unique_ptr<lame_global_flags, LameDeleter>;
 
 }  // namespace
 
-std::optional<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
+Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
+    const Failure failed{"Kodowanie MP3 " + std::to_string(kilobitsPerSecond) +
+                         " kb/s nie powiodło się."};
     Lame lame(lame_init());
     if (!lame) {
-        return std::nullopt;
+        return failed;
     }
     lame_set_in_samplerate(lame.get(), SetRate);
     lame_set_out_samplerate(lame.get(), SetRate);
@@ -33,7 +35,7 @@ std::optional<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
     lame_set_bWriteVbrTag(lame.get(), 1);
     lame_set_write_id3tag_automatic(lame.get(), 0);
     if (lame_init_params(lame.get()) < 0) {
-        return std::nullopt;
+        return failed;
     }
 
     std::string stream;
@@ -46,14 +48,14 @@ std::optional<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
         const int bytes = lame_encode_buffer_interleaved(lame.get(), input, frames, buffer.data(),
                                                          static_cast<int>(buffer.size()));
         if (bytes < 0) {
-            return std::nullopt;
+            return failed;
         }
         stream.append(reinterpret_cast<const char*>(buffer.data()),
                       static_cast<std::size_t>(bytes));
     }
     const int tail = lame_encode_flush(lame.get(), buffer.data(), static_cast<int>(buffer.size()));
     if (tail < 0) {
-        return std::nullopt;
+        return failed;
     }
     stream.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(tail));
 
@@ -67,9 +69,9 @@ std::optional<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
     const GaplessInfo info{lame_get_encoder_delay(lame.get()), lame_get_encoder_padding(lame.get()),
                            CountMpeg1Layer3Frames(stream), static_cast<long long>(stream.size()),
                            kilobitsPerSecond};
-    const std::optional<std::string> frame = BuildGaplessTagFrame(stream, info);
+    Result<std::string> frame = BuildGaplessTagFrame(stream, info);
     if (!frame) {
-        return std::nullopt;
+        return frame;
     }
     return *frame + stream;
 }

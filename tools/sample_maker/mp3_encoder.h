@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "tools/sample_maker/pcm.h"
+#include "tools/sample_maker/result.h"
 
 namespace tonarik::tools {
 
@@ -15,6 +15,6 @@ namespace tonarik::tools {
 // LAME's own tag needs more room than a 32 kb/s frame has (104 bytes), so LAME
 // leaves it out there; in that case a compact tag of the same format, without
 // the optional seek table, is written in its place.
-[[nodiscard]] std::optional<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond);
+[[nodiscard]] Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond);
 
 }  // namespace tonarik::tools

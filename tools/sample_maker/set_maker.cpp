@@ -21,9 +21,7 @@ namespace tonarik::tools {
 
 namespace {
 
-constexpr int Mp3Bitrates[] = {32, 64, 96, 128, 160, 192, 224, 256, 320};
-
-bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
@@ -37,50 +35,49 @@ std::filesystem::path HiddenSibling(const std::filesystem::path& folder, const s
 
 struct Encoding {
     std::string file;
-    std::function<std::optional<std::string>()> encode;
+    std::function<Result<std::string>()> encode;
 };
 
 }  // namespace
 
-std::optional<std::string> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
-                                         const std::function<void(const SetProgress&)>& progress,
-                                         const std::function<bool()>& cancelled) {
-    if (const auto problem = ProblemWithSetName(request.name)) {
-        return problem;
+Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
+                       const std::function<void(const SetProgress&)>& progress,
+                       const std::function<bool()>& cancelled) {
+    if (Result<> name = CheckSetName(request.name); !name) {
+        return name;
     }
     if (reference.Frames() == 0) {
-        return std::string("Nagranie nie zawiera dźwięku.");
+        return Failure{"Nagranie nie zawiera dźwięku."};
     }
     const std::filesystem::path target = request.samplesFolder / PathFromUtf8(request.name);
     std::error_code error;
     if (std::filesystem::exists(target, error) && !request.replace) {
-        return "Zestaw \"" + request.name +
-               "\" już istnieje. Użyj opcji --zastap, aby zastąpić go nowym.";
+        return Failure{"Zestaw \"" + request.name +
+                       "\" już istnieje. Użyj opcji --zastap, aby zastąpić go nowym."};
     }
     std::filesystem::create_directories(request.samplesFolder, error);
     const std::filesystem::path staging = HiddenSibling(request.samplesFolder, request.name, "new");
     if (!std::filesystem::create_directory(staging, error)) {
-        return "Nie można utworzyć folderu w " + request.samplesFolder.string();
+        return Failure{"Nie można utworzyć folderu w " + request.samplesFolder.string()};
     }
 
-    const std::string wav = EncodeSoundFile(reference, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const Result<std::string> wav = EncodeSoundFile(reference, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     std::vector<Encoding> encodings;
     for (int i = 0; i < ClassCount; ++i) {
         const std::string file(ClassFiles[static_cast<std::size_t>(i)]);
-        if (file.ends_with(".mp3")) {
-            const int kbps = Mp3Bitrates[i];
-            encodings.push_back({file, [&reference, kbps] { return EncodeMp3(reference, kbps); }});
+        if (const int kilobits = ClassKilobits(i); kilobits > 0) {
+            encodings.push_back(
+                {file, [&reference, kilobits] { return EncodeMp3(reference, kilobits); }});
         } else {
-            encodings.push_back({file, [&reference]() -> std::optional<std::string> {
-                                     std::string flac = EncodeSoundFile(
-                                         reference, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
-                                     return flac.empty() ? std::nullopt : std::optional(flac);
+            encodings.push_back({file, [&reference] {
+                                     return EncodeSoundFile(reference,
+                                                            SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
                                  }});
         }
     }
 
     std::atomic<std::size_t> next{0};
-    std::atomic<bool> failed{wav.empty() || !WriteFile(staging / "wav.wav", wav)};
+    std::atomic<bool> failed{!wav || !WriteFile(staging / "wav.wav", *wav)};
     std::mutex progressMutex;
     int done = 0;
     const auto work = [&] {
@@ -89,7 +86,7 @@ std::optional<std::string> MakeSampleSet(const SetRequest& request, const Pcm16&
                 failed = true;
                 return;
             }
-            const std::optional<std::string> bytes = encodings[task].encode();
+            const Result<std::string> bytes = encodings[task].encode();
             if (!bytes || !WriteFile(staging / encodings[task].file, *bytes)) {
                 failed = true;
                 return;
@@ -110,8 +107,8 @@ std::optional<std::string> MakeSampleSet(const SetRequest& request, const Pcm16&
     }
     if (failed || (cancelled && cancelled())) {
         std::filesystem::remove_all(staging, error);
-        return cancelled && cancelled() ? std::string("Przerwano; nic nie zostało zapisane.")
-                                        : std::string("Nie udało się zapisać plików zestawu.");
+        return Failure{cancelled && cancelled() ? "Przerwano; nic nie zostało zapisane."
+                                                : "Nie udało się zapisać plików zestawu."};
     }
 
     std::filesystem::path previous;
@@ -120,7 +117,7 @@ std::optional<std::string> MakeSampleSet(const SetRequest& request, const Pcm16&
         std::filesystem::rename(target, previous, error);
         if (error) {
             std::filesystem::remove_all(staging, error);
-            return "Nie można zastąpić zestawu " + target.string();
+            return Failure{"Nie można zastąpić zestawu " + target.string()};
         }
     }
     std::filesystem::rename(staging, target, error);
@@ -129,7 +126,7 @@ std::optional<std::string> MakeSampleSet(const SetRequest& request, const Pcm16&
         if (!previous.empty()) {
             std::filesystem::rename(previous, target, error);
         }
-        return "Nie można zapisać zestawu w " + target.string();
+        return Failure{"Nie można zapisać zestawu w " + target.string()};
     }
     if (!previous.empty()) {
         std::filesystem::remove_all(previous, error);

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "tools/sample_maker/pcm.h"
+#include "tools/sample_maker/result.h"
 
 namespace tonarik::tools {
 
@@ -26,11 +26,9 @@ struct SetProgress {
 // and moved into place only when all are complete, so a failure (or
 // `cancelled` turning true) leaves neither a partial set nor a catalogue
 // line. The encodings run on all cores; `progress` is called as each one
-// finishes, from whichever thread finished it. On failure, a message for the
-// user.
-[[nodiscard]] std::optional<std::string> MakeSampleSet(
-    const SetRequest& request, const Pcm16& reference,
-    const std::function<void(const SetProgress&)>& progress = {},
-    const std::function<bool()>& cancelled = {});
+// finishes, from whichever thread finished it.
+[[nodiscard]] Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
+                                     const std::function<void(const SetProgress&)>& progress = {},
+                                     const std::function<bool()>& cancelled = {});
 
 }  // namespace tonarik::tools

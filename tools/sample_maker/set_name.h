@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "tools/sample_maker/result.h"
 
 namespace tonarik::tools {
 
-// Why `name` cannot name a sample set, or nothing when it can. A set name is
-// one folder directly inside the samples folder, usable on Windows too, and
-// one clean line of the catalogue.
-[[nodiscard]] std::optional<std::string> ProblemWithSetName(std::string_view name);
+// Whether `name` can name a sample set, and why not. A set name is one folder
+// directly inside the samples folder, usable on Windows too, and one clean
+// line of the catalogue.
+[[nodiscard]] Result<> CheckSetName(std::string_view name);
 
 }  // namespace tonarik::tools

@@ -1,8 +1,8 @@
-#include "app/fonts.h"
+#include "ui/fonts.h"
 
 #include <QStringList>
 
-namespace tonarik::app {
+namespace tonarik::ui {
 
 void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -26,4 +26,4 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
     return font;
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik::ui

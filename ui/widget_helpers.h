@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace tonarik::app {
+namespace tonarik::ui {
 
 // Gives a widget its object name (the name tests and screenshots find it by)
 // and returns it.
@@ -33,4 +33,4 @@ inline void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik::ui

@@ -1,6 +1,6 @@
-#include "app/widget_helpers.h"
+#include "ui/widget_helpers.h"
 
-namespace tonarik::app {
+namespace tonarik::ui {
 
 void FitTextToLabel(QLabel* label) {
     QFont font = label->font();
@@ -13,4 +13,4 @@ void FitTextToLabel(QLabel* label) {
     }
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik::ui

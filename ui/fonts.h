@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-namespace tonarik::app {
+namespace tonarik::ui {
 
 // The fonts the windows are designed with are Windows fonts. Where one is
 // missing, the nearest font of similar width stands in, so texts keep
@@ -13,4 +13,4 @@ void InstallFontSubstitutes();
 // A font of `family` at `pixels` pixels.
 [[nodiscard]] QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
-}  // namespace tonarik::app
+}  // namespace tonarik::ui

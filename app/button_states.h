@@ -1,0 +1,29 @@
+#pragma once
+
+namespace tonarik::app {
+
+// Where the main window stands; which buttons can be used follows from this
+// alone.
+enum class Situation {
+    Settings,        // the settings page, after start-up or Back
+    TrialPlaying,    // a trial's two slots are playing
+    ReplayPlaying,   // a slot is played again on request
+    AwaitingAnswer,  // the trial has played; the answer buttons wait
+    Stalled,         // a trial could not start; only Back and Close lead on
+    Results,         // the results page
+};
+
+struct ButtonStates {
+    bool start = false;
+    bool back = false;
+    bool close = false;
+    bool about = false;    // always as Close
+    bool answers = false;  // "A", "=" and "B" together
+};
+
+// The enabled state of every button of the main window in `situation`.
+// While a replay plays the answers wait too: the window does not block, so
+// an answer given then would cut the replay short.
+[[nodiscard]] ButtonStates ButtonsFor(Situation situation);
+
+}  // namespace tonarik::app

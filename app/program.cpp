@@ -1,0 +1,72 @@
+#include "app/program.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMetaObject>
+#include <QSettings>
+
+#include "about/about_window.h"
+#include "app/main_window.h"
+#include "samples/utf8_path.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+QUrl InfoFileUrlOverride() {
+    return QUrl(qEnvironmentVariable("TONARIK_INFO_URL"));
+}
+
+Program::Program(ProgramOptions options)
+    : audio_(std::make_unique<audio::AudioEngine>(options.audio)) {
+    const QString folder = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                           : options.programFolder;
+    MessageBoxes* messages = options.messages;
+    if (messages == nullptr) {
+        ownBoxes_ = std::make_unique<ModalMessageBoxes>();
+        messages = ownBoxes_.get();
+    }
+    // On Windows the registry key HKEY_CURRENT_USER\Software\Fenwaldt\Tonarik;
+    // elsewhere an ini file in the user's configuration folder.
+    installRecord_ =
+        options.installRecordFile.isEmpty()
+            ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                          u"Fenwaldt"_s, u"Tonarik"_s)
+            : std::make_unique<QSettings>(options.installRecordFile, QSettings::IniFormat);
+
+    Tf_MainForm::Services services;
+    services.samplePath = PathFromUtf8((folder + u"/Sample"_s).toStdString());
+    services.executablePath = QDir::toNativeSeparators(options.executablePath.isEmpty()
+                                                           ? QCoreApplication::applicationFilePath()
+                                                           : options.executablePath);
+    services.installRecord = installRecord_.get();
+    services.audio = audio_.get();
+    services.messages = messages;
+    services.random = options.seed ? RandomGenerator(*options.seed) : MakeClockSeededGenerator();
+    services.requestEnd = options.requestEnd ? std::move(options.requestEnd) : [] {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    services.showAbout = options.showAbout ? std::move(options.showAbout) : [this] {
+        about_->show();
+        about_->raise();
+        about_->activateWindow();
+    };
+    mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));
+
+    about::TF_About::Services aboutServices;
+    aboutServices.applicationTitle = ApplicationTitle();
+    aboutServices.helpFilePath = folder + u"/help/tonarik.html"_s;
+    aboutServices.isOnline = std::move(options.isOnline);
+    aboutServices.infoFileUrl =
+        options.infoFileUrl.isEmpty() ? InfoFileUrlOverride() : options.infoFileUrl;
+    about_ = std::make_unique<about::TF_About>(std::move(aboutServices), mainWindow_.get());
+}
+
+Program::~Program() = default;
+
+void Program::Start() {
+    mainWindow_->FormCreate();
+    mainWindow_->show();
+}
+
+}  // namespace tonarik::app

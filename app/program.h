@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/message_boxes.h"
+#include "audio/audio_engine.h"
+#include "engine/random.h"
+
+class QSettings;
+
+namespace tonarik::about {
+class TF_About;
+}
+
+namespace tonarik::app {
+
+class Tf_MainForm;
+
+// What differs between the ways the program is put together (the program
+// itself, its window tests, the screenshot tour, the benchmarks). Everything
+// left empty gets what the program uses.
+struct ProgramOptions {
+    QString programFolder;             // holds Sample/ and help/; empty: the executable's
+    QString executablePath;            // recorded at installation; empty: the running one
+    QString installRecordFile;         // an ini file; empty: the platform's place for it
+    MessageBoxes* messages = nullptr;  // null: modal boxes
+    std::optional<RandomGenerator::result_type> seed;  // none: seeded from the clock
+    audio::AudioEngine::Options audio;
+    std::function<bool()> isOnline;    // null: the system's connection state
+    QUrl infoFileUrl;                  // empty: TONARIK_INFO_URL, else the maker's address
+    std::function<void()> requestEnd;  // null: ends the event loop
+    std::function<void()> showAbout;   // null: shows the About window over the main window
+};
+
+// The program's services and its two windows, built in one place.
+class Program final {
+  public:
+    explicit Program(ProgramOptions options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Start-up: records the installation, loads the catalogue, shows the
+    // main window (which opens the sound output).
+    void Start();
+
+    [[nodiscard]] Tf_MainForm& MainWindow() { return *mainWindow_; }
+    [[nodiscard]] about::TF_About& About() { return *about_; }
+    [[nodiscard]] audio::AudioEngine& Audio() { return *audio_; }
+    [[nodiscard]] QSettings& InstallRecord() { return *installRecord_; }
+
+  private:
+    std::unique_ptr<audio::AudioEngine> audio_;
+    std::unique_ptr<MessageBoxes> ownBoxes_;
+    std::unique_ptr<QSettings> installRecord_;
+    std::unique_ptr<Tf_MainForm> mainWindow_;
+    std::unique_ptr<about::TF_About> about_;
+};
+
+// The address of the remote info file given by TONARIK_INFO_URL, so anyone
+// can point the program at a server of their own; empty when it is not set
+// (the About window then asks the maker's site).
+[[nodiscard]] QUrl InfoFileUrlOverride();
+
+}  // namespace tonarik::app

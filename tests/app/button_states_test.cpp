@@ -1,0 +1,33 @@
+#include "app/button_states.h"
+
+#include <gtest/gtest.h>
+
+namespace tonarik::app {
+namespace {
+
+TEST(ButtonsFor, FollowsTheTableOfSituations) {
+    struct Case {
+        const char* name;
+        Situation situation;
+        bool start, back, close, about, answers;
+    };
+    const Case cases[] = {
+        {"settings", Situation::Settings, true, false, true, true, false},
+        {"trial playing", Situation::TrialPlaying, false, false, false, false, false},
+        {"replay playing", Situation::ReplayPlaying, false, false, false, false, false},
+        {"waiting for an answer", Situation::AwaitingAnswer, false, true, true, true, true},
+        {"stalled", Situation::Stalled, false, true, true, true, false},
+        {"results", Situation::Results, false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        const ButtonStates states = ButtonsFor(c.situation);
+        EXPECT_EQ(states.start, c.start) << c.name;
+        EXPECT_EQ(states.back, c.back) << c.name;
+        EXPECT_EQ(states.close, c.close) << c.name;
+        EXPECT_EQ(states.about, c.about) << c.name;
+        EXPECT_EQ(states.answers, c.answers) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tonarik::app

@@ -1,0 +1,81 @@
+#include "samples/trial_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/quality_classes.h"
+#include "engine/trial_kinds.h"
+#include "tests/support/temp_folder.h"
+
+namespace tonarik {
+namespace {
+
+// A test sequence standing at the first trial of `classIndex`.
+TestSequence AtClass(int classIndex) {
+    TestSequence test;
+    test.StartTest(MinTrialsPerClass);
+    for (int i = 0; i < classIndex * MinTrialsPerClass; ++i) {
+        (void)test.RecordAnswer(AnswerSame);
+    }
+    return test;
+}
+
+TEST(PrepareTrial, GivesThePairOfTheDrawnKindOrWhyTheTrialStalls) {
+    using Folder = testing::TempFolder;
+    const auto writeSet = [](const Folder& folder, const std::string& name, bool withClass2,
+                             bool withReference) {
+        folder.MakeFolder(name);
+        for (int i = 0; i < ClassCount; ++i) {
+            if (i != 2 || withClass2) {
+                folder.WriteFile(name + "/" + std::string(ClassFiles[i]), "x");
+            }
+        }
+        if (withReference) {
+            folder.WriteFile(name + "/wav.wav", "x");
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const Folder&)> make;
+        int classIndex;
+        TrialStall stall;
+    };
+    const Case cases[] = {
+        {"a full set", [&](const Folder& f) { writeSet(f, "Pop", true, true); }, 0,
+         TrialStall::None},
+        {"a full set, last class", [&](const Folder& f) { writeSet(f, "Pop", true, true); }, 9,
+         TrialStall::None},
+        {"a set without the class file, other class",
+         [&](const Folder& f) { writeSet(f, "Pop", false, true); }, 3, TrialStall::None},
+        {"a set without the class file", [&](const Folder& f) { writeSet(f, "Pop", false, true); },
+         2, TrialStall::NoUsableSet},
+        {"a set without the reference", [&](const Folder& f) { writeSet(f, "Pop", true, false); },
+         0, TrialStall::NoUsableSet},
+        {"no folder for the listed set", [](const Folder&) {}, 0, TrialStall::NoUsableSet},
+    };
+    for (const Case& c : cases) {
+        Folder folder;
+        folder.WriteFile("config.ini", "[SampleFolder]\nPop\n");
+        c.make(folder);
+        SampleCatalogue catalogue(folder.Path());
+        ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+        RandomGenerator generator(7);
+        TestSequence test = AtClass(c.classIndex);
+
+        const PreparedTrial trial = PrepareTrial(catalogue, test, generator);
+        EXPECT_EQ(trial.stall, c.stall) << c.what;
+        if (c.stall != TrialStall::None) {
+            EXPECT_EQ(test.TrialKind(), NoTrialKind) << c.what << ": no kind without a set";
+            continue;
+        }
+        EXPECT_EQ(trial.set, "Pop") << c.what;
+        EXPECT_EQ(trial.kind, test.TrialKind()) << c.what << ": the kind scored is the kind played";
+        const SlotFiles files = TrialFiles(trial.kind, c.classIndex);
+        EXPECT_EQ(trial.pathA, folder.Path() / "Pop" / files.fileA) << c.what;
+        EXPECT_EQ(trial.pathB, folder.Path() / "Pop" / files.fileB) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tonarik
