@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <vector>
 
 namespace tonarik::audio {
 
@@ -52,18 +53,16 @@ AudioEngine::InitResult AudioEngine::Init() {
     Close();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tonarik");
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        return InitResult::Failed;
-    }
-    ownsSubsystem_ = true;
+    ownsSubsystem_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
 
     InitResult result = InitResult::Device;
-    if (!OpenDevice(nullptr)) {
-        result = OpenDevice("dummy") ? InitResult::SilentFallback : InitResult::Failed;
-    }
-    if (result == InitResult::Failed) {
-        Close();
-        return result;
+    if (!ownsSubsystem_ || !OpenDevice(nullptr)) {
+        result = InitResult::SilentFallback;
+        if (!ownsSubsystem_ || !OpenDevice(options_.silentDriver.c_str())) {
+            // Without any output a trial would wait for events that never come.
+            StartOwnClock();
+            result = InitResult::OwnClock;
+        }
     }
     watcher_ = std::jthread([this](const std::stop_token& stop) { WatchLoop(stop); });
     return result;
@@ -115,6 +114,10 @@ void AudioEngine::Close() {
         watcher_.request_stop();
         watcher_.join();
     }
+    if (ownClock_.joinable()) {
+        ownClock_.request_stop();
+        ownClock_.join();
+    }
     CloseDevice();
     if (ownsSubsystem_) {
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
@@ -160,7 +163,32 @@ void AudioEngine::SwitchToSilentOutput() {
     // its state, so a running timeline goes on, in silence, on the same count
     // of frames.
     CloseDevice();
-    OpenDevice("dummy");
+    if (!OpenDevice(options_.silentDriver.c_str())) {
+        StartOwnClock();
+    }
+}
+
+void AudioEngine::StartOwnClock() {
+    if (!ownClock_.joinable()) {
+        ownClock_ = std::jthread([this](const std::stop_token& stop) { OwnClockLoop(stop); });
+    }
+}
+
+void AudioEngine::OwnClockLoop(const std::stop_token& stop) {
+    // Renders a buffer whenever a real output would have asked for one, on
+    // the steady clock, so timelines keep their timing without any output.
+    std::vector<float> buffer(static_cast<std::size_t>(options_.bufferFrames) * OutputChannels);
+    const auto period = std::chrono::duration<double>(static_cast<double>(options_.bufferFrames) /
+                                                      static_cast<double>(OutputRate));
+    auto next = std::chrono::steady_clock::now();
+    while (!stop.stop_requested()) {
+        {
+            std::lock_guard lock(deviceMutex_);
+            mixer_->Render(buffer.data(), options_.bufferFrames);
+        }
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+        std::this_thread::sleep_until(next);
+    }
 }
 
 void AudioEngine::CollectEnded() {

@@ -22,7 +22,8 @@ namespace tonarik::audio {
 // first moments; decoding continues on a thread of the channel's own.
 //
 // When no output device can be had, the engine runs on SDL's silent "dummy"
-// output, which keeps real time, so everything behaves the same without sound.
+// output, which keeps real time, so everything behaves the same without sound;
+// when even that cannot be opened, a thread of its own renders in real time.
 class AudioEngine final {
   public:
     struct Options {
@@ -34,12 +35,15 @@ class AudioEngine final {
         // without delay) outruns the decoder, so for it every window must be
         // decoded whole before the timeline starts.
         bool decodeWholeWindowsFirst = false;
+        // The SDL driver tried when no device can be opened.
+        std::string silentDriver = "dummy";
     };
 
     enum class InitResult {
         Device,          // playing through the default output device
-        SilentFallback,  // no device could be opened: running silently
-        Failed,          // not even the silent output could be opened
+        SilentFallback,  // no device could be opened: SDL's silent output
+        OwnClock,        // not even that: a clock of the engine's own keeps
+                         // real time in silence
     };
 
     AudioEngine();
@@ -48,7 +52,8 @@ class AudioEngine final {
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Opens the default output device, or the silent one when that fails.
+    // Opens the default output device, or a silent one when that fails. The
+    // engine always ends up rendering; the result says how.
     InitResult Init();
     // Stops all output and releases the device; channels are dropped.
     void Close();
@@ -90,6 +95,8 @@ class AudioEngine final {
     void CloseDevice();
     void WatchLoop(const std::stop_token& stop);
     void SwitchToSilentOutput();
+    void StartOwnClock();
+    void OwnClockLoop(const std::stop_token& stop);
     // Frees the streams of channels that ended, outside the device lock.
     void CollectEnded();
     static void RenderCallback(void* user, unsigned char* stream, int bytes);
@@ -103,6 +110,7 @@ class AudioEngine final {
     std::mutex wakeUpMutex_;
     std::function<void()> wakeUp_;
     std::jthread watcher_;
+    std::jthread ownClock_;  // renders when no SDL output could be opened
 };
 
 }  // namespace tonarik::audio

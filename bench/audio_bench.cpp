@@ -160,7 +160,7 @@ BENCHMARK(BM_RenderTwoChannels)->Unit(benchmark::kMicrosecond);
 void BM_PlayLatency(benchmark::State& state) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     tonarik::audio::AudioEngine engine({.bufferFrames = 512});
-    if (engine.Init() == tonarik::audio::AudioEngine::InitResult::Failed) {
+    if (engine.Init() == tonarik::audio::AudioEngine::InitResult::OwnClock) {
         state.SkipWithError("no output");
         return;
     }

@@ -54,20 +54,27 @@ TEST_F(WindowTest, WithoutASoundDeviceWarnsOnceAndRunsTheTestSilently) {
     SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     MakeTinySet("Pop");
     WriteCatalogue("[SampleFolder]\nPop\n");
-    Tf_MainForm& window = Start();
-    ASSERT_EQ(boxes_.boxes.size(), 1u);
-    EXPECT_EQ(boxes_.boxes[0].icon, Icon::Warning);
-    EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("UWAGA !!!"));
-    EXPECT_EQ(boxes_.boxes[0].text,
-              QStringLiteral("Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty "
-                             "dźwiękowej). Sprawdź czy wszystko jest poprawnie zainstalowane !!!"));
-    EXPECT_EQ(endRequests_, 0);
+    // SDL's silent output, then none at all (the engine's own clock).
+    for (const char* silentDriver : {"dummy", "no-such-driver"}) {
+        boxes_.boxes.clear();
+        silentDriver_ = silentDriver;
+        Tf_MainForm& window = Start();
+        ASSERT_EQ(boxes_.boxes.size(), 1u) << silentDriver;
+        EXPECT_EQ(boxes_.boxes[0].icon, Icon::Warning);
+        EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("UWAGA !!!"));
+        EXPECT_EQ(boxes_.boxes[0].text,
+                  QStringLiteral("Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty "
+                                 "dźwiękowej). Sprawdź czy wszystko jest poprawnie zainstalowane "
+                                 "!!!"));
+        EXPECT_EQ(endRequests_, 0);
 
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
-    Click("sb_START");
-    // The silent output keeps real time: 1 s, 1 s pause, 1 s.
-    EXPECT_TRUE(WaitForSituation(Tf_MainForm::Situation::AwaitingAnswer, 10));
-    EXPECT_EQ(boxes_.boxes.size(), 1u);
+        window.ts_Start->sbar_CzasUtworu->setValue(1);
+        Click("sb_START");
+        // Real time either way: 1 s, 1 s pause, 1 s; never stuck playing.
+        EXPECT_TRUE(WaitForSituation(Tf_MainForm::Situation::AwaitingAnswer, 10)) << silentDriver;
+        EXPECT_TRUE(Button("sb_Back")->isEnabled()) << silentDriver;
+        EXPECT_EQ(boxes_.boxes.size(), 1u) << silentDriver;
+    }
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ void WindowTest::WriteCatalogue(const std::string& text) const {
 }
 
 Tf_MainForm& WindowTest::Start() {
+    if (program_) {
+        program_->MainWindow().close();
+        program_.reset();
+    }
     ProgramOptions options;
     options.programFolder = QString::fromStdString(folder_.Path().string());
     options.executablePath = QString::fromStdString((folder_.Path() / "tonarik").string());
@@ -62,6 +66,7 @@ Tf_MainForm& WindowTest::Start() {
     options.seed = 4242;
     // The capture runs faster than real time: windows are decoded whole first.
     options.audio.decodeWholeWindowsFirst = true;
+    options.audio.silentDriver = silentDriver_;
     options.isOnline = [] { return false; };
     options.requestEnd = [this] { ++endRequests_; };
     options.showAbout = [this] { ++aboutShown_; };

@@ -61,6 +61,7 @@ class WindowTest : public ::testing::Test {
     std::filesystem::path samples_;
     std::filesystem::path capture_;
     RecordedBoxes boxes_;
+    std::string silentDriver_ = "dummy";
     int endRequests_ = 0;
     int aboutShown_ = 0;
     std::unique_ptr<Program> program_;

@@ -217,6 +217,25 @@ TEST_F(AudioEngineTest, RunsSilentlyOnTheDummyOutputWhenNoDeviceCanBeHad) {
               4410);
 }
 
+TEST_F(AudioEngineTest, KeepsRealTimeOnAClockOfItsOwnWhenNoOutputAtAllOpens) {
+    UseDriver("no-such-driver");
+    AudioEngine::Options options = CaptureOptions();
+    options.silentDriver = "no-such-driver";
+    AudioEngine engine(options);
+    ASSERT_EQ(engine.Init(), AudioEngine::InitResult::OwnClock);
+    const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
+    ASSERT_NE(a, NoChannel);
+    const TimelineStep steps[] = {TimelineStep::Play(a, 4410), TimelineStep::Silence(4410)};
+    const auto started = std::chrono::steady_clock::now();
+    engine.StartTimeline(steps);
+    const auto events = WaitForFinish(engine);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 190ms);
+    EXPECT_EQ(FrameOf(events, TimelineEventKind::Finished, 1) -
+                  FrameOf(events, TimelineEventKind::StepStarted, 0),
+              2 * 4410);
+    engine.Close();
+}
+
 TEST_F(AudioEngineTest, FinishesTheTimelineSilentlyWhenTheDeviceGoesAway) {
     // Writing to a full device fails at once, which SDL reports as the
     // device being removed.
