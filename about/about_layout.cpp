@@ -1,5 +1,7 @@
 #include "about/about_layout.h"
 
+#include <algorithm>
+
 namespace tonarik::about {
 
 AboutLayout ComputeAboutLayout(const AboutLayoutInput& in) {
@@ -38,6 +40,12 @@ AboutLayout ComputeAboutLayout(const AboutLayoutInput& in) {
 
     out.clientHeight = out.ok.bottom() + 1 + 32 - in.nonClientHeight;
     return out;
+}
+
+QPoint CentredPlace(const QRect& available, const QSize& outer) {
+    const int x = available.left() + (available.width() - outer.width()) / 2;
+    const int y = available.top() + (available.height() - outer.height()) / 2;
+    return {std::max(available.left(), x), std::max(available.top(), y)};
 }
 
 }  // namespace tonarik::about

@@ -42,4 +42,9 @@ struct AboutLayout {
 // version under the banner's right edge and the notice beside the author.
 [[nodiscard]] AboutLayout ComputeAboutLayout(const AboutLayoutInput& input);
 
+// Where the frame of a window of outer size `outer` goes to stand centred in
+// `available` (a screen's area without task bars). Where it does not fit it
+// is kept inside from the top left, so its title bar is always reachable.
+[[nodiscard]] QPoint CentredPlace(const QRect& available, const QSize& outer);
+
 }  // namespace tonarik::about

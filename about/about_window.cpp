@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "about/about_layout.h"
 #include "about/link_label.h"
@@ -80,6 +81,9 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
         services_.currentYear = [] { return QDate::currentDate().year(); };
     }
     values_.homePage = services_.maker.homePageUrl;
+    if (mainWindow_) {
+        mainWindow_->installEventFilter(this);
+    }
 
     setObjectName(u"TF_About"_s);
     setWindowTitle(u"O programie ..."_s);
@@ -103,6 +107,7 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
     const auto link = [this](const QString& name, const QString& text, const QString& hint) {
         auto* label = Named(new TAMHSensitiveLabel(this), name);
         label->SetRestingFont(WindowFont());
+        label->setTextFormat(Qt::PlainText);  // the homepage caption comes from the server
         label->setText(text);
         label->setToolTip(hint);
         return label;
@@ -149,8 +154,36 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
 }
 
 void TF_About::showEvent(QShowEvent* event) {
+    // Owned by the main window on the desktop: kept above it, minimised and
+    // restored with it. Set before the window reaches the screen.
+    if (mainWindow_ && mainWindow_->windowHandle() && windowHandle()) {
+        windowHandle()->setTransientParent(mainWindow_->windowHandle());
+    }
     FormShow();
     QWidget::showEvent(event);
+}
+
+bool TF_About::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the disabled main window brings this window forward, so it
+    // is never hidden behind a window that cannot be used.
+    if (watched == mainWindow_ && event->type() == QEvent::WindowActivate && isVisible()) {
+        raise();
+        activateWindow();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TF_About::PlaceCentred() {
+    const QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const bool frameKnown = isVisible() && frame.width() > width();
+    const QSize outer = frameKnown ? frame.size()
+                                   : QSize(width() + 2 * AssumedFrame,
+                                           height() + AssumedCaption + 2 * AssumedFrame);
+    move(CentredPlace(screen->availableGeometry(), outer));
 }
 
 void TF_About::FormShow() {
@@ -163,22 +196,23 @@ void TF_About::FormShow() {
     ShowNotice();
     l_Version->setText(u"v "_s + BuiltInVersion);
     a_l_1->setText(services_.maker.makerLinePrefix + QString::number(services_.currentYear()));
-    sb_DownUpdate->setToolTip(values_.updateNote);
+    sb_DownUpdate->setToolTip(ui::PlainHint(values_.updateNote));
     sb_Pomoc->setVisible(QFileInfo(services_.helpFilePath).isFile());
     LayOut();
     if (!placed_) {
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
+        PlaceCentred();
+        // Once the window manager has framed it, centre it by its real frame;
+        // this also undoes a placement that left the title bar off screen.
+        QTimer::singleShot(0, this, &TF_About::PlaceCentred);
     }
 }
 
 void TF_About::ApplyRemoteInfo(const std::optional<std::string>& file) {
     ReadRemoteInfo(file, services_.maker.homePageUrl, values_);
     a_l_9->setText(values_.homePage);
-    l_SzukamPracy->setToolTip(values_.noticeLink);
-    sb_DownUpdate->setToolTip(values_.updateNote);
+    l_SzukamPracy->setToolTip(ui::PlainHint(values_.noticeLink));
+    sb_DownUpdate->setToolTip(ui::PlainHint(values_.updateNote));
     sb_DownUpdate->setVisible(
         IsNewerVersion(values_.remoteVersion.toStdString(), BuiltInVersion.toStdString()) &&
         !values_.updateUrl.isEmpty());
@@ -188,7 +222,7 @@ void TF_About::ApplyRemoteInfo(const std::optional<std::string>& file) {
 }
 
 void TF_About::ShowNotice() {
-    const bool notice = !l_SzukamPracy->toolTip().isEmpty();
+    const bool notice = !values_.noticeLink.isEmpty();
     l_SzukamPracy->setVisible(notice);
     l_SzukamPracy2->setVisible(notice);
     if (notice && !Timer_SzukamPracy->isActive()) {
@@ -225,6 +259,7 @@ void TF_About::LayOut() {
     sb_OK->setGeometry(layout.ok);
     sb_Pomoc->setGeometry(layout.help);
     sb_DownUpdate->setGeometry(layout.update);
+    ui::FitTextToButton(sb_DownUpdate);
     l_Version->setGeometry(layout.version);
     l_SzukamPracy->setGeometry(layout.notice);
     l_SzukamPracy2->setGeometry(layout.notice);
@@ -293,7 +328,7 @@ void TF_About::a_l_9Click() {
 }
 
 void TF_About::l_SzukamPracyClick() {
-    OpenWebAddress(l_SzukamPracy->toolTip());
+    OpenWebAddress(values_.noticeLink);
 }
 
 void TF_About::sb_DownUpdateClick() {

@@ -72,6 +72,7 @@ class TF_About final : public QWidget {
     QToolButton* sb_OK;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -82,6 +83,7 @@ class TF_About final : public QWidget {
     void ApplyRemoteInfo(const std::optional<std::string>& file);
     void ShowNotice();
     void LayOut();
+    void PlaceCentred();
     void Open(const QUrl& address);
     void OpenWebAddress(const QString& address);
 

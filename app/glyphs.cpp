@@ -54,5 +54,8 @@ QPixmap PlayingNotePicture() {
 QPixmap AlarmClockPicture() {
     return Picture(QStringLiteral("clock.svg"));
 }
+QIcon ProgramIcon() {
+    return Glyph(QStringLiteral("tonarik.svg"));
+}
 
 }  // namespace tonarik::app

@@ -13,5 +13,6 @@ namespace tonarik::app {
 [[nodiscard]] QPixmap IdleNotePicture();     // blue note, 48 x 48
 [[nodiscard]] QPixmap PlayingNotePicture();  // red note, 48 x 48
 [[nodiscard]] QPixmap AlarmClockPicture();   // 48 x 48
+[[nodiscard]] QIcon ProgramIcon();           // headphones, for task bars and window lists
 
 }  // namespace tonarik::app

@@ -173,19 +173,33 @@ void Tf_MainForm::resizeEvent(QResizeEvent* event) {
 bool Tf_MainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         (watched == ts_Start->sbar_IleProbek || watched == ts_Start->sbar_CzasUtworu)) {
-        return sbar_IleProbekKeyDown(static_cast<QKeyEvent*>(event)->key());
+        return sbar_IleProbekKeyDown(static_cast<QScrollBar*>(watched),
+                                     static_cast<QKeyEvent*>(event)->key());
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool Tf_MainForm::sbar_IleProbekKeyDown(int key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
-        return false;
+bool Tf_MainForm::sbar_IleProbekKeyDown(QScrollBar* bar, int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (Panel1->sb_START->isEnabled()) {
+                sb_STARTClick();
+            }
+            return true;
+        // Qt's scroll bar runs these against the way they point; here Right
+        // and Up raise the value, Left and Down lower it.
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        default:
+            return false;
     }
-    if (Panel1->sb_START->isEnabled()) {
-        sb_STARTClick();
-    }
-    return true;
 }
 
 void Tf_MainForm::sbar_IleProbekScroll(int value) {

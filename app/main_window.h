@@ -15,6 +15,7 @@
 #include "samples/sample_catalogue.h"
 
 class QSettings;
+class QScrollBar;
 class QStackedWidget;
 class QToolButton;
 
@@ -84,7 +85,7 @@ class Tf_MainForm final : public QWidget {
     void sbar_IleProbekScroll(int value);
     void sbar_CzasUtworuScroll(int value);
     void sbar_CzasUtworuChange();
-    bool sbar_IleProbekKeyDown(int key);
+    bool sbar_IleProbekKeyDown(QScrollBar* bar, int key);
     void sb_STARTClick();
     void sb_AClick(QToolButton* button);
     void Image1Click();

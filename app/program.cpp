@@ -1,11 +1,12 @@
 #include "app/program.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QMetaObject>
 #include <QSettings>
 
 #include "about/about_window.h"
+#include "app/glyphs.h"
 #include "app/main_window.h"
 #include "samples/utf8_path.h"
 
@@ -17,8 +18,19 @@ QUrl InfoFileUrlOverride() {
     return QUrl(qEnvironmentVariable("TONARIK_INFO_URL"));
 }
 
+void SetProgramIdentity() {
+    QCoreApplication::setOrganizationName(u"Fenwaldt"_s);
+    QCoreApplication::setApplicationName(u"Tonarik"_s);
+    // No display name: Qt would append it to every window's caption, and the
+    // About window's caption is "O programie ..." alone. The main window's
+    // caption already is the program's title.
+    QGuiApplication::setDesktopFileName(u"tonarik"_s);
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
 Program::Program(ProgramOptions options)
     : audio_(std::make_unique<audio::AudioEngine>(options.audio)) {
+    SetProgramIdentity();
     const QString folder = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                            : options.programFolder;
     MessageBoxes* messages = options.messages;

@@ -37,6 +37,11 @@ struct ProgramOptions {
     std::function<void()> showAbout;   // null: shows the About window over the main window
 };
 
+// Names the program to the desktop (task bars, window lists, the folders
+// for its settings and data: "Fenwaldt/Tonarik") and gives every window its
+// icon.
+void SetProgramIdentity();
+
 // The program's services and its two windows, built in one place.
 class Program final {
   public:

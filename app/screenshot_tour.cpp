@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <cstdio>
 #include <functional>
@@ -62,7 +64,9 @@ int main(int argc, char** argv) {
     options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));
     options.messages = &boxes;
     options.seed = 2026;
-    options.isOnline = [] { return false; };
+    // With TONARIK_INFO_URL the About window asks that server for news.
+    const bool online = qEnvironmentVariableIsSet("TONARIK_INFO_URL");
+    options.isOnline = [online] { return online; };
     tonarik::app::Program program(std::move(options));
     program.Start();
     Tf_MainForm& window = program.MainWindow();
@@ -96,9 +100,26 @@ int main(int argc, char** argv) {
         window.ts_Test->AnswerButton(answer)->click();
     }
     Save(window, QStringLiteral("4-results.png"));
+    bool answered = !online;
+    QObject::connect(&aboutWindow, &tonarik::about::TF_About::RemoteInfoApplied,
+                     [&answered] { answered = true; });
     window.findChild<QToolButton*>(QStringLiteral("sb_About"))->click();
+    WaitFor([&answered] { return answered; }, 5000);
     WaitFor([] { return false; }, 300);
     Save(aboutWindow, QStringLiteral("5-about.png"));
+    if (aboutWindow.sb_DownUpdate->isVisible()) {
+        // The update button's hint as the user sees it on hovering.
+        QToolButton* update = aboutWindow.sb_DownUpdate;
+        QToolTip::showText(update->mapToGlobal(QPoint(20, 20)), update->toolTip(), update);
+        WaitFor([] { return false; }, 300);
+        const QRect around = aboutWindow.frameGeometry().adjusted(-40, -40, 200, 120);
+        const QString path =
+            qEnvironmentVariable("TONARIK_SCREENSHOT_DIR") + QStringLiteral("/6-about-hint.png");
+        aboutWindow.screen()
+            ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+            .save(path);
+        std::printf("%s\n", qPrintable(path));
+    }
     aboutWindow.close();
     window.close();
     return 0;

@@ -17,12 +17,20 @@ using namespace ui;
 
 namespace {
 
+// Qt may break a line after the "/" of "kb/s"; a word joiner, which is not
+// seen, keeps the unit whole.
+QString KeepUnitsWhole(QString text) {
+    return text.replace(u"kb/s"_s, u"kb/\u2060s"_s);
+}
+
 QScrollBar* MakeBar(QWidget* parent, const QString& name, int minimum, int maximum, int value) {
     auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setValue(value);
+    // Reached by Tab and by a click, like the check box.
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 
@@ -32,7 +40,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(u"ts_Start"_s);
 
     Label4 = Named(new QLabel(this), u"Label4"_s);
-    Label4->setText(
+    Label4->setText(KeepUnitsWhole(
         u"Tonarik - Test słuchu to program dzięki któremu dowiesz się jak czuły jest Twój słuch i "
         u"przy jakiej jakości (bitrate) plików dźwiękowych (np. mp3) nie usłyszysz różnicy między "
         u"oryginałem a próbką.\n"
@@ -41,10 +49,11 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
         u"Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe. "
         u"Dokładniejszy opis znajduje się w pliku konfiguracyjnym w folderze z przykładami.\n"
         u"Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, "
-        u"160, 192, 224, 256, 320kb/s i typem FLAC."_s);
+        u"160, 192, 224, 256, 320kb/s i typem FLAC."_s));
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label4->setAutoFillBackground(true);
+    Label4->setContentsMargins(3, 0, 1, 0);  // the text does not touch the band's edge
     SetBackground(Label4, QColor(149, 202, 255));
 
     GroupBox1 = Named(new QGroupBox(u" Liczba prób dla jednej próbki: "_s, this), u"GroupBox1"_s);
@@ -56,12 +65,12 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
         Named(new QLabel(QString::number(DefaultTrialsPerClass), GroupBox1), u"lab_IleProbek"_s);
     lab_IleProbek->setGeometry(215, 24, 30, 13);
     Label1 = Named(new QLabel(GroupBox1), u"Label1"_s);
-    Label1->setText(
+    Label1->setText(KeepUnitsWhole(
         u"Podaj ile razy program ma testować Twój słuch w obrębie jednej próbki czyli w obrębie "
         u"jednego pliku zapisanego w odpowiedniej jakości (np. 128kb/s) porównując go ze wzorcem "
         u"przed przejściem do próbki innej klasy (inny rodzaj kompresji np. 160kb/s).\n"
         u"Im większa liczba prób tym dokładniejszy jest test słuchu, bardziej wiarygodny i "
-        u"niestety dłuższy czas egzaminu."_s);
+        u"niestety dłuższy czas egzaminu."_s));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(2, 209 - 2 - 151, 251, 151);
@@ -100,7 +109,6 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     lab_Czas = Named(new QLabel(GroupBox3), u"lab_Czas"_s);
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, 24, true));
     lab_Czas->setAlignment(Qt::AlignCenter);
-    lab_Czas->setGeometry(2, 14, 507, 26);
 }
 
 void SettingsPage::resizeEvent(QResizeEvent* event) {
@@ -111,6 +119,9 @@ void SettingsPage::resizeEvent(QResizeEvent* event) {
     const int textHeight =
         Label3->heightForWidth(248) > 0 ? Label3->heightForWidth(248) : Label3->sizeHint().height();
     Label3->setGeometry(2, 209 - 2 - textHeight, 248, textHeight);
+    // Inside the group's frame, below its caption, so the digits stay clear
+    // of the frame's top line.
+    lab_Czas->setGeometry(GroupBox3->contentsRect());
 }
 
 }  // namespace tonarik::app

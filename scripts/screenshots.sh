@@ -1,13 +1,32 @@
 #!/usr/bin/env bash
 # Starts the program under a virtual X display with the demo set and saves
 # screenshots as PNG files: the settings page, a trial while slot A plays,
-# a trial waiting for the answer, and the results page.
+# a trial waiting for the answer, the results page and the About window.
+# With --update, a local server announces a newer version whose note holds
+# HTML, and the About window and its update hint are shot too.
 # Usage: scripts/screenshots.sh [BIN_DIR] [OUT_DIR]
 set -euo pipefail
 
+update=false
+if [[ "${1:-}" == "--update" ]]; then
+    update=true
+    shift
+fi
 bin=$(realpath "${1:-build/release/bin}")
 out=$(realpath -m "${2:-build/screenshots}")
 mkdir -p "$out"
+
+if $update; then
+    site=$(mktemp -d)
+    printf '[Tonarik]\nversion=1.0.1.0\nurl=https://fenwaldt.example/tonarik.zip\nnew=<b>Nowe</b> próbki <img src="/etc/hostname">\n' \
+        > "$site/version.ini"
+    port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1 &
+    server=$!
+    trap 'kill $server; rm -rf "$site"' EXIT
+    sleep 0.5
+    export TONARIK_INFO_URL="http://127.0.0.1:$port/version.ini"
+fi
 
 # The capture-to-file output, a little faster than real time: pictures
 # can still be caught while a slot plays, and the test ends in seconds.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -19,6 +20,16 @@ Widget* Named(Widget* widget, const QString& name) {
 // Narrows the font of a word-wrapped label of fixed size until its text fits,
 // for machines where the designed font is replaced by a wider one.
 void FitTextToLabel(QLabel* label);
+
+// Narrows the font of a button of fixed width until its caption is shown
+// whole instead of cut short.
+void FitTextToButton(QAbstractButton* button);
+
+// A hint that shows `text` (from a file, the network...) literally: Qt would
+// otherwise take a hint that looks like HTML for HTML, and load what it names.
+// Very long texts are cut to MaxHintCharacters, with an ellipsis.
+[[nodiscard]] QString PlainHint(const QString& text);
+inline constexpr int MaxHintCharacters = 300;
 
 inline void SetBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();

@@ -55,5 +55,26 @@ TEST(ComputeAboutLayout, FollowsTheLabelsAndTheFrame) {
     EXPECT_EQ(layout.ok.left(), 420 - 89 - 16);
 }
 
+TEST(CentredPlace, CentresTheFrameAndKeepsTheTitleBarOnTheScreen) {
+    struct Case {
+        const char* what;
+        QRect available;
+        QSize outer;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"fits", {0, 0, 1024, 768}, {426, 300}, {299, 234}},
+        {"a screen right of another, below a task bar",
+         {1920, 40, 1280, 984},
+         {426, 300},
+         {1920 + 427, 40 + 342}},
+        {"taller than the screen", {0, 30, 1024, 600}, {426, 700}, {299, 30}},
+        {"larger both ways", {100, 50, 300, 200}, {426, 300}, {100, 50}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CentredPlace(c.available, c.outer), c.place) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tonarik::about

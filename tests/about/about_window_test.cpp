@@ -2,18 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QWindow>
 
 #include "about/link_label.h"
+#include "app/main_window.h"
+#include "app/program.h"
 #include "common/U_WspolneFunkcje.h"
 #include "tests/about/local_http_server.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::about {
 namespace {
@@ -54,6 +65,13 @@ struct AboutRun {
     std::vector<QUrl> opened;
     std::unique_ptr<TF_About> about;
 };
+
+// The hint of `widget` as the user reads it.
+QString ShownHint(const QWidget* widget) {
+    QTextDocument shown;
+    shown.setHtml(widget->toolTip());
+    return shown.toPlainText();
+}
 
 class AboutWindowTest : public ::testing::Test {
   protected:
@@ -102,7 +120,10 @@ TEST_F(AboutWindowTest, ShowsWhatTheRemoteInfoFileAnnounces) {
         EXPECT_EQ(fresh.about->Timer_SzukamPracy->isActive(), c.notice);
         EXPECT_EQ(fresh.about->a_l_9->text(), c.homePage);
         if (c.updateButton) {
-            EXPECT_EQ(fresh.about->sb_DownUpdate->toolTip(), QStringLiteral("Nowe próbki"));
+            EXPECT_EQ(ShownHint(fresh.about->sb_DownUpdate), QStringLiteral("Nowe próbki"));
+            EXPECT_LE(fresh.about->sb_DownUpdate->sizeHint().width(),
+                      fresh.about->sb_DownUpdate->width())
+                << "the caption is shown whole";
             fresh.about->sb_DownUpdate->click();
             ASSERT_EQ(fresh.opened.size(), 1u);
             EXPECT_EQ(fresh.opened[0],
@@ -215,6 +236,94 @@ TEST_F(AboutWindowTest, OpensAMailWhoseSubjectAndBodyArriveIntact) {
         QUrl::fromPercentEncoding(query.section(QStringLiteral("Body="), 1).toUtf8());
     EXPECT_EQ(body,
               QStringLiteral("Gratuluję zrobienia bardzo dobrego programu Tonarik - Test słuchu."));
+}
+
+TEST_F(AboutWindowTest, StaysOwnedByTheMainWindowAndComesForwardWhenItIsClicked) {
+    run_.online = false;
+    run_.ShowAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(run_.about.get()));
+    ASSERT_NE(run_.about->windowHandle(), nullptr);
+    EXPECT_EQ(run_.about->windowHandle()->transientParent(), run_.main.windowHandle());
+
+    run_.main.activateWindow();  // a click on the disabled main window
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == run_.about.get(); }));
+}
+
+TEST_F(AboutWindowTest, FirstShowsCentredOnTheScreenOfTheMainWindow) {
+    run_.online = false;
+    run_.ShowAbout();
+    QTest::qWait(20);
+    const QRect available = run_.main.screen()->availableGeometry();
+    const QRect frame = run_.about->frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - available.center().x()), 4) << frame.x();
+    EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 16) << frame.y();
+    EXPECT_GE(frame.top(), available.top());
+}
+
+TEST(AboutWindowAndTheServer, ShowsEveryValueOfTheInfoFileAsPlainText) {
+    tonarik::testing::TempFolder folder;
+    folder.WriteFile("picture.png", "not a picture");
+    const QByteArray picture = QByteArray::fromStdString((folder.Path() / "picture.png").string());
+    const QByteArray note = "<b>Nowa</b> wersja <img src=\"" + picture + "\">";
+    // Addresses cannot hold tags (they would not count as addresses), but
+    // they can hold entities, which rich text would decode.
+    const QByteArray notice = "https://fenwaldt.example/cv?a=&lt;img&gt;";
+    const QByteArray homePage = "https://fenwaldt.example/?q=&lt;b&gt;dom";
+    testing::LocalHttpServer server;
+    server.Answer(200, "[dane]\nFenwaldtHomePage=" + homePage + "\nCV_File=" + notice +
+                           "\n[Tonarik]\nversion=9.0.0.0\nurl=https://fenwaldt.example/t.zip\n"
+                           "new=" +
+                           note + "\n");
+    // The address as anyone can give it, without rebuilding.
+    qputenv("TONARIK_INFO_URL", server.Url(QStringLiteral("version.ini")).toEncoded());
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    app::testing::RecordedBoxes boxes;
+    app::ProgramOptions options;
+    options.programFolder = QString::fromStdString(folder.Path().string());
+    options.installRecordFile = QString::fromStdString((folder.Path() / "record.ini").string());
+    options.messages = &boxes;
+    options.isOnline = [] { return true; };
+    options.requestEnd = [] {};
+    app::Program program(std::move(options));
+    program.Start();
+    TF_About& about = program.About();
+    QSignalSpy applied(&about, &TF_About::RemoteInfoApplied);
+    program.MainWindow().findChild<QToolButton*>(QStringLiteral("sb_About"))->click();
+    ASSERT_TRUE(applied.wait(5000));
+    qunsetenv("TONARIK_INFO_URL");
+    EXPECT_EQ(server.Requests(), 1);
+
+    ASSERT_TRUE(about.sb_DownUpdate->isVisible());
+    EXPECT_EQ(ShownHint(about.sb_DownUpdate), QString::fromUtf8(note));
+    EXPECT_EQ(ShownHint(about.l_SzukamPracy), QString::fromUtf8(notice));
+    EXPECT_EQ(about.a_l_9->textFormat(), Qt::PlainText);
+    EXPECT_EQ(about.a_l_9->text(), QString::fromUtf8(homePage));
+    for (const QWidget* hinted :
+         {static_cast<QWidget*>(about.sb_DownUpdate), static_cast<QWidget*>(about.l_SzukamPracy)}) {
+        QTextDocument shown;
+        shown.setHtml(hinted->toolTip());
+        for (QTextBlock block = shown.begin(); block != shown.end(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                EXPECT_FALSE(fragment.fragment().charFormat().isImageFormat())
+                    << "a hint names no picture to load";
+            }
+        }
+    }
+    // Hovering shows the hint as it is, and the window goes on.
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), about.sb_DownUpdate->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(about.sb_DownUpdate, &hover);
+    QTest::qWait(50);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;img")));
+    about.close();
+}
+
+TEST(PlainHint, ShowsAVeryLongLineLiterallyUpToItsLimit) {
+    const QString line = QStringLiteral("<b>") + QString(5000, QLatin1Char('x'));
+    QTextDocument shown;
+    shown.setHtml(ui::PlainHint(line));
+    EXPECT_EQ(shown.toPlainText(), line.left(ui::MaxHintCharacters) + QChar(0x2026));
+    EXPECT_EQ(ui::PlainHint({}), QString()) << "no text, no hint";
 }
 
 TEST_F(AboutWindowTest, KeepsItsPlaceAfterTheUserMovesIt) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include "app/clickable_image.h"
@@ -53,6 +55,120 @@ TEST_F(MainWindowTest, EnterOnABarStartsTheTestLikeStart) {
     EXPECT_EQ(window.ts_Test->p_BanerTop->text(), QStringLiteral("  Krok 1/50  (2,00%)"));
     EXPECT_EQ(window.ts_Test->pbar_Postep->maximum(), 50);
     EXPECT_EQ(window.ts_Test->pbar_Postep->value(), 1);
+}
+
+TEST_F(MainWindowTest, SettingsTextsSitClearOfFramesAndEdgesAndKeepTheirUnitsWhole) {
+    Tf_MainForm& window = StartWithASet();
+    SettingsPage& page = *window.ts_Start;
+
+    // The estimate's digits lie inside the frame of their group, under its
+    // top line (where the group's contents begin).
+    const QRect frame = page.GroupBox3->contentsRect();
+    const QFontMetrics metrics(page.lab_Czas->font());
+    const QRect digits = metrics.tightBoundingRect(page.lab_Czas->text());
+    const QRect estimate = page.lab_Czas->geometry();
+    const int digitsTop = estimate.top() + (estimate.height() - metrics.height()) / 2 +
+                          metrics.ascent() + digits.top();
+    EXPECT_GT(digitsTop, frame.top()) << "digits start at " << digitsTop;
+    EXPECT_LT(digitsTop + digits.height(), frame.bottom());
+
+    // The blue band's text keeps off its left edge.
+    EXPECT_GE(page.Label4->contentsRect().left(), 3);
+
+    // No line of the trials text ends inside "kb/s".
+    for (QLabel* label : {page.Label1, page.Label4}) {
+        QTextLayout layout(label->text(), label->font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        const QString text = label->text();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            const QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+            EXPECT_FALSE(shown.endsWith(QStringLiteral("kb/")) ||
+                         shown.endsWith(QStringLiteral("kb/\u2060")))
+                << label->objectName().toStdString() << ": " << shown.toStdString();
+        }
+        layout.endLayout();
+    }
+}
+
+TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxInOrder) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SettingsPage& page = *window.ts_Start;
+    ASSERT_EQ(QApplication::focusWidget(), page.sbar_IleProbek);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.sbar_CzasUtworu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_Powtorki);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.sbar_IleProbek) << "and round again";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_Powtorki);
+}
+
+TEST_F(MainWindowTest, ArrowsMoveEachBarTheWayTheyPoint) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    struct Case {
+        Qt::Key key;
+        int change;  // from the middle of the bar
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, +1},
+        {Qt::Key_Up, +1},
+        {Qt::Key_Left, -1},
+        {Qt::Key_Down, -1},
+    };
+    for (QScrollBar* bar : {window.ts_Start->sbar_IleProbek, window.ts_Start->sbar_CzasUtworu}) {
+        const int middle = (bar->minimum() + bar->maximum()) / 2;
+        for (const Case& c : cases) {
+            bar->setValue(middle);
+            QTest::keyClick(bar, c.key);
+            EXPECT_EQ(bar->value(), middle + c.change)
+                << bar->objectName().toStdString() << " key " << c.key;
+        }
+        QTest::keyClick(bar, Qt::Key_Home);
+        EXPECT_EQ(bar->value(), bar->minimum());
+        QTest::keyClick(bar, Qt::Key_End);
+        EXPECT_EQ(bar->value(), bar->maximum());
+    }
+    EXPECT_EQ(window.ts_Start->lab_IleProbek->text(), QStringLiteral("100"));
+    EXPECT_EQ(window.ts_Start->lab_Czas->text(), QStringLiteral("12:30:00"));
+}
+
+TEST_F(MainWindowTest, EnterStartsTheTestFromEitherBarReachedByTabOrByClick) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SettingsPage& page = *window.ts_Start;
+    const auto backToSettings = [&] {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+        Click("sb_Back");
+        ASSERT_EQ(CurrentPage(), QStringLiteral("ts_Start"));
+    };
+    page.sbar_CzasUtworu->setValue(1);
+
+    // By Tab to the play-time bar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page.sbar_CzasUtworu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
+    backToSettings();
+
+    // By a click on either bar's groove.
+    for (QScrollBar* bar : {page.sbar_CzasUtworu, page.sbar_IleProbek}) {
+        page.cb_Powtorki->setFocus();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
+        EXPECT_EQ(QApplication::focusWidget(), bar) << bar->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test")) << bar->objectName().toStdString();
+        backToSettings();
+    }
 }
 
 TEST_F(MainWindowTest, BackReturnsToTheSettingsWithTheLastValuesAndTheFocusOnTheTrialsBar) {

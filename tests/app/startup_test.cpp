@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "about/about_window.h"
 #include "app/settings_page.h"
 #include "tests/app/window_fixture.h"
 
@@ -26,6 +29,23 @@ TEST_F(WindowTest, StartsOnTheSettingsPageWithTheDefaultsEstimate) {
     EXPECT_EQ(endRequests_, 0);
     EXPECT_EQ(Record().value(QStringLiteral("Name")).toString(),
               QStringLiteral("Tonarik - Test słuchu"));
+}
+
+TEST_F(WindowTest, NamesItselfToTheDesktopAndGivesBothWindowsItsIcon) {
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    Tf_MainForm& window = Start();
+    EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Fenwaldt"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tonarik"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("tonarik"));
+    const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_NE(icon.pixelColor(16, 4).alpha(), 0) << "our drawing, not an empty icon";
+    for (const QWidget* shown :
+         {static_cast<QWidget*>(&window), static_cast<QWidget*>(&program_->About())}) {
+        EXPECT_EQ(shown->windowIcon().pixmap(32, 32).toImage(), icon)
+            << shown->objectName().toStdString();
+    }
 }
 
 TEST_F(WindowTest, WithoutACatalogueShowsBothBoxesInOrderAndEnds) {

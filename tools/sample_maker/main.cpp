@@ -11,6 +11,7 @@
 #include "tools/sample_maker/demo_piece.h"
 #include "tools/sample_maker/lossless_input.h"
 #include "tools/sample_maker/set_maker.h"
+#include "tools/sample_maker/usage.h"
 
 namespace {
 
@@ -19,23 +20,6 @@ volatile std::sig_atomic_t interrupted = 0;
 extern "C" void OnInterrupt(int) {
     interrupted = 1;
 }
-
-constexpr const char* Usage =
-    "Użycie:\n"
-    "  tonarik-zestaw NAGRANIE [--nazwa NAZWA] [--start SEKUNDY] [--dlugosc SEKUNDY]\n"
-    "                 [--zastap] [--folder FOLDER]\n"
-    "  tonarik-zestaw --demo [--zastap] [--folder FOLDER]\n"
-    "\n"
-    "Tworzy zestaw próbek dla programu Tonarik z własnego nagrania bezstratnego\n"
-    "(WAV, FLAC lub AIFF, mono lub stereo): oryginał wav.wav, dziewięć plików MP3\n"
-    "(32-320 kb/s) i FLAC.flac, i dopisuje go do pliku config.ini.\n"
-    "\n"
-    "  --nazwa NAZWA      nazwa zestawu (domyślnie nazwa pliku bez rozszerzenia)\n"
-    "  --start SEKUNDY    początek fragmentu (domyślnie 0)\n"
-    "  --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie)\n"
-    "  --zastap           zastępuje istniejący zestaw o tej nazwie\n"
-    "  --folder FOLDER    folder próbek (domyślnie Sample obok programu)\n"
-    "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n";
 
 struct Arguments {
     std::optional<std::string> input;
@@ -109,7 +93,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     const std::optional<Arguments> arguments = Parse(words);
     if (!arguments) {
-        std::cerr << Usage;
+        std::cerr << tonarik::tools::Usage;
         return 2;
     }
     std::signal(SIGINT, OnInterrupt);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace tonarik::tools {
+
+// What tonarik-zestaw prints about how to use it.
+inline constexpr std::string_view Usage =
+    "Użycie:\n"
+    "  tonarik-zestaw NAGRANIE [--nazwa NAZWA] [--start SEKUNDY] [--dlugosc SEKUNDY]\n"
+    "                 [--zastap] [--folder FOLDER]\n"
+    "  tonarik-zestaw --demo [--zastap] [--folder FOLDER]\n"
+    "\n"
+    "Tworzy zestaw próbek dla programu Tonarik z własnego nagrania bezstratnego\n"
+    "(WAV, FLAC lub AIFF, mono lub stereo): oryginał wav.wav, dziewięć plików MP3\n"
+    "(32-320 kb/s) i FLAC.flac, i dopisuje go do pliku config.ini.\n"
+    "\n"
+    "  --nazwa NAZWA      nazwa zestawu (domyślnie nazwa pliku bez rozszerzenia)\n"
+    "  --start SEKUNDY    początek fragmentu (domyślnie 0)\n"
+    "  --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie)\n"
+    "  --zastap           zastępuje istniejący zestaw o tej nazwie\n"
+    "  --folder FOLDER    folder próbek (domyślnie Sample obok programu)\n"
+    "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n";
+
+}  // namespace tonarik::tools
