@@ -11,6 +11,8 @@ ButtonStates ButtonsFor(Situation situation) {
                   situation == Situation::Results;
     states.close = !playing;
     states.about = states.close;
+    // Showing an earlier test leaves the page; never in the middle of one.
+    states.history = situation == Situation::Settings || situation == Situation::Results;
     states.answers = situation == Situation::AwaitingAnswer;
     return states;
 }

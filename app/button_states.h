@@ -18,6 +18,7 @@ struct ButtonStates {
     bool back = false;
     bool close = false;
     bool about = false;    // always as Close
+    bool history = false;  // the earlier tests: only outside a test
     bool answers = false;  // "A", "=" and "B" together
 };
 

@@ -38,6 +38,9 @@ QIcon BackGlyph() {
 QIcon CloseGlyph() {
     return Glyph(QStringLiteral("close.svg"));
 }
+QIcon HistoryGlyph() {
+    return Glyph(QStringLiteral("history.svg"));
+}
 
 QIcon StartGlyph() {
     QIcon icon(ResourcePath(QStringLiteral("start.svg")));

@@ -79,6 +79,8 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     connect(Panel1->sb_Back, &QToolButton::clicked, this, &Tf_MainForm::sb_BackClick);
     connect(Panel1->SpeedButton2, &QToolButton::clicked, this, &Tf_MainForm::SpeedButton2Click);
     connect(Panel1->sb_About, &QToolButton::clicked, this, &Tf_MainForm::sb_AboutClick);
+    connect(Panel1->sb_Wyniki, &QToolButton::clicked, this, &Tf_MainForm::sb_WynikiClick);
+    connect(ts_Finish->sb_Zapisz, &QToolButton::clicked, this, &Tf_MainForm::sb_ZapiszClick);
     for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
         connect(answer, &QToolButton::clicked, this, [this, answer] { sb_AClick(answer); });
     }
@@ -259,6 +261,7 @@ void Tf_MainForm::UpdateButtons() {
     Panel1->sb_Back->setEnabled(states.back);
     Panel1->SpeedButton2->setEnabled(states.close);
     Panel1->sb_About->setEnabled(states.about);
+    Panel1->sb_Wyniki->setEnabled(states.history);
     for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
         answer->setEnabled(states.answers);
     }

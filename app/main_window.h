@@ -4,9 +4,13 @@
 #include <functional>
 #include <memory>
 
+#include <QElapsedTimer>
 #include <QWidget>
 
+#include <optional>
+
 #include "app/button_states.h"
+#include "app/kept_test.h"
 #include "app/message_boxes.h"
 #include "audio/audio_engine.h"
 #include "audio/trial_player.h"
@@ -46,6 +50,9 @@ class Tf_MainForm final : public QWidget {
         RandomGenerator random;
         std::function<void()> requestEnd;  // ends the program from its event loop
         std::function<void()> showAbout;   // shows the About window, if there is one
+        QString resultsFolder;             // where finished tests are kept
+        // Asks where to save the results for a spreadsheet; empty: cancelled.
+        std::function<QString(const QString& suggested)> askSavePath;
     };
 
     using Situation = app::Situation;
@@ -60,6 +67,14 @@ class Tf_MainForm final : public QWidget {
     [[nodiscard]] Situation CurrentSituation() const { return situation_; }
     [[nodiscard]] const TestSequence& Test() const { return test_; }
     [[nodiscard]] const audio::TrialPlayer& Player() const { return player_; }
+    // The test the results page shows (the last one, or an earlier one).
+    [[nodiscard]] const std::optional<KeptTest>& ShownTest() const { return shownTest_; }
+
+    // Saves the shown test as a spreadsheet file at `path`; false (after
+    // saying so) when it cannot be written.
+    bool SaveResultsCsv(const QString& path);
+    // Shows a kept test on the results page.
+    void ShowKeptTest(const KeptTest& test);
 
     // The controls, by the names they are known by.
     QStackedWidget* nb_Zakladki;
@@ -93,6 +108,8 @@ class Tf_MainForm final : public QWidget {
     void sb_BackClick();
     void SpeedButton2Click();
     void sb_AboutClick();
+    void sb_WynikiClick();
+    void sb_ZapiszClick();
 
     // Start-up and shutdown.
     bool InitAudio();
@@ -120,6 +137,12 @@ class Tf_MainForm final : public QWidget {
     audio::TrialPlayer player_;
     Situation situation_ = Situation::Settings;
     Situation situationBeforeReplay_ = Situation::AwaitingAnswer;
+    // What is kept of the test under way, and of the trial waiting for its
+    // answer.
+    TestRecord record_;
+    TrialRecord trial_;
+    QElapsedTimer sinceSlotB_;
+    std::optional<KeptTest> shownTest_;
     bool shown_ = false;
     bool closed_ = false;
 };

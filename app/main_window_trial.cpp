@@ -2,6 +2,7 @@
 // results.
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -13,7 +14,7 @@
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
-#include "engine/results_summary.h"
+#include "common/U_WspolneFunkcje.h"
 #include "engine/step_banner.h"
 #include "engine/trial_kinds.h"
 #include "samples/trial_preparation.h"
@@ -36,6 +37,12 @@ void Tf_MainForm::UpdateBanner() {
 
 void Tf_MainForm::sb_STARTClick() {
     test_.StartTest(ts_Start->sbar_IleProbek->value());
+    record_ = {};
+    record_.programVersion = common::GetFileVersionString().toStdString();
+    record_.started = IsoLocalTime(QDateTime::currentDateTime()).toStdString();
+    record_.trialsPerClass = ts_Start->sbar_IleProbek->value();
+    record_.playSeconds = ts_Start->sbar_CzasUtworu->value();
+    record_.replays = ts_Start->cb_Powtorki->isChecked();
     UpdateBanner();
     for (ClickableImage* idle : {ts_Test->Image1, ts_Test->Image3}) {
         idle->show();
@@ -64,6 +71,14 @@ void Tf_MainForm::RunTrial() {
         return;
     }
     player_.LoadTrialPair(trial.pathA, trial.pathB);
+    const SlotFiles files = TrialFiles(trial.kind, test_.ClassIndex());
+    trial_ = {};
+    trial_.step = test_.Step();
+    trial_.classIndex = test_.ClassIndex();
+    trial_.set = trial.set;
+    trial_.kind = trial.kind;
+    trial_.slotA = files.fileA;
+    trial_.slotB = files.fileB;
     Enter(Situation::TrialPlaying);
     player_.PlayTrial(SlotFrames());
 }
@@ -85,6 +100,10 @@ void Tf_MainForm::OnAudioEvents() {
             case audio::PlaybackEventKind::SlotEnded: {
                 const bool playing = event.kind == audio::PlaybackEventKind::SlotStarted;
                 ShowSlotPlaying(event.slot, playing);
+                if (!playing && event.slot == audio::Slot::B &&
+                    situation_ == Situation::TrialPlaying) {
+                    sinceSlotB_.start();  // the answer's time counts from here
+                }
                 Q_EMIT SlotSoundChanged(event.slot, playing, event.outputFrame);
                 break;
             }
@@ -113,7 +132,13 @@ void Tf_MainForm::sb_AClick(QToolButton* button) {
     if (situation_ != Situation::AwaitingAnswer) {
         return;
     }
-    const AnswerOutcome outcome = test_.RecordAnswer(button->property("tag").toInt());
+    const int answer = button->property("tag").toInt();
+    trial_.answer = answer;
+    trial_.correct = IsCorrect(trial_.kind, answer);
+    trial_.answerSeconds =
+        sinceSlotB_.isValid() ? static_cast<double>(sinceSlotB_.elapsed()) / 1000.0 : 0.0;
+    record_.trials.push_back(trial_);
+    const AnswerOutcome outcome = test_.RecordAnswer(answer);
     UpdateBanner();
     if (outcome == AnswerOutcome::NextTrial) {
         RunTrial();
@@ -138,14 +163,9 @@ void Tf_MainForm::ReplaySlot(audio::Slot slot) {
         return;
     }
     situationBeforeReplay_ = situation_;
+    ++(slot == audio::Slot::A ? trial_.replaysA : trial_.replaysB);
     Enter(Situation::ReplayPlaying);
     player_.PlayReplay(slot, SlotFrames());
-}
-
-void Tf_MainForm::ShowResults() {
-    ts_Finish->ShowResults(SummarizeResults(test_.Results(), test_.TrialsPerClass()));
-    ShowPage(ts_Finish);
-    Enter(Situation::Results);
 }
 
 }  // namespace tonarik::app

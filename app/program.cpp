@@ -63,6 +63,8 @@ Program::Program(ProgramOptions options)
         about_->raise();
         about_->activateWindow();
     };
+    services.resultsFolder = options.resultsFolder;
+    services.askSavePath = std::move(options.askSavePath);
     mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));
 
     about::TF_About::Services aboutServices;

@@ -35,6 +35,8 @@ struct ProgramOptions {
     QUrl infoFileUrl;                  // empty: TONARIK_INFO_URL, else the maker's address
     std::function<void()> requestEnd;  // null: ends the event loop
     std::function<void()> showAbout;   // null: shows the About window over the main window
+    QString resultsFolder;             // empty: "wyniki" in the user's data folder
+    std::function<QString(const QString&)> askSavePath;  // null: a file dialog
 };
 
 // Names the program to the desktop (task bars, window lists, the folders

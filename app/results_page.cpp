@@ -4,9 +4,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/glyphs.h"
+#include "engine/verdict_text.h"
+#include "ui/fonts.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app {
@@ -18,10 +23,13 @@ namespace {
 
 constexpr int HeaderHeight = 145;
 constexpr int RowHeight = 25;
+constexpr int MarkWidth = 22;
+constexpr int SaveButtonWidth = 118;
 const QColor Lime(0, 255, 0);
 const QColor Red(255, 0, 0);
 
-QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary) {
+QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary,
+                 const ClassVerdictRow& verdict, const QString& decimal) {
     auto* row = Named(new QFrame(parent), u"Panelek"_s + QString::number(number));
     row->setFrameStyle(QFrame::Panel | QFrame::Raised);
     row->setFixedHeight(RowHeight);
@@ -48,6 +56,16 @@ QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary) {
         u"QProgressBar { border: 1px solid #808080; background: #ffffff; color: #000000; }"
         u"QProgressBar::chunk { background: %1; }"_s.arg(colour.name()));
     layout->addWidget(bar);
+
+    auto* mark = Named(new QLabel(QString::fromStdString(VerdictMark(verdict.verdict)), row),
+                       u"Znaczek"_s + QString::number(number));
+    mark->setFixedWidth(MarkWidth);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setFont(PixelFont(u"DejaVu Sans"_s, 14, true));
+    SetTextColour(mark, verdict.verdict == Verdict::Heard ? QColor(0, 128, 0) : QColor(96, 96, 96));
+    layout->addWidget(mark);
+    // The hint of the row, over its caption, bar and mark alike.
+    row->setToolTip(PlainHint(QString::fromStdString(ClassHint(verdict, decimal.toStdString()))));
     return row;
 }
 
@@ -85,6 +103,19 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     Image5->setPixmap(AlarmClockPicture());
     Image5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    p_Werdykt = Named(new QFrame(this), u"p_Werdykt"_s);
+    p_Werdykt->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    lab_Werdykt = Named(new QLabel(p_Werdykt), u"lab_Werdykt"_s);
+    lab_Werdykt->setWordWrap(true);
+    lab_Werdykt->setTextFormat(Qt::PlainText);
+    lab_Werdykt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lab_Werdykt->setFont(PixelFont(u"MS Sans Serif"_s, 11, true));
+    sb_Zapisz = Named(new QToolButton(p_Werdykt), u"sb_Zapisz"_s);
+    sb_Zapisz->setText(u"Zapisz wyniki…"_s);
+    sb_Zapisz->setToolTip(u"Zapisz wyniki testu w pliku dla arkusza kalkulacyjnego"_s);
+    sb_Zapisz->setAutoRaise(true);
+    sb_Zapisz->setFocusPolicy(Qt::NoFocus);
+
     PanelX = Named(new QFrame(this), u"PanelX"_s);
     PanelX->setFrameStyle(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(PanelX);
@@ -93,7 +124,10 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Named(new QScrollArea(PanelX), u"sbox_Wyniki"_s));
 }
 
-void ResultsPage::ShowResults(const std::array<ClassSummary, ClassCount>& rows) {
+void ResultsPage::ShowResults(const KeptTest& test, const QString& decimal) {
+    lab_Werdykt->setText(QString::fromStdString(VerdictSentence(test.verdict)));
+    LayOutVerdict();
+
     // The old list goes with all its rows, so their names are free again.
     delete PanelX->findChild<QScrollArea*>(u"sbox_Wyniki"_s, Qt::FindDirectChildrenOnly);
 
@@ -105,7 +139,9 @@ void ResultsPage::ShowResults(const std::array<ClassSummary, ClassCount>& rows) 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (int i = 0; i < ClassCount; ++i) {
-        column->addWidget(MakeRow(content, i + 1, rows[static_cast<std::size_t>(i)]));
+        const auto row = static_cast<std::size_t>(i);
+        column->addWidget(
+            MakeRow(content, i + 1, test.rows[row], test.verdict.classes[row], decimal));
     }
     column->addStretch(1);
     list->setWidget(content);
@@ -116,7 +152,19 @@ void ResultsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Panel2->setGeometry(0, 0, width(), HeaderHeight);
     Image5->setGeometry(Panel2->width() - 2 - 48, 2, 48, HeaderHeight - 4);
-    PanelX->setGeometry(0, HeaderHeight, width(), height() - HeaderHeight);
+    LayOutVerdict();
+}
+
+void ResultsPage::LayOutVerdict() {
+    // The sentence stands whole above the list, however long it is.
+    const int textWidth = width() - SaveButtonWidth - 12;
+    const int textHeight = std::max(lab_Werdykt->heightForWidth(textWidth), 25);
+    const int height = textHeight + 6;
+    p_Werdykt->setGeometry(0, HeaderHeight, width(), height);
+    lab_Werdykt->setGeometry(5, 3, textWidth, textHeight);
+    sb_Zapisz->setGeometry(width() - SaveButtonWidth - 3, (height - 25) / 2, SaveButtonWidth, 25);
+    PanelX->setGeometry(0, HeaderHeight + height, this->width(),
+                        this->height() - HeaderHeight - height);
 }
 
 }  // namespace tonarik::app

@@ -4,11 +4,13 @@
 
 #include <QWidget>
 
+#include "app/kept_test.h"
 #include "engine/results_summary.h"
 
 class QFrame;
 class QLabel;
 class QScrollArea;
+class QToolButton;
 
 namespace tonarik::app {
 
@@ -19,18 +21,26 @@ class ResultsPage final : public QWidget {
     explicit ResultsPage(QWidget* parent);
 
     // Replaces the results list "sbox_Wyniki" by a new one with a row per
-    // class: "Panelek<n>" holding the label "Labelek<n>" and the bar
-    // "Barek<n>", n = 1..10 from 032 kb/s to FLAC.
-    void ShowResults(const std::array<ClassSummary, ClassCount>& rows);
+    // class: "Panelek<n>" holding the label "Labelek<n>", the bar "Barek<n>"
+    // and the verdict's mark "Znaczek<n>", n = 1..10 from 032 kb/s to FLAC;
+    // each row's hint gives its counts and p with `decimal`. Above the list
+    // the sentence that answers the test's question.
+    void ShowResults(const KeptTest& test, const QString& decimal);
 
     QFrame* Panel2;
     QLabel* Label7;
     QLabel* Label8;
     QLabel* Image5;
+    QFrame* p_Werdykt;
+    QLabel* lab_Werdykt;
+    QToolButton* sb_Zapisz;  // "Zapisz wyniki…" as a spreadsheet file
     QFrame* PanelX;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void LayOutVerdict();
 };
 
 }  // namespace tonarik::app

@@ -53,6 +53,26 @@ class SilentBoxes final : public tonarik::app::MessageBoxes {
     }
 };
 
+// A finished test of N trials per class whose listener answers as `answer`
+// says for a trial's kind.
+tonarik::app::KeptTest MadeUpTest(int trials, const std::function<int(int kind)>& answer) {
+    tonarik::TestRecord record;
+    record.trialsPerClass = trials;
+    record.playSeconds = 5;
+    record.finished = "2026-12-15T10:00:00+01:00";
+    for (int c = 0; c < tonarik::ClassCount; ++c) {
+        for (int t = 0; t < trials; ++t) {
+            tonarik::TrialRecord trial;
+            trial.classIndex = c;
+            trial.kind = t % 4;
+            trial.answer = answer(trial.kind);
+            trial.correct = tonarik::IsCorrect(trial.kind, trial.answer);
+            record.trials.push_back(trial);
+        }
+    }
+    return tonarik::app::SummarizeRecord(record);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +141,14 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(path));
     }
     aboutWindow.close();
+
+    // The results page for three listeners.
+    window.ShowKeptTest(MadeUpTest(5, tonarik::CorrectAnswer));
+    Save(window, QStringLiteral("7-results-perfect-n5.png"));
+    window.ShowKeptTest(MadeUpTest(10, [](int) { return tonarik::AnswerSame; }));
+    Save(window, QStringLiteral("8-results-always-same.png"));
+    window.ShowKeptTest(MadeUpTest(3, tonarik::CorrectAnswer));
+    Save(window, QStringLiteral("9-results-n3.png"));
     window.close();
     return 0;
 }

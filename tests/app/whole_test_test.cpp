@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -17,6 +22,7 @@
 #include "app/trial_page.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
+#include "engine/verdict.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
 #include "tools/sample_maker/set_maker.h"
@@ -28,9 +34,10 @@ using Situation = Tf_MainForm::Situation;
 constexpr long Second = 44100;
 constexpr long Ramp = 128;
 
-struct TrialRecord {
+struct PlayedTrial {
     int classIndex = 0;
     int kind = 0;
+    int answer = 0;
     std::vector<std::tuple<audio::Slot, bool, qint64>> changes;
 };
 
@@ -76,7 +83,7 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
     Tf_MainForm& window = Start();
     window.ts_Start->sbar_IleProbek->setValue(3);
     window.ts_Start->sbar_CzasUtworu->setValue(1);
-    std::vector<TrialRecord> trials(1);
+    std::vector<PlayedTrial> trials(1);
     const auto recording = QObject::connect(&window, &Tf_MainForm::SlotSoundChanged,
                                             [&](audio::Slot slot, bool on, qint64 at) {
                                                 trials.back().changes.emplace_back(slot, on, at);
@@ -89,6 +96,7 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
         // Right in the even classes, wrong in the odd ones.
         const int right = CorrectAnswer(trials.back().kind);
         const int answer = trials.back().classIndex % 2 == 0 ? right : (right + 1) % 3;
+        trials.back().answer = answer;
         trials.emplace_back();
         window.ts_Test->AnswerButton(answer)->click();
     }
@@ -110,6 +118,60 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
                   i % 2 == 0 ? QColor(0, 255, 0) : QColor(255, 0, 0));
     }
 
+    // The finished test is kept, and its file agrees with what was played,
+    // clicked and shown.
+    const QStringList kept = QDir(QString::fromStdString(results_.string()))
+                                 .entryList({QStringLiteral("tonarik-*.json")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile file(QString::fromStdString((results_ / kept[0].toStdString()).string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(saved.value(QStringLiteral("format")).toString(), QStringLiteral("tonarik-wyniki"));
+    EXPECT_EQ(saved.value(QStringLiteral("formatVersion")).toInt(), 1);
+    EXPECT_EQ(saved.value(QStringLiteral("trialsPerClass")).toInt(), 3);
+    EXPECT_EQ(saved.value(QStringLiteral("playSeconds")).toInt(), 1);
+    EXPECT_TRUE(saved.value(QStringLiteral("heardUpTo")).isNull());
+    const QJsonArray savedTrials = saved.value(QStringLiteral("trials")).toArray();
+    ASSERT_EQ(savedTrials.size(), 30);
+    for (int t = 0; t < 30; ++t) {
+        const QJsonObject trial = savedTrials[t].toObject();
+        const PlayedTrial& played = trials[static_cast<std::size_t>(t)];
+        const SlotFiles files = TrialFiles(played.kind, played.classIndex);
+        EXPECT_EQ(trial.value(QStringLiteral("step")).toInt(), t + 1);
+        EXPECT_EQ(trial.value(QStringLiteral("classIndex")).toInt(), played.classIndex);
+        EXPECT_EQ(trial.value(QStringLiteral("kind")).toInt(), played.kind);
+        EXPECT_EQ(trial.value(QStringLiteral("set")).toString(), QStringLiteral("Demo"));
+        EXPECT_EQ(trial.value(QStringLiteral("slotA")).toString().toStdString(), files.fileA);
+        EXPECT_EQ(trial.value(QStringLiteral("slotB")).toString().toStdString(), files.fileB);
+        EXPECT_EQ(trial.value(QStringLiteral("answer")).toString(),
+                  played.answer == AnswerA   ? QStringLiteral("A")
+                  : played.answer == AnswerB ? QStringLiteral("B")
+                                             : QStringLiteral("="));
+        EXPECT_EQ(trial.value(QStringLiteral("correct")).toBool(),
+                  IsCorrect(played.kind, played.answer));
+        EXPECT_GE(trial.value(QStringLiteral("answerSeconds")).toDouble(), 0.0);
+    }
+    const QJsonArray classes = saved.value(QStringLiteral("classes")).toArray();
+    ASSERT_EQ(classes.size(), ClassCount);
+    for (int i = 0; i < ClassCount; ++i) {
+        const QJsonObject row = classes[i].toObject();
+        const auto* bar =
+            window.findChild<QProgressBar*>(QStringLiteral("Barek") + QString::number(i + 1));
+        EXPECT_EQ(row.value(QStringLiteral("label")).toString().toStdString(), ClassLabel(i));
+        EXPECT_EQ(row.value(QStringLiteral("correct")).toInt(), bar->value());
+        EXPECT_EQ(row.value(QStringLiteral("trials")).toInt(), bar->maximum());
+        EXPECT_EQ(QString::number(row.value(QStringLiteral("percent")).toInt()) + u'%',
+                  bar->format());
+        EXPECT_DOUBLE_EQ(row.value(QStringLiteral("p")).toDouble(),
+                         ChanceOfAtLeast(bar->value(), 3));
+        EXPECT_EQ(row.value(QStringLiteral("verdict")).toString(),
+                  QStringLiteral("too-few-trials"));
+    }
+    EXPECT_NE(window.findChild<QLabel*>(QStringLiteral("lab_Werdykt"))
+                  ->text()
+                  .indexOf(QStringLiteral("Przy mniej niż 5 próbach")),
+              -1);
+
     // Back, and a second test replaces the whole list.
     Click("sb_Back");
     Click("sb_START");
@@ -120,11 +182,16 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
     ASSERT_EQ(window.CurrentSituation(), Situation::Results);
     EXPECT_EQ(window.findChildren<QScrollArea*>(QStringLiteral("sbox_Wyniki")).size(), 1);
     EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("Panelek1")).size(), 1);
+    EXPECT_EQ(QDir(QString::fromStdString(results_.string()))
+                  .entryList({QStringLiteral("tonarik-*.json")}, QDir::Files)
+                  .size(),
+              2)
+        << "each test is kept in a file of its own";
     window.close();  // the output stops: the capture is complete
 
     const std::vector<float> capture = ReadCapture(capture_);
     for (std::size_t t = 0; t < trials.size(); ++t) {
-        const TrialRecord& trial = trials[t];
+        const PlayedTrial& trial = trials[t];
         ASSERT_EQ(trial.changes.size(), 4u) << "trial " << t;
         const auto [slotA, onA, startA] = trial.changes[0];
         const auto [slotA2, offA, endA] = trial.changes[1];

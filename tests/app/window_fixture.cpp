@@ -14,7 +14,9 @@
 namespace tonarik::app::testing {
 
 WindowTest::WindowTest()
-    : samples_(folder_.Path() / "Sample"), capture_(folder_.Path() / "out.raw") {
+    : samples_(folder_.Path() / "Sample"),
+      capture_(folder_.Path() / "out.raw"),
+      results_(folder_.Path() / "wyniki") {
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
     SDL_setenv("SDL_DISKAUDIOFILE", capture_.string().c_str(), 1);
     SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
@@ -70,6 +72,8 @@ Tf_MainForm& WindowTest::Start() {
     options.isOnline = [] { return false; };
     options.requestEnd = [this] { ++endRequests_; };
     options.showAbout = [this] { ++aboutShown_; };
+    options.resultsFolder = QString::fromStdString(results_.string());
+    options.askSavePath = [this](const QString&) { return askedPath_; };
     program_ = std::make_unique<Program>(std::move(options));
     window_ = &program_->MainWindow();
     program_->Start();

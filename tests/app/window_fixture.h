@@ -60,10 +60,12 @@ class WindowTest : public ::testing::Test {
     tonarik::testing::TempFolder folder_;
     std::filesystem::path samples_;
     std::filesystem::path capture_;
+    std::filesystem::path results_;  // where finished tests are kept
     RecordedBoxes boxes_;
     std::string silentDriver_ = "dummy";
     int endRequests_ = 0;
     int aboutShown_ = 0;
+    QString askedPath_;  // the answer to "where to save?"
     std::unique_ptr<Program> program_;
     Tf_MainForm* window_ = nullptr;
 };

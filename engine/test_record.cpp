@@ -1,0 +1,29 @@
+#include "engine/test_record.h"
+
+#include "engine/quality_classes.h"
+#include "engine/trial_kinds.h"
+
+namespace tonarik {
+
+std::string AnswerText(int answer) {
+    switch (answer) {
+        case AnswerA:
+            return "A";
+        case AnswerB:
+            return "B";
+        default:
+            return "=";
+    }
+}
+
+std::vector<std::vector<int>> MatrixOf(const TestRecord& record) {
+    std::vector<std::vector<int>> matrix(ClassCount);
+    for (const TrialRecord& trial : record.trials) {
+        if (trial.classIndex >= 0 && trial.classIndex < ClassCount) {
+            matrix[static_cast<std::size_t>(trial.classIndex)].push_back(trial.correct ? 1 : 0);
+        }
+    }
+    return matrix;
+}
+
+}  // namespace tonarik

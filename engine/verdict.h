@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/quality_classes.h"
+#include "engine/results_summary.h"
+
+namespace tonarik {
+
+// Whether a listener's answers in one class show that they heard a
+// difference. A listener who hears none is right in at most half of the
+// trials on average, whatever they answer (half of all trials play two
+// identical files), so a class counts as heard only when the answers are
+// too good for that: P(X >= k) <= 0.05 for X ~ Binomial(N, 1/2).
+enum class Verdict {
+    Heard,         // p <= 0.05
+    NotShown,      // the answers do not stand out from guessing
+    TooFewTrials,  // N < 5: even N right of N has p > 0.05
+};
+
+inline constexpr double Significance = 0.05;
+inline constexpr int MinTrialsForVerdict = 5;
+inline constexpr int FlacClass = 9;
+inline constexpr int Mp3ClassCount = 9;
+
+// P(X >= right) for X ~ Binomial(trials, 1/2), exact: 1 for right <= 0,
+// 0 for right > trials.
+[[nodiscard]] double ChanceOfAtLeast(int right, int trials);
+
+// The verdict for `right` answers of `trials`.
+[[nodiscard]] Verdict ClassVerdict(int right, int trials);
+
+// The fewest right answers of `trials` that count as heard; none when
+// `trials` is under MinTrialsForVerdict.
+[[nodiscard]] std::optional<int> MinimumRightToHear(int trials);
+
+struct ClassVerdictRow {
+    int right = 0;
+    int trials = 0;
+    double p = 1.0;
+    Verdict verdict = Verdict::TooFewTrials;
+};
+
+// The answer to the program's question for a whole test.
+struct TestVerdict {
+    std::array<ClassVerdictRow, ClassCount> classes{};
+    // The best MP3 class still heard, walking up from 032 kb/s and stopping
+    // at the first class that is not heard (so the chance of a false claim
+    // stays at 5 % for the whole walk); none when 032 kb/s is not heard.
+    std::optional<int> heardUpTo;
+    // FLAC equals the reference, so "heard" there is luck or a cue unrelated
+    // to compression: the whole test is then in doubt.
+    bool controlWarning = false;
+    bool tooFewTrials = false;  // N < 5: no class can be heard
+};
+
+[[nodiscard]] TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows);
+
+}  // namespace tonarik

@@ -1,0 +1,147 @@
+// What a finished test leaves: the verdict on the results page, its file,
+// the spreadsheet copy, and the list of earlier tests.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "app/kept_tests_dialog.h"
+#include "app/results_page.h"
+#include "app/settings_page.h"
+#include "app/trial_page.h"
+#include "tests/app/window_fixture.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Situation = Tf_MainForm::Situation;
+
+class KeptResultsTest : public WindowTest {
+  protected:
+    Tf_MainForm& StartWithASet() {
+        MakeTinySet("Pop");
+        WriteCatalogue("[SampleFolder]\nPop\n");
+        Tf_MainForm& window = Start();
+        window.ts_Start->sbar_IleProbek->setValue(3);
+        window.ts_Start->sbar_CzasUtworu->setValue(1);
+        return window;
+    }
+    // Takes a whole test, answering "=" every time.
+    void AnswerSameThroughout() {
+        Click("sb_START");
+        for (int trial = 0; trial < 30; ++trial) {
+            ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
+            Click("sb_R");
+        }
+        ASSERT_TRUE(WaitForSituation(Situation::Results));
+    }
+    QStringList KeptFiles() const {
+        return QDir(QString::fromStdString(results_.string()))
+            .entryList({QStringLiteral("tonarik-*.json")}, QDir::Files);
+    }
+};
+
+TEST_F(KeptResultsTest, ShowsTheVerdictAboveTheListWithAMarkAndAHintPerClass) {
+    Tf_MainForm& window = StartWithASet();
+    AnswerSameThroughout();
+    ResultsPage& page = *window.ts_Finish;
+    // The answer is in view at the default height, above the list.
+    EXPECT_TRUE(page.lab_Werdykt->isVisible());
+    EXPECT_LE(page.lab_Werdykt->mapTo(&page, QPoint(0, page.lab_Werdykt->height())).y(),
+              page.height());
+    EXPECT_GE(page.lab_Werdykt->heightForWidth(page.lab_Werdykt->width()),
+              page.lab_Werdykt->fontMetrics().height());
+    EXPECT_LE(page.lab_Werdykt->heightForWidth(page.lab_Werdykt->width()),
+              page.lab_Werdykt->height());
+    EXPECT_TRUE(page.lab_Werdykt->text().startsWith(QStringLiteral("Przy mniej niż 5 próbach")));
+    for (int i = 1; i <= ClassCount; ++i) {
+        const QString number = QString::number(i);
+        auto* mark = window.findChild<QLabel*>(QStringLiteral("Znaczek") + number);
+        auto* row = window.findChild<QWidget*>(QStringLiteral("Panelek") + number);
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("Barek") + number);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->text(), QStringLiteral("?"));
+        QTextDocument hint;
+        hint.setHtml(row->toolTip());
+        EXPECT_TRUE(hint.toPlainText().startsWith(QString::number(bar->value()) +
+                                                  QStringLiteral(" z 3 trafnych, p = ")))
+            << hint.toPlainText().toStdString();
+    }
+}
+
+TEST_F(KeptResultsTest, KeepsAFinishedTestButNotOneLeftWithBack) {
+    StartWithASet();
+    Click("sb_START");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    Click("sb_R");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    Click("sb_Back");
+    EXPECT_TRUE(KeptFiles().isEmpty()) << "a test left with Back is not kept";
+
+    AnswerSameThroughout();
+    EXPECT_EQ(KeptFiles().size(), 1);
+    EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+TEST_F(KeptResultsTest, SaysOnceWhenTheTestCannotBeKeptAndStillShowsTheResults) {
+    folder_.WriteFile("wyniki", "a file where the folder should be");
+    Tf_MainForm& window = StartWithASet();
+    AnswerSameThroughout();
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("BŁĄD !!!"));
+    EXPECT_TRUE(boxes_.boxes[0].text.startsWith(
+        QStringLiteral("Nie udało się zachować wyników testu w folderze ")));
+    EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
+    EXPECT_NE(window.findChild<QProgressBar*>(QStringLiteral("Barek1")), nullptr);
+}
+
+TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
+    Tf_MainForm& window = StartWithASet();
+    AnswerSameThroughout();
+    const auto csv = folder_.Path() / "moje wyniki.csv";
+    askedPath_ = QString::fromStdString(csv.string());
+    window.ts_Finish->sb_Zapisz->click();
+    QFile saved(askedPath_);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(
+        bytes.startsWith("\xEF\xBB\xBF"
+                         "krok;klasa;zestaw;"));
+    EXPECT_EQ(bytes.count("\r\n"), 1 + 30 + 1 + 1 + 10);
+}
+
+TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
+    Tf_MainForm& window = StartWithASet();
+    AnswerSameThroughout();
+    const int firstBar = window.findChild<QProgressBar*>(QStringLiteral("Barek1"))->value();
+    Click("sb_Back");
+    // A damaged file in the folder is passed over.
+    folder_.WriteFile("wyniki/tonarik-20000101-000000.json", "{ broken");
+
+    ASSERT_TRUE(Button("sb_Wyniki")->isEnabled());
+    Click("sb_Wyniki");
+    auto* dialog = window.findChild<KeptTestsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->list->rowCount(), 1);
+    EXPECT_EQ(dialog->list->item(0, 1)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(dialog->list->item(0, 3)->text().startsWith(QStringLiteral("Przy mniej niż")));
+    dialog->showButton->click();
+    EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
+    EXPECT_EQ(window.CurrentSituation(), Situation::Results);
+    EXPECT_EQ(window.findChild<QProgressBar*>(QStringLiteral("Barek1"))->value(), firstBar);
+    QFile damaged(QString::fromStdString((results_ / "tonarik-20000101-000000.json").string()));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(damaged.readAll(), QByteArray("{ broken")) << "left as it was";
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing
