@@ -235,7 +235,13 @@ QByteArray TestToCsv(const KeptTest& test, QChar decimal) {
 
 QString IsoLocalTime(const QDateTime& time) {
     const QDateTime local = time.toLocalTime();
-    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+    QString text = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+    // Qt writes a zero offset as "Z"; the file always gives the offset.
+    if (text.endsWith(u'Z')) {
+        text.chop(1);
+        text += u"+00:00"_s;
+    }
+    return text;
 }
 
 QString DefaultResultsFolder() {

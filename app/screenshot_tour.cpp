@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     SilentBoxes boxes;
     tonarik::app::ProgramOptions options;
     options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));
+    options.resultsFolder = settingsFolder.filePath(QStringLiteral("wyniki"));
     options.messages = &boxes;
     options.seed = 2026;
     // With TONARIK_INFO_URL the About window asks that server for news.

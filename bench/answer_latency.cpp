@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     QTemporaryDir settingsFolder;
     tonarik::app::ProgramOptions options;
     options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));
+    options.resultsFolder = settingsFolder.filePath(QStringLiteral("wyniki"));
     options.messages = &boxes;
     tonarik::app::Program program(std::move(options));
     program.Start();

@@ -59,6 +59,14 @@ TEST(KeptTest, ReadsBackWhatItWrites) {
     EXPECT_EQ(root.value(QStringLiteral("heardUpTo")).toString(), QStringLiteral("128 kb/s"));
 }
 
+TEST(IsoLocalTime, AlwaysGivesTheOffset) {
+    const QDateTime time(QDate(2026, 12, 15), QTime(10, 20, 5));
+    const QString text = IsoLocalTime(time);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("2026-12-15T10:20:05"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(":00")) && text.at(19) != u'Z') << text.toStdString();
+    EXPECT_EQ(QDateTime::fromString(text, Qt::ISODate), time);
+}
+
 TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
     QByteArray incomplete = TestToJson(MakeTest(5, 0));
     incomplete.replace("\"classIndex\": 9", "\"classIndex\": 8");
