@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/quality_classes.h"
+#include "samples/case_fold.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik {
@@ -23,15 +24,18 @@ bool FileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-// The names of the folders directly inside `path`.
-std::unordered_set<std::string> ListFolderNames(const std::filesystem::path& path) {
-    std::unordered_set<std::string> names;
+// The names of the folders directly inside `path`, by their form folded to
+// lower case.
+std::unordered_map<std::string, std::vector<std::string>> ListFolderNames(
+    const std::filesystem::path& path) {
+    std::unordered_map<std::string, std::vector<std::string>> names;
     std::error_code error;
     for (std::filesystem::directory_iterator it(path, error), end; !error && it != end;
          it.increment(error)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) {
-            names.insert(PathToUtf8(it->path().filename()));
+            const std::string name = PathToUtf8(it->path().filename());
+            names[FoldCase(name)].push_back(name);
         }
     }
     return names;
@@ -71,9 +75,7 @@ std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& gene
     // once; a name it does not show is asked of the file system, which also
     // covers nested entries and file systems that ignore case.
     RefreshFolderListing();
-    std::erase_if(sampleSets_, [&](const std::string& name) {
-        return !listedFolders_.contains(name) && !FolderExists(SetFolder(name));
-    });
+    std::erase_if(sampleSets_, [&](const std::string& name) { return !SetFolderExists(name); });
     if (sampleSets_.empty() || classIndex < 0 || classIndex >= ClassCount) {
         return {};
     }
@@ -84,11 +86,28 @@ std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& gene
         if (tries > MaxCandidates) {
             return {};
         }
-        if (FileExists(SetFilePath(candidate, classFile)) &&
-            FileExists(SetFilePath(candidate, reference))) {
+        const std::filesystem::path folder = SetFolder(candidate);
+        const Located classPath = Locate(folder, PathFromUtf8(classFile));
+        if (classPath.isFile && Locate(folder, PathFromUtf8(reference)).isFile) {
             return candidate;
         }
+        // A folder gone since the listing (whose time stamp did not tell) is
+        // dropped as the listing would have dropped it.
+        if (classPath.folderGone) {
+            const std::string gone = candidate;
+            std::erase(sampleSets_, gone);
+            if (sampleSets_.empty()) {
+                return {};
+            }
+        }
     }
+}
+
+bool SampleCatalogue::SetFolderExists(const std::string& setName) const {
+    // The listing answers for most names; others (nested entries, names the
+    // listing lacks) are asked of the file system.
+    return exactFolders_.contains(setName) || listedFolders_.contains(FoldCase(setName)) ||
+           FolderExists(SetFolder(setName));
 }
 
 void SampleCatalogue::RefreshFolderListing() {
@@ -100,7 +119,45 @@ void SampleCatalogue::RefreshFolderListing() {
         return;
     }
     listedFolders_ = ListFolderNames(samplePath_);
+    exactFolders_.clear();
+    for (const auto& [folded, names] : listedFolders_) {
+        exactFolders_.insert(names.begin(), names.end());
+    }
     listingStamp_ = error ? std::nullopt : std::optional(stamp);
+}
+
+SampleCatalogue::Located SampleCatalogue::Locate(const std::filesystem::path& folder,
+                                                 const std::filesystem::path& name) const {
+    std::error_code error;
+    Located located{folder / name};
+    if (std::filesystem::is_regular_file(located.path, error)) {
+        located.isFile = true;
+        return located;
+    }
+    // The folder's names by their folded form, listed again only when its
+    // time stamp changes (adding, removing or renaming an entry changes it).
+    const auto stamp = std::filesystem::last_write_time(folder, error);
+    if (error) {
+        located.folderGone = !std::filesystem::exists(folder, error);
+        return located;
+    }
+    FolderNames& names = folderNames_[PathToUtf8(folder)];
+    if (names.stamp != stamp || names.byFoldedName.empty()) {
+        names.stamp = stamp;
+        names.byFoldedName.clear();
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
+            const std::string actual = PathToUtf8(it->path().filename());
+            names.byFoldedName.emplace(FoldCase(actual), actual);
+        }
+    }
+    const auto found = names.byFoldedName.find(FoldCase(PathToUtf8(name)));
+    if (found != names.byFoldedName.end()) {
+        // Found by its name in other letters: asked of the disk all the same.
+        located.path = folder / PathFromUtf8(found->second);
+        located.isFile = std::filesystem::is_regular_file(located.path, error);
+    }
+    return located;
 }
 
 std::filesystem::path SampleCatalogue::SetFolder(std::string_view setName) const {
@@ -110,12 +167,31 @@ std::filesystem::path SampleCatalogue::SetFolder(std::string_view setName) const
     std::ranges::replace(relative, '\\', '/');
     const auto first = relative.find_first_not_of('/');
     relative.erase(0, first == std::string::npos ? relative.size() : first);
-    return samplePath_ / PathFromUtf8(relative);
+    // A folder directly inside the samples folder is named as the listing
+    // shows it (the exact name first).
+    if (relative.find('/') == std::string::npos) {
+        if (exactFolders_.contains(relative)) {
+            return samplePath_ / PathFromUtf8(relative);
+        }
+        if (const auto listed = listedFolders_.find(FoldCase(relative));
+            listed != listedFolders_.end()) {
+            const auto& names = listed->second;
+            const bool exact = std::ranges::find(names, relative) != names.end();
+            return samplePath_ / PathFromUtf8(exact ? relative : names.front());
+        }
+    }
+    // Otherwise each step of the entry in the letter case found on disk.
+    std::filesystem::path folder = samplePath_;
+    for (const std::filesystem::path& step : PathFromUtf8(relative)) {
+        const Located located = Locate(folder, step);
+        folder = located.path;
+    }
+    return folder;
 }
 
 std::filesystem::path SampleCatalogue::SetFilePath(std::string_view setName,
                                                    std::string_view file) const {
-    return SetFolder(setName) / PathFromUtf8(file);
+    return Locate(SetFolder(setName), PathFromUtf8(file)).path;
 }
 
 }  // namespace tonarik

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +33,10 @@ enum class CatalogueLoad {
 // the class files. Entries are plain folder names, or relative paths written
 // with "\" or "/". Nothing on disk is checked at load time: a name that does
 // not exist is dropped at the first draw, for good.
+//
+// Folder and file names match without regard to letter case on every file
+// system, as on Windows ("demo" names the folder "Demo", "WAV.WAV" is the
+// reference); where several names differ only in case, the exact one wins.
 class SampleCatalogue final {
   public:
     explicit SampleCatalogue(std::filesystem::path samplePath);
@@ -44,12 +49,15 @@ class SampleCatalogue final {
     CatalogueLoad LoadSampleConfig();
 
     // Drops every listed set whose folder no longer exists, then draws sets at
-    // random until one holds both the file of `classIndex` and "wav.wav".
-    // Gives up after 500 candidates and returns the empty text, as it does when
-    // no set is left.
+    // random until one holds both the file of `classIndex` and "wav.wav",
+    // both checked on disk. A candidate whose folder turns out to be gone is
+    // dropped too, whatever the samples folder's time stamp said. Gives up
+    // after 500 candidates and returns the empty text, as it does when no set
+    // is left.
     [[nodiscard]] std::string PickSampleSet(int classIndex, RandomGenerator& generator);
 
-    // The full path of `file` in the set `setName`.
+    // The full path of `file` in the set `setName`, in the letter case found
+    // on disk (as given when there is no such file).
     [[nodiscard]] std::filesystem::path SetFilePath(std::string_view setName,
                                                     std::string_view file) const;
 
@@ -59,15 +67,33 @@ class SampleCatalogue final {
 
   private:
     [[nodiscard]] std::filesystem::path SetFolder(std::string_view setName) const;
+    [[nodiscard]] bool SetFolderExists(const std::string& setName) const;
+    struct Located {
+        std::filesystem::path path;  // as written on disk, or as asked for
+        bool isFile = false;         // a file is there
+        bool folderGone = false;     // not even the folder is there
+    };
+    // `name` inside `folder` as it is written on disk: the exact name when it
+    // exists, otherwise an entry that differs from it in letter case only.
+    [[nodiscard]] Located Locate(const std::filesystem::path& folder,
+                                 const std::filesystem::path& name) const;
     void RefreshFolderListing();
 
     std::filesystem::path samplePath_;
     std::vector<std::string> sampleSets_;
 
-    // The folders directly inside the samples folder, as last listed, and the
-    // samples folder's time stamp at that listing.
-    std::unordered_set<std::string> listedFolders_;
+    // The folders directly inside the samples folder, as last listed, by their
+    // names folded to lower case, and the samples folder's time stamp at that
+    // listing.
+    std::unordered_map<std::string, std::vector<std::string>> listedFolders_;
+    std::unordered_set<std::string> exactFolders_;  // the same names as they are
     std::optional<std::filesystem::file_time_type> listingStamp_;
+
+    struct FolderNames {
+        std::filesystem::file_time_type stamp;
+        std::unordered_map<std::string, std::string> byFoldedName;  // folded -> as on disk
+    };
+    mutable std::unordered_map<std::string, FolderNames> folderNames_;
 };
 
 }  // namespace tonarik

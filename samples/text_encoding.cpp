@@ -26,6 +26,7 @@ constexpr std::array<char32_t, 128> Cp1250High = {
 };
 
 void AppendUtf8(std::string& out, char32_t codePoint) {
+    // Below U+10000 only: code page 1250 and UTF-16 outside pairs need no more.
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
@@ -96,15 +97,191 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+constexpr std::string_view Utf16BeBom = "\xFE\xFF";
+
+// The code points of valid UTF-8 text.
+std::u32string CodePoints(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        out += codePoint;
+        i += length;
+    }
+    return out;
+}
+
+enum class Kind { Separator, Neutral, Latin, Foreign };
+
+Kind KindOf(char32_t c) {
+    if (c < 0x80) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            return Kind::Latin;
+        }
+        return c >= '0' && c <= '9' ? Kind::Neutral : Kind::Separator;
+    }
+    if (c < 0xA0) {
+        return Kind::Foreign;  // C1 controls: never in a real name
+    }
+    if (c < 0xC0 || c == 0xD7 || c == 0xF7) {
+        return Kind::Separator;  // Latin-1 punctuation and signs
+    }
+    if (c < 0x250 || (c >= 0x1E00 && c < 0x1F00)) {
+        return Kind::Latin;
+    }
+    if ((c >= 0x2000 && c < 0x2C00) || (c >= 0x3000 && c < 0x3040) || (c >= 0xFE00 && c < 0xFE70) ||
+        (c >= 0xFF00 && c < 0xFF10)) {
+        return Kind::Separator;  // punctuation, symbols, arrows, marks
+    }
+    return Kind::Foreign;
+}
+
+// True when some word of `utf8` mixes Latin letters with letters of another
+// script: the sign of code page 1250 bytes that happen to form UTF-8.
+bool MixesScriptsInAWord(std::string_view utf8) {
+    bool latin = false;
+    bool foreign = false;
+    for (const char32_t c : CodePoints(utf8)) {
+        switch (KindOf(c)) {
+            case Kind::Separator:
+                latin = foreign = false;
+                break;
+            case Kind::Neutral:
+                break;
+            case Kind::Latin:
+                latin = true;
+                break;
+            case Kind::Foreign:
+                foreign = true;
+                break;
+        }
+        if (latin && foreign) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LineIsCp1250(std::string_view line) {
+    return !IsValidUtf8(line) || MixesScriptsInAWord(line);
+}
+
+// Calls `each` with every line of `text`, line end included.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        each(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;  // a lone half of a pair
+        }
+        if (c >= 0x10000) {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            AppendUtf8(out, c);
+        }
+    }
+    return out;
+}
+
+std::string EncodeUtf16(std::string_view utf8, bool bigEndian) {
+    std::string out;
+    const auto put = [&](char32_t unit) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (const char32_t c : CodePoints(utf8)) {
+        if (c >= 0x10000) {
+            put(0xD800 + ((c - 0x10000) >> 10));
+            put(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string DecodeWindowsText(std::string_view bytes) {
-    constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(Utf16LeBom) || bytes.starts_with(Utf16BeBom)) {
+        return DecodeUtf16(bytes.substr(2), bytes.starts_with(Utf16BeBom));
+    }
     if (bytes.starts_with(Utf8Bom)) {
-        return std::string(bytes.substr(Utf8Bom.size()));
+        bytes.remove_prefix(Utf8Bom.size());
     }
-    if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    ForEachLine(bytes, [&out](std::string_view line) {
+        out += LineIsCp1250(line) ? Cp1250ToUtf8(line) : std::string(line);
+    });
+    return out;
+}
+
+TextEncoding NewLineEncoding(std::string_view bytes) {
+    if (bytes.starts_with(Utf16LeBom)) {
+        return TextEncoding::Utf16Le;
     }
-    return Cp1250ToUtf8(bytes);
+    if (bytes.starts_with(Utf16BeBom)) {
+        return TextEncoding::Utf16Be;
+    }
+    if (bytes.starts_with(Utf8Bom)) {
+        return TextEncoding::Utf8;
+    }
+    bool cp1250 = false;
+    ForEachLine(bytes, [&cp1250](std::string_view line) { cp1250 = cp1250 || LineIsCp1250(line); });
+    return cp1250 ? TextEncoding::Cp1250 : TextEncoding::Utf8;
+}
+
+std::optional<std::string> EncodeText(std::string_view utf8, TextEncoding encoding) {
+    if (!IsValidUtf8(utf8)) {
+        return std::nullopt;
+    }
+    switch (encoding) {
+        case TextEncoding::Cp1250:
+            return Utf8ToCp1250(utf8);
+        case TextEncoding::Utf16Le:
+            return EncodeUtf16(utf8, false);
+        case TextEncoding::Utf16Be:
+            return EncodeUtf16(utf8, true);
+        case TextEncoding::Utf8:
+        default:
+            return std::string(utf8);
+    }
 }
 
 }  // namespace tonarik

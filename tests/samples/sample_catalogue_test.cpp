@@ -103,6 +103,77 @@ TEST_F(SampleCatalogueTest, PrunesMissingFoldersForGood) {
     EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A"}));
 }
 
+TEST_F(SampleCatalogueTest, PrunesASetRemovedWhileTheFoldersTimeStampStaysTheSame) {
+    WriteConfig("[SampleFolder]\nA\nB\n");
+    MakeFullSet("A");
+    MakeFullSet("B");
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    ASSERT_FALSE(catalogue_.PickSampleSet(0, generator_).empty());
+    // Coarse or network file systems may not move the stamp: put it back.
+    const auto stamp = std::filesystem::last_write_time(folder_.Path());
+    std::filesystem::remove_all(folder_.Path() / "B");
+    std::filesystem::last_write_time(folder_.Path(), stamp);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "A");
+    }
+    EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(SampleCatalogueTest, MatchesFolderAndFileNamesWithoutRegardToLetterCase) {
+    struct Case {
+        const char* what;
+        std::string entry;
+        std::string folder;
+        std::string reference;
+        std::string classFile;  // of class 3
+    };
+    const Case cases[] = {
+        {"entry in other letters", "demo", "Demo", "wav.wav", "128.mp3"},
+        {"files in capitals", "Rock", "Rock", "WAV.WAV", "128.MP3"},
+        {"Polish capitals", "żółw", "ŻÓŁW", "Wav.Wav", "128.Mp3"},
+        {"nested, every step", "pop\\live", "Pop/LIVE", "wav.WAV", "128.mp3"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        folder.WriteFile("config.ini", "[SampleFolder]\n" + c.entry + "\n");
+        folder.MakeFolder(c.folder);
+        folder.WriteFile(c.folder + "/" + c.reference, "x");
+        folder.WriteFile(c.folder + "/" + c.classFile, "x");
+        SampleCatalogue catalogue(folder.Path());
+        ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded) << c.what;
+        EXPECT_EQ(catalogue.PickSampleSet(3, generator_), c.entry) << c.what;
+        EXPECT_EQ(catalogue.PickSampleSet(4, generator_), "") << c.what << ": no 160.mp3";
+        EXPECT_EQ(catalogue.SetFilePath(c.entry, "wav.wav"), folder.Path() / c.folder / c.reference)
+            << c.what;
+    }
+}
+
+TEST_F(SampleCatalogueTest, PrefersTheExactNameWhereNamesDifferOnlyInCase) {
+    WriteConfig("[SampleFolder]\nDemo\n");
+    MakeFullSet("Demo");
+    MakeSet("DEMO", {}, false);  // only on file systems that tell case apart
+    folder_.WriteFile("Demo/WAV.WAV", "y");
+    ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "Demo");
+    EXPECT_EQ(catalogue_.SetFilePath("Demo", "wav.wav"), folder_.Path() / "Demo" / "wav.wav");
+}
+
+TEST_F(SampleCatalogueTest, ReadsAUtf16Catalogue) {
+    for (const bool bigEndian : {false, true}) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t c : std::u16string(u"[SampleFolder]\r\nŁąka\r\n")) {
+            const char high = static_cast<char>(c >> 8);
+            const char low = static_cast<char>(c & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+        WriteConfig(bytes);
+        MakeFullSet("Łąka");
+        ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded) << bigEndian;
+        EXPECT_EQ(catalogue_.SampleSets(), std::vector<std::string>{"Łąka"}) << bigEndian;
+    }
+}
+
 TEST_F(SampleCatalogueTest, DrawsOnlySetsHoldingTheClassFileAndTheReference) {
     WriteConfig("[SampleFolder]\nFull\nNo096\nNoReference\n");
     MakeFullSet("Full");

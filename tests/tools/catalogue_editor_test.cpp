@@ -70,5 +70,40 @@ TEST(AddSetToCatalogue, RefusesANameTheFilesCodePageCannotHold) {
     EXPECT_EQ(ReadBytes(folder.Path() / "config.ini"), "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n");
 }
 
+TEST(AddSetToCatalogue, WritesTheNewLineInTheFilesOwnEncoding) {
+    const auto utf16 = [](std::u16string_view text, bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t c : text) {
+            const char high = static_cast<char>(c >> 8);
+            const char low = static_cast<char>(c & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"UTF-16 little-endian", utf16(u"; Próbki\r\n[SampleFolder]\r\nPop\r\n", false),
+         utf16(u"; Próbki\r\n[SampleFolder]\r\nPop\r\nŻółw\r\n", false)},
+        {"UTF-16 big-endian", utf16(u"[SampleFolder]\r\nPop\r\n", true),
+         utf16(u"[SampleFolder]\r\nPop\r\nŻółw\r\n", true)},
+        {"code page 1250 that looks like UTF-8", "[SampleFolder]\r\nKSI\xCA\xAFYC\r\n",
+         "[SampleFolder]\r\nKSI\xCA\xAFYC\r\n\xAF\xF3\xB3w\r\n"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        folder.WriteFile("config.ini", c.before);
+        ASSERT_EQ(AddSetToCatalogue(folder.Path() / "config.ini", "Żółw").Error(), "") << c.what;
+        EXPECT_EQ(ReadBytes(folder.Path() / "config.ini"), c.after) << c.what;
+        SampleCatalogue catalogue(folder.Path());
+        ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded) << c.what;
+        EXPECT_EQ(catalogue.SampleSets().back(), "Żółw") << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tonarik::tools

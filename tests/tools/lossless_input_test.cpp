@@ -17,11 +17,13 @@ class LosslessInputTest : public ::testing::Test {
 };
 
 TEST_F(LosslessInputTest, CopiesASixteenBitRecordingSampleForSample) {
-    const auto mono = MakeSignal(SetRate, 1, SetRate);
+    const auto mono = MakeSignal(2 * SetRate, 1, SetRate);
     WriteSound(folder_.Path() / "mono.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SetRate, 1, mono);
-    const auto result = ReadLosslessExcerpt(folder_.Path() / "mono.wav", {0.25, 0.5});
-    const Pcm16& pcm = *result;
-    ASSERT_EQ(pcm.Frames(), SetRate / 2);
+    const auto result = ReadLosslessExcerpt(folder_.Path() / "mono.wav", {0.25, 1.5});
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    const Pcm16& pcm = result->pcm;
+    ASSERT_EQ(pcm.Frames(), 3 * SetRate / 2);
+    EXPECT_EQ(result->gainDecibels, 0.0) << "a copy is never lowered";
     for (long i = 0; i < pcm.Frames(); ++i) {
         const auto expected =
             static_cast<short>(mono[static_cast<std::size_t>(i + SetRate / 4)] * 32768);
@@ -34,12 +36,75 @@ TEST_F(LosslessInputTest, ConvertsOtherRatesAndDepthsAndTakesThirtySecondsAtMost
     WriteSound(folder_.Path() / "hires.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 48000, 2,
                MakeSignal(48000 * 2, 2, 48000));
     const auto whole = ReadLosslessExcerpt(folder_.Path() / "hires.flac", {});
-    EXPECT_NEAR(whole->Frames(), 2 * SetRate, 1);
+    EXPECT_NEAR(whole->pcm.Frames(), 2 * SetRate, 1);
 
     WriteSound(folder_.Path() / "long.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 22050, 2,
                MakeSignal(22050 * 40, 2, 22050));
     const auto capped = ReadLosslessExcerpt(folder_.Path() / "long.aiff", {});
-    EXPECT_EQ(capped->Frames(), 30 * SetRate);
+    EXPECT_EQ(capped->pcm.Frames(), 30 * SetRate);
+}
+
+TEST_F(LosslessInputTest, LowersALoudMasterJustEnoughThatNothingClips) {
+    // A square wave at -0.1 dBFS, 48 kHz: resampling overshoots its edges.
+    std::vector<float> square(48000 * 3 * 2);
+    for (std::size_t i = 0; i < square.size(); ++i) {
+        square[i] = ((i / 2) / 60) % 2 == 0 ? 0.9886f : -0.9886f;
+    }
+    WriteSound(folder_.Path() / "loud.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 2, square);
+    const auto excerpt = ReadLosslessExcerpt(folder_.Path() / "loud.wav", {});
+    ASSERT_TRUE(excerpt.Ok()) << excerpt.Error();
+    EXPECT_LT(excerpt->gainDecibels, -0.5);
+    EXPECT_GT(excerpt->gainDecibels, -6.0) << "the least gain that avoids clipping";
+    int atFullScale = 0;
+    int nearFullScale = 0;
+    for (const std::int16_t sample : excerpt->pcm.samples) {
+        atFullScale += sample >= 32767 || sample <= -32768 ? 1 : 0;
+        nearFullScale += std::abs(static_cast<int>(sample)) > 32000 ? 1 : 0;
+    }
+    EXPECT_EQ(atFullScale, 0);
+    EXPECT_GT(nearFullScale, 0) << "lowered no more than needed";
+    const auto notices = ExcerptNotices(*excerpt);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_NE(notices[0].find("obniżono o "), std::string::npos) << notices[0];
+}
+
+TEST_F(LosslessInputTest, SaysWhatItUsesOfShortAndDamagedFiles) {
+    WriteSound(folder_.Path() / "long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SetRate, 2,
+               MakeSignal(30 * SetRate, 2, SetRate));
+    WriteSound(folder_.Path() / "long.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, SetRate, 2,
+               MakeSignal(30 * SetRate, 2, SetRate));
+    // Headers that promise 30 s over data of 0.57 s and about 5 s.
+    std::filesystem::copy_file(folder_.Path() / "long.wav", folder_.Path() / "cut.wav");
+    std::filesystem::resize_file(folder_.Path() / "cut.wav", 44 + 4 * 25137);
+    std::filesystem::copy_file(folder_.Path() / "long.wav", folder_.Path() / "five.wav");
+    std::filesystem::resize_file(folder_.Path() / "five.wav", 44 + 4 * 5 * SetRate);
+    std::filesystem::copy_file(folder_.Path() / "long.flac", folder_.Path() / "cut.flac");
+    std::filesystem::resize_file(folder_.Path() / "cut.flac",
+                                 std::filesystem::file_size(folder_.Path() / "long.flac") / 3);
+
+    const auto tooShort = ReadLosslessExcerpt(folder_.Path() / "cut.wav", {});
+    ASSERT_FALSE(tooShort.Ok());
+    EXPECT_NE(tooShort.Error().find("co najmniej 1 s"), std::string::npos) << tooShort.Error();
+
+    const auto five = ReadLosslessExcerpt(folder_.Path() / "five.wav", {});
+    ASSERT_TRUE(five.Ok()) << five.Error();
+    EXPECT_NEAR(five->Seconds(), 5.0, 0.01);
+    const auto fiveNotices = ExcerptNotices(*five);
+    ASSERT_FALSE(fiveNotices.empty());
+    EXPECT_NE(fiveNotices.back().find("Fragment trwa 5,0 s"), std::string::npos)
+        << fiveNotices.back();
+
+    const auto cut = ReadLosslessExcerpt(folder_.Path() / "cut.flac", {});
+    ASSERT_TRUE(cut.Ok()) << cut.Error();
+    EXPECT_TRUE(cut->cutShort);
+    const auto cutNotices = ExcerptNotices(*cut);
+    ASSERT_FALSE(cutNotices.empty());
+    EXPECT_NE(cutNotices[0].find("krótszy, niż podaje jego nagłówek"), std::string::npos)
+        << cutNotices[0];
+
+    const auto whole = ReadLosslessExcerpt(folder_.Path() / "long.wav", {});
+    ASSERT_TRUE(whole.Ok());
+    EXPECT_TRUE(ExcerptNotices(*whole).empty()) << "30 s of a sound file: nothing to say";
 }
 
 TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
@@ -62,6 +127,7 @@ TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
         {"missing.wav", {}, "Nie można odczytać"},
         {"a.wav", {5.0, std::nullopt}, "poza końcem"},
         {"a.wav", {0.0, 0.0}, "dodatnia"},
+        {"a.wav", {0.5, std::nullopt}, "co najmniej 1 s"},
     };
     for (const Case& c : cases) {
         const auto result = ReadLosslessExcerpt(folder_.Path() / c.file, c.request);

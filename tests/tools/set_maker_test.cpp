@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "engine/quality_classes.h"
 #include "samples/sample_catalogue.h"
@@ -131,6 +133,74 @@ TEST_F(SetMakerTest, LeavesNothingBehindWhenCancelledOrRefused) {
     }
     EXPECT_TRUE(untouched().empty());
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "Poza"));
+}
+
+// Every file below `folder` with its bytes, to tell whether anything changed.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::string bytes = "(folder)";
+        if (it->is_regular_file()) {
+            std::ifstream in(it->path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        files[std::filesystem::relative(it->path(), folder).generic_string()] = bytes;
+    }
+    return files;
+}
+
+TEST_F(SetMakerTest, RefusesBeforeAnyWorkAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string name;
+        std::string messagePart;
+    };
+    const auto write = [&](const std::string& relative, const std::string& bytes) {
+        std::filesystem::create_directories((samples_ / relative).parent_path());
+        std::ofstream(samples_ / relative, std::ios::binary) << bytes;
+    };
+    const Case cases[] = {
+        {"a name with a separator", [] {}, "a/b", "folderu"},
+        {"a Cyrillic name for a code-page-1250 catalogue",
+         [&] { write("config.ini", "[SampleFolder]\r\nKSI\xCA\xAFYC\r\n"); }, "Музыка",
+         "stronie kodowej"},
+        {"a set of that name in other letters", [&] { write("Demo/wav.wav", "x"); }, "demo",
+         "już istnieje"},
+        {"a samples folder that cannot be made", [&] { write("plik", "x"); }, "Nowy",
+         "Nie można zapisywać"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(samples_);
+        std::filesystem::create_directories(samples_);
+        c.prepare();
+        const auto before = Snapshot(folder_.Path());
+        SetRequest request{samples_, c.name};
+        if (std::string(c.what).starts_with("a samples folder")) {
+            request.samplesFolder = samples_ / "plik" / "Sample";
+        }
+        const Result<SetPlan> plan = PlanSampleSet(request);
+        ASSERT_FALSE(plan.Ok()) << c.what;
+        EXPECT_NE(plan.Error().find(c.messagePart), std::string::npos)
+            << c.what << ": " << plan.Error();
+        EXPECT_EQ(Snapshot(folder_.Path()), before) << c.what;
+    }
+}
+
+TEST_F(SetMakerTest, PutsEverythingBackWhenTheCatalogueCannotBeWritten) {
+    std::filesystem::create_directories(samples_ / "config.ini.tmp");  // blocks the new file
+    std::ofstream(samples_ / "config.ini", std::ios::binary) << "[SampleFolder]\r\nPop\r\n";
+    std::filesystem::create_directories(samples_ / "Jazz");
+    std::ofstream(samples_ / "Jazz" / "wav.wav", std::ios::binary) << "the old set";
+    const auto before = Snapshot(samples_);
+    for (const bool replace : {false, true}) {
+        const Result<> made =
+            MakeSampleSet({samples_, replace ? "Jazz" : "Nowy", replace}, Reference());
+        EXPECT_FALSE(made.Ok()) << "replace " << replace;
+        EXPECT_EQ(Snapshot(samples_), before) << "replace " << replace;
+    }
 }
 
 TEST_F(SetMakerTest, RefusesAnExistingSetUnlessAskedToReplaceIt) {

@@ -7,6 +7,7 @@
 #include "samples/ini_file.h"
 #include "samples/sample_catalogue.h"
 #include "samples/text_encoding.h"
+#include "samples/utf8_path.h"
 
 namespace tonarik::tools {
 
@@ -55,20 +56,40 @@ std::optional<std::size_t> InsertionPoint(std::string_view bytes) {
     return point;
 }
 
+// `text` with `line` added as the catalogue's last entry (a new section at
+// the end when there is none), in the file's line ends.
+std::string WithLine(std::string text, std::string_view line) {
+    const std::string newline = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    if (const std::optional<std::size_t> point = InsertionPoint(text)) {
+        std::string insertion = std::string(line) + newline;
+        if (*point > 0 && text[*point - 1] != '\n') {
+            insertion = newline + insertion;  // the section's last line had no line end
+        }
+        text.insert(*point, insertion);
+    } else {
+        if (!text.empty() && !text.ends_with('\n')) {
+            text += newline;
+        }
+        text += newline + "[" + std::string(CatalogueSection) + "]" + newline + std::string(line) +
+                newline;
+    }
+    return text;
+}
+
 Result<> WriteReplacing(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path temporary = path.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) {
-            return Failure{"Nie można zapisać pliku " + temporary.string()};
+            return Failure{"Nie można zapisać pliku " + PathToUtf8(temporary)};
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        return Failure{"Nie można zapisać pliku " + path.string()};
+        return Failure{"Nie można zapisać pliku " + PathToUtf8(path)};
     }
     return Done{};
 }
@@ -99,47 +120,57 @@ std::string NewCatalogueText() {
            "[SampleFolder]\r\n";
 }
 
-Result<> AddSetToCatalogue(const std::filesystem::path& configPath, std::string_view setName) {
-    std::string bytes;
+Result<CatalogueChange> PlanSetInCatalogue(const std::filesystem::path& configPath,
+                                           std::string_view setName) {
+    CatalogueChange change;
     std::error_code error;
     if (std::filesystem::exists(configPath, error)) {
         std::ifstream in(configPath, std::ios::binary);
         if (!in) {
-            return Failure{"Nie można odczytać pliku " + configPath.string()};
+            return Failure{"Nie można odczytać pliku " + PathToUtf8(configPath)};
         }
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        change.bytes.assign(std::istreambuf_iterator<char>(in), {});
     } else {
-        bytes = "\xEF\xBB\xBF" + NewCatalogueText();
+        change.bytes = "\xEF\xBB\xBF" + NewCatalogueText();
     }
-    if (IsListed(bytes, setName)) {
+    if (IsListed(change.bytes, setName)) {
+        change.alreadyListed = true;
+        return change;
+    }
+
+    const TextEncoding encoding = NewLineEncoding(change.bytes);
+    const std::optional<std::string> line = EncodeText(setName, encoding);
+    if (!line) {
+        return Failure{"Nazwy \"" + std::string(setName) +
+                       "\" nie da się zapisać w stronie kodowej pliku " + PathToUtf8(configPath) +
+                       ". Wybierz nazwę z polskich lub łacińskich liter."};
+    }
+    if (encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be) {
+        // Edited as UTF-8 text and written back whole; UTF-16 keeps every
+        // character, so the other lines come back as they were.
+        const std::string edited = WithLine(DecodeWindowsText(change.bytes), setName);
+        change.bytes = std::string(encoding == TextEncoding::Utf16Le ? "\xFF\xFE" : "\xFE\xFF") +
+                       *EncodeText(edited, encoding);
+    } else {
+        change.bytes = WithLine(change.bytes, *line);
+    }
+    return change;
+}
+
+Result<> ApplyCatalogueChange(const std::filesystem::path& configPath,
+                              const CatalogueChange& change) {
+    if (change.alreadyListed) {
         return Done{};
     }
+    return WriteReplacing(configPath, change.bytes);
+}
 
-    std::string line(setName);
-    const bool utf8 = bytes.starts_with("\xEF\xBB\xBF") || IsValidUtf8(bytes);
-    if (!utf8) {
-        const std::optional<std::string> converted = Utf8ToCp1250(setName);
-        if (!converted) {
-            return Failure{"Nazwy \"" + line + "\" nie da się zapisać w stronie kodowej pliku " +
-                           configPath.string() + "."};
-        }
-        line = *converted;
+Result<> AddSetToCatalogue(const std::filesystem::path& configPath, std::string_view setName) {
+    Result<CatalogueChange> change = PlanSetInCatalogue(configPath, setName);
+    if (!change) {
+        return Failure{change.Error()};
     }
-    const std::string newline = bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-
-    if (const std::optional<std::size_t> point = InsertionPoint(bytes)) {
-        std::string insertion = line + newline;
-        if (*point > 0 && bytes[*point - 1] != '\n') {
-            insertion = newline + insertion;  // the section's last line had no line end
-        }
-        bytes.insert(*point, insertion);
-    } else {
-        if (!bytes.empty() && !bytes.ends_with('\n')) {
-            bytes += newline;
-        }
-        bytes += newline + "[" + std::string(CatalogueSection) + "]" + newline + line + newline;
-    }
-    return WriteReplacing(configPath, bytes);
+    return ApplyCatalogueChange(configPath, *change);
 }
 
 }  // namespace tonarik::tools

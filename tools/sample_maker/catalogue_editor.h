@@ -12,6 +12,22 @@ namespace tonarik::tools {
 // samples, and the empty section of the catalogue.
 [[nodiscard]] std::string NewCatalogueText();
 
+// A catalogue with a set added, ready to be written.
+struct CatalogueChange {
+    bool alreadyListed = false;  // nothing to write
+    std::string bytes;           // the whole new file
+};
+
+// What the catalogue `configPath` becomes with `setName` listed, without
+// writing anything: refuses a name the file's encoding cannot hold, so a
+// caller can ask before doing any work.
+[[nodiscard]] Result<CatalogueChange> PlanSetInCatalogue(const std::filesystem::path& configPath,
+                                                         std::string_view setName);
+
+// Writes a planned change, replacing the file in one step.
+[[nodiscard]] Result<> ApplyCatalogueChange(const std::filesystem::path& configPath,
+                                            const CatalogueChange& change);
+
 // Lists `setName` in the catalogue `configPath`, creating the file when it is
 // missing. Every other line of an existing file stays as it was (its encoding
 // and line ends included), and a name already listed is not added again. The

@@ -34,8 +34,8 @@ bool FitsSixteenBits(int format) {
 
 }  // namespace
 
-Result<Pcm16> ReadLosslessExcerpt(const std::filesystem::path& path,
-                                  const ExcerptRequest& request) {
+Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
+                                    const ExcerptRequest& request) {
     const auto shown = path.string();
     const auto reader = audio::SoundFileReader::Open(path);
     if (!reader) {
@@ -78,7 +78,66 @@ Result<Pcm16> ReadLosslessExcerpt(const std::filesystem::path& path,
     if (samples.empty()) {
         return Failure{"Początek fragmentu leży poza końcem nagrania."};
     }
-    return QuantiseTo16Bits(samples, /*dither=*/!exact);
+    const double seconds = static_cast<double>(samples.size()) / SetChannels / SetRate;
+    if (seconds < MinExcerptSeconds) {
+        return Failure{"Fragment trwa tylko " + PolishSeconds(seconds) +
+                       " s; zestaw potrzebuje co najmniej 1 s dźwięku."};
+    }
+    Excerpt excerpt;
+    // The sound ran out before the excerpt's end and well before the end
+    // the header announces (resampling may lose a few frames at the end).
+    const auto announced =
+        static_cast<long>(reader->AnnouncedFrames() * static_cast<sf_count_t>(SetRate) /
+                          std::max(1, reader->SampleRate()));
+    excerpt.cutShort =
+        static_cast<long>(samples.size()) / SetChannels < wanted && seen + SetRate / 20 < announced;
+    if (!exact) {
+        // Resampling can overshoot a loud master and dither adds up to one
+        // step: keep the peak a little under full scale.
+        constexpr float Ceiling = 32765.0f / 32768.0f;
+        float peak = 0.0f;
+        for (const float sample : samples) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        if (peak > Ceiling) {
+            const float gain = Ceiling / peak;
+            for (float& sample : samples) {
+                sample *= gain;
+            }
+            excerpt.gainDecibels = 20.0 * std::log10(static_cast<double>(gain));
+        }
+    }
+    excerpt.pcm = QuantiseTo16Bits(samples, /*dither=*/!exact);
+    return excerpt;
+}
+
+std::string PolishSeconds(double seconds) {
+    const long tenths = std::lround(seconds * 10.0);
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+}
+
+std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
+    std::vector<std::string> notices;
+    if (excerpt.gainDecibels < 0.0) {
+        const long hundredths = std::lround(-excerpt.gainDecibels * 100.0);
+        notices.push_back("Poziom całego fragmentu obniżono o " + std::to_string(hundredths / 100) +
+                          "," + (hundredths % 100 < 10 ? "0" : "") +
+                          std::to_string(hundredths % 100) +
+                          " dB, aby po konwersji nie przesterować; wszystkie pliki zestawu mają "
+                          "ten sam poziom.");
+    }
+    if (excerpt.cutShort) {
+        notices.push_back(
+            "Plik jest krótszy, niż podaje jego nagłówek (uszkodzony lub ucięty): "
+            "użyto " +
+            PolishSeconds(excerpt.Seconds()) + " s dźwięku, które zawiera.");
+    }
+    if (excerpt.Seconds() < LongestPlaySeconds) {
+        notices.push_back("Fragment trwa " + PolishSeconds(excerpt.Seconds()) +
+                          " s: przy dłuższym czasie odgrywania próbki po jego końcu będzie "
+                          "cisza.");
+    }
+    return notices;
 }
 
 }  // namespace tonarik::tools

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/sample_maker/pcm.h"
 #include "tools/sample_maker/result.h"
@@ -16,12 +17,35 @@ struct ExcerptRequest {
 };
 
 inline constexpr double DefaultExcerptSeconds = 30.0;
+// Shorter sets are refused; sets shorter than the longest play time are made
+// with a warning.
+inline constexpr double MinExcerptSeconds = 1.0;
+inline constexpr double LongestPlaySeconds = 20.0;
+
+struct Excerpt {
+    Pcm16 pcm;
+    // Below 0 when the whole excerpt was lowered so that the conversion
+    // (resampling, dither) does not clip.
+    double gainDecibels = 0.0;
+    // The file ended before the length its header announces.
+    bool cutShort = false;
+    [[nodiscard]] double Seconds() const { return static_cast<double>(pcm.Frames()) / SetRate; }
+};
 
 // The excerpt of a lossless recording (WAV, FLAC, AIFF...; any rate, mono or
 // stereo) as 16-bit 44100 Hz stereo. A recording that is already 16-bit (or
 // less) at 44100 Hz is copied sample for sample; anything else is resampled
-// and dithered.
-[[nodiscard]] Result<Pcm16> ReadLosslessExcerpt(const std::filesystem::path& path,
-                                                const ExcerptRequest& request);
+// and dithered, lowered first by the least gain that keeps every sample
+// inside full scale. Refuses an excerpt under MinExcerptSeconds.
+[[nodiscard]] Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
+                                                  const ExcerptRequest& request);
+
+// What the user should know about an excerpt (lowered level, a file cut
+// short, an excerpt shorter than the longest play time), in Polish, one
+// sentence each.
+[[nodiscard]] std::vector<std::string> ExcerptNotices(const Excerpt& excerpt);
+
+// Seconds with one decimal and a decimal comma: "29,5".
+[[nodiscard]] std::string PolishSeconds(double seconds);
 
 }  // namespace tonarik::tools

@@ -1,5 +1,6 @@
 // tonarik-zestaw: makes a sample set for Tonarik from a lossless recording.
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <iostream>
@@ -91,35 +92,52 @@ std::filesystem::path DefaultSamplesFolder(const char* program) {
 int main(int argc, char** argv) {
     using namespace tonarik;
     const std::vector<std::string> words(argv + 1, argv + argc);
+    if (std::ranges::find(words, "--help") != words.end() ||
+        std::ranges::find(words, "-h") != words.end()) {
+        std::cout << tools::Usage;
+        return 0;
+    }
     const std::optional<Arguments> arguments = Parse(words);
     if (!arguments) {
-        std::cerr << tonarik::tools::Usage;
+        std::cerr << tools::Usage;
         return 2;
     }
     std::signal(SIGINT, OnInterrupt);
 
-    tools::Pcm16 reference;
-    std::string name;
-    if (arguments->demo) {
-        reference = tools::QuantiseTo16Bits(tools::SynthesiseDemoPiece(), /*dither=*/true);
-        name = arguments->name.value_or("Demo");
-    } else {
-        const std::filesystem::path input = PathFromUtf8(*arguments->input);
-        tools::Result<tools::Pcm16> excerpt = tools::ReadLosslessExcerpt(input, arguments->excerpt);
-        if (!excerpt) {
-            std::cerr << excerpt.Error() << "\n";
-            return 1;
-        }
-        reference = std::move(*excerpt);
-        name = arguments->name.value_or(PathToUtf8(input.stem()));
-    }
-
+    const std::string name =
+        arguments->demo
+            ? arguments->name.value_or("Demo")
+            : arguments->name.value_or(PathToUtf8(PathFromUtf8(*arguments->input).stem()));
     const tools::SetRequest request{
         arguments->folder ? PathFromUtf8(*arguments->folder) : DefaultSamplesFolder(argv[0]), name,
         arguments->replace};
-    std::cerr << "Zestaw \"" << name << "\" (" << reference.Frames() / tools::SetRate << " s)\n";
-    const tools::Result<> made = tools::MakeSampleSet(
-        request, reference,
+    // Everything that can refuse the set is asked before any sound is decoded.
+    const tools::Result<tools::SetPlan> plan = tools::PlanSampleSet(request);
+    if (!plan) {
+        std::cerr << plan.Error() << "\n";
+        return 1;
+    }
+
+    tools::Excerpt excerpt;
+    if (arguments->demo) {
+        excerpt.pcm = tools::QuantiseTo16Bits(tools::SynthesiseDemoPiece(), /*dither=*/true);
+    } else {
+        tools::Result<tools::Excerpt> read =
+            tools::ReadLosslessExcerpt(PathFromUtf8(*arguments->input), arguments->excerpt);
+        if (!read) {
+            std::cerr << read.Error() << "\n";
+            return 1;
+        }
+        excerpt = std::move(*read);
+    }
+
+    std::cerr << "Zestaw \"" << name << "\" (" << tools::PolishSeconds(excerpt.Seconds())
+              << " s)\n";
+    for (const std::string& notice : tools::ExcerptNotices(excerpt)) {
+        std::cerr << "Uwaga: " << notice << "\n";
+    }
+    const tools::Result<> made = tools::MakePlannedSet(
+        *plan, excerpt.pcm,
         [](const tools::SetProgress& progress) {
             std::cerr << "\rKodowanie: " << progress.done << "/" << progress.total << std::flush;
         },

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/quality_classes.h"
+#include "samples/case_fold.h"
 #include "samples/utf8_path.h"
 #include "tools/sample_maker/catalogue_editor.h"
 #include "tools/sample_maker/memory_sound_file.h"
@@ -33,6 +34,24 @@ std::filesystem::path HiddenSibling(const std::filesystem::path& folder, const s
     return folder / PathFromUtf8("." + name + "." + purpose + "-" + std::to_string(entropy()));
 }
 
+// The entry of `folder` named `name` without regard to case (an exact match
+// first), if there is one.
+std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
+                                                      const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path exact = folder / PathFromUtf8(name);
+    if (std::filesystem::exists(exact, error)) {
+        return exact;
+    }
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (EqualsIgnoringCase(PathToUtf8(it->path().filename()), name)) {
+            return it->path();
+        }
+    }
+    return std::nullopt;
+}
+
 struct Encoding {
     std::string file;
     std::function<Result<std::string>()> encode;
@@ -40,25 +59,65 @@ struct Encoding {
 
 }  // namespace
 
-Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
-                       const std::function<void(const SetProgress&)>& progress,
-                       const std::function<bool()>& cancelled) {
+Result<SetPlan> PlanSampleSet(const SetRequest& request) {
     if (Result<> name = CheckSetName(request.name); !name) {
-        return name;
+        return Failure{name.Error()};
     }
+    SetPlan plan;
+    plan.request = request;
+    std::error_code error;
+    // On Windows "demo" names the folder "Demo": a name differing in case
+    // only is the same set.
+    plan.existing = FindIgnoringCase(request.samplesFolder, request.name);
+    if (plan.existing && !request.replace) {
+        return Failure{"Zestaw \"" + PathToUtf8(plan.existing->filename()) +
+                       "\" już istnieje. Użyj opcji --zastap, aby zastąpić go nowym."};
+    }
+    Result<CatalogueChange> catalogue =
+        PlanSetInCatalogue(request.samplesFolder / "config.ini", request.name);
+    if (!catalogue) {
+        return Failure{catalogue.Error()};
+    }
+    plan.catalogue = std::move(*catalogue);
+    // Writable: a folder can be made (and is removed again) in the samples
+    // folder, or where it would be made.
+    std::filesystem::path probeIn = request.samplesFolder;
+    while (!std::filesystem::exists(probeIn, error) && probeIn.has_parent_path() &&
+           probeIn.parent_path() != probeIn) {
+        probeIn = probeIn.parent_path();
+    }
+    const std::filesystem::path probe = HiddenSibling(probeIn, request.name, "probe");
+    if (!std::filesystem::is_directory(probeIn, error) ||
+        !std::filesystem::create_directory(probe, error)) {
+        return Failure{"Nie można zapisywać w folderze " + PathToUtf8(request.samplesFolder) +
+                       ". Wybierz folder, w którym masz prawo zapisu."};
+    }
+    std::filesystem::remove(probe, error);
+    return plan;
+}
+
+Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
+                        const std::function<void(const SetProgress&)>& progress,
+                        const std::function<bool()>& cancelled) {
+    const SetRequest& request = plan.request;
     if (reference.Frames() == 0) {
         return Failure{"Nagranie nie zawiera dźwięku."};
     }
-    const std::filesystem::path target = request.samplesFolder / PathFromUtf8(request.name);
+    const std::filesystem::path target =
+        plan.existing ? *plan.existing : request.samplesFolder / PathFromUtf8(request.name);
     std::error_code error;
-    if (std::filesystem::exists(target, error) && !request.replace) {
-        return Failure{"Zestaw \"" + request.name +
-                       "\" już istnieje. Użyj opcji --zastap, aby zastąpić go nowym."};
-    }
+    const bool createdFolder = !std::filesystem::exists(request.samplesFolder, error);
     std::filesystem::create_directories(request.samplesFolder, error);
+    // Whatever fails from here on leaves the samples folder as it was.
+    const auto undoFolder = [&] {
+        if (createdFolder) {
+            std::filesystem::remove(request.samplesFolder, error);
+        }
+    };
     const std::filesystem::path staging = HiddenSibling(request.samplesFolder, request.name, "new");
     if (!std::filesystem::create_directory(staging, error)) {
-        return Failure{"Nie można utworzyć folderu w " + request.samplesFolder.string()};
+        undoFolder();
+        return Failure{"Nie można utworzyć folderu w " + PathToUtf8(request.samplesFolder)};
     }
 
     const Result<std::string> wav = EncodeSoundFile(reference, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -107,6 +166,7 @@ Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
     }
     if (failed || (cancelled && cancelled())) {
         std::filesystem::remove_all(staging, error);
+        undoFolder();
         return Failure{cancelled && cancelled() ? "Przerwano; nic nie zostało zapisane."
                                                 : "Nie udało się zapisać plików zestawu."};
     }
@@ -117,21 +177,43 @@ Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
         std::filesystem::rename(target, previous, error);
         if (error) {
             std::filesystem::remove_all(staging, error);
-            return Failure{"Nie można zastąpić zestawu " + target.string()};
+            return Failure{"Nie można zastąpić zestawu " + PathToUtf8(target)};
         }
     }
-    std::filesystem::rename(staging, target, error);
-    if (error) {
-        std::filesystem::remove_all(staging, error);
+    // Puts back the set that was there before, if any.
+    const auto restore = [&] {
         if (!previous.empty()) {
             std::filesystem::rename(previous, target, error);
         }
-        return Failure{"Nie można zapisać zestawu w " + target.string()};
+        undoFolder();
+    };
+    std::filesystem::rename(staging, target, error);
+    if (error) {
+        std::filesystem::remove_all(staging, error);
+        restore();
+        return Failure{"Nie można zapisać zestawu w " + PathToUtf8(target)};
+    }
+    if (Result<> listed =
+            ApplyCatalogueChange(request.samplesFolder / "config.ini", plan.catalogue);
+        !listed) {
+        std::filesystem::remove_all(target, error);
+        restore();
+        return listed;
     }
     if (!previous.empty()) {
         std::filesystem::remove_all(previous, error);
     }
-    return AddSetToCatalogue(request.samplesFolder / "config.ini", request.name);
+    return Done{};
+}
+
+Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
+                       const std::function<void(const SetProgress&)>& progress,
+                       const std::function<bool()>& cancelled) {
+    Result<SetPlan> plan = PlanSampleSet(request);
+    if (!plan) {
+        return Failure{plan.Error()};
+    }
+    return MakePlannedSet(*plan, reference, progress, cancelled);
 }
 
 }  // namespace tonarik::tools

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "tools/sample_maker/catalogue_editor.h"
 #include "tools/sample_maker/pcm.h"
 #include "tools/sample_maker/result.h"
 
@@ -20,13 +22,31 @@ struct SetProgress {
     int total = 0;
 };
 
-// Makes the set `request.name` from `reference`: "wav.wav" (16-bit 44100 Hz
+// A set that can be made: every check that can refuse it has passed.
+struct SetPlan {
+    SetRequest request;
+    std::optional<std::filesystem::path> existing;  // the set it replaces
+    CatalogueChange catalogue;                      // the catalogue with it listed
+};
+
+// Asks everything that can refuse a set before any sound is decoded: the
+// name's rules, a set of that name (in any letter case), whether the name
+// can be written in the catalogue's encoding, whether the folder is
+// writable. Changes nothing on disk.
+[[nodiscard]] Result<SetPlan> PlanSampleSet(const SetRequest& request);
+
+// Makes the planned set from `reference`: "wav.wav" (16-bit 44100 Hz
 // stereo), the nine MP3 classes and "FLAC.flac", then lists it in the
 // catalogue. The files are written into a hidden folder beside the target
-// and moved into place only when all are complete, so a failure (or
-// `cancelled` turning true) leaves neither a partial set nor a catalogue
-// line. The encodings run on all cores; `progress` is called as each one
+// and moved into place only when all are complete; a failure (or
+// `cancelled` turning true) leaves the samples folder and config.ini as they
+// were. The encodings run on all cores; `progress` is called as each one
 // finishes, from whichever thread finished it.
+[[nodiscard]] Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
+                                      const std::function<void(const SetProgress&)>& progress = {},
+                                      const std::function<bool()>& cancelled = {});
+
+// Plans and makes a set in one call.
 [[nodiscard]] Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
                                      const std::function<void(const SetProgress&)>& progress = {},
                                      const std::function<bool()>& cancelled = {});
