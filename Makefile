@@ -3,15 +3,18 @@
 # make bench - build optimised and run the benchmarks
 # make fuzz  - build the fuzzers with clang and run each for FUZZ_SECONDS
 # make tsan  - run the audio engine's tests under ThreadSanitizer
+# make windows-check - cross-compile the plain modules' tests for Windows
+#                      (mingw-w64) and run them under Wine
 
 BUILD_DIR      := build/release
 TEST_BUILD_DIR := build/asan
 FUZZ_BUILD_DIR := build/fuzz
 TSAN_BUILD_DIR := build/tsan
+WINDOWS_BUILD_DIR := build/windows
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build samples run test bench fuzz tsan format clean
+.PHONY: all deps build samples run test bench fuzz tsan windows-check format clean
 
 all: build
 
@@ -63,6 +66,16 @@ $(TSAN_BUILD_DIR)/build.ninja: | deps
 tsan: deps $(TSAN_BUILD_DIR)/build.ninja
 	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target audio_tests
 	$(TSAN_BUILD_DIR)/bin/audio_tests
+
+# Wine keeps its own Windows in the build folder; the tests are listed (at
+# build time) and run through it.
+windows-check: export WINEPREFIX := $(CURDIR)/$(WINDOWS_BUILD_DIR)/wine
+windows-check: export WINEDEBUG := -all
+windows-check: deps
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	      -DTONARIK_PLAIN_ONLY=ON -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 format:
 	find engine samples audio app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \

@@ -112,7 +112,11 @@ TEST_F(SampleCatalogueTest, PrunesASetRemovedWhileTheFoldersTimeStampStaysTheSam
     // Coarse or network file systems may not move the stamp: put it back.
     const auto stamp = std::filesystem::last_write_time(folder_.Path());
     std::filesystem::remove_all(folder_.Path() / "B");
-    std::filesystem::last_write_time(folder_.Path(), stamp);
+    std::error_code error;
+    std::filesystem::last_write_time(folder_.Path(), stamp, error);
+    if (error) {
+        GTEST_SKIP() << "this file system does not let a folder's time stamp be set";
+    }
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "A");
     }
@@ -143,7 +147,10 @@ TEST_F(SampleCatalogueTest, MatchesFolderAndFileNamesWithoutRegardToLetterCase) 
         ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded) << c.what;
         EXPECT_EQ(catalogue.PickSampleSet(3, generator_), c.entry) << c.what;
         EXPECT_EQ(catalogue.PickSampleSet(4, generator_), "") << c.what << ": no 160.mp3";
-        EXPECT_EQ(catalogue.SetFilePath(c.entry, "wav.wav"), folder.Path() / c.folder / c.reference)
+        // The same file (on file systems that ignore case, also by another name).
+        EXPECT_TRUE(std::filesystem::equivalent(
+            catalogue.SetFilePath(c.entry, "wav.wav"),
+            folder.Path() / testing::TempFolder::Utf8(c.folder) / c.reference))
             << c.what;
     }
 }

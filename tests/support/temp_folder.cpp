@@ -36,4 +36,24 @@ void TempFolder::MakeFolder(const std::filesystem::path& relative) const {
     std::filesystem::create_directories(path_ / relative);
 }
 
+std::filesystem::path TempFolder::Utf8(std::string_view relative) {
+    return std::filesystem::path(std::u8string(relative.begin(), relative.end()));
+}
+
+void TempFolder::WriteFile(const std::string& relative, std::string_view bytes) const {
+    WriteFile(Utf8(relative), bytes);
+}
+
+void TempFolder::WriteFile(const char* relative, std::string_view bytes) const {
+    WriteFile(Utf8(relative), bytes);
+}
+
+void TempFolder::MakeFolder(const std::string& relative) const {
+    MakeFolder(Utf8(relative));
+}
+
+void TempFolder::MakeFolder(const char* relative) const {
+    MakeFolder(Utf8(relative));
+}
+
 }  // namespace tonarik::testing

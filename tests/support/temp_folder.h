@@ -19,6 +19,16 @@ class TempFolder final {
     // Writes `bytes` to `relative`, creating the folders on the way.
     void WriteFile(const std::filesystem::path& relative, std::string_view bytes) const;
     void MakeFolder(const std::filesystem::path& relative) const;
+    // The same with `relative` given as UTF-8 text, whatever the platform's
+    // narrow encoding (on Windows a path made from a std::string is read in
+    // the ANSI code page).
+    void WriteFile(const std::string& relative, std::string_view bytes) const;
+    void WriteFile(const char* relative, std::string_view bytes) const;
+    void MakeFolder(const std::string& relative) const;
+    void MakeFolder(const char* relative) const;
+
+    // A UTF-8 relative path as a path.
+    [[nodiscard]] static std::filesystem::path Utf8(std::string_view relative);
 
   private:
     std::filesystem::path path_;
