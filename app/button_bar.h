@@ -14,6 +14,7 @@ class ButtonBar final : public QFrame {
     static constexpr int Height = 41;
 
     QToolButton* sb_About;
+    QToolButton* sb_Dodaj;   // makes a sample set from the user's recording
     QToolButton* sb_Wyniki;  // the list of earlier tests
     QToolButton* sb_Back;
     QToolButton* sb_START;

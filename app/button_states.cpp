@@ -13,6 +13,7 @@ ButtonStates ButtonsFor(Situation situation) {
     states.about = states.close;
     // Showing an earlier test leaves the page; never in the middle of one.
     states.history = situation == Situation::Settings || situation == Situation::Results;
+    states.add = situation == Situation::Settings;
     states.answers = situation == Situation::AwaitingAnswer;
     return states;
 }

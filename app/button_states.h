@@ -19,6 +19,7 @@ struct ButtonStates {
     bool close = false;
     bool about = false;    // always as Close
     bool history = false;  // the earlier tests: only outside a test
+    bool add = false;      // a new sample set: only on the settings page
     bool answers = false;  // "A", "=" and "B" together
 };
 

@@ -41,6 +41,9 @@ QIcon CloseGlyph() {
 QIcon HistoryGlyph() {
     return Glyph(QStringLiteral("history.svg"));
 }
+QIcon AddGlyph() {
+    return Glyph(QStringLiteral("add.svg"));
+}
 
 QIcon StartGlyph() {
     QIcon icon(ResourcePath(QStringLiteral("start.svg")));

@@ -14,6 +14,7 @@
 #include "app/button_bar.h"
 #include "app/clickable_image.h"
 #include "app/install_record.h"
+#include "app/recording_job.h"
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
@@ -81,6 +82,8 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     connect(Panel1->sb_About, &QToolButton::clicked, this, &Tf_MainForm::sb_AboutClick);
     connect(Panel1->sb_Wyniki, &QToolButton::clicked, this, &Tf_MainForm::sb_WynikiClick);
     connect(ts_Finish->sb_Zapisz, &QToolButton::clicked, this, &Tf_MainForm::sb_ZapiszClick);
+    connect(Panel1->sb_Dodaj, &QToolButton::clicked, this, &Tf_MainForm::sb_DodajClick);
+    setAcceptDrops(true);
     for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
         connect(answer, &QToolButton::clicked, this, [this, answer] { sb_AClick(answer); });
     }
@@ -157,6 +160,9 @@ void Tf_MainForm::FormClose() {
         return;
     }
     closed_ = true;
+    // A set being made is given up; the maker leaves nothing behind.
+    delete job_;
+    job_ = nullptr;
     player_.Cancel();
     catalogue_.Clear();
     StopAudio();
@@ -262,6 +268,7 @@ void Tf_MainForm::UpdateButtons() {
     Panel1->SpeedButton2->setEnabled(states.close);
     Panel1->sb_About->setEnabled(states.about);
     Panel1->sb_Wyniki->setEnabled(states.history);
+    Panel1->sb_Dodaj->setEnabled(states.add);
     for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
         answer->setEnabled(states.answers);
     }

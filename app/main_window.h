@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/test_sequence.h"
 #include "samples/sample_catalogue.h"
+#include "tools/sample_maker/set_maker.h"
 
 class QSettings;
 class QScrollBar;
@@ -26,6 +27,8 @@ class QToolButton;
 namespace tonarik::app {
 
 class ButtonBar;
+class RecordingJob;
+struct RecordingChoice;
 class ResultsPage;
 class SettingsPage;
 class TrialPage;
@@ -53,6 +56,8 @@ class Tf_MainForm final : public QWidget {
         QString resultsFolder;             // where finished tests are kept
         // Asks where to save the results for a spreadsheet; empty: cancelled.
         std::function<QString(const QString& suggested)> askSavePath;
+        // Asks which recording to make a set from; empty: cancelled.
+        std::function<QString()> askRecordingPath;
     };
 
     using Situation = app::Situation;
@@ -76,6 +81,13 @@ class Tf_MainForm final : public QWidget {
     // Shows a kept test on the results page.
     void ShowKeptTest(const KeptTest& test);
 
+    // Makes a sample set from the recording at `path`: asks the set's
+    // options, then makes it in the background with a progress dialog, and
+    // lists it in the running program's catalogue. Only on the settings page.
+    void AddRecording(const QString& path);
+    // The set being made, if one is.
+    [[nodiscard]] RecordingJob* Job() const { return job_; }
+
     // The controls, by the names they are known by.
     QStackedWidget* nb_Zakladki;
     SettingsPage* ts_Start;
@@ -88,6 +100,8 @@ class Tf_MainForm final : public QWidget {
     void SlotSoundChanged(tonarik::audio::Slot slot, bool playing, qint64 outputFrame);
 
   protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -110,6 +124,10 @@ class Tf_MainForm final : public QWidget {
     void sb_AboutClick();
     void sb_WynikiClick();
     void sb_ZapiszClick();
+    void sb_DodajClick();
+    void StartRecordingJob(const QString& path, const RecordingChoice& choice, tools::SetPlan plan);
+    void RecordingJobFinished(bool ok, const QString& error, const QString& name, double seconds,
+                              const QStringList& notices);
 
     // Start-up and shutdown.
     bool InitAudio();
@@ -143,6 +161,7 @@ class Tf_MainForm final : public QWidget {
     TrialRecord trial_;
     QElapsedTimer sinceSlotB_;
     std::optional<KeptTest> shownTest_;
+    RecordingJob* job_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
 };

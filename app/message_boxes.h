@@ -10,7 +10,7 @@ namespace tonarik::app {
 // was asked for without a person closing it.
 class MessageBoxes {
   public:
-    enum class Icon { Error, Warning };
+    enum class Icon { Error, Warning, Information };
 
     virtual ~MessageBoxes() = default;
     // A modal box with an OK button; returns when it is closed. `owner` may be

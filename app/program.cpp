@@ -65,6 +65,7 @@ Program::Program(ProgramOptions options)
     };
     services.resultsFolder = options.resultsFolder;
     services.askSavePath = std::move(options.askSavePath);
+    services.askRecordingPath = std::move(options.askRecordingPath);
     mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));
 
     about::TF_About::Services aboutServices;

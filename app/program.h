@@ -37,6 +37,7 @@ struct ProgramOptions {
     std::function<void()> showAbout;   // null: shows the About window over the main window
     QString resultsFolder;             // empty: "wyniki" in the user's data folder
     std::function<QString(const QString&)> askSavePath;  // null: a file dialog
+    std::function<QString()> askRecordingPath;           // null: a file dialog
 };
 
 // Names the program to the desktop (task bars, window lists, the folders

@@ -9,15 +9,17 @@ TEST(ButtonsFor, FollowsTheTableOfSituations) {
     struct Case {
         const char* name;
         Situation situation;
-        bool start, back, close, about, answers, history;
+        bool start, back, close, about, answers, history, add;
     };
     const Case cases[] = {
-        {"settings", Situation::Settings, true, false, true, true, false, true},
-        {"trial playing", Situation::TrialPlaying, false, false, false, false, false, false},
-        {"replay playing", Situation::ReplayPlaying, false, false, false, false, false, false},
-        {"waiting for an answer", Situation::AwaitingAnswer, false, true, true, true, true, false},
-        {"stalled", Situation::Stalled, false, true, true, true, false, false},
-        {"results", Situation::Results, false, true, true, true, false, true},
+        {"settings", Situation::Settings, true, false, true, true, false, true, true},
+        {"trial playing", Situation::TrialPlaying, false, false, false, false, false, false, false},
+        {"replay playing", Situation::ReplayPlaying, false, false, false, false, false, false,
+         false},
+        {"waiting for an answer", Situation::AwaitingAnswer, false, true, true, true, true, false,
+         false},
+        {"stalled", Situation::Stalled, false, true, true, true, false, false, false},
+        {"results", Situation::Results, false, true, true, true, false, true, false},
     };
     for (const Case& c : cases) {
         const ButtonStates states = ButtonsFor(c.situation);
@@ -26,6 +28,7 @@ TEST(ButtonsFor, FollowsTheTableOfSituations) {
         EXPECT_EQ(states.close, c.close) << c.name;
         EXPECT_EQ(states.about, c.about) << c.name;
         EXPECT_EQ(states.history, c.history) << c.name;
+        EXPECT_EQ(states.add, c.add) << c.name;
         EXPECT_EQ(states.answers, c.answers) << c.name;
     }
 }

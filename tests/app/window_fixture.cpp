@@ -74,6 +74,10 @@ Tf_MainForm& WindowTest::Start() {
     options.showAbout = [this] { ++aboutShown_; };
     options.resultsFolder = QString::fromStdString(results_.string());
     options.askSavePath = [this](const QString&) { return askedPath_; };
+    options.askRecordingPath = [this] {
+        ++recordingAsked_;
+        return recordingPath_;
+    };
     program_ = std::make_unique<Program>(std::move(options));
     window_ = &program_->MainWindow();
     program_->Start();

@@ -65,7 +65,9 @@ class WindowTest : public ::testing::Test {
     std::string silentDriver_ = "dummy";
     int endRequests_ = 0;
     int aboutShown_ = 0;
-    QString askedPath_;  // the answer to "where to save?"
+    QString askedPath_;       // the answer to "where to save?"
+    QString recordingPath_;   // the answer to "which recording?"
+    int recordingAsked_ = 0;  // how often that was asked
     std::unique_ptr<Program> program_;
     Tf_MainForm* window_ = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "audio/frame_decoder.h"
 #include "audio/sound_file.h"
+#include "samples/utf8_path.h"
 
 namespace tonarik::tools {
 
@@ -34,10 +35,12 @@ bool FitsSixteenBits(int format) {
 
 }  // namespace
 
-Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
-                                    const ExcerptRequest& request) {
-    const auto shown = path.string();
-    const auto reader = audio::SoundFileReader::Open(path);
+namespace {
+
+// The file opened for reading, or why it cannot make a set.
+Result<std::unique_ptr<audio::SoundFileReader>> OpenLossless(const std::filesystem::path& path) {
+    const std::string shown = PathToUtf8(path);
+    std::unique_ptr<audio::SoundFileReader> reader = audio::SoundFileReader::Open(path);
     if (!reader) {
         return Failure{"Nie można odczytać pliku dźwiękowego: " + shown};
     }
@@ -49,6 +52,30 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
         return Failure{"Obsługiwane są nagrania mono i stereo, a plik " + shown + " ma " +
                        std::to_string(reader->Channels()) + " kanałów."};
     }
+    return reader;
+}
+
+}  // namespace
+
+Result<RecordingInfo> InspectRecording(const std::filesystem::path& path) {
+    Result<std::unique_ptr<audio::SoundFileReader>> reader = OpenLossless(path);
+    if (!reader) {
+        return Failure{reader.Error()};
+    }
+    RecordingInfo info;
+    info.seconds =
+        static_cast<double>((*reader)->AnnouncedFrames()) / std::max(1, (*reader)->SampleRate());
+    return info;
+}
+
+Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
+                                    const ExcerptRequest& request) {
+    const std::string shown = PathToUtf8(path);
+    Result<std::unique_ptr<audio::SoundFileReader>> opened = OpenLossless(path);
+    if (!opened) {
+        return Failure{opened.Error()};
+    }
+    const std::unique_ptr<audio::SoundFileReader>& reader = *opened;
     if (request.startSeconds < 0 || (request.lengthSeconds && !(*request.lengthSeconds > 0))) {
         return Failure{"Początek fragmentu nie może być ujemny, a jego długość musi być dodatnia."};
     }

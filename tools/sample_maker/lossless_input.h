@@ -32,6 +32,14 @@ struct Excerpt {
     [[nodiscard]] double Seconds() const { return static_cast<double>(pcm.Frames()) / SetRate; }
 };
 
+struct RecordingInfo {
+    double seconds = 0.0;  // as the file's header gives it
+};
+
+// What a recording offers, or why it cannot make a set (not a sound file,
+// lossy, more than two channels), without decoding it.
+[[nodiscard]] Result<RecordingInfo> InspectRecording(const std::filesystem::path& path);
+
 // The excerpt of a lossless recording (WAV, FLAC, AIFF...; any rate, mono or
 // stereo) as 16-bit 44100 Hz stereo. A recording that is already 16-bit (or
 // less) at 44100 Hz is copied sample for sample; anything else is resampled

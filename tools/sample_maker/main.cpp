@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     const std::string name =
         arguments->demo
             ? arguments->name.value_or("Demo")
-            : arguments->name.value_or(PathToUtf8(PathFromUtf8(*arguments->input).stem()));
+            : arguments->name.value_or(tools::DefaultSetName(PathFromUtf8(*arguments->input)));
     const tools::SetRequest request{
         arguments->folder ? PathFromUtf8(*arguments->folder) : DefaultSamplesFolder(argv[0]), name,
         arguments->replace};

@@ -79,21 +79,33 @@ Result<SetPlan> PlanSampleSet(const SetRequest& request) {
         return Failure{catalogue.Error()};
     }
     plan.catalogue = std::move(*catalogue);
-    // Writable: a folder can be made (and is removed again) in the samples
-    // folder, or where it would be made.
-    std::filesystem::path probeIn = request.samplesFolder;
+    if (Result<> writable = CheckSamplesFolderWritable(request.samplesFolder); !writable) {
+        return Failure{writable.Error()};
+    }
+    return plan;
+}
+
+Result<> CheckSamplesFolderWritable(const std::filesystem::path& folder) {
+    // A folder can be made (and is removed again) in the samples folder, or
+    // where it would be made.
+    std::error_code error;
+    std::filesystem::path probeIn = folder;
     while (!std::filesystem::exists(probeIn, error) && probeIn.has_parent_path() &&
            probeIn.parent_path() != probeIn) {
         probeIn = probeIn.parent_path();
     }
-    const std::filesystem::path probe = HiddenSibling(probeIn, request.name, "probe");
+    const std::filesystem::path probe = HiddenSibling(probeIn, "zapis", "probe");
     if (!std::filesystem::is_directory(probeIn, error) ||
         !std::filesystem::create_directory(probe, error)) {
-        return Failure{"Nie można zapisywać w folderze " + PathToUtf8(request.samplesFolder) +
-                       ". Wybierz folder, w którym masz prawo zapisu."};
+        return Failure{"Nie można zapisywać w folderze próbek " + PathToUtf8(folder) +
+                       ". Nowy zestaw można dodać tylko tam, gdzie masz prawo zapisu."};
     }
     std::filesystem::remove(probe, error);
-    return plan;
+    return Done{};
+}
+
+std::string DefaultSetName(const std::filesystem::path& recording) {
+    return PathToUtf8(recording.stem());
 }
 
 Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,

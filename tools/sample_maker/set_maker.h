@@ -35,6 +35,13 @@ struct SetPlan {
 // writable. Changes nothing on disk.
 [[nodiscard]] Result<SetPlan> PlanSampleSet(const SetRequest& request);
 
+// Whether sets can be written into `folder` (or where it would be made).
+[[nodiscard]] Result<> CheckSamplesFolderWritable(const std::filesystem::path& folder);
+
+// The name a set made from `recording` gets unless the user gives one: the
+// file's name without its extension.
+[[nodiscard]] std::string DefaultSetName(const std::filesystem::path& recording);
+
 // Makes the planned set from `reference`: "wav.wav" (16-bit 44100 Hz
 // stereo), the nine MP3 classes and "FLAC.flac", then lists it in the
 // catalogue. The files are written into a hidden folder beside the target

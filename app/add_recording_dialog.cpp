@@ -1,0 +1,90 @@
+#include "app/add_recording_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "tools/sample_maker/lossless_input.h"
+#include "ui/widget_helpers.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+using ui::Named;
+
+namespace {
+
+QDoubleSpinBox* SecondsBox(QWidget* parent, const QString& name, double maximum, double value) {
+    auto* box = Named(new QDoubleSpinBox(parent), name);
+    box->setDecimals(1);
+    box->setRange(0.0, std::max(maximum, 0.0));
+    box->setSingleStep(1.0);
+    box->setSuffix(u" s"_s);
+    box->setValue(value);
+    return box;
+}
+
+}  // namespace
+
+AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double recordingSeconds,
+                                       Check check, QWidget* parent)
+    : QDialog(parent), check_(std::move(check)) {
+    setObjectName(u"AddRecordingDialog"_s);
+    setWindowTitle(u"Nowy zestaw próbek"_s);
+    auto* layout = new QVBoxLayout(this);
+
+    lab_Nagranie = Named(new QLabel(this), u"lab_Nagranie"_s);
+    lab_Nagranie->setTextFormat(Qt::PlainText);  // the file's name is the user's
+    lab_Nagranie->setWordWrap(true);
+    lab_Nagranie->setText(u"Nagranie: "_s + recordingName + u"\nDługość: "_s +
+                          QString::fromStdString(tools::PolishSeconds(recordingSeconds)) + u" s"_s);
+    layout->addWidget(lab_Nagranie);
+
+    auto* form = new QFormLayout;
+    ed_Nazwa = Named(new QLineEdit(this), u"ed_Nazwa"_s);
+    form->addRow(u"Nazwa zestawu:"_s, ed_Nazwa);
+    se_Start = SecondsBox(this, u"se_Start"_s, recordingSeconds, 0.0);
+    form->addRow(u"Początek fragmentu:"_s, se_Start);
+    se_Dlugosc = SecondsBox(this, u"se_Dlugosc"_s, recordingSeconds,
+                            std::min(tools::DefaultExcerptSeconds, recordingSeconds));
+    form->addRow(u"Długość fragmentu:"_s, se_Dlugosc);
+    layout->addLayout(form);
+
+    lab_Blad = Named(new QLabel(this), u"lab_Blad"_s);
+    lab_Blad->setTextFormat(Qt::PlainText);
+    lab_Blad->setWordWrap(true);
+    ui::SetTextColour(lab_Blad, QColor(192, 0, 0));
+    lab_Blad->hide();
+    layout->addWidget(lab_Blad);
+
+    auto* buttons = new QDialogButtonBox(this);
+    sb_Dodaj = buttons->addButton(u"Dodaj"_s, QDialogButtonBox::AcceptRole);
+    sb_Dodaj->setObjectName(u"sb_Dodaj"_s);
+    buttons->addButton(u"Anuluj"_s, QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &AddRecordingDialog::TryAccept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setMinimumWidth(360);
+}
+
+RecordingChoice AddRecordingDialog::Choice() const {
+    return {ed_Nazwa->text(), se_Start->value(), se_Dlugosc->value()};
+}
+
+void AddRecordingDialog::TryAccept() {
+    const QString refusal = check_ ? check_(Choice()) : QString();
+    if (!refusal.isEmpty()) {
+        lab_Blad->setText(refusal);
+        lab_Blad->show();
+        return;
+    }
+    accept();
+}
+
+}  // namespace tonarik::app

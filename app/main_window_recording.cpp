@@ -1,0 +1,165 @@
+// Making a sample set from the user's own recording, from the window: the
+// sample-set maker's library on a thread of its own.
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QToolButton>
+
+#include "app/add_recording_dialog.h"
+#include "app/main_window.h"
+#include "app/recording_job.h"
+#include "samples/utf8_path.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+std::filesystem::path PathOf(const QString& path) {
+    return PathFromUtf8(path.toStdString());
+}
+
+}  // namespace
+
+void Tf_MainForm::sb_DodajClick() {
+    if (const tools::Result<> writable = tools::CheckSamplesFolderWritable(services_.samplePath);
+        !writable) {
+        ShowError(u"BŁĄD !!!"_s, Text(writable.Error()));
+        return;
+    }
+    const QString path =
+        services_.askRecordingPath
+            ? services_.askRecordingPath()
+            : QFileDialog::getOpenFileName(this, u"Wybierz nagranie"_s, {},
+                                           u"Nagrania bezstratne (*.wav *.flac *.aif *.aiff);;"
+                                           u"Wszystkie pliki (*)"_s);
+    if (!path.isEmpty()) {
+        AddRecording(path);
+    }
+}
+
+void Tf_MainForm::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (situation_ == Situation::Settings && job_ == nullptr && urls.size() == 1 &&
+        urls.first().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void Tf_MainForm::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) {
+        event->acceptProposedAction();
+        // After the drop has ended, so the dialog does not open inside it.
+        QMetaObject::invokeMethod(
+            this, [this, path = urls.first().toLocalFile()] { AddRecording(path); },
+            Qt::QueuedConnection);
+    }
+}
+
+void Tf_MainForm::AddRecording(const QString& path) {
+    if (situation_ != Situation::Settings || job_ != nullptr) {
+        return;
+    }
+    if (const tools::Result<> writable = tools::CheckSamplesFolderWritable(services_.samplePath);
+        !writable) {
+        ShowError(u"BŁĄD !!!"_s, Text(writable.Error()));
+        return;
+    }
+    const tools::Result<tools::RecordingInfo> info = tools::InspectRecording(PathOf(path));
+    if (!info) {
+        ShowError(u"BŁĄD !!!"_s, Text(info.Error()));
+        return;
+    }
+    // The choice is checked as the command line checks it, before any work.
+    auto plan = std::make_shared<std::optional<tools::SetPlan>>();
+    const auto check = [this, plan](const RecordingChoice& choice) -> QString {
+        const tools::Result<tools::SetPlan> planned =
+            tools::PlanSampleSet({services_.samplePath, choice.name.toStdString()});
+        if (!planned) {
+            return Text(planned.Error());
+        }
+        if (choice.lengthSeconds <= 0.0) {
+            return u"Długość fragmentu musi być dodatnia."_s;
+        }
+        *plan = *planned;
+        return {};
+    };
+    auto* dialog = new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, check, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->ed_Nazwa->setText(Text(tools::DefaultSetName(PathOf(path))));
+    connect(dialog, &QDialog::accepted, this, [this, dialog, path, plan] {
+        if (plan->has_value()) {
+            StartRecordingJob(path, dialog->Choice(), std::move(**plan));
+        }
+    });
+    dialog->open();
+}
+
+void Tf_MainForm::StartRecordingJob(const QString& path, const RecordingChoice& choice,
+                                    tools::SetPlan plan) {
+    tools::ExcerptRequest excerpt;
+    excerpt.startSeconds = choice.startSeconds;
+    excerpt.lengthSeconds = choice.lengthSeconds;
+    job_ = new RecordingJob(PathOf(path), excerpt, std::move(plan), this);
+
+    auto* progress = new QProgressDialog(u"Dekodowanie nagrania…"_s, u"Anuluj"_s, 0, 11, this);
+    progress->setObjectName(u"RecordingProgress"_s);
+    progress->setWindowTitle(u"Dodawanie nagrania"_s);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setValue(0);
+    connect(progress, &QProgressDialog::canceled, job_, &RecordingJob::Cancel);
+    connect(job_, &RecordingJob::Progress, progress, [progress](int done, int total) {
+        progress->setMaximum(total);
+        progress->setValue(done);
+        progress->setLabelText(done == 0
+                                   ? u"Dekodowanie nagrania…"_s
+                                   : u"Kodowanie plików zestawu: "_s + QString::number(done - 1) +
+                                         u" z "_s + QString::number(total - 1));
+    });
+    connect(job_, &RecordingJob::Finished, this,
+            [this, progress, name = choice.name](bool ok, const QString& error, double seconds,
+                                                 const QStringList& notices) {
+                progress->deleteLater();
+                RecordingJobFinished(ok, error, name, seconds, notices);
+            });
+    progress->show();
+    job_->Start();
+}
+
+void Tf_MainForm::RecordingJobFinished(bool ok, const QString& error, const QString& name,
+                                       double seconds, const QStringList& notices) {
+    const bool cancelled = job_->Cancelled();
+    job_->deleteLater();
+    job_ = nullptr;
+    if (!ok) {
+        if (!cancelled) {
+            ShowError(u"BŁĄD !!!"_s, error);
+        }
+        return;
+    }
+    // The new set joins the running program's catalogue as start-up reads it.
+    catalogue_.Clear();
+    (void)catalogue_.LoadSampleConfig();
+    QString text = u"Dodano zestaw „"_s + name + u"” ("_s + Text(tools::PolishSeconds(seconds)) +
+                   u" s). Następny test może go wylosować."_s;
+    for (const QString& notice : notices) {
+        text += u"\n\n"_s + notice;
+    }
+    services_.messages->Show(this, MessageBoxes::Icon::Information, u"Nowy zestaw próbek"_s, text);
+}
+
+}  // namespace tonarik::app

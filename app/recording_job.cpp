@@ -1,0 +1,68 @@
+#include "app/recording_job.h"
+
+#include <QMetaObject>
+
+namespace tonarik::app {
+
+namespace {
+
+constexpr int Steps = 11;  // decoding, then the ten compressed files
+
+}  // namespace
+
+RecordingJob::RecordingJob(std::filesystem::path recording, tools::ExcerptRequest excerpt,
+                           tools::SetPlan plan, QObject* parent)
+    : QObject(parent),
+      recording_(std::move(recording)),
+      excerpt_(excerpt),
+      plan_(std::move(plan)) {}
+
+RecordingJob::~RecordingJob() {
+    cancelled_ = true;
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+void RecordingJob::Start() {
+    worker_ = std::jthread([this] { Run(); });
+}
+
+void RecordingJob::Run() {
+    // Everything reaches the window through its event loop.
+    const auto report = [this](int done) {
+        QMetaObject::invokeMethod(
+            this, [this, done] { Q_EMIT Progress(done, Steps); }, Qt::QueuedConnection);
+    };
+    const auto finish = [this](bool ok, const std::string& error, double seconds,
+                               QStringList notices) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, ok, error = QString::fromStdString(error), seconds,
+             notices = std::move(notices)] { Q_EMIT Finished(ok, error, seconds, notices); },
+            Qt::QueuedConnection);
+    };
+
+    report(0);
+    tools::Result<tools::Excerpt> excerpt = tools::ReadLosslessExcerpt(recording_, excerpt_);
+    if (!excerpt) {
+        finish(false, excerpt.Error(), 0.0, {});
+        return;
+    }
+    if (cancelled_) {
+        finish(false, "Przerwano; nic nie zostało zapisane.", 0.0, {});
+        return;
+    }
+    report(1);
+    const tools::Result<> made = tools::MakePlannedSet(
+        plan_, excerpt->pcm,
+        [&report](const tools::SetProgress& progress) { report(1 + progress.done); },
+        [this] { return cancelled_.load(); });
+    QStringList notices;
+    for (const std::string& notice : tools::ExcerptNotices(*excerpt)) {
+        notices << QString::fromStdString(notice);
+    }
+    finish(made.Ok(), made.Error(), excerpt->Seconds(), notices);
+}
+
+}  // namespace tonarik::app

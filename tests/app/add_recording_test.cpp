@@ -1,0 +1,194 @@
+// Making a sample set from the window: the options dialog, the work in the
+// background, and what it leaves on disk.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <fstream>
+#include <map>
+
+#include "app/add_recording_dialog.h"
+#include "app/recording_job.h"
+#include "app/settings_page.h"
+#include "engine/quality_classes.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/sound_fixtures.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Situation = Tf_MainForm::Situation;
+
+// Every file below `folder` with its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string bytes = "(folder)";
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        files[std::filesystem::relative(entry.path(), folder).generic_string()] = bytes;
+    }
+    return files;
+}
+
+class AddRecordingTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        MakeTinySet("Pop");
+        WriteCatalogue("[SampleFolder]\r\nPop\r\n");
+        recordingPath_ = QString::fromStdString((folder_.Path() / "nagranie.wav").string());
+        tonarik::testing::WriteSound(folder_.Path() / "nagranie.wav",
+                                     SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2,
+                                     tonarik::testing::MakeSignal(4 * 44100, 2, 44100, 330.0, 7));
+    }
+    AddRecordingDialog* Dialog() { return Window().findChild<AddRecordingDialog*>(); }
+    bool WaitForTheJob() {
+        return WaitFor([&] { return Window().Job() == nullptr; }, 60);
+    }
+};
+
+TEST_F(AddRecordingTest, MakesASetFromARecordingThatTheNextTestDraws) {
+    Tf_MainForm& window = Start();
+    Click("sb_Dodaj");
+    EXPECT_EQ(recordingAsked_, 1);
+    AddRecordingDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ed_Nazwa->text(), QStringLiteral("nagranie")) << "the maker's default";
+    EXPECT_TRUE(dialog->lab_Nagranie->text().contains(QStringLiteral("4,0 s")));
+    dialog->ed_Nazwa->setText(QStringLiteral("Moje nagranie"));
+    dialog->sb_Dodaj->click();
+    ASSERT_NE(window.Job(), nullptr) << "made in the background";
+    ASSERT_TRUE(WaitForTheJob());
+
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].icon, MessageBoxes::Icon::Information);
+    EXPECT_TRUE(
+        boxes_.boxes[0].text.startsWith(QStringLiteral("Dodano zestaw „Moje nagranie” (4,0 s).")))
+        << boxes_.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("Fragment trwa 4,0 s")));
+    for (const std::string_view file : ClassFiles) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(samples_ / "Moje nagranie" / std::string(file)))
+            << file;
+    }
+    std::ifstream config(samples_ / "config.ini", std::ios::binary);
+    const std::string catalogue(std::istreambuf_iterator<char>(config), {});
+    EXPECT_NE(catalogue.find("Pop\r\nMoje nagranie\r\n"), std::string::npos) << catalogue;
+
+    // The running program draws it in the next test.
+    window.ts_Start->sbar_IleProbek->setValue(3);
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Click("sb_START");
+    for (int trial = 0; trial < 30; ++trial) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << trial;
+        Click("sb_R");
+    }
+    const QStringList kept = QDir(QString::fromStdString(results_.string()))
+                                 .entryList({QStringLiteral("tonarik-*.json")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile file(QString::fromStdString((results_ / kept[0].toStdString()).string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int drawn = 0;
+    for (const QJsonValue trial : QJsonDocument::fromJson(file.readAll())
+                                      .object()
+                                      .value(QStringLiteral("trials"))
+                                      .toArray()) {
+        drawn += trial.toObject().value(QStringLiteral("set")).toString() ==
+                         QStringLiteral("Moje nagranie")
+                     ? 1
+                     : 0;
+    }
+    EXPECT_GT(drawn, 0);
+}
+
+TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
+    // Long enough that the encoding is still under way when "Anuluj" comes.
+    tonarik::testing::WriteSound(folder_.Path() / "nagranie.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                 44100, 2,
+                                 tonarik::testing::MakeSignal(30 * 44100, 2, 44100, 330.0, 7));
+    Tf_MainForm& window = Start();
+    const auto before = Snapshot(samples_);
+    Click("sb_Dodaj");
+    ASSERT_NE(Dialog(), nullptr);
+    Dialog()->sb_Dodaj->click();
+    auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("RecordingProgress"));
+    ASSERT_NE(progress, nullptr);
+    // "Anuluj" as soon as the first file of the set has been encoded.
+    QObject::connect(window.Job(), &RecordingJob::Progress, progress, [progress](int done, int) {
+        if (done >= 2) {
+            progress->findChild<QPushButton*>()->click();  // "Anuluj"
+        }
+    });
+    ASSERT_TRUE(WaitForTheJob());
+    EXPECT_TRUE(boxes_.boxes.empty()) << "cancelling is not an error";
+    EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
+    EXPECT_TRUE(Button("sb_START")->isEnabled());
+
+    // Closing the program halfway leaves nothing behind either.
+    Click("sb_Dodaj");
+    ASSERT_NE(Dialog(), nullptr);
+    Dialog()->sb_Dodaj->click();
+    bool encoding = false;
+    QObject::connect(window.Job(), &RecordingJob::Progress, &window,
+                     [&](int done, int) { encoding = encoding || done >= 2; });
+    ASSERT_TRUE(WaitFor([&] { return encoding; }, 60));
+    window.close();
+    EXPECT_EQ(window.Job(), nullptr);
+    EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
+}
+
+TEST_F(AddRecordingTest, ARefusedNameOrALossyFileChangesNothing) {
+    Tf_MainForm& window = Start();
+    const auto before = Snapshot(samples_);
+    Click("sb_Dodaj");
+    AddRecordingDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ed_Nazwa->setText(QStringLiteral("a/b"));
+    dialog->sb_Dodaj->click();
+    EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for another name";
+    EXPECT_TRUE(dialog->lab_Blad->text().startsWith(QStringLiteral("Nazwa zestawu nie może")))
+        << dialog->lab_Blad->text().toStdString();
+    dialog->ed_Nazwa->setText(QStringLiteral("pop"));
+    dialog->sb_Dodaj->click();
+    EXPECT_TRUE(dialog->lab_Blad->text().contains(QStringLiteral("już istnieje")));
+    dialog->reject();
+    EXPECT_EQ(window.Job(), nullptr);
+
+    tonarik::testing::EncodeMp3(folder_.Path() / "nagranie.wav", folder_.Path() / "nagranie.mp3",
+                                128);
+    recordingPath_ = QString::fromStdString((folder_.Path() / "nagranie.mp3").string());
+    Click("sb_Dodaj");
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("stratnie")))
+        << boxes_.boxes[0].text.toStdString();
+    WaitFor([] { return false; }, 0.1);
+    EXPECT_EQ(Dialog(), nullptr) << "no options for a file that cannot make a set";
+    EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
+}
+
+TEST_F(AddRecordingTest, SaysSoAndDoesNothingWhereTheSamplesFolderCannotBeWritten) {
+    Start();
+    // The samples folder is replaced by a file after start-up.
+    std::filesystem::remove_all(samples_);
+    folder_.WriteFile("Sample", "not a folder");
+    Click("sb_Dodaj");
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].text.startsWith(QStringLiteral("Nie można zapisywać w folderze")));
+    EXPECT_EQ(recordingAsked_, 0) << "no recording is asked for";
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing
