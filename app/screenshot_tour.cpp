@@ -6,6 +6,10 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -13,9 +17,11 @@
 #include <QToolTip>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "about/about_window.h"
+#include "app/add_recording_dialog.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_page.h"
@@ -46,10 +52,18 @@ void Save(QWidget& window, const QString& name) {
     std::printf("%s\n", qPrintable(path));
 }
 
+// Prints the boxes; an information box is also shown and shot, then closed.
 class SilentBoxes final : public tonarik::app::MessageBoxes {
   public:
-    void Show(QWidget*, Icon, const QString& caption, const QString& text) override {
+    void Show(QWidget* owner, Icon icon, const QString& caption, const QString& text) override {
         std::printf("box: %s: %s\n", qPrintable(caption), qPrintable(text));
+        if (icon == Icon::Information) {
+            QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, owner);
+            box.setTextFormat(Qt::PlainText);
+            box.show();
+            WaitFor([] { return false; }, 300);
+            Save(box, QStringLiteral("12-add-done.png"));
+        }
     }
 };
 
@@ -79,8 +93,27 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     tonarik::ui::InstallFontSubstitutes();
     QTemporaryDir settingsFolder;
+    // A copy of the samples beside the program, so adding a set leaves the
+    // real ones alone.
+    const std::filesystem::path samples =
+        std::filesystem::path(settingsFolder.path().toStdString()) / "Sample";
+    std::filesystem::copy(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "Sample",
+        samples, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "help",
+        std::filesystem::path(settingsFolder.path().toStdString()) / "help",
+        std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(
+        samples / "Demo" / "wav.wav",
+        std::filesystem::path(settingsFolder.path().toStdString()) / "moje nagranie.wav");
     SilentBoxes boxes;
     tonarik::app::ProgramOptions options;
+    options.programFolder = settingsFolder.path();
+    options.executablePath = QCoreApplication::applicationFilePath();
+    options.askRecordingPath = [&settingsFolder] {
+        return settingsFolder.filePath(QStringLiteral("moje nagranie.wav"));
+    };
     options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));
     options.resultsFolder = settingsFolder.filePath(QStringLiteral("wyniki"));
     options.messages = &boxes;
@@ -94,6 +127,21 @@ int main(int argc, char** argv) {
     tonarik::about::TF_About& aboutWindow = program.About();
     WaitFor([] { return false; }, 300);
     Save(window, QStringLiteral("1-settings.png"));
+
+    // A set from the user's own recording.
+    window.findChild<QToolButton*>(QStringLiteral("sb_Dodaj"))->click();
+    if (auto* dialog = window.findChild<tonarik::app::AddRecordingDialog*>()) {
+        dialog->ed_Nazwa->setText(QStringLiteral("Moje nagranie"));
+        WaitFor([] { return false; }, 300);
+        Save(*dialog, QStringLiteral("10-add-options.png"));
+        dialog->sb_Dodaj->click();
+        auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("RecordingProgress"));
+        if (progress != nullptr &&
+            WaitFor([&] { return progress->value() >= 4 || window.Job() == nullptr; })) {
+            Save(*progress, QStringLiteral("11-add-progress.png"));
+        }
+        WaitFor([&] { return window.Job() == nullptr; }, 60000);
+    }
 
     window.ts_Start->sbar_IleProbek->setValue(3);
     window.ts_Start->sbar_CzasUtworu->setValue(2);
