@@ -53,7 +53,7 @@ class Tf_MainForm final : public QWidget {
         RandomGenerator random;
         std::function<void()> requestEnd;  // ends the program from its event loop
         std::function<void()> showAbout;   // shows the About window, if there is one
-        QString resultsFolder;             // where finished tests are kept
+        QString resultsFolder;             // where finished tests are kept (and listed)
         // Asks where to save the results for a spreadsheet; empty: cancelled.
         std::function<QString(const QString& suggested)> askSavePath;
         // Asks which recording to make a set from; empty: cancelled.
@@ -125,6 +125,10 @@ class Tf_MainForm final : public QWidget {
     void sb_WynikiClick();
     void sb_ZapiszClick();
     void sb_DodajClick();
+    // Says so (once) when no set can be written into the samples folder.
+    bool SamplesFolderWritable();
+    // The options dialog for `path`, the folder being writable.
+    void OfferRecording(const QString& path);
     void StartRecordingJob(const QString& path, const RecordingChoice& choice, tools::SetPlan plan);
     void RecordingJobFinished(bool ok, const QString& error, const QString& name, double seconds,
                               const QStringList& notices);

@@ -31,10 +31,17 @@ std::filesystem::path PathOf(const QString& path) {
 
 }  // namespace
 
-void Tf_MainForm::sb_DodajClick() {
-    if (const tools::Result<> writable = tools::CheckSamplesFolderWritable(services_.samplePath);
-        !writable) {
+bool Tf_MainForm::SamplesFolderWritable() {
+    const tools::Result<> writable = tools::CheckSamplesFolderWritable(services_.samplePath);
+    if (!writable) {
         ShowError(u"BŁĄD !!!"_s, Text(writable.Error()));
+    }
+    return writable.Ok();
+}
+
+void Tf_MainForm::sb_DodajClick() {
+    // Said before the user picks a recording that could not be added.
+    if (!SamplesFolderWritable()) {
         return;
     }
     const QString path =
@@ -44,7 +51,7 @@ void Tf_MainForm::sb_DodajClick() {
                                            u"Nagrania bezstratne (*.wav *.flac *.aif *.aiff);;"
                                            u"Wszystkie pliki (*)"_s);
     if (!path.isEmpty()) {
-        AddRecording(path);
+        OfferRecording(path);
     }
 }
 
@@ -68,14 +75,12 @@ void Tf_MainForm::dropEvent(QDropEvent* event) {
 }
 
 void Tf_MainForm::AddRecording(const QString& path) {
-    if (situation_ != Situation::Settings || job_ != nullptr) {
-        return;
+    if (situation_ == Situation::Settings && job_ == nullptr && SamplesFolderWritable()) {
+        OfferRecording(path);
     }
-    if (const tools::Result<> writable = tools::CheckSamplesFolderWritable(services_.samplePath);
-        !writable) {
-        ShowError(u"BŁĄD !!!"_s, Text(writable.Error()));
-        return;
-    }
+}
+
+void Tf_MainForm::OfferRecording(const QString& path) {
     const tools::Result<tools::RecordingInfo> info = tools::InspectRecording(PathOf(path));
     if (!info) {
         ShowError(u"BŁĄD !!!"_s, Text(info.Error()));
@@ -113,7 +118,8 @@ void Tf_MainForm::StartRecordingJob(const QString& path, const RecordingChoice& 
     excerpt.lengthSeconds = choice.lengthSeconds;
     job_ = new RecordingJob(PathOf(path), excerpt, std::move(plan), this);
 
-    auto* progress = new QProgressDialog(u"Dekodowanie nagrania…"_s, u"Anuluj"_s, 0, 11, this);
+    auto* progress =
+        new QProgressDialog(u"Dekodowanie nagrania…"_s, u"Anuluj"_s, 0, RecordingJob::Steps, this);
     progress->setObjectName(u"RecordingProgress"_s);
     progress->setWindowTitle(u"Dodawanie nagrania"_s);
     progress->setWindowModality(Qt::WindowModal);
@@ -123,7 +129,6 @@ void Tf_MainForm::StartRecordingJob(const QString& path, const RecordingChoice& 
     progress->setValue(0);
     connect(progress, &QProgressDialog::canceled, job_, &RecordingJob::Cancel);
     connect(job_, &RecordingJob::Progress, progress, [progress](int done, int total) {
-        progress->setMaximum(total);
         progress->setValue(done);
         progress->setLabelText(done == 0
                                    ? u"Dekodowanie nagrania…"_s

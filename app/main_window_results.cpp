@@ -28,17 +28,17 @@ QString DecimalSeparator() {
 void Tf_MainForm::ShowResults() {
     const QDateTime finished = QDateTime::currentDateTime();
     record_.finished = IsoLocalTime(finished).toStdString();
-    KeptTest kept = SummarizeRecord(record_);
-    // The rows shown come from the test's own result matrix.
+    // The rows come from the test's own result matrix; the record keeps the
+    // trials behind them.
+    KeptTest kept;
+    kept.record = record_;
     kept.rows = SummarizeResults(test_.Results(), test_.TrialsPerClass());
     kept.verdict = JudgeTest(kept.rows);
     ShowKeptTest(kept);
 
-    const QString folder =
-        services_.resultsFolder.isEmpty() ? DefaultResultsFolder() : services_.resultsFolder;
-    if (!SaveKeptTest(folder, kept, finished)) {
+    if (!SaveKeptTest(services_.resultsFolder, kept, finished)) {
         ShowError(u"BŁĄD !!!"_s, u"Nie udało się zachować wyników testu w folderze "_s +
-                                     QDir::toNativeSeparators(folder) +
+                                     QDir::toNativeSeparators(services_.resultsFolder) +
                                      u". Wyniki widać poniżej, ale nie zostaną zapamiętane."_s);
     }
 }
@@ -84,10 +84,8 @@ bool Tf_MainForm::SaveResultsCsv(const QString& path) {
 }
 
 void Tf_MainForm::sb_WynikiClick() {
-    const QString folder =
-        services_.resultsFolder.isEmpty() ? DefaultResultsFolder() : services_.resultsFolder;
     // Without a nested event loop: the dialog reports back when it closes.
-    auto* dialog = new KeptTestsDialog(ListKeptTests(folder), this);
+    auto* dialog = new KeptTestsDialog(ListKeptTests(services_.resultsFolder), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const int chosen = dialog->Chosen();

@@ -40,10 +40,10 @@ Program::Program(ProgramOptions options)
     }
     // On Windows the registry key HKEY_CURRENT_USER\Software\Fenwaldt\Tonarik;
     // elsewhere an ini file in the user's configuration folder.
+    // (The program's identity, set above, names the key.)
     installRecord_ =
         options.installRecordFile.isEmpty()
-            ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                          u"Fenwaldt"_s, u"Tonarik"_s)
+            ? std::make_unique<QSettings>()
             : std::make_unique<QSettings>(options.installRecordFile, QSettings::IniFormat);
 
     Tf_MainForm::Services services;
@@ -63,7 +63,8 @@ Program::Program(ProgramOptions options)
         about_->raise();
         about_->activateWindow();
     };
-    services.resultsFolder = options.resultsFolder;
+    services.resultsFolder =
+        options.resultsFolder.isEmpty() ? DefaultResultsFolder() : options.resultsFolder;
     services.askSavePath = std::move(options.askSavePath);
     services.askRecordingPath = std::move(options.askRecordingPath);
     mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));

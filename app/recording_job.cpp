@@ -4,12 +4,6 @@
 
 namespace tonarik::app {
 
-namespace {
-
-constexpr int Steps = 11;  // decoding, then the ten compressed files
-
-}  // namespace
-
 RecordingJob::RecordingJob(std::filesystem::path recording, tools::ExcerptRequest excerpt,
                            tools::SetPlan plan, QObject* parent)
     : QObject(parent),

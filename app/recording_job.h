@@ -25,6 +25,9 @@ class RecordingJob final : public QObject {
     // Cancels the work and waits for it (at most one encoding's time).
     ~RecordingJob() override;
 
+    // Decoding, then the ten compressed files.
+    static constexpr int Steps = 11;
+
     void Start();
     // Asks the work to stop; Finished follows, and nothing is left on disk.
     void Cancel() { cancelled_ = true; }

@@ -25,17 +25,16 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 // The names of the folders directly inside `path`, by their form folded to
-// lower case.
-std::unordered_map<std::string, std::vector<std::string>> ListFolderNames(
-    const std::filesystem::path& path) {
-    std::unordered_map<std::string, std::vector<std::string>> names;
+// lower case (the first of several that differ in case only).
+std::unordered_map<std::string, std::string> ListFolderNames(const std::filesystem::path& path) {
+    std::unordered_map<std::string, std::string> names;
     std::error_code error;
     for (std::filesystem::directory_iterator it(path, error), end; !error && it != end;
          it.increment(error)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) {
             const std::string name = PathToUtf8(it->path().filename());
-            names[FoldCase(name)].push_back(name);
+            names.emplace(FoldCase(name), name);
         }
     }
     return names;
@@ -120,8 +119,8 @@ void SampleCatalogue::RefreshFolderListing() {
     }
     listedFolders_ = ListFolderNames(samplePath_);
     exactFolders_.clear();
-    for (const auto& [folded, names] : listedFolders_) {
-        exactFolders_.insert(names.begin(), names.end());
+    for (const auto& [folded, name] : listedFolders_) {
+        exactFolders_.insert(name);
     }
     listingStamp_ = error ? std::nullopt : std::optional(stamp);
 }
@@ -175,9 +174,7 @@ std::filesystem::path SampleCatalogue::SetFolder(std::string_view setName) const
         }
         if (const auto listed = listedFolders_.find(FoldCase(relative));
             listed != listedFolders_.end()) {
-            const auto& names = listed->second;
-            const bool exact = std::ranges::find(names, relative) != names.end();
-            return samplePath_ / PathFromUtf8(exact ? relative : names.front());
+            return samplePath_ / PathFromUtf8(listed->second);
         }
     }
     // Otherwise each step of the entry in the letter case found on disk.
@@ -192,6 +189,12 @@ std::filesystem::path SampleCatalogue::SetFolder(std::string_view setName) const
 std::filesystem::path SampleCatalogue::SetFilePath(std::string_view setName,
                                                    std::string_view file) const {
     return Locate(SetFolder(setName), PathFromUtf8(file)).path;
+}
+
+std::optional<std::filesystem::path> SampleCatalogue::SetFile(std::string_view setName,
+                                                              std::string_view file) const {
+    Located located = Locate(SetFolder(setName), PathFromUtf8(file));
+    return located.isFile ? std::optional(std::move(located.path)) : std::nullopt;
 }
 
 }  // namespace tonarik

@@ -60,6 +60,9 @@ class SampleCatalogue final {
     // on disk (as given when there is no such file).
     [[nodiscard]] std::filesystem::path SetFilePath(std::string_view setName,
                                                     std::string_view file) const;
+    // The same, asked of the disk: nothing when the set holds no such file.
+    [[nodiscard]] std::optional<std::filesystem::path> SetFile(std::string_view setName,
+                                                               std::string_view file) const;
 
     void Clear() { sampleSets_.clear(); }
 
@@ -85,7 +88,7 @@ class SampleCatalogue final {
     // The folders directly inside the samples folder, as last listed, by their
     // names folded to lower case, and the samples folder's time stamp at that
     // listing.
-    std::unordered_map<std::string, std::vector<std::string>> listedFolders_;
+    std::unordered_map<std::string, std::string> listedFolders_;
     std::unordered_set<std::string> exactFolders_;  // the same names as they are
     std::optional<std::filesystem::file_time_type> listingStamp_;
 

@@ -1,7 +1,5 @@
 #include "samples/trial_preparation.h"
 
-#include <system_error>
-
 namespace tonarik {
 
 PreparedTrial PrepareTrial(SampleCatalogue& catalogue, TestSequence& test,
@@ -14,15 +12,16 @@ PreparedTrial PrepareTrial(SampleCatalogue& catalogue, TestSequence& test,
     }
     trial.kind = test.DrawTrialKind(generator);
     const SlotFiles files = TrialFiles(trial.kind, test.ClassIndex());
-    trial.pathA = catalogue.SetFilePath(trial.set, files.fileA);
-    trial.pathB = catalogue.SetFilePath(trial.set, files.fileB);
     // The draw saw both files a moment ago; this catches a set that lost one
     // since, so the user hears why instead of a silent slot.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(trial.pathA, error) ||
-        !std::filesystem::is_regular_file(trial.pathB, error)) {
+    const std::optional<std::filesystem::path> pathA = catalogue.SetFile(trial.set, files.fileA);
+    const std::optional<std::filesystem::path> pathB = catalogue.SetFile(trial.set, files.fileB);
+    if (!pathA || !pathB) {
         trial.stall = TrialStall::FileMissing;
+        return trial;
     }
+    trial.pathA = *pathA;
+    trial.pathB = *pathB;
     return trial;
 }
 
