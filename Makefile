@@ -47,6 +47,7 @@ test: deps $(TEST_BUILD_DIR)/build.ninja
 bench: build
 	$(BUILD_DIR)/bin/bench_pick_sample_set
 	$(BUILD_DIR)/bin/bench_audio
+	$(BUILD_DIR)/bin/bench_list_kept_tests
 
 $(FUZZ_BUILD_DIR)/build.ninja: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja \

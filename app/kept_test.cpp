@@ -2,18 +2,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
+#include "app/whole_file.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
 #include "engine/verdict_text.h"
+#include "samples/utf8_path.h"
 
 namespace tonarik::app {
 
@@ -22,7 +25,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString FormatName = u"tonarik-wyniki"_s;
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2;
+// Version 1 lacked "not-claimed"; its trials read the same, and the verdict
+// is always taken again from them.
+constexpr int OldestReadableVersion = 1;
+// A results file of 100 trials per class is about 250 KB.
+constexpr qint64 LargestResultsFile = 16 * 1024 * 1024;
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -107,20 +115,31 @@ std::optional<TrialRecord> TrialFromJson(const QJsonValue& value) {
     return trial;
 }
 
-// A field of the CSV file, quoted when it holds the separator, a quote or a
-// line end (set names are the user's own).
+// A field of the CSV file. Text that a spreadsheet would take for a formula
+// gets a leading apostrophe (set names are the user's own, or come from a
+// foreign results file); text holding the separator, a quote or a line end
+// is quoted.
 QString CsvField(const QString& text) {
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r')) {
-        return text;
+    QString field = text;
+    if (!field.isEmpty() && QStringView(u"=+-@\t\r").contains(field.front())) {
+        field.prepend(u'\'');
     }
-    QString quoted = text;
-    quoted.replace(u"\""_s, u"\"\""_s);
-    return u'"' + quoted + u'"';
+    if (!field.contains(u';') && !field.contains(u'"') && !field.contains(u'\n') &&
+        !field.contains(u'\r')) {
+        return field;
+    }
+    field.replace(u"\""_s, u"\"\""_s);
+    return u'"' + field + u'"';
 }
 
-QString Number(double value, int decimals, QChar decimal) {
-    return QString::number(value, 'f', decimals).replace(u'.', decimal);
+// Numbers in the CSV file use a decimal comma whatever the system's locale.
+QString Number(double value, int decimals) {
+    return QString::number(value, 'f', decimals).replace(u'.', u',');
+}
+
+// Six significant digits, in exponent form when small: a p of 1e-9 is not 0.
+QString Probability(double p) {
+    return QString::number(p, 'g', 6).replace(u'.', u',').toUpper();
 }
 
 }  // namespace
@@ -170,7 +189,8 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     }
     const QJsonObject root = document.object();
     if (root.value(u"format"_s).toString() != FormatName ||
-        root.value(u"formatVersion"_s).toInt() != FormatVersion ||
+        root.value(u"formatVersion"_s).toInt() < OldestReadableVersion ||
+        root.value(u"formatVersion"_s).toInt() > FormatVersion ||
         !root.value(u"trials"_s).isArray()) {
         return std::nullopt;
     }
@@ -200,36 +220,44 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     return SummarizeRecord(std::move(record));
 }
 
-QByteArray TestToCsv(const KeptTest& test, QChar decimal) {
+QByteArray TestToCsv(const KeptTest& test) {
     QStringList lines;
     lines << u"krok;klasa;zestaw;rodzaj;próbka A;próbka B;odpowiedź;trafna;powtórki A;"
              u"powtórki B;czas odpowiedzi [s]"_s;
     for (const TrialRecord& trial : test.record.trials) {
         lines << QStringList{QString::number(trial.step),
-                             Text(ClassLabel(trial.classIndex)),
+                             CsvField(Text(ClassLabel(trial.classIndex))),
                              CsvField(Text(trial.set)),
                              QString::number(trial.kind),
                              CsvField(Text(trial.slotA)),
                              CsvField(Text(trial.slotB)),
-                             Text(AnswerText(trial.answer)),
+                             CsvField(Text(AnswerText(trial.answer))),
                              trial.correct ? u"tak"_s : u"nie"_s,
                              QString::number(trial.replaysA),
                              QString::number(trial.replaysB),
-                             Number(trial.answerSeconds, 3, decimal)}
+                             Number(trial.answerSeconds, 3)}
                      .join(u';');
     }
     lines << QString();
     lines << u"klasa;próby;trafne;procent;p;werdykt"_s;
     for (std::size_t i = 0; i < test.rows.size(); ++i) {
         const ClassSummary& row = test.rows[i];
-        lines << QStringList{Text(row.label),
+        lines << QStringList{CsvField(Text(row.label)),
                              QString::number(row.trials),
                              QString::number(row.correct),
                              QString::number(WholePercent(row)),
-                             Number(test.verdict.classes[i].p, 6, decimal),
+                             Probability(test.verdict.classes[i].p),
                              Text(VerdictName(test.verdict.classes[i].verdict))}
                      .join(u';');
     }
+    // What the test came to, one item a line: a spreadsheet shows the
+    // sentence whole in one cell.
+    lines << QString();
+    lines << u"werdykt;"_s + CsvField(Text(VerdictSentence(test.verdict)));
+    lines << u"słyszalne do;"_s + (test.verdict.heardUpTo
+                                       ? CsvField(Text(ClassLabel(*test.verdict.heardUpTo)))
+                                       : QString());
+    lines << u"ostrzeżenie FLAC;"_s + (test.verdict.controlWarning ? u"tak"_s : u"nie"_s);
     return QByteArray("\xEF\xBB\xBF") + (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
 }
 
@@ -248,48 +276,92 @@ QString DefaultResultsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/wyniki"_s;
 }
 
+namespace {
+
+// Takes `path` for this writer alone: created empty, refused when it exists,
+// so two programs finishing in the same second never share a name.
+bool ReserveName(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+}
+
+}  // namespace
+
 std::optional<QString> SaveKeptTest(const QString& folder, const KeptTest& test,
                                     const QDateTime& finished) {
     if (!QDir().mkpath(folder)) {
         return std::nullopt;
     }
-    const QString stem = u"tonarik-"_s + finished.toString(u"yyyyMMdd-HHmmss"_s);
-    QString path = folder + u'/' + stem + u".json"_s;
-    for (int copy = 2; QFile::exists(path); ++copy) {
-        path = folder + u'/' + stem + u'-' + QString::number(copy) + u".json"_s;
+    const QString stem = folder + u"/tonarik-"_s + finished.toString(u"yyyyMMdd-HHmmss"_s);
+    QString path = stem + u".json"_s;
+    for (int copy = 2; !ReserveName(path); ++copy) {
+        // A name that is free yet cannot be made means the folder refuses us.
+        if (!QFileInfo::exists(path) || copy > 10000) {
+            return std::nullopt;
+        }
+        path = stem + u'-' + QString::number(copy) + u".json"_s;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return std::nullopt;
-    }
-    file.write(TestToJson(test));
-    if (!file.commit()) {
+    if (!WriteWholeFile(path, TestToJson(test))) {
+        QFile::remove(path);
         return std::nullopt;
     }
     return path;
 }
 
-std::vector<StoredTest> ListKeptTests(const QString& folder) {
-    std::vector<StoredTest> tests;
-    QStringList names = QDir(folder).entryList({u"tonarik-*.json"_s}, QDir::Files);
+std::vector<std::filesystem::path> KeptTestFiles(const QString& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(PathFromUtf8(folder.toStdString()), error), end;
+         !error && entry != end; entry.increment(error)) {
+        // Names are compared as UTF-8 bytes so that a name that is not UTF-8
+        // is still listed.
+        const std::string name = PathToUtf8(entry->path().filename());
+        if (name.starts_with("tonarik-") && name.ends_with(".json")) {
+            files.push_back(entry->path());
+        }
+    }
     // Newest first: by the time in the name, then by the copy number
     // ("-2", "-3"...) of tests that ended in the same second.
-    const auto key = [](const QString& name) {
-        const QString stem = name.chopped(5);           // without ".json"
-        const qsizetype copy = stem.indexOf(u'-', 23);  // after "tonarik-YYYYMMDD-HHMMSS"
-        return std::pair(stem.left(copy < 0 ? stem.size() : copy),
-                         copy < 0 ? 1 : stem.mid(copy + 1).toInt());
-    };
-    std::ranges::sort(names,
-                      [&key](const QString& a, const QString& b) { return key(b) < key(a); });
-    for (const QString& name : names) {
-        QFile file(folder + u'/' + name);
-        // A results file is small; anything far larger is not one.
-        if (file.size() > 16 * 1024 * 1024 || !file.open(QIODevice::ReadOnly)) {
-            continue;
+    const auto key = [](const std::filesystem::path& file) {
+        const std::string stem = PathToUtf8(file.filename().replace_extension());
+        const std::size_t copy = stem.find('-', 23);  // after "tonarik-YYYYMMDD-HHMMSS"
+        int number = 1;
+        if (copy != std::string::npos) {
+            number = QByteArray::fromStdString(stem.substr(copy + 1)).toInt();
         }
-        if (std::optional<KeptTest> test = TestFromJson(file.readAll())) {
-            tests.push_back({file.fileName(), std::move(*test)});
+        return std::pair(stem.substr(0, copy), number);
+    };
+    std::ranges::sort(files, [&key](const auto& a, const auto& b) { return key(b) < key(a); });
+    return files;
+}
+
+std::optional<StoredTest> ReadKeptTest(const std::filesystem::path& file) {
+    // Only a regular file (after links): a FIFO would block, a device never
+    // end; and never more than a results file can hold, whatever it claims.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    QByteArray bytes(LargestResultsFile + 1, Qt::Uninitialized);
+    stream.read(bytes.data(), bytes.size());
+    const std::streamsize size = stream.gcount();
+    if (size > LargestResultsFile || stream.bad()) {
+        return std::nullopt;
+    }
+    bytes.truncate(size);
+    std::optional<KeptTest> test = TestFromJson(bytes);
+    if (!test) {
+        return std::nullopt;
+    }
+    return StoredTest{QString::fromStdString(PathToUtf8(file)), std::move(*test)};
+}
+
+std::vector<StoredTest> ListKeptTests(const QString& folder) {
+    std::vector<StoredTest> tests;
+    for (const std::filesystem::path& file : KeptTestFiles(folder)) {
+        if (std::optional<StoredTest> test = ReadKeptTest(file)) {
+            tests.push_back(std::move(*test));
         }
     }
     return tests;

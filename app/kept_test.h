@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct KeptTest {
 [[nodiscard]] KeptTest SummarizeRecord(TestRecord record);
 
 // The results file, a contract: UTF-8 JSON, "format" "tonarik-wyniki",
-// "formatVersion" 1, the settings, the ten classes and every trial (see
+// "formatVersion" 2 (1 is still read), the settings, the ten classes and every trial (see
 // README.md).
 [[nodiscard]] QByteArray TestToJson(const KeptTest& test);
 // Nothing for a file that is not a results file of this format or is
@@ -33,9 +34,11 @@ struct KeptTest {
 [[nodiscard]] std::optional<KeptTest> TestFromJson(const QByteArray& bytes);
 
 // The same test for a spreadsheet: UTF-8 with a byte-order mark, ";"
-// between fields, `decimal` in numbers, a header row and a row per trial,
-// then a header row and a row per class.
-[[nodiscard]] QByteArray TestToCsv(const KeptTest& test, QChar decimal);
+// between fields, a decimal comma in numbers, a header row and a row per
+// trial, then a header row and a row per class, then the verdict's sentence,
+// the best class heard and the FLAC warning, a line each. Text a spreadsheet
+// would run as a formula starts with an apostrophe.
+[[nodiscard]] QByteArray TestToCsv(const KeptTest& test);
 
 // A date and time as the results file keeps it: ISO 8601, local time with
 // its offset from UTC.
@@ -45,8 +48,9 @@ struct KeptTest {
 [[nodiscard]] QString DefaultResultsFolder();
 
 // Writes `test` into `folder` as "tonarik-YYYYMMDD-HHMMSS.json" (named by
-// `finished`; "-2", "-3"... when that name is taken, so nothing is
-// overwritten), all at once or not at all. The file's path, or nothing.
+// `finished`; "-2", "-3"... when that name is taken, even by another program
+// at the same moment, so nothing is overwritten), whole or not at all: a
+// disk that fills part-way leaves no file. The file's path, or nothing.
 [[nodiscard]] std::optional<QString> SaveKeptTest(const QString& folder, const KeptTest& test,
                                                   const QDateTime& finished);
 
@@ -54,6 +58,13 @@ struct StoredTest {
     QString path;
     KeptTest test;
 };
+
+// The names in `folder` that may be results files, newest first (not read).
+[[nodiscard]] std::vector<std::filesystem::path> KeptTestFiles(const QString& folder);
+
+// One results file; nothing for anything but a regular file (after links)
+// holding a results file of at most a few megabytes.
+[[nodiscard]] std::optional<StoredTest> ReadKeptTest(const std::filesystem::path& file);
 
 // The results files in `folder`, newest first; files that are not results
 // files are passed over.

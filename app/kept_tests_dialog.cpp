@@ -16,6 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The first rows come quickly; later ones in larger steps, so the list is
+// not redrawn for every file.
+constexpr std::size_t FirstBatch = 20;
+constexpr std::size_t LaterBatch = 250;
+
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);  // table cells are plain text
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -30,35 +35,27 @@ QString When(const std::string& iso) {
 
 }  // namespace
 
-KeptTestsDialog::KeptTestsDialog(std::vector<StoredTest> tests, QWidget* parent)
-    : QDialog(parent), tests_(std::move(tests)) {
+KeptTestsDialog::KeptTestsDialog(const QString& folder, QWidget* parent) : QDialog(parent) {
     setObjectName(u"KeptTestsDialog"_s);
     setWindowTitle(u"Wcześniejsze wyniki"_s);
-    resize(640, 320);
+    resize(720, 360);
     auto* layout = new QVBoxLayout(this);
 
-    list = ui::Named(new QTableWidget(static_cast<int>(tests_.size()), 4, this), u"list"_s);
+    list = ui::Named(new QTableWidget(0, 4, this), u"list"_s);
     list->setHorizontalHeaderLabels({u"Data"_s, u"Prób"_s, u"Czas [s]"_s, u"Wynik"_s});
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setWordWrap(true);
     list->verticalHeader()->hide();
+    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    for (int row = 0; row < list->rowCount(); ++row) {
-        const KeptTest& test = tests_[static_cast<std::size_t>(row)].test;
-        list->setItem(row, 0, Cell(When(test.record.finished)));
-        list->setItem(row, 1, Cell(QString::number(test.record.trialsPerClass)));
-        list->setItem(row, 2, Cell(QString::number(test.record.playSeconds)));
-        list->setItem(row, 3, Cell(QString::fromStdString(VerdictSentence(test.verdict))));
-    }
-    list->resizeColumnsToContents();
-    list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    list->resizeRowsToContents();
+    list->horizontalHeader()->setMinimumSectionSize(40);
     layout->addWidget(list);
-    if (tests_.empty()) {
-        layout->addWidget(new QLabel(u"Nie ma jeszcze zapisanych testów."_s, this));
-    }
+    status = ui::Named(new QLabel(u"Wczytywanie zapisanych testów…"_s, this), u"status"_s);
+    layout->addWidget(status);
 
     auto* buttons = new QDialogButtonBox(this);
     showButton = buttons->addButton(u"Pokaż"_s, QDialogButtonBox::AcceptRole);
@@ -74,8 +71,68 @@ KeptTestsDialog::KeptTestsDialog(std::vector<StoredTest> tests, QWidget* parent)
         Choose(row);
         accept();
     });
-    if (!tests_.empty()) {
+
+    // The thread only reads files and posts what it read to the dialog,
+    // which waits for it before going.
+    reader_ = std::jthread([this, folder](const std::stop_token& stop) {
+        std::vector<StoredTest> batch;
+        std::size_t batchSize = FirstBatch;
+        const auto post = [this, &batch] {
+            QMetaObject::invokeMethod(
+                this, [this, tests = std::move(batch)]() mutable { AddTests(std::move(tests)); },
+                Qt::QueuedConnection);
+            batch.clear();
+        };
+        for (const std::filesystem::path& file : KeptTestFiles(folder)) {
+            if (stop.stop_requested()) {
+                return;
+            }
+            if (std::optional<StoredTest> test = ReadKeptTest(file)) {
+                batch.push_back(std::move(*test));
+            }
+            if (batch.size() >= batchSize) {
+                post();
+                batchSize = LaterBatch;
+            }
+        }
+        post();
+        QMetaObject::invokeMethod(
+            this, [this] { Finish(); }, Qt::QueuedConnection);
+    });
+}
+
+KeptTestsDialog::~KeptTestsDialog() {
+    reader_.request_stop();
+    reader_.join();
+}
+
+void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
+    const int first = list->rowCount();
+    list->setRowCount(first + static_cast<int>(tests.size()));
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const int row = first + static_cast<int>(i);
+        const KeptTest& test = tests[i].test;
+        const QString sentence = QString::fromStdString(VerdictSentence(test.verdict));
+        list->setItem(row, 0, Cell(When(test.record.finished)));
+        list->setItem(row, 1, Cell(QString::number(test.record.trialsPerClass)));
+        list->setItem(row, 2, Cell(QString::number(test.record.playSeconds)));
+        QTableWidgetItem* verdict = Cell(sentence);
+        verdict->setToolTip(ui::PlainHint(sentence));
+        list->setItem(row, 3, verdict);
+        list->resizeRowToContents(row);
+        tests_.push_back(std::move(tests[i]));
+    }
+    if (first == 0 && !tests_.empty()) {
         Choose(0);
+    }
+}
+
+void KeptTestsDialog::Finish() {
+    complete_ = true;
+    if (tests_.empty()) {
+        status->setText(u"Nie ma jeszcze zapisanych testów."_s);
+    } else {
+        status->hide();
     }
 }
 

@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include "app/kept_tests_dialog.h"
 #include "app/main_window.h"
 #include "app/results_page.h"
+#include "app/whole_file.h"
 #include "engine/results_summary.h"
 
 namespace tonarik::app {
@@ -71,12 +71,8 @@ bool Tf_MainForm::SaveResultsCsv(const QString& path) {
     if (!shownTest_) {
         return false;
     }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(TestToCsv(*shownTest_, QLocale().decimalPoint().front()));
-        if (file.commit()) {
-            return true;
-        }
+    if (WriteWholeFile(path, TestToCsv(*shownTest_))) {
+        return true;
     }
     ShowError(u"BŁĄD !!!"_s,
               u"Nie udało się zapisać pliku "_s + QDir::toNativeSeparators(path) + u"."_s);
@@ -85,7 +81,7 @@ bool Tf_MainForm::SaveResultsCsv(const QString& path) {
 
 void Tf_MainForm::sb_WynikiClick() {
     // Without a nested event loop: the dialog reports back when it closes.
-    auto* dialog = new KeptTestsDialog(ListKeptTests(services_.resultsFolder), this);
+    auto* dialog = new KeptTestsDialog(services_.resultsFolder, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const int chosen = dialog->Chosen();

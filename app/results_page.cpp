@@ -23,10 +23,21 @@ namespace {
 
 constexpr int HeaderHeight = 145;
 constexpr int RowHeight = 25;
-constexpr int MarkWidth = 22;
+constexpr int MarkWidth = 34;
 constexpr int SaveButtonWidth = 118;
 const QColor Lime(0, 255, 0);
 const QColor Red(255, 0, 0);
+
+QColor MarkColour(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Heard:
+            return {0, 128, 0};
+        case Verdict::NotClaimed:
+            return {176, 112, 0};
+        default:
+            return {96, 96, 96};
+    }
+}
 
 QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary,
                  const ClassVerdictRow& verdict, const QString& decimal) {
@@ -62,7 +73,7 @@ QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary,
     mark->setFixedWidth(MarkWidth);
     mark->setAlignment(Qt::AlignCenter);
     mark->setFont(PixelFont(u"DejaVu Sans"_s, 14, true));
-    SetTextColour(mark, verdict.verdict == Verdict::Heard ? QColor(0, 128, 0) : QColor(96, 96, 96));
+    SetTextColour(mark, MarkColour(verdict.verdict));
     layout->addWidget(mark);
     // The hint of the row, over its caption, bar and mark alike.
     row->setToolTip(PlainHint(QString::fromStdString(ClassHint(verdict, decimal.toStdString()))));
@@ -112,7 +123,9 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     lab_Werdykt->setFont(PixelFont(u"MS Sans Serif"_s, 11, true));
     sb_Zapisz = Named(new QToolButton(p_Werdykt), u"sb_Zapisz"_s);
     sb_Zapisz->setText(u"Zapisz wyniki…"_s);
-    sb_Zapisz->setToolTip(u"Zapisz wyniki testu w pliku dla arkusza kalkulacyjnego"_s);
+    sb_Zapisz->setToolTip(u"Zapisz wyniki testu w pliku dla arkusza kalkulacyjnego (Alt+Z)"_s);
+    // The bar takes no focus; the shortcut is the keyboard's way in.
+    sb_Zapisz->setShortcut(QKeySequence(u"Alt+Z"_s));
     sb_Zapisz->setAutoRaise(true);
     sb_Zapisz->setFocusPolicy(Qt::NoFocus);
 

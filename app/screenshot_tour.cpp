@@ -69,7 +69,8 @@ class SilentBoxes final : public tonarik::app::MessageBoxes {
 
 // A finished test of N trials per class whose listener answers as `answer`
 // says for a trial's kind.
-tonarik::app::KeptTest MadeUpTest(int trials, const std::function<int(int kind)>& answer) {
+tonarik::app::KeptTest MadeUpTest(
+    int trials, const std::function<int(int classIndex, int t, int kind)>& answer) {
     tonarik::TestRecord record;
     record.trialsPerClass = trials;
     record.playSeconds = 5;
@@ -79,7 +80,7 @@ tonarik::app::KeptTest MadeUpTest(int trials, const std::function<int(int kind)>
             tonarik::TrialRecord trial;
             trial.classIndex = c;
             trial.kind = t % 4;
-            trial.answer = answer(trial.kind);
+            trial.answer = answer(c, t, trial.kind);
             trial.correct = tonarik::IsCorrect(trial.kind, trial.answer);
             record.trials.push_back(trial);
         }
@@ -191,13 +192,20 @@ int main(int argc, char** argv) {
     }
     aboutWindow.close();
 
-    // The results page for three listeners.
-    window.ShowKeptTest(MadeUpTest(5, tonarik::CorrectAnswer));
+    // The results page for four listeners.
+    const auto right = [](int, int, int kind) { return tonarik::CorrectAnswer(kind); };
+    window.ShowKeptTest(MadeUpTest(5, right));
     Save(window, QStringLiteral("7-results-perfect-n5.png"));
-    window.ShowKeptTest(MadeUpTest(10, [](int) { return tonarik::AnswerSame; }));
+    window.ShowKeptTest(MadeUpTest(10, [](int, int, int) { return tonarik::AnswerSame; }));
     Save(window, QStringLiteral("8-results-always-same.png"));
-    window.ShowKeptTest(MadeUpTest(3, tonarik::CorrectAnswer));
+    window.ShowKeptTest(MadeUpTest(3, right));
     Save(window, QStringLiteral("9-results-n3.png"));
+    // Right throughout but once at 064 kb/s.
+    window.ShowKeptTest(MadeUpTest(5, [](int classIndex, int t, int kind) {
+        const int answer = tonarik::CorrectAnswer(kind);
+        return classIndex == 1 && t == 0 ? (answer + 1) % 3 : answer;
+    }));
+    Save(window, QStringLiteral("12-results-slip-at-064.png"));
     window.close();
     return 0;
 }

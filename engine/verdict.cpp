@@ -2,6 +2,30 @@
 
 namespace tonarik {
 
+namespace {
+
+// P(X = i) for X ~ Binomial(trials, chance), i = 0..trials, built up from
+// P(X = 0); chance^100 for chance >= 1/4 is far from a double's smallest
+// value, so nothing underflows.
+std::vector<double> BinomialProbabilities(int trials, double chance) {
+    std::vector<double> probabilities(static_cast<std::size_t>(trials) + 1);
+    double probability = 1.0;
+    for (int i = 0; i < trials; ++i) {
+        probability *= 1.0 - chance;
+    }
+    for (int i = 0; i <= trials; ++i) {
+        probabilities[static_cast<std::size_t>(i)] = probability;
+        probability = probability * (trials - i) / (i + 1) * chance / (1.0 - chance);
+    }
+    return probabilities;
+}
+
+double Clamped(double probability) {
+    return probability > 1.0 ? 1.0 : probability;
+}
+
+}  // namespace
+
 double ChanceOfAtLeast(int right, int trials) {
     if (right <= 0) {
         return 1.0;
@@ -9,20 +33,27 @@ double ChanceOfAtLeast(int right, int trials) {
     if (right > trials) {
         return 0.0;
     }
-    // Binomial(trials, 1/2) probabilities, P(X = i + 1) from P(X = i); 2^-100
-    // is far from a double's smallest value, so nothing underflows.
-    double probability = 1.0;
-    for (int i = 0; i < trials; ++i) {
-        probability /= 2.0;
-    }
+    const std::vector<double> probabilities = BinomialProbabilities(trials, 0.5);
     double tail = 0.0;
-    for (int i = 0; i <= trials; ++i) {
-        if (i >= right) {
-            tail += probability;
-        }
-        probability = probability * (trials - i) / (i + 1);
+    for (int i = right; i <= trials; ++i) {
+        tail += probabilities[static_cast<std::size_t>(i)];
     }
-    return tail > 1.0 ? 1.0 : tail;
+    return Clamped(tail);
+}
+
+double ChanceOfAtMostByIgnoring(int right, int trials) {
+    if (right >= trials) {
+        return 1.0;
+    }
+    if (right < 0) {
+        return 0.0;
+    }
+    const std::vector<double> probabilities = BinomialProbabilities(trials, 0.25);
+    double tail = 0.0;
+    for (int i = 0; i <= right; ++i) {
+        tail += probabilities[static_cast<std::size_t>(i)];
+    }
+    return Clamped(tail);
 }
 
 Verdict ClassVerdict(int right, int trials) {
@@ -49,17 +80,34 @@ TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows) {
         row.trials = rows[i].trials;
         row.p = ChanceOfAtLeast(row.right, row.trials);
         row.verdict = ClassVerdict(row.right, row.trials);
+        row.belowChance =
+            row.trials > 0 && ChanceOfAtMostByIgnoring(row.right, row.trials) <= Significance;
     }
     verdict.tooFewTrials = rows[0].trials < MinTrialsForVerdict;
-    for (int i = 0; i < Mp3ClassCount; ++i) {
-        if (verdict.classes[static_cast<std::size_t>(i)].verdict != Verdict::Heard) {
-            break;
+    int walk = 0;
+    while (walk < Mp3ClassCount &&
+           verdict.classes[static_cast<std::size_t>(walk)].verdict == Verdict::Heard) {
+        verdict.heardUpTo = walk++;
+    }
+    for (int above = walk + 1; above < Mp3ClassCount; ++above) {
+        Verdict& own = verdict.classes[static_cast<std::size_t>(above)].verdict;
+        if (own == Verdict::Heard) {
+            own = Verdict::NotClaimed;
         }
-        verdict.heardUpTo = i;
     }
     verdict.controlWarning =
         verdict.classes[static_cast<std::size_t>(FlacClass)].verdict == Verdict::Heard;
     return verdict;
+}
+
+std::vector<int> NotClaimedClasses(const TestVerdict& verdict) {
+    std::vector<int> classes;
+    for (int i = 0; i < Mp3ClassCount; ++i) {
+        if (verdict.classes[static_cast<std::size_t>(i)].verdict == Verdict::NotClaimed) {
+            classes.push_back(i);
+        }
+    }
+    return classes;
 }
 
 }  // namespace tonarik

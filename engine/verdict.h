@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/quality_classes.h"
 #include "engine/results_summary.h"
@@ -14,9 +15,13 @@ namespace tonarik {
 // identical files), so a class counts as heard only when the answers are
 // too good for that: P(X >= k) <= 0.05 for X ~ Binomial(N, 1/2).
 enum class Verdict {
-    Heard,         // p <= 0.05
+    Heard,         // p <= 0.05, and every lower MP3 class heard too
     NotShown,      // the answers do not stand out from guessing
     TooFewTrials,  // N < 5: even N right of N has p > 0.05
+    // An MP3 class above the first class not heard whose own p is <= 0.05:
+    // reported, not claimed. Ten classes tested at 5 % each would otherwise
+    // hand a listener who hears nothing a "heard" in a third of all tests.
+    NotClaimed,
 };
 
 inline constexpr double Significance = 0.05;
@@ -28,7 +33,13 @@ inline constexpr int Mp3ClassCount = 9;
 // 0 for right > trials.
 [[nodiscard]] double ChanceOfAtLeast(int right, int trials);
 
-// The verdict for `right` answers of `trials`.
+// P(X <= right) for X ~ Binomial(trials, 1/4): the chance of so few right
+// answers for a listener who ignores the sound and aims to be wrong (always
+// "A", say, is right only when A is the better slot).
+[[nodiscard]] double ChanceOfAtMostByIgnoring(int right, int trials);
+
+// The class's own verdict for `right` answers of `trials`, before the walk
+// over the classes (never NotClaimed).
 [[nodiscard]] Verdict ClassVerdict(int right, int trials);
 
 // The fewest right answers of `trials` that count as heard; none when
@@ -40,6 +51,9 @@ struct ClassVerdictRow {
     int trials = 0;
     double p = 1.0;
     Verdict verdict = Verdict::TooFewTrials;
+    // Clearly worse than any answering that ignores the sound: the answers
+    // follow the sound but point the wrong way.
+    bool belowChance = false;
 };
 
 // The answer to the program's question for a whole test.
@@ -55,6 +69,12 @@ struct TestVerdict {
     bool tooFewTrials = false;  // N < 5: no class can be heard
 };
 
+// Every class's verdict and the walk's result. The class that stops the walk
+// keeps NotShown; MP3 classes above it that pass their own test become
+// NotClaimed; FLAC keeps its own verdict as the control.
 [[nodiscard]] TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows);
+
+// The MP3 classes whose good result is reported but not claimed, in order.
+[[nodiscard]] std::vector<int> NotClaimedClasses(const TestVerdict& verdict);
 
 }  // namespace tonarik

@@ -1,38 +1,90 @@
 #include "engine/verdict_text.h"
 
 #include <cmath>
+#include <vector>
 
 namespace tonarik {
 
 namespace {
 
-std::string Kilobits(int classIndex) {
-    return std::to_string(ClassKilobits(classIndex)) + " kb/s";
+constexpr std::string_view Undecided = ", więc wyższych jakości ten test nie rozstrzyga.";
+constexpr std::string_view WrongWay =
+    "odpowiedzi zależą od dźwięku, ale wskazują odwrotnie (zamienione A i B albo wybierany "
+    "plik skompresowany).";
+constexpr std::string_view MoreTrials = "Rozstrzygnie to więcej prób na każdą jakość.";
+
+std::string Number(int classIndex) {
+    const std::string label = ClassLabel(classIndex);
+    return label.substr(0, label.find(' '));
+}
+
+// "064 kb/s", "064 kb/s, 128 kb/s", "064–320 kb/s" (a run of neighbours as a
+// range), "FLAC".
+std::string ClassList(const std::vector<int>& classes) {
+    std::string list;
+    for (std::size_t first = 0; first < classes.size();) {
+        std::size_t last = first;
+        while (last + 1 < classes.size() && classes[last + 1] == classes[last] + 1 &&
+               classes[last + 1] < Mp3ClassCount) {
+            ++last;
+        }
+        if (!list.empty()) {
+            list += ", ";
+        }
+        list += last == first ? ClassLabel(classes[first])
+                              : Number(classes[first]) + "–" + ClassLabel(classes[last]);
+        first = last + 1;
+    }
+    return list;
+}
+
+std::vector<int> BelowChanceClasses(const TestVerdict& verdict) {
+    std::vector<int> classes;
+    for (int i = 0; i < ClassCount; ++i) {
+        if (verdict.classes[static_cast<std::size_t>(i)].belowChance) {
+            classes.push_back(i);
+        }
+    }
+    return classes;
+}
+
+std::string WalkSentence(const TestVerdict& verdict) {
+    const std::string perClass = " próbach na każdą jakość";
+    if (verdict.tooFewTrials) {
+        return "Przy mniej niż " + std::to_string(MinTrialsForVerdict) + perClass +
+               " nie da się wiarygodnie stwierdzić, czy słyszysz różnicę. Ustaw co najmniej " +
+               std::to_string(MinTrialsForVerdict) +
+               " prób na każdą jakość, a najlepiej 10 lub więcej.";
+    }
+    if (verdict.heardUpTo == Mp3ClassCount - 1) {
+        return "Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach MP3, aż "
+               "do " +
+               ClassLabel(Mp3ClassCount - 1) + " włącznie.";
+    }
+    const int stop = verdict.heardUpTo ? *verdict.heardUpTo + 1 : 0;
+    const std::string tail = stop + 1 < Mp3ClassCount ? std::string(Undecided) : ".";
+    if (!verdict.heardUpTo) {
+        return "Nie wykazano, że słyszysz różnicę względem oryginału, już przy " +
+               ClassLabel(stop) + tail;
+    }
+    return "Różnicę względem oryginału słyszysz wiarygodnie do " + ClassLabel(*verdict.heardUpTo) +
+           " włącznie; przy " + ClassLabel(stop) + " tego nie wykazano" + tail;
 }
 
 }  // namespace
 
 std::string VerdictSentence(const TestVerdict& verdict) {
-    std::string sentence;
-    if (verdict.tooFewTrials) {
-        sentence = "Przy mniej niż " + std::to_string(MinTrialsForVerdict) +
-                   " próbach na jakość nie da się wiarygodnie stwierdzić, czy słyszysz różnicę. "
-                   "Ustaw co najmniej " +
-                   std::to_string(MinTrialsForVerdict) +
-                   " prób na jakość, a najlepiej 10 lub więcej.";
-    } else if (!verdict.heardUpTo) {
-        sentence =
-            "Nie wykazano, że słyszysz różnicę względem oryginału: już przy 32 kb/s Twoje "
-            "odpowiedzi nie odbiegają od zgadywania.";
-    } else if (*verdict.heardUpTo == Mp3ClassCount - 1) {
-        sentence =
-            "Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach MP3, aż do "
-            "320 kb/s włącznie.";
-    } else {
-        sentence = "Różnicę względem oryginału słyszysz wiarygodnie do " +
-                   Kilobits(*verdict.heardUpTo) + " włącznie; od " +
-                   Kilobits(*verdict.heardUpTo + 1) +
-                   " Twoje odpowiedzi nie odbiegają od zgadywania.";
+    std::string sentence = WalkSentence(verdict);
+    if (const std::vector<int> notClaimed = NotClaimedClasses(verdict); !notClaimed.empty()) {
+        sentence += " Dobre wyniki przy " + ClassList(notClaimed) +
+                    " nie są rozstrzygające: niższej jakości nie odróżniłeś(aś) od oryginału, "
+                    "więc mogą być szczęściem, a tamto pudło chwilą nieuwagi. " +
+                    std::string(MoreTrials);
+    }
+    if (const std::vector<int> wrongWay = BelowChanceClasses(verdict); !wrongWay.empty()) {
+        sentence +=
+            " Przy " + ClassList(wrongWay) +
+            " trafiałeś(aś) wyraźnie rzadziej niż przy zgadywaniu: " + std::string(WrongWay);
     }
     if (verdict.controlWarning) {
         sentence +=
@@ -47,10 +99,20 @@ std::string PValueText(double p, std::string_view decimalSeparator) {
     if (p < 0.0005) {
         return "p < 0" + std::string(decimalSeparator) + "001";
     }
-    const long thousandths = std::lround(p * 1000.0);
-    std::string decimals = std::to_string(thousandths % 1000);
-    decimals.insert(0, 3 - decimals.size(), '0');
-    return "p = " + std::to_string(thousandths / 1000) + std::string(decimalSeparator) + decimals;
+    // Enough decimals that the shown value is not the 0,05 boundary itself,
+    // which would read as either verdict.
+    int decimals = 3;
+    long long scaled = std::llround(p * 1000.0);
+    long long boundary = 50;
+    while (scaled == boundary && decimals < 12) {
+        ++decimals;
+        boundary *= 10;
+        scaled = std::llround(p * std::pow(10.0, decimals));
+    }
+    const long long unit = boundary * 20;
+    std::string fraction = std::to_string(scaled % unit);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    return "p = " + std::to_string(scaled / unit) + std::string(decimalSeparator) + fraction;
 }
 
 std::string ClassHint(const ClassVerdictRow& row, std::string_view decimalSeparator) {
@@ -62,15 +124,27 @@ std::string ClassHint(const ClassVerdictRow& row, std::string_view decimalSepara
                 "Różnica słyszalna: zgadując, tak dobry wynik osiąga się rzadziej niż raz na "
                 "20 testów.";
             break;
+        case Verdict::NotClaimed:
+            hint +=
+                "Sam ten wynik wskazywałby różnicę słyszalną, ale niższej jakości nie "
+                "odróżniłeś(aś) od oryginału: może to być szczęście albo tamto pudło było "
+                "chwilą nieuwagi. " +
+                std::string(MoreTrials);
+            break;
         case Verdict::NotShown:
-            hint += "Wynik nie odbiega od zgadywania; potrzeba co najmniej " +
+            hint += (row.belowChance ? "Nie wykazano różnicy słyszalnej"
+                                     : "Wynik nie odbiega od zgadywania") +
+                    std::string("; potrzeba co najmniej ") +
                     std::to_string(MinimumRightToHear(row.trials).value_or(row.trials)) +
                     " trafnych z " + std::to_string(row.trials) + ".";
             break;
         case Verdict::TooFewTrials:
             hint += "Za mało prób, by to rozstrzygnąć: potrzeba co najmniej " +
-                    std::to_string(MinTrialsForVerdict) + " prób na jakość.";
+                    std::to_string(MinTrialsForVerdict) + " prób na każdą jakość.";
             break;
+    }
+    if (row.belowChance) {
+        hint += "\nTrafień wyraźnie mniej niż przy zgadywaniu: " + std::string(WrongWay);
     }
     return hint;
 }
@@ -79,6 +153,8 @@ std::string VerdictMark(Verdict verdict) {
     switch (verdict) {
         case Verdict::Heard:
             return "\u2714";
+        case Verdict::NotClaimed:
+            return "(\u2714)";
         case Verdict::NotShown:
             return "\u2013";
         case Verdict::TooFewTrials:
@@ -91,6 +167,8 @@ std::string VerdictName(Verdict verdict) {
     switch (verdict) {
         case Verdict::Heard:
             return "heard";
+        case Verdict::NotClaimed:
+            return "not-claimed";
         case Verdict::NotShown:
             return "not-shown";
         case Verdict::TooFewTrials:

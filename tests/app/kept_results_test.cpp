@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,6 +22,8 @@
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
+#include "engine/verdict_text.h"
+#include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
 
 namespace tonarik::app::testing {
@@ -116,7 +122,7 @@ TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
     EXPECT_TRUE(
         bytes.startsWith("\xEF\xBB\xBF"
                          "krok;klasa;zestaw;"));
-    EXPECT_EQ(bytes.count("\r\n"), 1 + 30 + 1 + 1 + 10);
+    EXPECT_EQ(bytes.count("\r\n"), 1 + 30 + 1 + 1 + 10 + 1 + 3);
 }
 
 TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
@@ -131,6 +137,7 @@ TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
     Click("sb_Wyniki");
     auto* dialog = window.findChild<KeptTestsDialog*>();
     ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WaitFor([dialog] { return dialog->Complete(); }));
     ASSERT_EQ(dialog->list->rowCount(), 1);
     EXPECT_EQ(dialog->list->item(0, 1)->text(), QStringLiteral("3"));
     EXPECT_TRUE(dialog->list->item(0, 3)->text().startsWith(QStringLiteral("Przy mniej niż")));
@@ -141,6 +148,60 @@ TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
     QFile damaged(QString::fromStdString((results_ / "tonarik-20000101-000000.json").string()));
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), QByteArray("{ broken")) << "left as it was";
+}
+
+// One rule gives the sentence, the marks and the file; the bars keep their
+// colours by the share of right answers.
+TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) {
+    const struct {
+        const char* what;
+        int trials;
+        std::array<int, ClassCount> right;
+    } cases[] = {
+        {"a perfect listener", 10, {10, 10, 10, 10, 10, 10, 10, 10, 10, 5}},
+        {"guessing", 10, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {"one slip at 064 kb/s", 5, {5, 4, 5, 5, 5, 5, 5, 5, 5, 2}},
+        {"the wrong way round", 20, {1, 0, 10, 10, 10, 10, 10, 10, 10, 10}},
+    };
+    Tf_MainForm& window = StartWithASet();
+    const QString folder = QString::fromStdString(results_.string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(results_);
+        const KeptTest test = TestWithRight(c.trials, c.right);
+        const std::optional<QString> path =
+            SaveKeptTest(folder, test, QDateTime::currentDateTime());
+        ASSERT_TRUE(path.has_value());
+        Click("sb_Wyniki");
+        auto* dialog = window.findChild<KeptTestsDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(WaitFor([dialog] { return dialog->Complete(); }));
+        ASSERT_EQ(dialog->list->rowCount(), 1);
+        dialog->showButton->click();
+        ASSERT_TRUE(WaitFor([dialog = QPointer(dialog)] { return dialog.isNull(); }));
+
+        QFile file(*path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonArray classes = QJsonDocument::fromJson(file.readAll())
+                                       .object()
+                                       .value(QStringLiteral("classes"))
+                                       .toArray();
+        for (int i = 0; i < ClassCount; ++i) {
+            const QJsonObject row = classes[i].toObject();
+            const QString number = QString::number(i + 1);
+            auto* mark = window.findChild<QLabel*>(QStringLiteral("Znaczek") + number);
+            auto* bar = window.findChild<QProgressBar*>(QStringLiteral("Barek") + number);
+            EXPECT_EQ(mark->text().toStdString(),
+                      MarkNamed(row.value(QStringLiteral("verdict")).toString().toStdString()))
+                << i;
+            EXPECT_EQ(bar->palette().color(QPalette::Highlight),
+                      2 * c.right[static_cast<std::size_t>(i)] >= c.trials ? QColor(Qt::green)
+                                                                           : QColor(Qt::red))
+                << i;
+        }
+        EXPECT_EQ(window.ts_Finish->lab_Werdykt->text().toStdString(),
+                  VerdictSentence(test.verdict));
+    }
 }
 
 }  // namespace

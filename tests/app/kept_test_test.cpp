@@ -4,42 +4,33 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+
+#include <thread>
 
 #include "engine/trial_kinds.h"
+#include "engine/verdict_text.h"
+#include "samples/utf8_path.h"
+#include "tests/app/kept_fixtures.h"
+#include "tests/support/system_limits.h"
 #include "tests/support/temp_folder.h"
 
 namespace tonarik::app {
 namespace {
 
+using app::testing::TestWithRight;
+
 // A finished test of N trials per class: right in the first `rightClasses`
-// classes, "=" always after that.
+// classes, wrong after that.
 KeptTest MakeTest(int trials, int rightClasses, const std::string& set = "Pop") {
-    TestRecord record;
-    record.programVersion = "1.0.0.11";
-    record.started = "2026-12-15T10:00:00+01:00";
-    record.finished = "2026-12-15T10:20:00+01:00";
-    record.trialsPerClass = trials;
-    record.playSeconds = 5;
-    for (int c = 0; c < ClassCount; ++c) {
-        for (int t = 0; t < trials; ++t) {
-            TrialRecord trial;
-            trial.step = c * trials + t + 1;
-            trial.classIndex = c;
-            trial.kind = t % 4;
-            trial.set = set;
-            const SlotFiles files = TrialFiles(trial.kind, c);
-            trial.slotA = files.fileA;
-            trial.slotB = files.fileB;
-            trial.answer = c < rightClasses ? CorrectAnswer(trial.kind) : AnswerSame;
-            trial.correct = IsCorrect(trial.kind, trial.answer);
-            trial.replaysA = t % 2;
-            trial.answerSeconds = 1.25;
-            record.trials.push_back(trial);
-        }
+    std::array<int, ClassCount> right{};
+    for (int c = 0; c < rightClasses; ++c) {
+        right[static_cast<std::size_t>(c)] = trials;
     }
-    return SummarizeRecord(record);
+    return TestWithRight(trials, right, set);
 }
 
 TEST(KeptTest, ReadsBackWhatItWrites) {
@@ -75,7 +66,7 @@ TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
         "not json",
         "{\"format\": \"something-else\", \"formatVersion\": 1, \"trials\": []}",
         QByteArray(TestToJson(MakeTest(5, 0)))
-            .replace("\"formatVersion\": 1", "\"formatVersion\": 2"),
+            .replace("\"formatVersion\": 2", "\"formatVersion\": 3"),
         QByteArray(TestToJson(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
         incomplete,
     };
@@ -85,8 +76,8 @@ TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
 }
 
 TEST(KeptTest, KeepsEveryTestInAFileOfItsOwnAndSkipsForeignFiles) {
-    testing::TempFolder temp;
-    const QString folder = QString::fromStdString((temp.Path() / "wyniki").string());
+    tonarik::testing::TempFolder temp;
+    const QString folder = QString::fromStdString(PathToUtf8(temp.Path() / "wyniki"));
     const QDateTime finished(QDate(2026, 12, 15), QTime(10, 20, 5));
     ASSERT_TRUE(SaveKeptTest(folder, MakeTest(5, 1), finished).has_value());
     // A foreign file where the next test of the same second would go.
@@ -104,17 +95,141 @@ TEST(KeptTest, KeepsEveryTestInAFileOfItsOwnAndSkipsForeignFiles) {
     EXPECT_EQ(tests[1].test.verdict.heardUpTo, 0);
 }
 
-TEST(KeptTest, SavesForASpreadsheetWithCommasAndQuotedNames) {
-    const QByteArray csv = TestToCsv(MakeTest(5, 1, "Rock; live"), u',');
+TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
+    // N = 5, always right but once at 064 kb/s: nothing above is claimed. A
+    // file written before "not-claimed" existed reads the same.
+    KeptTest slip = MakeTest(5, 10);
+    for (TrialRecord& trial : slip.record.trials) {
+        if (trial.classIndex == 1 && trial.step == 6) {
+            trial.answer = AnswerSame;
+            trial.correct = IsCorrect(trial.kind, trial.answer);
+        }
+    }
+    const QByteArray written = TestToJson(SummarizeRecord(slip.record));
+    const QJsonObject root = QJsonDocument::fromJson(written).object();
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 2);
+    const QJsonArray classes = root.value(QStringLiteral("classes")).toArray();
+    EXPECT_EQ(classes[0].toObject().value(QStringLiteral("verdict")).toString(),
+              QStringLiteral("heard"));
+    EXPECT_EQ(classes[1].toObject().value(QStringLiteral("verdict")).toString(),
+              QStringLiteral("not-shown"));
+    EXPECT_EQ(classes[2].toObject().value(QStringLiteral("verdict")).toString(),
+              QStringLiteral("not-claimed"));
+    EXPECT_EQ(classes[9].toObject().value(QStringLiteral("verdict")).toString(),
+              QStringLiteral("heard"))
+        << "FLAC keeps its own verdict";
+
+    const std::optional<KeptTest> old =
+        TestFromJson(QByteArray(written).replace("\"formatVersion\": 2", "\"formatVersion\": 1"));
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->verdict.heardUpTo, 0);
+    EXPECT_EQ(old->verdict.classes[2].verdict, Verdict::NotClaimed);
+}
+
+TEST(KeptTest, SavesForASpreadsheetWithDecimalCommasWhateverTheLocale) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QByteArray csv = TestToCsv(MakeTest(5, 1, "Rock; live"));
+    QLocale::setDefault(QLocale::system());
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 1 + 50 + 1 + 1 + 10 + 1);  // the last line end leaves an empty line
+    ASSERT_EQ(lines.size(), 1 + 50 + 1 + 1 + 10 + 1 + 3 + 1);  // the last line end leaves ""
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("krok;klasa;zestaw;")));
     EXPECT_EQ(lines[1],
               QStringLiteral("1;032 kb/s;\"Rock; live\";0;032.mp3;wav.wav;B;tak;0;0;1,250"));
+    EXPECT_EQ(lines[6],
+              QStringLiteral("6;064 kb/s;\"Rock; live\";0;064.mp3;wav.wav;'=;nie;0;0;1,250"));
     EXPECT_EQ(lines[52], QStringLiteral("klasa;próby;trafne;procent;p;werdykt"));
-    EXPECT_EQ(lines[53], QStringLiteral("032 kb/s;5;5;100;0,031250;heard"));
-    EXPECT_EQ(lines[54], QStringLiteral("064 kb/s;5;2;40;0,812500;not-shown"));
+    EXPECT_EQ(lines[53], QStringLiteral("032 kb/s;5;5;100;0,03125;heard"));
+    EXPECT_EQ(lines[54], QStringLiteral("064 kb/s;5;0;0;1;not-shown"));
+    // The sentence holds a ";", so it is quoted.
+    EXPECT_EQ(lines[64], QStringLiteral("werdykt;\"") +
+                             QString::fromStdString(VerdictSentence(MakeTest(5, 1).verdict)) +
+                             u'"');
+    EXPECT_EQ(lines[65], QStringLiteral("słyszalne do;032 kb/s"));
+    EXPECT_EQ(lines[66], QStringLiteral("ostrzeżenie FLAC;nie"));
+
+    const QString tiny = QString::fromUtf8(TestToCsv(MakeTest(100, 1)));
+    EXPECT_TRUE(tiny.contains(QStringLiteral("032 kb/s;100;100;100;7,88861E-31;heard")));
+}
+
+TEST(KeptTest, NeverLetsASpreadsheetRunANameAsAFormula) {
+    const struct {
+        const char* set;
+        const char* cell;
+    } cases[] = {
+        {"+SUM(1)", "'+SUM(1)"},
+        {"@cmd", "'@cmd"},
+        {"-2+3", "'-2+3"},
+        {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {"\tTab", "'\tTab"},
+        {"Pop", "Pop"},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = QString::fromUtf8(TestToCsv(MakeTest(5, 1, c.set)).mid(3))
+                                      .split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines[1].section(u';', 2, -9), QString::fromUtf8(c.cell)) << c.set;
+    }
+}
+
+// Ten programs finishing in the same second keep ten whole files.
+TEST(KeptTest, KeepsEveryTestSavedAtTheSameMoment) {
+    tonarik::testing::TempFolder temp;
+    const QString folder = QString::fromStdString(PathToUtf8(temp.Path() / "wyniki"));
+    const QDateTime finished(QDate(2026, 12, 15), QTime(10, 20, 5));
+    const KeptTest test = MakeTest(10, 3);
+    std::vector<std::optional<QString>> saved(10);
+    {
+        std::vector<std::jthread> savers;
+        for (auto& path : saved) {
+            savers.emplace_back([&] { path = SaveKeptTest(folder, test, finished); });
+        }
+    }
+    QStringList paths;
+    for (const auto& path : saved) {
+        ASSERT_TRUE(path.has_value());
+        paths << *path;
+    }
+    paths.removeDuplicates();
+    EXPECT_EQ(paths.size(), 10);
+    EXPECT_EQ(ListKeptTests(folder).size(), 10u) << "every file whole";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 10)
+        << "no temporary file left";
+}
+
+// A disk that fills part-way: the file may not stay behind cut short.
+TEST(KeptTest, LeavesNoFileWhenTheDiskFillsPartWay) {
+    tonarik::testing::TempFolder temp;
+    const QString folder = QString::fromStdString(PathToUtf8(temp.Path() / "wyniki"));
+    const KeptTest test = MakeTest(10, 3);
+    ASSERT_GT(TestToJson(test).size(), 8192);
+    {
+        const tonarik::testing::FileSizeLimit limit(8192);
+        EXPECT_FALSE(SaveKeptTest(folder, test, QDateTime::currentDateTime()).has_value());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(SaveKeptTest(folder, test, QDateTime::currentDateTime()).has_value())
+        << "with room again";
+}
+
+// Anything in the results folder may be a link to a FIFO or a device.
+TEST(KeptTest, ListsOnlyRegularFilesAndReadsNoMoreThanAResultsFileHolds) {
+    tonarik::testing::TempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "wyniki";
+    const QString qFolder = QString::fromStdString(PathToUtf8(folder));
+    const QDateTime finished(QDate(2026, 12, 15), QTime(10, 20, 5));
+    ASSERT_TRUE(SaveKeptTest(qFolder, MakeTest(5, 2), finished).has_value());
+    ASSERT_TRUE(tonarik::testing::MakeFifo(folder / "tonarik-20261215-102006.json"));
+    std::filesystem::create_symlink(folder / "tonarik-20261215-102006.json",
+                                    folder / "tonarik-20261215-102007.json");
+    std::filesystem::create_symlink("/dev/zero", folder / "tonarik-20261215-102008.json");
+    // A name that is not UTF-8 (Latin-2 "ł") still holds a results file.
+    std::filesystem::copy_file(folder / "tonarik-20261215-102005.json",
+                               folder / std::string("tonarik-20261215-102004-\xB3.json"));
+
+    const std::vector<StoredTest> tests = ListKeptTests(qFolder);
+    ASSERT_EQ(tests.size(), 2u);
+    EXPECT_TRUE(tests[0].path.endsWith(QStringLiteral("tonarik-20261215-102005.json")));
+    EXPECT_EQ(tests[1].test.verdict.heardUpTo, 1);
 }
 
 }  // namespace

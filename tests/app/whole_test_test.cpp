@@ -23,6 +23,7 @@
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
 #include "engine/verdict.h"
+#include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
 #include "tools/sample_maker/set_maker.h"
@@ -127,7 +128,7 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(saved.value(QStringLiteral("format")).toString(), QStringLiteral("tonarik-wyniki"));
-    EXPECT_EQ(saved.value(QStringLiteral("formatVersion")).toInt(), 1);
+    EXPECT_EQ(saved.value(QStringLiteral("formatVersion")).toInt(), 2);
     EXPECT_EQ(saved.value(QStringLiteral("trialsPerClass")).toInt(), 3);
     EXPECT_EQ(saved.value(QStringLiteral("playSeconds")).toInt(), 1);
     EXPECT_TRUE(saved.value(QStringLiteral("heardUpTo")).isNull());
@@ -166,6 +167,14 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
                          ChanceOfAtLeast(bar->value(), 3));
         EXPECT_EQ(row.value(QStringLiteral("verdict")).toString(),
                   QStringLiteral("too-few-trials"));
+        // The page's mark and colour say what the file says.
+        const auto* mark =
+            window.findChild<QLabel*>(QStringLiteral("Znaczek") + QString::number(i + 1));
+        EXPECT_EQ(mark->text().toStdString(),
+                  MarkNamed(row.value(QStringLiteral("verdict")).toString().toStdString()));
+        EXPECT_EQ(bar->palette().color(QPalette::Highlight),
+                  row.value(QStringLiteral("percent")).toInt() >= 50 ? QColor(Qt::green)
+                                                                     : QColor(Qt::red));
     }
     EXPECT_NE(window.findChild<QLabel*>(QStringLiteral("lab_Werdykt"))
                   ->text()

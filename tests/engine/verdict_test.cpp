@@ -63,47 +63,104 @@ std::array<ClassSummary, ClassCount> Rows(int trials, const std::array<int, Clas
     return rows;
 }
 
-TEST(JudgeTest, WalksUpFromTheLowestBitRateToTheFirstClassNotHeard) {
+TEST(ChanceOfAtMostByIgnoring, IsTheExactBinomialLowerTailOfAQuarter) {
+    struct Case {
+        int trials;
+        int right;
+        double p;
+    };
+    const Case cases[] = {
+        {10, 0, 0.056313514709472656},   {11, 0, 0.04223513603210449},
+        {20, 1, 0.024312624865160615},   {20, 2, 0.09126043246487825},
+        {100, 15, 0.011083267507460144}, {5, 5, 1.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ChanceOfAtMostByIgnoring(c.right, c.trials), c.p, c.p * 1e-12)
+            << c.right << " of " << c.trials;
+    }
+}
+
+// The marks of the ten rows, 032 kb/s first, as one string.
+std::string Marks(const TestVerdict& verdict) {
+    std::string marks;
+    for (const ClassVerdictRow& row : verdict.classes) {
+        marks += VerdictMark(row.verdict) + " ";
+    }
+    return marks;
+}
+
+// The walk from 032 kb/s up claims only what it reached; what lies above
+// the first class not heard is reported in brackets, never as heard.
+TEST(JudgeTest, ClaimsOnlyTheClassesTheWalkFromTheLowestBitRateReaches) {
     struct Case {
         const char* what;
         int trials;
         std::array<int, ClassCount> right;
         std::optional<int> heardUpTo;
+        const char* marks;
         bool controlWarning;
-        bool tooFewTrials;
     };
     const Case cases[] = {
-        {"heard up to 128 kb/s", 10, {10, 10, 9, 9, 5, 5, 5, 5, 5, 5}, 3, false, false},
-        {"a gap stops the walk", 10, {10, 10, 4, 10, 10, 10, 10, 10, 10, 5}, 1, false, false},
-        {"every MP3 heard", 10, {9, 9, 9, 9, 9, 9, 9, 9, 9, 5}, 8, false, false},
-        {"nothing heard", 10, {8, 10, 10, 10, 10, 10, 10, 10, 10, 5}, std::nullopt, false, false},
-        {"always '='", 10, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, std::nullopt, false, false},
-        {"lucky in FLAC", 10, {10, 10, 10, 10, 5, 5, 5, 5, 5, 9}, 3, true, false},
-        {"perfect with N = 5", 5, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 8, true, false},
-        {"N = 3", 3, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, std::nullopt, false, true},
+        {"heard up to 128 kb/s",
+         10,
+         {10, 10, 9, 9, 5, 5, 5, 5, 5, 5},
+         3,
+         "✔ ✔ ✔ ✔ – – – – – – ",
+         false},
+        {"one slip at 064 kb/s",
+         5,
+         {5, 4, 5, 5, 5, 5, 5, 5, 5, 2},
+         0,
+         "✔ – (✔) (✔) (✔) (✔) (✔) (✔) (✔) – ",
+         false},
+        {"032 kb/s missed, the rest perfect",
+         10,
+         {5, 10, 10, 10, 10, 10, 10, 10, 10, 5},
+         std::nullopt,
+         "– (✔) (✔) (✔) (✔) (✔) (✔) (✔) (✔) – ",
+         false},
+        {"a gap, then a lucky class",
+         10,
+         {10, 10, 4, 5, 10, 5, 5, 5, 5, 5},
+         1,
+         "✔ ✔ – – (✔) – – – – – ",
+         false},
+        {"every MP3 heard", 10, {9, 9, 9, 9, 9, 9, 9, 9, 9, 5}, 8, "✔ ✔ ✔ ✔ ✔ ✔ ✔ ✔ ✔ – ", false},
+        {"always '='",
+         10,
+         {5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+         std::nullopt,
+         "– – – – – – – – – – ",
+         false},
+        {"lucky in FLAC keeps its own verdict",
+         10,
+         {10, 10, 10, 10, 5, 5, 5, 5, 5, 9},
+         3,
+         "✔ ✔ ✔ ✔ – – – – – ✔ ",
+         true},
+        {"N = 3", 3, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, std::nullopt, "? ? ? ? ? ? ? ? ? ? ", false},
     };
     for (const Case& c : cases) {
         const TestVerdict verdict = JudgeTest(Rows(c.trials, c.right));
         EXPECT_EQ(verdict.heardUpTo, c.heardUpTo) << c.what;
+        EXPECT_EQ(Marks(verdict), c.marks) << c.what;
         EXPECT_EQ(verdict.controlWarning, c.controlWarning) << c.what;
-        EXPECT_EQ(verdict.tooFewTrials, c.tooFewTrials) << c.what;
+        EXPECT_EQ(verdict.tooFewTrials, c.trials < 5) << c.what;
     }
 }
 
-TEST(JudgeTest, GivesEachClassItsCountsPAndVerdict) {
-    const TestVerdict verdict = JudgeTest(Rows(10, {10, 9, 8, 0, 5, 5, 5, 5, 5, 5}));
-    EXPECT_EQ(verdict.classes[0].verdict, Verdict::Heard);
-    EXPECT_EQ(verdict.classes[1].verdict, Verdict::Heard);
-    EXPECT_EQ(verdict.classes[2].verdict, Verdict::NotShown);
-    EXPECT_EQ(verdict.classes[3].verdict, Verdict::NotShown);
-    EXPECT_EQ(verdict.classes[1].right, 9);
-    EXPECT_EQ(verdict.classes[1].trials, 10);
-    EXPECT_DOUBLE_EQ(verdict.classes[1].p, 0.0107421875);
-    EXPECT_EQ(JudgeTest(Rows(4, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4})).classes[0].verdict,
-              Verdict::TooFewTrials);
+TEST(JudgeTest, GivesEachClassItsCountsPAndWhetherItPointsTheWrongWay) {
+    const TestVerdict verdict = JudgeTest(Rows(20, {20, 19, 1, 2, 0, 10, 10, 10, 10, 10}));
+    EXPECT_EQ(verdict.classes[1].right, 19);
+    EXPECT_EQ(verdict.classes[1].trials, 20);
+    EXPECT_DOUBLE_EQ(verdict.classes[1].p, 20.0 / 1048576.0 + 1.0 / 1048576.0);
+    const bool belowChance[] = {false, false, true, false, true, false, false, false, false, false};
+    for (std::size_t i = 0; i < verdict.classes.size(); ++i) {
+        EXPECT_EQ(verdict.classes[i].belowChance, belowChance[i]) << i;
+    }
 }
 
-TEST(VerdictSentence, AnswersTheQuestionForEachKindOfTest) {
+TEST(VerdictSentence, SaysWhereTheWalkStoppedAndNeverDeniesAGoodClass) {
     struct Case {
         const char* what;
         int trials;
@@ -114,38 +171,63 @@ TEST(VerdictSentence, AnswersTheQuestionForEachKindOfTest) {
         {"heard up to 128 kb/s",
          10,
          {10, 10, 9, 9, 5, 5, 5, 5, 5, 5},
-         "Różnicę względem oryginału słyszysz wiarygodnie do 128 kb/s włącznie; od 160 kb/s "
-         "Twoje odpowiedzi nie odbiegają od zgadywania."},
-        {"only 32 kb/s",
+         "Różnicę względem oryginału słyszysz wiarygodnie do 128 kb/s włącznie; przy 160 kb/s "
+         "tego nie wykazano, więc wyższych jakości ten test nie rozstrzyga."},
+        {"one slip at 064 kb/s",
+         5,
+         {5, 4, 5, 5, 5, 5, 5, 5, 5, 2},
+         "Różnicę względem oryginału słyszysz wiarygodnie do 032 kb/s włącznie; przy 064 kb/s "
+         "tego nie wykazano, więc wyższych jakości ten test nie rozstrzyga. Dobre wyniki przy "
+         "096–320 kb/s nie są rozstrzygające: niższej jakości nie odróżniłeś(aś) od oryginału, "
+         "więc mogą być szczęściem, a tamto pudło chwilą nieuwagi. Rozstrzygnie to więcej prób "
+         "na każdą jakość."},
+        {"032 kb/s missed, a lucky 192 kb/s",
          10,
-         {10, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-         "Różnicę względem oryginału słyszysz wiarygodnie do 32 kb/s włącznie; od 64 kb/s "
-         "Twoje odpowiedzi nie odbiegają od zgadywania."},
+         {5, 5, 5, 5, 5, 10, 5, 5, 5, 5},
+         "Nie wykazano, że słyszysz różnicę względem oryginału, już przy 032 kb/s, więc wyższych "
+         "jakości ten test nie rozstrzyga. Dobre wyniki przy 192 kb/s nie są rozstrzygające: "
+         "niższej jakości nie odróżniłeś(aś) od oryginału, więc mogą być szczęściem, a tamto "
+         "pudło chwilą nieuwagi. Rozstrzygnie to więcej prób na każdą jakość."},
+        {"stopped at the last MP3 class",
+         10,
+         {10, 10, 10, 10, 10, 10, 10, 10, 5, 5},
+         "Różnicę względem oryginału słyszysz wiarygodnie do 256 kb/s włącznie; przy 320 kb/s "
+         "tego nie wykazano."},
         {"every MP3",
          10,
          {9, 9, 9, 9, 9, 9, 9, 9, 9, 5},
          "Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach MP3, aż do "
          "320 kb/s włącznie."},
-        {"none",
+        {"always '='",
          10,
          {5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-         "Nie wykazano, że słyszysz różnicę względem oryginału: już przy 32 kb/s Twoje "
-         "odpowiedzi nie odbiegają od zgadywania."},
+         "Nie wykazano, że słyszysz różnicę względem oryginału, już przy 032 kb/s, więc wyższych "
+         "jakości ten test nie rozstrzyga."},
+        {"the wrong way round",
+         20,
+         {0, 1, 10, 10, 10, 10, 10, 10, 10, 10},
+         "Nie wykazano, że słyszysz różnicę względem oryginału, już przy 032 kb/s, więc wyższych "
+         "jakości ten test nie rozstrzyga. Przy 032–064 kb/s trafiałeś(aś) wyraźnie rzadziej "
+         "niż przy zgadywaniu: odpowiedzi zależą od dźwięku, ale wskazują odwrotnie (zamienione "
+         "A i B albo wybierany plik skompresowany)."},
         {"N = 3",
          3,
          {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
-         "Przy mniej niż 5 próbach na jakość nie da się wiarygodnie stwierdzić, czy słyszysz "
-         "różnicę. Ustaw co najmniej 5 prób na jakość, a najlepiej 10 lub więcej."},
+         "Przy mniej niż 5 próbach na każdą jakość nie da się wiarygodnie stwierdzić, czy "
+         "słyszysz różnicę. Ustaw co najmniej 5 prób na każdą jakość, a najlepiej 10 lub "
+         "więcej."},
         {"lucky in FLAC",
-         5,
-         {5, 4, 5, 5, 5, 5, 5, 5, 5, 5},
-         "Różnicę względem oryginału słyszysz wiarygodnie do 32 kb/s włącznie; od 64 kb/s "
-         "Twoje odpowiedzi nie odbiegają od zgadywania. Uwaga: w próbach FLAC, identycznych z "
-         "oryginałem, trafiałeś(aś) częściej, niż pozwala przypadek – to szczęście w "
-         "zgadywaniu albo wskazówka niezwiązana z kompresją. Warto powtórzyć test."},
+         10,
+         {10, 10, 10, 10, 10, 10, 10, 10, 10, 9},
+         "Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach MP3, aż do "
+         "320 kb/s włącznie. Uwaga: w próbach FLAC, identycznych z oryginałem, trafiałeś(aś) "
+         "częściej, niż pozwala przypadek – to szczęście w zgadywaniu albo wskazówka "
+         "niezwiązana z kompresją. Warto powtórzyć test."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(VerdictSentence(JudgeTest(Rows(c.trials, c.right))), c.sentence) << c.what;
+        const std::string sentence = VerdictSentence(JudgeTest(Rows(c.trials, c.right)));
+        EXPECT_EQ(sentence, c.sentence) << c.what;
+        EXPECT_EQ(sentence.find("nie odbiegają od zgadywania"), std::string::npos) << c.what;
     }
 }
 
@@ -158,23 +240,46 @@ TEST(ClassHint, SaysTheCountsThePAndWhatTheyMean) {
         {{9, 10, 0.0107421875, Verdict::Heard},
          "9 z 10 trafnych, p = 0,011\nRóżnica słyszalna: zgadując, tak dobry wynik osiąga się "
          "rzadziej niż raz na 20 testów."},
+        {{5, 5, 0.03125, Verdict::NotClaimed},
+         "5 z 5 trafnych, p = 0,031\nSam ten wynik wskazywałby różnicę słyszalną, ale niższej "
+         "jakości nie odróżniłeś(aś) od oryginału: może to być szczęście albo tamto pudło było "
+         "chwilą nieuwagi. Rozstrzygnie to więcej prób na każdą jakość."},
         {{5, 10, 0.623046875, Verdict::NotShown},
          "5 z 10 trafnych, p = 0,623\nWynik nie odbiega od zgadywania; potrzeba co najmniej 9 "
          "trafnych z 10."},
         {{3, 3, 0.125, Verdict::TooFewTrials},
          "3 z 3 trafnych, p = 0,125\nZa mało prób, by to rozstrzygnąć: potrzeba co najmniej 5 "
-         "prób na jakość."},
-        {{100, 100, 7.9e-31, Verdict::Heard},
-         "100 z 100 trafnych, p < 0,001\nRóżnica słyszalna: zgadując, tak dobry wynik osiąga "
-         "się rzadziej niż raz na 20 testów."},
-        {{0, 5, 1.0, Verdict::NotShown},
-         "0 z 5 trafnych, p = 1,000\nWynik nie odbiega od zgadywania; potrzeba co najmniej 5 "
-         "trafnych z 5."},
+         "prób na każdą jakość."},
+        {{0, 20, 1.0, Verdict::NotShown, true},
+         "0 z 20 trafnych, p = 1,000\nNie wykazano różnicy słyszalnej; potrzeba co najmniej 15 "
+         "trafnych z 20.\nTrafień wyraźnie mniej niż przy zgadywaniu: odpowiedzi zależą od "
+         "dźwięku, ale wskazują odwrotnie (zamienione A i B albo wybierany plik "
+         "skompresowany)."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClassHint(c.row, ","), c.hint);
     }
-    EXPECT_EQ(PValueText(0.03125, "."), "p = 0.031");
+}
+
+// The p beside a verdict must never read as the other verdict.
+TEST(PValueText, ShowsEnoughDigitsNeverToContradictTheVerdict) {
+    struct Case {
+        double p;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.03125, "p = 0.031"},
+        {ChanceOfAtLeast(44, 73), "p = 0.0503"},
+        {ChanceOfAtLeast(56, 95), "p = 0.0501"},
+        {0.04996, "p = 0.04996"},
+        {0.0546875, "p = 0.055"},
+        {0.9999, "p = 1.000"},
+        {0.0005, "p = 0.001"},
+        {7.9e-31, "p < 0.001"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PValueText(c.p, "."), c.text) << c.p;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// How long the list of earlier tests takes to read a folder of kept tests
+// (the history dialog reads the same way, on a thread of its own).
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app/kept_test.h"
+#include "engine/trial_kinds.h"
+
+namespace {
+
+using namespace tonarik;
+using namespace tonarik::app;
+
+// A finished test of N = 5 (the default), right in the lower classes.
+KeptTest DefaultTest() {
+    TestRecord record;
+    record.programVersion = "1.0.0.11";
+    record.started = "2026-12-15T10:00:00+01:00";
+    record.finished = "2026-12-15T10:20:00+01:00";
+    record.trialsPerClass = 5;
+    record.playSeconds = 5;
+    for (int c = 0; c < ClassCount; ++c) {
+        for (int t = 0; t < 5; ++t) {
+            TrialRecord trial;
+            trial.step = c * 5 + t + 1;
+            trial.classIndex = c;
+            trial.kind = t % 4;
+            trial.set = "Demo";
+            const SlotFiles files = TrialFiles(trial.kind, c);
+            trial.slotA = files.fileA;
+            trial.slotB = files.fileB;
+            trial.answer = c < 4 ? CorrectAnswer(trial.kind) : AnswerSame;
+            trial.correct = IsCorrect(trial.kind, trial.answer);
+            trial.answerSeconds = 2.5;
+            record.trials.push_back(trial);
+        }
+    }
+    return SummarizeRecord(record);
+}
+
+void ListKeptTestsOfAFolder(benchmark::State& state) {
+    QTemporaryDir folder;
+    const KeptTest test = DefaultTest();
+    const QDateTime first(QDate(2026, 1, 1), QTime(0, 0));
+    for (int i = 0; i < state.range(0); ++i) {
+        if (!SaveKeptTest(folder.path(), test, first.addSecs(i * 60))) {
+            state.SkipWithError("could not write the kept tests");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const std::vector<StoredTest> tests = ListKeptTests(folder.path());
+        if (static_cast<int>(tests.size()) != state.range(0)) {
+            state.SkipWithError("not every kept test was listed");
+            return;
+        }
+        benchmark::DoNotOptimize(tests.data());
+    }
+}
+BENCHMARK(ListKeptTestsOfAFolder)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

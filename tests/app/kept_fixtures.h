@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/kept_test.h"
+
+namespace tonarik::app::testing {
+
+// A finished test of `trials` per class with `right[i]` right answers in
+// class i (the first ones of the class; "=" where it is wrong, A where "="
+// would have been right).
+[[nodiscard]] KeptTest TestWithRight(int trials, const std::array<int, ClassCount>& right,
+                                     const std::string& set = "Pop");
+
+// The mark the results page shows for a verdict as the results file names it.
+[[nodiscard]] std::string MarkNamed(const std::string& verdictName);
+
+}  // namespace tonarik::app::testing
