@@ -32,10 +32,15 @@ ButtonBar::ButtonBar(QWidget* parent) : QFrame(parent) {
     setObjectName(u"Panel1"_s);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     sb_About = MakeButton(this, u"sb_About"_s, InfoGlyph(), {}, u"O programie"_s, 8, 24);
-    sb_Dodaj = MakeButton(this, u"sb_Dodaj"_s, AddGlyph(), u"Dodaj nagranie…"_s,
-                          u"Zrób zestaw próbek z własnego nagrania bezstratnego"_s, 34, 112);
+    sb_Dodaj =
+        MakeButton(this, u"sb_Dodaj"_s, AddGlyph(), u"Dodaj nagranie…"_s,
+                   u"Zrób zestaw próbek z własnego nagrania bezstratnego (Alt+D)"_s, 34, 112);
     sb_Wyniki = MakeButton(this, u"sb_Wyniki"_s, HistoryGlyph(), {},
-                           u"Wcześniejsze wyniki testów"_s, 492, 24);
+                           u"Wcześniejsze wyniki testów (Alt+W)"_s, 492, 24);
+    // The bar takes no focus; its shortcuts are the keyboard's way in, and
+    // work only while their button is enabled.
+    sb_Dodaj->setShortcut(QKeySequence(u"Alt+D"_s));
+    sb_Wyniki->setShortcut(QKeySequence(u"Alt+W"_s));
     sb_Back = MakeButton(this, u"sb_Back"_s, BackGlyph(), {},
                          u"Kliknij, aby zmienić ustawienia testu"_s, 148, 20);
     sb_START = MakeButton(this, u"sb_START"_s, StartGlyph(), u"START"_s,

@@ -9,8 +9,9 @@ ButtonStates ButtonsFor(Situation situation) {
     states.start = situation == Situation::Settings;
     states.back = situation == Situation::AwaitingAnswer || situation == Situation::Stalled ||
                   situation == Situation::Results;
+    // Closing while a set is made gives the set up.
     states.close = !playing;
-    states.about = states.close;
+    states.about = states.close && situation != Situation::MakingSet;
     // Showing an earlier test leaves the page; never in the middle of one.
     states.history = situation == Situation::Settings || situation == Situation::Results;
     states.add = situation == Situation::Settings;

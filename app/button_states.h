@@ -11,6 +11,7 @@ enum class Situation {
     AwaitingAnswer,  // the trial has played; the answer buttons wait
     Stalled,         // a trial could not start; only Back and Close lead on
     Results,         // the results page
+    MakingSet,       // a sample set is being made from a recording
 };
 
 struct ButtonStates {
@@ -19,7 +20,7 @@ struct ButtonStates {
     bool close = false;
     bool about = false;    // always as Close
     bool history = false;  // the earlier tests: only outside a test
-    bool add = false;      // a new sample set: only on the settings page
+    bool add = false;      // a new sample set: on the settings page, one at a time
     bool answers = false;  // "A", "=" and "B" together
 };
 

@@ -130,8 +130,9 @@ class Tf_MainForm final : public QWidget {
     // The options dialog for `path`, the folder being writable.
     void OfferRecording(const QString& path);
     void StartRecordingJob(const QString& path, const RecordingChoice& choice, tools::SetPlan plan);
-    void RecordingJobFinished(bool ok, const QString& error, const QString& name, double seconds,
-                              const QStringList& notices);
+    bool CanAddRecording();
+    void RecordingJobFinished(RecordingJob* job, bool ok, const QString& error, const QString& name,
+                              double seconds, const QStringList& notices);
 
     // Start-up and shutdown.
     bool InitAudio();

@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProgressDialog>
 #include <QToolButton>
 
 #include "app/add_recording_dialog.h"
 #include "app/main_window.h"
 #include "app/recording_job.h"
+#include "app/recording_progress.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik::app {
@@ -39,9 +39,14 @@ bool Tf_MainForm::SamplesFolderWritable() {
     return writable.Ok();
 }
 
+bool Tf_MainForm::CanAddRecording() {
+    // One set at a time, and only from the settings page; said before the
+    // user picks a recording that could not be added.
+    return ButtonsFor(situation_).add && job_ == nullptr && SamplesFolderWritable();
+}
+
 void Tf_MainForm::sb_DodajClick() {
-    // Said before the user picks a recording that could not be added.
-    if (!SamplesFolderWritable()) {
+    if (!CanAddRecording()) {
         return;
     }
     const QString path =
@@ -57,8 +62,7 @@ void Tf_MainForm::sb_DodajClick() {
 
 void Tf_MainForm::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (situation_ == Situation::Settings && job_ == nullptr && urls.size() == 1 &&
-        urls.first().isLocalFile()) {
+    if (ButtonsFor(situation_).add && urls.size() == 1 && urls.first().isLocalFile()) {
         event->acceptProposedAction();
     }
 }
@@ -75,7 +79,7 @@ void Tf_MainForm::dropEvent(QDropEvent* event) {
 }
 
 void Tf_MainForm::AddRecording(const QString& path) {
-    if (situation_ == Situation::Settings && job_ == nullptr && SamplesFolderWritable()) {
+    if (CanAddRecording()) {
         OfferRecording(path);
     }
 }
@@ -94,8 +98,8 @@ void Tf_MainForm::OfferRecording(const QString& path) {
         if (!planned) {
             return Text(planned.Error());
         }
-        if (choice.lengthSeconds <= 0.0) {
-            return u"Długość fragmentu musi być dodatnia."_s;
+        if (const auto problem = tools::ExcerptLengthProblem(choice.lengthSeconds)) {
+            return Text(*problem);
         }
         *plan = *planned;
         return {};
@@ -104,7 +108,7 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->ed_Nazwa->setText(Text(tools::DefaultSetName(PathOf(path))));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, plan] {
-        if (plan->has_value()) {
+        if (plan->has_value() && ButtonsFor(situation_).add && job_ == nullptr) {
             StartRecordingJob(path, dialog->Choice(), std::move(**plan));
         }
     });
@@ -116,40 +120,33 @@ void Tf_MainForm::StartRecordingJob(const QString& path, const RecordingChoice& 
     tools::ExcerptRequest excerpt;
     excerpt.startSeconds = choice.startSeconds;
     excerpt.lengthSeconds = choice.lengthSeconds;
-    job_ = new RecordingJob(PathOf(path), excerpt, std::move(plan), this);
+    auto* job = new RecordingJob(PathOf(path), excerpt, std::move(plan), this);
+    job_ = job;
+    Enter(Situation::MakingSet);
 
-    auto* progress =
-        new QProgressDialog(u"Dekodowanie nagrania…"_s, u"Anuluj"_s, 0, RecordingJob::Steps, this);
-    progress->setObjectName(u"RecordingProgress"_s);
-    progress->setWindowTitle(u"Dodawanie nagrania"_s);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(0);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
-    progress->setValue(0);
-    connect(progress, &QProgressDialog::canceled, job_, &RecordingJob::Cancel);
-    connect(job_, &RecordingJob::Progress, progress, [progress](int done, int total) {
-        progress->setValue(done);
-        progress->setLabelText(done == 0
-                                   ? u"Dekodowanie nagrania…"_s
-                                   : u"Kodowanie plików zestawu: "_s + QString::number(done - 1) +
-                                         u" z "_s + QString::number(total - 1));
-    });
-    connect(job_, &RecordingJob::Finished, this,
-            [this, progress, name = choice.name](bool ok, const QString& error, double seconds,
-                                                 const QStringList& notices) {
-                progress->deleteLater();
-                RecordingJobFinished(ok, error, name, seconds, notices);
+    auto* progress = new RecordingProgress(this);
+    connect(progress, &RecordingProgress::CancelAsked, job, &RecordingJob::Cancel);
+    connect(job, &RecordingJob::Progress, progress, &RecordingProgress::ShowStep);
+    // The handler acts on the job that finished, whatever job_ holds by then.
+    connect(job, &RecordingJob::Finished, this,
+            [this, job, progress, name = choice.name](bool ok, const QString& error, double seconds,
+                                                      const QStringList& notices) {
+                delete progress;
+                RecordingJobFinished(job, ok, error, name, seconds, notices);
             });
     progress->show();
-    job_->Start();
+    job->Start();
 }
 
-void Tf_MainForm::RecordingJobFinished(bool ok, const QString& error, const QString& name,
-                                       double seconds, const QStringList& notices) {
-    const bool cancelled = job_->Cancelled();
-    job_->deleteLater();
-    job_ = nullptr;
+void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString& error,
+                                       const QString& name, double seconds,
+                                       const QStringList& notices) {
+    const bool cancelled = job->Cancelled();
+    job->deleteLater();
+    if (job == job_) {
+        job_ = nullptr;
+        Enter(Situation::Settings);
+    }
     if (!ok) {
         if (!cancelled) {
             ShowError(u"BŁĄD !!!"_s, error);

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <new>
+
 namespace tonarik::app {
 
 RecordingJob::RecordingJob(std::filesystem::path recording, tools::ExcerptRequest excerpt,
@@ -37,26 +39,31 @@ void RecordingJob::Run() {
             Qt::QueuedConnection);
     };
 
-    report(0);
-    tools::Result<tools::Excerpt> excerpt = tools::ReadLosslessExcerpt(recording_, excerpt_);
-    if (!excerpt) {
-        finish(false, excerpt.Error(), 0.0, {});
-        return;
+    // Nothing thrown may leave the thread: it would end the program.
+    try {
+        const tools::CancelCheck cancelled = [this] { return cancelled_.load(); };
+        report(0);
+        tools::Result<tools::Excerpt> excerpt =
+            tools::ReadLosslessExcerpt(recording_, excerpt_, cancelled);
+        if (!excerpt) {
+            finish(false, excerpt.Error(), 0.0, {});
+            return;
+        }
+        report(1);
+        const tools::Result<> made = tools::MakePlannedSet(
+            plan_, excerpt->pcm,
+            [&report](const tools::SetProgress& progress) { report(1 + progress.done); },
+            cancelled);
+        QStringList notices;
+        for (const std::string& notice : tools::ExcerptNotices(*excerpt)) {
+            notices << QString::fromStdString(notice);
+        }
+        finish(made.Ok(), made.Error(), excerpt->Seconds(), notices);
+    } catch (const std::bad_alloc&) {
+        finish(false, "Zabrakło pamięci na zrobienie zestawu; wybierz krótszy fragment.", 0.0, {});
+    } catch (const std::exception& exception) {
+        finish(false, std::string("Nie udało się zrobić zestawu: ") + exception.what(), 0.0, {});
     }
-    if (cancelled_) {
-        finish(false, "Przerwano; nic nie zostało zapisane.", 0.0, {});
-        return;
-    }
-    report(1);
-    const tools::Result<> made = tools::MakePlannedSet(
-        plan_, excerpt->pcm,
-        [&report](const tools::SetProgress& progress) { report(1 + progress.done); },
-        [this] { return cancelled_.load(); });
-    QStringList notices;
-    for (const std::string& notice : tools::ExcerptNotices(*excerpt)) {
-        notices << QString::fromStdString(notice);
-    }
-    finish(made.Ok(), made.Error(), excerpt->Seconds(), notices);
 }
 
 }  // namespace tonarik::app

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,6 +24,7 @@
 #include "app/add_recording_dialog.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "app/recording_progress.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
 #include "engine/trial_kinds.h"
@@ -136,9 +137,10 @@ int main(int argc, char** argv) {
         WaitFor([] { return false; }, 300);
         Save(*dialog, QStringLiteral("10-add-options.png"));
         dialog->sb_Dodaj->click();
-        auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("RecordingProgress"));
+        auto* progress =
+            window.findChild<tonarik::app::RecordingProgress*>(QStringLiteral("RecordingProgress"));
         if (progress != nullptr &&
-            WaitFor([&] { return progress->value() >= 4 || window.Job() == nullptr; })) {
+            WaitFor([&] { return progress->bar->value() >= 4 || window.Job() == nullptr; })) {
             Save(*progress, QStringLiteral("11-add-progress.png"));
         }
         WaitFor([&] { return window.Job() == nullptr; }, 60000);

@@ -87,10 +87,16 @@ TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
     sb_A = MakeAnswer(GroupBox5, u"sb_A"_s, u"A"_s, AnswerA, 95);
     sb_R = MakeAnswer(GroupBox5, u"sb_R"_s, u"="_s, AnswerSame, 215);
     sb_B = MakeAnswer(GroupBox5, u"sb_B"_s, u"B"_s, AnswerB, 343);
+    // For listening with eyes closed; a disabled button ignores its key, so
+    // nothing happens while sound plays.
+    sb_A->setShortcut(QKeySequence(Qt::Key_A));
+    sb_R->setShortcut(QKeySequence(Qt::Key_Equal));
+    sb_B->setShortcut(QKeySequence(Qt::Key_B));
     Label5 = Named(new QLabel(GroupBox5), u"Label5"_s);
     Label5->setText(
         u"Wybierz A gdy uważasz że próbka A zapisana jest w lepszej jakości, analogicznie gdy B "
-        u"lub = gdy uważasz że oba odegrane dźwięki mają tą samą jakość."_s);
+        u"lub = gdy uważasz że oba odegrane dźwięki mają tą samą jakość. "
+        u"Możesz też nacisnąć klawisz A, B lub =."_s);
     Label5->setWordWrap(true);
     Label5->setFont(PixelFont(u"MS Sans Serif"_s, 13));
 }

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -20,6 +20,7 @@
 
 #include "app/add_recording_dialog.h"
 #include "app/recording_job.h"
+#include "app/recording_progress.h"
 #include "app/settings_page.h"
 #include "engine/quality_classes.h"
 #include "tests/app/window_fixture.h"
@@ -124,18 +125,32 @@ TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     Click("sb_Dodaj");
     ASSERT_NE(Dialog(), nullptr);
     Dialog()->sb_Dodaj->click();
-    auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("RecordingProgress"));
+    auto* progress = window.findChild<RecordingProgress*>(QStringLiteral("RecordingProgress"));
     ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(Button("sb_Dodaj")->isEnabled()) << "one set at a time";
+    EXPECT_FALSE(Button("sb_START")->isEnabled());
     // "Anuluj" as soon as the first file of the set has been encoded.
-    QObject::connect(window.Job(), &RecordingJob::Progress, progress, [progress](int done, int) {
-        if (done >= 2) {
-            progress->findChild<QPushButton*>()->click();  // "Anuluj"
+    RecordingJob* const job = window.Job();
+    bool stoppingShown = false;
+    QObject::connect(job, &RecordingJob::Progress, progress, [&, progress](int done, int) {
+        if (done >= 2 && progress->cancelButton->isEnabled()) {
+            progress->cancelButton->click();
+            // The dialog stays until the work has stopped, and says so; no
+            // second set can start meanwhile.
+            stoppingShown = progress->isVisible() &&
+                            progress->label->text().startsWith(QStringLiteral("Przerywanie"));
+            Button("sb_Dodaj")->click();
+            window.AddRecording(recordingPath_);
         }
     });
     ASSERT_TRUE(WaitForTheJob());
+    EXPECT_TRUE(stoppingShown);
+    EXPECT_EQ(Dialog(), nullptr) << "no second set was offered while the first stopped";
+    EXPECT_EQ(window.findChild<RecordingProgress*>(), nullptr) << "the dialog went with the job";
     EXPECT_TRUE(boxes_.boxes.empty()) << "cancelling is not an error";
     EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
     EXPECT_TRUE(Button("sb_START")->isEnabled());
+    EXPECT_TRUE(Button("sb_Dodaj")->isEnabled());
 
     // Closing the program halfway leaves nothing behind either.
     Click("sb_Dodaj");
@@ -145,7 +160,10 @@ TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     QObject::connect(window.Job(), &RecordingJob::Progress, &window,
                      [&](int done, int) { encoding = encoding || done >= 2; });
     ASSERT_TRUE(WaitFor([&] { return encoding; }, 60));
+    QElapsedTimer closing;
+    closing.start();
     window.close();
+    EXPECT_LT(closing.elapsed(), 1000) << "closing gives the set up at once";
     EXPECT_EQ(window.Job(), nullptr);
     EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
 }

@@ -20,6 +20,7 @@ TEST(ButtonsFor, FollowsTheTableOfSituations) {
          false},
         {"stalled", Situation::Stalled, false, true, true, true, false, false, false},
         {"results", Situation::Results, false, true, true, true, false, true, false},
+        {"making a set", Situation::MakingSet, false, false, true, false, false, false, false},
     };
     for (const Case& c : cases) {
         const ButtonStates states = ButtonsFor(c.situation);

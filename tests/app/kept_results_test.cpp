@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -115,7 +117,11 @@ TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
     AnswerSameThroughout();
     const auto csv = folder_.Path() / "moje wyniki.csv";
     askedPath_ = QString::fromStdString(csv.string());
-    window.ts_Finish->sb_Zapisz->click();
+    // From the keyboard: the button takes no focus, Alt+Z reaches it.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(askedPath_); }, 2));
     QFile saved(askedPath_);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,6 +15,7 @@
 #include "app/clickable_image.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
+#include "engine/trial_kinds.h"
 #include "tests/app/window_fixture.h"
 
 namespace tonarik::app::testing {
@@ -240,13 +243,66 @@ TEST_F(MainWindowTest, KeysOnTheTrialPageChangeNothing) {
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->objectName(), QStringLiteral("ts_Test"));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A, Qt::Key_B, Qt::Key_Equal,
-                              Qt::Key_Tab, Qt::Key_Escape}) {
+    for (const Qt::Key key :
+         {Qt::Key_Return, Qt::Key_Space, Qt::Key_C, Qt::Key_Tab, Qt::Key_Escape}) {
         QTest::keyClick(focused, key);
     }
     EXPECT_EQ(window.CurrentSituation(), Situation::AwaitingAnswer);
     EXPECT_EQ(window.Test().AnswerCount(), 0);
     EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
+}
+
+// A listener with eyes closed answers with A, B and =, exactly as with the
+// buttons, and only while the buttons are enabled.
+TEST_F(MainWindowTest, AnswerKeysAnswerAsTheButtonsDoOnlyWhileTheyAreEnabled) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Click("sb_START");
+    ASSERT_EQ(window.CurrentSituation(), Situation::TrialPlaying);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    WaitFor([] { return false; }, 0.3);  // a shortcut clicks its button after 0.1 s
+    EXPECT_EQ(window.Test().AnswerCount(), 0) << "nothing happens during sound";
+
+    const struct {
+        Qt::Key key;
+        int answer;
+    } keys[] = {{Qt::Key_A, AnswerA}, {Qt::Key_Equal, AnswerSame}, {Qt::Key_B, AnswerB}};
+    int answered = 0;
+    for (const auto& k : keys) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+        const int kind = window.Test().TrialKind();
+        QTest::keyClick(QApplication::focusWidget(), k.key);
+        ++answered;
+        ASSERT_TRUE(WaitFor([&] { return window.Test().AnswerCount() == answered; }, 2));
+        EXPECT_EQ(window.Test().Results()[0][static_cast<std::size_t>(answered - 1)],
+                  IsCorrect(kind, k.answer) ? 1 : 0)
+            << "key " << k.key;
+    }
+}
+
+// The bar takes no focus; its shortcuts reach what it offers, only when
+// the button itself could be clicked.
+TEST_F(MainWindowTest, ShortcutsReachAddingARecordingAndEarlierResults) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return recordingAsked_ == 1; }, 2)) << "Alt+D asks for a recording";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor(
+        [&] { return window.findChild<QDialog*>(QStringLiteral("KeptTestsDialog")) != nullptr; },
+        2));
+    delete window.findChild<QDialog*>(QStringLiteral("KeptTestsDialog"));
+
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Click("sb_START");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    WaitFor([] { return false; }, 0.3);
+    EXPECT_EQ(recordingAsked_, 1) << "not during a test";
+    EXPECT_EQ(window.findChild<QDialog*>(QStringLiteral("KeptTestsDialog")), nullptr);
 }
 
 }  // namespace

@@ -107,6 +107,19 @@ TEST_F(LosslessInputTest, SaysWhatItUsesOfShortAndDamagedFiles) {
     EXPECT_TRUE(ExcerptNotices(*whole).empty()) << "30 s of a sound file: nothing to say";
 }
 
+// Reaching a late start decodes all that lies before it: a cancel must stop
+// that too.
+TEST_F(LosslessInputTest, StopsDecodingSoonAfterACancel) {
+    WriteSound(folder_.Path() / "long.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 48000, 2,
+               MakeSignal(60 * 48000, 2, 48000));
+    int asked = 0;
+    const auto result = ReadLosslessExcerpt(folder_.Path() / "long.flac", {50.0, 5.0},
+                                            [&asked] { return ++asked > 2; });
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(), CancelledMessage);
+    EXPECT_EQ(asked, 3) << "asked before every block";
+}
+
 TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
     WriteSound(folder_.Path() / "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, SetRate, 2,
                MakeSignal(SetRate, 2, SetRate));
@@ -128,6 +141,7 @@ TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
         {"a.wav", {5.0, std::nullopt}, "poza końcem"},
         {"a.wav", {0.0, 0.0}, "dodatnia"},
         {"a.wav", {0.5, std::nullopt}, "co najmniej 1 s"},
+        {"a.wav", {0.0, 300.5}, "najwyżej 300,0 s"},
     };
     for (const Case& c : cases) {
         const auto result = ReadLosslessExcerpt(folder_.Path() / c.file, c.request);

@@ -12,6 +12,8 @@
 #include "samples/sample_catalogue.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
+#include "tools/sample_maker/memory_sound_file.h"
+#include "tools/sample_maker/mp3_encoder.h"
 #include "tools/sample_maker/pcm.h"
 
 namespace tonarik::tools {
@@ -133,6 +135,35 @@ TEST_F(SetMakerTest, LeavesNothingBehindWhenCancelledOrRefused) {
     }
     EXPECT_TRUE(untouched().empty());
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "Poza"));
+}
+
+// What a worker thread throws (memory running out, say) is that set's one
+// failure, not the end of the program, and leaves nothing behind.
+TEST_F(SetMakerTest, TurnsWhatAWorkerThrowsIntoItsFailure) {
+    std::filesystem::create_directories(samples_);
+    const auto failure = MakeSampleSet({samples_, "Pamięć"}, Reference(),
+                                       [](const SetProgress&) { throw std::bad_alloc(); });
+    ASSERT_FALSE(failure.Ok());
+    EXPECT_NE(failure.Error().find("Zabrakło pamięci"), std::string::npos) << failure.Error();
+    EXPECT_TRUE(std::filesystem::is_empty(samples_));
+}
+
+// A cancel is heard inside one long encoding, not only between files.
+TEST_F(SetMakerTest, StopsInsideAnEncodingWhenCancelled) {
+    const Pcm16 minute =
+        QuantiseTo16Bits(tonarik::testing::MakeSignal(60 * SetRate, 2, SetRate, 330.0, 3), false);
+    int asked = 0;
+    const CancelCheck cancelled = [&asked] { return ++asked > 3; };
+    const Result<std::string> mp3 = EncodeMp3(minute, 128, cancelled);
+    ASSERT_FALSE(mp3.Ok());
+    EXPECT_EQ(mp3.Error(), CancelledMessage);
+    EXPECT_LT(asked, 6) << "stopped at the first of 323 blocks after the cancel";
+    asked = 0;
+    const Result<std::string> flac =
+        EncodeSoundFile(minute, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, cancelled);
+    ASSERT_FALSE(flac.Ok());
+    EXPECT_EQ(flac.Error(), CancelledMessage);
+    EXPECT_LT(asked, 6) << "stopped at the first of 60 one-second blocks after the cancel";
 }
 
 // Every file below `folder` with its bytes, to tell whether anything changed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "audio/frame_decoder.h"
@@ -68,8 +69,20 @@ Result<RecordingInfo> InspectRecording(const std::filesystem::path& path) {
     return info;
 }
 
+std::optional<std::string> ExcerptLengthProblem(double seconds) {
+    if (!(seconds > 0)) {
+        return "Długość fragmentu musi być dodatnia.";
+    }
+    if (seconds > MaxExcerptSeconds) {
+        return "Fragment może trwać najwyżej " + PolishSeconds(MaxExcerptSeconds) +
+               " s (5 minut); test odtwarza z niego najwyżej " + PolishSeconds(LongestPlaySeconds) +
+               " s.";
+    }
+    return std::nullopt;
+}
+
 Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
-                                    const ExcerptRequest& request) {
+                                    const ExcerptRequest& request, const CancelCheck& cancelled) {
     const std::string shown = PathToUtf8(path);
     Result<std::unique_ptr<audio::SoundFileReader>> opened = OpenLossless(path);
     if (!opened) {
@@ -79,25 +92,37 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     if (request.startSeconds < 0 || (request.lengthSeconds && !(*request.lengthSeconds > 0))) {
         return Failure{"Początek fragmentu nie może być ujemny, a jego długość musi być dodatnia."};
     }
+    if (request.lengthSeconds) {
+        if (std::optional<std::string> problem = ExcerptLengthProblem(*request.lengthSeconds)) {
+            return Failure{*problem};
+        }
+    }
     const bool exact = reader->SampleRate() == SetRate && FitsSixteenBits(reader->Format());
 
     auto decoder = audio::FrameDecoder::Open(path);
     if (!decoder) {
         return Failure{"Nie można odczytać pliku dźwiękowego: " + shown};
     }
-    const auto skip = static_cast<long>(std::llround(request.startSeconds * SetRate));
-    const auto wanted = static_cast<long>(
-        std::llround(request.lengthSeconds.value_or(DefaultExcerptSeconds) * SetRate));
+    // 64-bit counts: a long recording overflows a 32-bit long (Windows).
+    using Count = std::int64_t;
+    const Count skip = std::llround(request.startSeconds * SetRate);
+    const Count wanted =
+        std::llround(request.lengthSeconds.value_or(DefaultExcerptSeconds) * SetRate);
     std::vector<float> samples;
     std::vector<float> block(4096 * SetChannels);
-    long seen = 0;
-    while (static_cast<long>(samples.size()) / SetChannels < wanted) {
-        const auto got = static_cast<long>(decoder->Decode(block.data(), 4096));
+    Count seen = 0;
+    while (static_cast<Count>(samples.size()) / SetChannels < wanted) {
+        // Skipping to a late start decodes everything before it: ask often.
+        if (IsCancelled(cancelled)) {
+            return Failure{CancelledMessage};
+        }
+        const auto got = static_cast<Count>(decoder->Decode(block.data(), 4096));
         if (got == 0) {
             break;
         }
-        const long from = std::clamp(skip - seen, 0L, got);
-        const long take = std::min(got - from, wanted - static_cast<long>(samples.size()) / 2);
+        const Count from = std::clamp<Count>(skip - seen, 0, got);
+        const Count take =
+            std::min(got - from, wanted - static_cast<Count>(samples.size()) / SetChannels);
         samples.insert(samples.end(), block.begin() + from * SetChannels,
                        block.begin() + (from + take) * SetChannels);
         seen += got;
@@ -114,10 +139,9 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     // The sound ran out before the excerpt's end and well before the end
     // the header announces (resampling may lose a few frames at the end).
     const auto announced =
-        static_cast<long>(reader->AnnouncedFrames() * static_cast<sf_count_t>(SetRate) /
-                          std::max(1, reader->SampleRate()));
-    excerpt.cutShort =
-        static_cast<long>(samples.size()) / SetChannels < wanted && seen + SetRate / 20 < announced;
+        static_cast<Count>(reader->AnnouncedFrames()) * SetRate / std::max(1, reader->SampleRate());
+    excerpt.cutShort = static_cast<Count>(samples.size()) / SetChannels < wanted &&
+                       seen + SetRate / 20 < announced;
     if (!exact) {
         // Resampling can overshoot a loud master and dither adds up to one
         // step: keep the peak a little under full scale.

@@ -21,6 +21,10 @@ inline constexpr double DefaultExcerptSeconds = 30.0;
 // with a warning.
 inline constexpr double MinExcerptSeconds = 1.0;
 inline constexpr double LongestPlaySeconds = 20.0;
+// A test plays at most 20 s of a set; five minutes leave every choice of
+// passage while a set's files stay small (and making one stays within a few
+// hundred megabytes of memory).
+inline constexpr double MaxExcerptSeconds = 300.0;
 
 struct Excerpt {
     Pcm16 pcm;
@@ -45,8 +49,14 @@ struct RecordingInfo {
 // less) at 44100 Hz is copied sample for sample; anything else is resampled
 // and dithered, lowered first by the least gain that keeps every sample
 // inside full scale. Refuses an excerpt under MinExcerptSeconds.
+// Refuses a length over MaxExcerptSeconds before decoding anything; stops
+// with CancelledMessage soon after `cancelled` turns true.
 [[nodiscard]] Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
-                                                  const ExcerptRequest& request);
+                                                  const ExcerptRequest& request,
+                                                  const CancelCheck& cancelled = {});
+
+// Why a length cannot be an excerpt's, or nothing when it can.
+[[nodiscard]] std::optional<std::string> ExcerptLengthProblem(double seconds);
 
 // What the user should know about an excerpt (lowered level, a file cut
 // short, an excerpt shorter than the longest play time), in Polish, one

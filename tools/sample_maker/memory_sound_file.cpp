@@ -58,7 +58,7 @@ sf_count_t Tell(void* user) {
 
 }  // namespace
 
-Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format) {
+Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format, const CancelCheck& cancelled) {
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     MemoryFile memory;
     SF_INFO info{};
@@ -66,10 +66,22 @@ Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format) {
     info.channels = SetChannels;
     info.format = format;
     SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &memory);
-    const sf_count_t written =
-        file == nullptr ? 0 : sf_writef_short(file, pcm.samples.data(), pcm.Frames());
+    // A second at a time, so a cancel is heard within one.
+    sf_count_t written = 0;
+    while (file != nullptr && written < pcm.Frames() && !IsCancelled(cancelled)) {
+        const sf_count_t frames = std::min<sf_count_t>(SetRate, pcm.Frames() - written);
+        const sf_count_t wrote = sf_writef_short(
+            file, pcm.samples.data() + static_cast<std::size_t>(written) * SetChannels, frames);
+        if (wrote != frames) {
+            break;
+        }
+        written += wrote;
+    }
     if (file != nullptr) {
         sf_close(file);
+    }
+    if (IsCancelled(cancelled)) {
+        return Failure{CancelledMessage};
     }
     if (written != pcm.Frames()) {
         return Failure{"Nie udało się zakodować pliku WAV lub FLAC."};

@@ -9,6 +9,8 @@ namespace tonarik::tools {
 
 // Encodes 16-bit stereo samples as a complete sound file in memory;
 // `format` is a libsndfile format (WAV or FLAC with 16-bit samples).
-[[nodiscard]] Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format);
+// Stops with CancelledMessage soon after `cancelled` turns true.
+[[nodiscard]] Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format,
+                                                  const CancelCheck& cancelled = {});
 
 }  // namespace tonarik::tools

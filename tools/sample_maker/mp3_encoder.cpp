@@ -19,7 +19,8 @@ using Lame = std::unique_ptr<lame_global_flags, LameDeleter>;
 
 }  // namespace
 
-Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
+Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
+                              const CancelCheck& cancelled) {
     const Failure failed{"Kodowanie MP3 " + std::to_string(kilobitsPerSecond) +
                          " kb/s nie powiodło się."};
     Lame lame(lame_init());
@@ -41,8 +42,12 @@ Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond) {
     std::string stream;
     constexpr int BlockFrames = 8192;
     std::vector<unsigned char> buffer(static_cast<std::size_t>(1.25 * BlockFrames + 7200));
-    for (long start = 0; start < pcm.Frames(); start += BlockFrames) {
-        const int frames = static_cast<int>(std::min<long>(BlockFrames, pcm.Frames() - start));
+    for (std::int64_t start = 0; start < pcm.Frames(); start += BlockFrames) {
+        if (IsCancelled(cancelled)) {
+            return Failure{CancelledMessage};
+        }
+        const int frames =
+            static_cast<int>(std::min<std::int64_t>(BlockFrames, pcm.Frames() - start));
         // LAME's interface takes non-const input it does not change.
         auto* input = const_cast<short*>(&pcm.samples[static_cast<std::size_t>(start) * 2]);
         const int bytes = lame_encode_buffer_interleaved(lame.get(), input, frames, buffer.data(),

@@ -12,7 +12,9 @@ inline constexpr int SetChannels = 2;
 // 16-bit stereo samples at 44100 Hz, interleaved: the reference of a set.
 struct Pcm16 {
     std::vector<std::int16_t> samples;
-    [[nodiscard]] long Frames() const { return static_cast<long>(samples.size()) / SetChannels; }
+    [[nodiscard]] std::int64_t Frames() const {
+        return static_cast<std::int64_t>(samples.size()) / SetChannels;
+    }
 };
 
 // Quantises float samples (-1..1) to 16 bits. With `dither`, triangular noise

@@ -4,7 +4,16 @@
 #include <utility>
 #include <variant>
 
+#include <functional>
+
 namespace tonarik::tools {
+
+// Asked now and then by long work; true: stop and report Cancelled.
+using CancelCheck = std::function<bool()>;
+inline constexpr const char* CancelledMessage = "Przerwano; nic nie zostało zapisane.";
+[[nodiscard]] inline bool IsCancelled(const CancelCheck& cancelled) {
+    return cancelled && cancelled();
+}
 
 // Why a step of making a set failed, in words for the user (Polish).
 struct Failure {

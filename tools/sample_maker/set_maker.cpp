@@ -6,6 +6,8 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -132,55 +134,83 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         return Failure{"Nie można utworzyć folderu w " + PathToUtf8(request.samplesFolder)};
     }
 
-    const Result<std::string> wav = EncodeSoundFile(reference, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    // The first failure says what went wrong; the others follow from it.
+    std::mutex mutex;
+    std::optional<std::string> firstFailure;
+    const auto fail = [&](const std::string& message) {
+        std::lock_guard lock(mutex);
+        if (!firstFailure) {
+            firstFailure = message;
+        }
+    };
+    const auto failed = [&] {
+        std::lock_guard lock(mutex);
+        return firstFailure.has_value();
+    };
+    const auto write = [&](const std::string& file, const Result<std::string>& bytes) {
+        if (!bytes) {
+            fail(bytes.Error());
+        } else if (!WriteFile(staging / PathFromUtf8(file), *bytes)) {
+            fail("Nie udało się zapisać pliku " + file + " zestawu w " +
+                 PathToUtf8(request.samplesFolder) +
+                 " (brak miejsca na dysku lub brak prawa zapisu).");
+        }
+    };
+    // Nothing thrown may leave a thread: it would end the program and leave
+    // the staging folder behind.
+    const auto guarded = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::bad_alloc&) {
+            fail("Zabrakło pamięci na zrobienie zestawu; wybierz krótszy fragment.");
+        } catch (const std::exception& exception) {
+            fail(std::string("Nie udało się zrobić zestawu: ") + exception.what());
+        }
+    };
+    guarded([&] {
+        write("wav.wav", EncodeSoundFile(reference, SF_FORMAT_WAV | SF_FORMAT_PCM_16, cancelled));
+    });
     std::vector<Encoding> encodings;
     for (int i = 0; i < ClassCount; ++i) {
         const std::string file(ClassFiles[static_cast<std::size_t>(i)]);
         if (const int kilobits = ClassKilobits(i); kilobits > 0) {
-            encodings.push_back(
-                {file, [&reference, kilobits] { return EncodeMp3(reference, kilobits); }});
+            encodings.push_back({file, [&reference, kilobits, &cancelled] {
+                                     return EncodeMp3(reference, kilobits, cancelled);
+                                 }});
         } else {
-            encodings.push_back({file, [&reference] {
-                                     return EncodeSoundFile(reference,
-                                                            SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+            encodings.push_back({file, [&reference, &cancelled] {
+                                     return EncodeSoundFile(
+                                         reference, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, cancelled);
                                  }});
         }
     }
-
     std::atomic<std::size_t> next{0};
-    std::atomic<bool> failed{!wav || !WriteFile(staging / "wav.wav", *wav)};
-    std::mutex progressMutex;
     int done = 0;
     const auto work = [&] {
-        for (std::size_t task = next++; task < encodings.size() && !failed; task = next++) {
-            if (cancelled && cancelled()) {
-                failed = true;
+        for (std::size_t task = next++; task < encodings.size() && !failed(); task = next++) {
+            if (IsCancelled(cancelled)) {
                 return;
             }
-            const Result<std::string> bytes = encodings[task].encode();
-            if (!bytes || !WriteFile(staging / encodings[task].file, *bytes)) {
-                failed = true;
-                return;
-            }
-            std::lock_guard lock(progressMutex);
-            ++done;
-            if (progress) {
-                progress({done, static_cast<int>(encodings.size())});
-            }
+            guarded([&] {
+                write(encodings[task].file, encodings[task].encode());
+                std::lock_guard lock(mutex);
+                if (!firstFailure && progress) {
+                    progress({++done, static_cast<int>(encodings.size())});
+                }
+            });
         }
     };
     const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
-    {
+    guarded([&] {
         std::vector<std::jthread> threads;
         for (unsigned i = 0; i < workers; ++i) {
             threads.emplace_back(work);
         }
-    }
-    if (failed || (cancelled && cancelled())) {
+    });
+    if (failed() || IsCancelled(cancelled)) {
         std::filesystem::remove_all(staging, error);
         undoFolder();
-        return Failure{cancelled && cancelled() ? "Przerwano; nic nie zostało zapisane."
-                                                : "Nie udało się zapisać plików zestawu."};
+        return Failure{IsCancelled(cancelled) ? std::string(CancelledMessage) : *firstFailure};
     }
 
     std::filesystem::path previous;

@@ -17,7 +17,8 @@ inline constexpr std::string_view Usage =
     "\n"
     "  --nazwa NAZWA      nazwa zestawu (domyślnie nazwa pliku bez rozszerzenia)\n"
     "  --start SEKUNDY    początek fragmentu (domyślnie 0)\n"
-    "  --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie)\n"
+    "  --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie;\n"
+    "                     najwyżej 300 s)\n"
     "  --zastap           zastępuje istniejący zestaw o tej nazwie\n"
     "  --folder FOLDER    folder próbek (domyślnie Sample obok programu)\n"
     "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n";
