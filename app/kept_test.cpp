@@ -343,13 +343,17 @@ std::optional<StoredTest> ReadKeptTest(const std::filesystem::path& file) {
         return std::nullopt;
     }
     std::ifstream stream(file, std::ios::binary);
-    QByteArray bytes(LargestResultsFile + 1, Qt::Uninitialized);
-    stream.read(bytes.data(), bytes.size());
-    const std::streamsize size = stream.gcount();
-    if (size > LargestResultsFile || stream.bad()) {
+    QByteArray bytes;
+    char block[64 * 1024];
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+        bytes.append(block, stream.gcount());
+        if (bytes.size() > LargestResultsFile) {
+            return std::nullopt;
+        }
+    }
+    if (stream.bad()) {
         return std::nullopt;
     }
-    bytes.truncate(size);
     std::optional<KeptTest> test = TestFromJson(bytes);
     if (!test) {
         return std::nullopt;
