@@ -9,8 +9,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include "app/whole_file.h"
 #include "engine/quality_classes.h"
@@ -362,9 +364,24 @@ std::optional<StoredTest> ReadKeptTest(const std::filesystem::path& file) {
 }
 
 std::vector<StoredTest> ListKeptTests(const QString& folder) {
+    const std::vector<std::filesystem::path> files = KeptTestFiles(folder);
+    // Opening and parsing thousands of small files: every core takes a share.
+    std::vector<std::optional<StoredTest>> read(files.size());
+    std::atomic<std::size_t> next{0};
+    {
+        std::vector<std::jthread> readers;
+        const unsigned count = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < count && i < files.size(); ++i) {
+            readers.emplace_back([&] {
+                for (std::size_t at = next++; at < files.size(); at = next++) {
+                    read[at] = ReadKeptTest(files[at]);
+                }
+            });
+        }
+    }
     std::vector<StoredTest> tests;
-    for (const std::filesystem::path& file : KeptTestFiles(folder)) {
-        if (std::optional<StoredTest> test = ReadKeptTest(file)) {
+    for (std::optional<StoredTest>& test : read) {
+        if (test) {
             tests.push_back(std::move(*test));
         }
     }
