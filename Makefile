@@ -76,6 +76,9 @@ windows-check: deps
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	      -DTONARIK_PLAIN_ONLY=ON -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	# One server for the whole run: a server that quits between two tests
+	# resets the connection of the next one.
+	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 format:

@@ -137,6 +137,12 @@ Kind KindOf(char32_t c) {
     if (c < 0x250 || (c >= 0x1E00 && c < 0x1F00)) {
         return Kind::Latin;
     }
+    if (c >= 0x300 && c < 0x370) {
+        return Kind::Neutral;  // combining marks: a decomposed "ż" is still Latin
+    }
+    if (c >= 0x1F000 && c < 0x1FB00) {
+        return Kind::Separator;  // emoji and pictographs
+    }
     if ((c >= 0x2000 && c < 0x2C00) || (c >= 0x3000 && c < 0x3040) || (c >= 0xFE00 && c < 0xFE70) ||
         (c >= 0xFF00 && c < 0xFF10)) {
         return Kind::Separator;  // punctuation, symbols, arrows, marks

@@ -17,7 +17,9 @@ namespace tonarik {
 //   - a line that is not valid UTF-8 is code page 1250;
 //   - a line that is valid UTF-8 is code page 1250 all the same when, read as
 //     UTF-8, one of its words mixes Latin letters with letters of another
-//     script (IPA, Cyrillic, Greek...) or control characters. Polish capitals
+//     script (IPA, Cyrillic, Greek...) or control characters. Combining marks
+//     (a decomposed "ż"), emoji, joiners and variation selectors are no
+//     script of their own. Polish capitals
 //     in code page 1250 do that: "KSIĘŻYC" (CA AF) would read as "KSIʯYC",
 //     "PÓŁNOC" (D3 A3) as "PӣNOC". A word wholly in another script
 //     ("Музыка") is real UTF-8;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "samples/composed_form.h"
+
 namespace tonarik {
 namespace {
 
@@ -27,6 +29,13 @@ TEST(DecodeWindowsText, TellsUtf8FromCodePage1250) {
         {"Greek and Latin in words of their own",
          "Pop \xCE\x9A\xCF\x8E\xCF\x83\xCF\x84\xCE\xB1\xCF\x82", "Pop Κώστας"},
         {"UTF-8 Polish capitals", "KSI\xC4\x98\xC5\xBBYC", "KSIĘŻYC"},
+        // What real names hold besides letters does not make a line foreign.
+        {"decomposed letters, as macOS names files", "Zaz\u0307o\u0301\u0142c\u0301",
+         "Zaz\u0307o\u0301\u0142c\u0301"},
+        {"an emoji inside a word", "Chill\xF0\x9F\x8E\xA7Mix", "Chill🎧Mix"},
+        {"an emoji sequence with a joiner and a selector",
+         "Rock\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x94\xA5Live",
+         "Rock❤️\u200d🔥Live"},
         {"lines decided one by one",
          "\xEF\xBB\xBF[SampleFolder]\r\nZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n"
          "P\xD3\xA3NOC\r\nG\xEA\x9Cl\r\n",
@@ -61,6 +70,23 @@ TEST(NewLineEncoding, WritesANewLineAsTheFileIsWritten) {
     }
     EXPECT_EQ(EncodeText("Музыка", TextEncoding::Cp1250), std::nullopt);
     EXPECT_EQ(EncodeText("Łąka", TextEncoding::Utf16Le), std::string("\x41\x01\x05\x01k\0a\0", 8));
+}
+
+TEST(ComposedForm, ComposesLatinLettersWrittenAsBaseAndMarks) {
+    const struct {
+        const char* decomposed;
+        const char* composed;
+    } cases[] = {
+        {"Zaz\u0307o\u0301\u0142c\u0301 ge\u0328s\u0301la\u0328", "Zażółć gęślą"},
+        {"Ce\u0301line Dion", "Céline Dion"},
+        {"u\u0308\u0304", "ǖ"},  // a composed letter takes a second mark
+        {"Zażółć", "Zażółć"},
+        {"\u0301alone", "\u0301alone"},  // nothing to compose with
+        {"Музыка", "Музыка"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComposedForm(c.decomposed), c.composed) << c.composed;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "samples/sample_catalogue.h"
 #include "tests/support/temp_folder.h"
+#include "tools/sample_maker/set_name.h"
 
 namespace tonarik::tools {
 namespace {
@@ -102,6 +103,91 @@ TEST(AddSetToCatalogue, WritesTheNewLineInTheFilesOwnEncoding) {
         SampleCatalogue catalogue(folder.Path());
         ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded) << c.what;
         EXPECT_EQ(catalogue.SampleSets().back(), "Żółw") << c.what;
+    }
+}
+
+// The maker never announces a set the catalogue's reader would not find,
+// and never rewrites a UTF-16 file it cannot bring back whole.
+TEST(AddSetToCatalogue, RefusesWhatWouldNotReadBackAndLeavesTheFileAsItWas) {
+    const std::string lone =
+        std::string("\xFF\xFE[\0S\0a\0m\0p\0l\0e\0F\0o\0l\0d\0e\0r\0]\0\r\0\n\0", 32) +
+        std::string("P\0\x00\xD8\r\0\n\0", 8);
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string name;
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"Cyrillic inside a Latin word", "[SampleFolder]\nPop\n", "abc\u0416", "nie odczytałby"},
+        {"Greek inside a Latin word", "[SampleFolder]\nPop\n", "\u03A9mega", "nie odczytałby"},
+        {"UTF-16 with an odd last byte",
+         std::string("\xFF\xFE[\0S\0a\0m\0p\0l\0e\0F\0o\0l\0d\0e\0r\0]\0\r\0\n\0P\0", 34) + "x",
+         "Rock", "uszkodzony zapis UTF-16"},
+        {"UTF-16 with half a pair", lone, "Rock", "uszkodzony zapis UTF-16"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        folder.WriteFile("config.ini", c.before);
+        const Result<> added = AddSetToCatalogue(folder.Path() / "config.ini", c.name);
+        ASSERT_FALSE(added.Ok()) << c.what;
+        EXPECT_NE(added.Error().find(c.messagePart), std::string::npos)
+            << c.what << ": " << added.Error();
+        EXPECT_EQ(ReadBytes(folder.Path() / "config.ini"), c.before) << c.what;
+    }
+}
+
+TEST(AddSetToCatalogue, ListsNamesWithEmojiAndForeignWordsAsTheyAre) {
+    for (const std::string name :
+         {"Chill\U0001F3A7Mix", "Pop \u041C\u0443\u0437\u044B\u043A\u0430", "Zażółć gęślą"}) {
+        testing::TempFolder folder;
+        folder.WriteFile("config.ini", "[SampleFolder]\nPop\n");
+        ASSERT_EQ(AddSetToCatalogue(folder.Path() / "config.ini", name).Error(), "") << name;
+        SampleCatalogue catalogue(folder.Path());
+        ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded) << name;
+        EXPECT_EQ(catalogue.SampleSets().back(), name);
+    }
+}
+
+// Paths with Polish letters: on Windows a narrow path is the ANSI code page.
+TEST(AddSetToCatalogue, WritesTheCatalogueInAFolderNamedWithPolishLetters) {
+    testing::TempFolder folder;
+    folder.MakeFolder("Próbki Paweł");
+    const auto config = folder.Path() / testing::TempFolder::Utf8("Próbki Paweł/config.ini");
+    ASSERT_EQ(AddSetToCatalogue(config, "Żółw").Error(), "");
+    SampleCatalogue catalogue(folder.Path() / testing::TempFolder::Utf8("Próbki Paweł"));
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue.SampleSets(), (std::vector<std::string>{"Żółw"}));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(config.parent_path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u) << "nothing beside config.ini: no temporary file, no lock";
+}
+
+TEST(CheckSetName, RefusesNamesWindowsKeepsAndNamesTooLongForItsPaths) {
+    const struct {
+        std::string name;
+        bool ok;
+    } cases[] = {
+        {"CON", false},
+        {"con", false},
+        {"Nul.txt", false},
+        {"COM1", false},
+        {"lpt9.mp3", false},
+        {"AUX ", false},
+        {"COM0", true},
+        {"CONCERT", true},
+        {"Console", true},
+        {"LPT10", true},
+        {std::string(64, 'a'), true},
+        {std::string(65, 'a'), false},
+        {std::string(64, 'a') + "ż", false},
+        {"Ż" + std::string(63, 'a'), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckSetName(c.name).Ok(), c.ok) << c.name;
     }
 }
 

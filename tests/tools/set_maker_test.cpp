@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "engine/quality_classes.h"
 #include "samples/sample_catalogue.h"
+#include "samples/utf8_path.h"
 #include "tests/support/sound_fixtures.h"
+#include "tests/support/system_limits.h"
 #include "tests/support/temp_folder.h"
 #include "tools/sample_maker/memory_sound_file.h"
 #include "tools/sample_maker/mp3_encoder.h"
@@ -221,7 +225,9 @@ TEST_F(SetMakerTest, RefusesBeforeAnyWorkAndChangesNothing) {
 }
 
 TEST_F(SetMakerTest, PutsEverythingBackWhenTheCatalogueCannotBeWritten) {
-    std::filesystem::create_directories(samples_ / "config.ini.tmp");  // blocks the new file
+    // A lock no maker can take: the catalogue cannot be written.
+    std::filesystem::create_directories(samples_);
+    std::ofstream(samples_ / "config.ini.lock", std::ios::binary) << "not a lock folder";
     std::ofstream(samples_ / "config.ini", std::ios::binary) << "[SampleFolder]\r\nPop\r\n";
     std::filesystem::create_directories(samples_ / "Jazz");
     std::ofstream(samples_ / "Jazz" / "wav.wav", std::ios::binary) << "the old set";
@@ -253,6 +259,95 @@ TEST_F(SetMakerTest, RefusesAnExistingSetUnlessAskedToReplaceIt) {
         ++entries;
     }
     EXPECT_EQ(entries, 2u) << "only config.ini and the set";
+}
+
+// A disk that fills while the catalogue is written leaves it as it was and
+// no temporary file beside it.
+TEST_F(SetMakerTest, LeavesTheCatalogueWholeWhenTheDiskFillsWritingIt) {
+    std::filesystem::create_directories(samples_);
+    const std::string big = "[SampleFolder]\r\nPop\r\n" + std::string(20000, ';') + "\r\n";
+    std::ofstream(samples_ / "config.ini", std::ios::binary) << big;
+    {
+        const tonarik::testing::FileSizeLimit limit(10000);
+        const Result<> added = AddSetToCatalogue(samples_ / "config.ini", "Rock");
+        ASSERT_FALSE(added.Ok());
+        EXPECT_NE(added.Error().find("brak miejsca"), std::string::npos) << added.Error();
+    }
+    std::ifstream in(samples_ / "config.ini", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), big);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(samples_), {}), 1)
+        << "only config.ini";
+}
+
+// Two makers finishing together both end up listed: each lists its set in
+// the catalogue as it is on disk then, one at a time.
+TEST_F(SetMakerTest, ListsEverySetWhenMakersFinishTogether) {
+    std::filesystem::create_directories(samples_);
+    std::ofstream(samples_ / "config.ini", std::ios::binary) << "[SampleFolder]\r\nPop\r\n";
+    std::vector<Result<SetPlan>> plans;
+    for (int i = 0; i < 8; ++i) {
+        plans.push_back(PlanSampleSet({samples_, "Zestaw " + std::to_string(i)}));
+        ASSERT_TRUE(plans.back().Ok());
+    }
+    {
+        std::vector<std::jthread> makers;
+        for (const Result<SetPlan>& plan : plans) {
+            makers.emplace_back([&plan, this] {
+                EXPECT_TRUE(ApplyCatalogueChange(samples_ / "config.ini", plan->catalogue).Ok());
+            });
+        }
+    }
+    SampleCatalogue catalogue(samples_);
+    (void)catalogue.LoadSampleConfig();
+    EXPECT_EQ(catalogue.SampleSets().size(), 9u);
+    EXPECT_FALSE(std::filesystem::exists(samples_ / "config.ini.lock"));
+}
+
+// A folder of the set's name that appears while the set is encoded (another
+// maker, a hand copy) is not replaced unless replacing was asked for.
+TEST_F(SetMakerTest, RefusesAFolderOfTheSameNameThatAppearedMeanwhile) {
+    std::filesystem::create_directories(samples_);
+    const Result<SetPlan> plan = PlanSampleSet({samples_, "Nowy"});
+    ASSERT_TRUE(plan.Ok());
+    std::filesystem::create_directories(samples_ / "nowy");
+    std::ofstream(samples_ / "nowy" / "wav.wav", std::ios::binary) << "made by hand";
+    const Result<> made = MakePlannedSet(*plan, Reference());
+    ASSERT_FALSE(made.Ok());
+    EXPECT_NE(made.Error().find("powstał w międzyczasie"), std::string::npos) << made.Error();
+    std::ifstream in(samples_ / "nowy" / "wav.wav", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "made by hand");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(samples_), {}), 1)
+        << "no staging folder left";
+}
+
+// What a killed maker left behind goes the next time a set is made; a fresh
+// one may be another maker's at work and stays.
+TEST_F(SetMakerTest, RemovesStagingFoldersLeftByAKilledMaker) {
+    std::filesystem::create_directories(samples_ / ".Stary.new-123456");
+    std::ofstream(samples_ / ".Stary.new-123456" / "032.mp3", std::ios::binary) << "half";
+    std::filesystem::last_write_time(
+        samples_ / ".Stary.new-123456",
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    std::filesystem::create_directories(samples_ / ".Inny.new-654321");
+    std::filesystem::create_directories(samples_ / ".moje notatki");
+    std::filesystem::last_write_time(
+        samples_ / ".moje notatki",
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_TRUE(MakeSampleSet({samples_, "Nowy"}, Reference()).Ok());
+    EXPECT_FALSE(std::filesystem::exists(samples_ / ".Stary.new-123456"));
+    EXPECT_TRUE(std::filesystem::exists(samples_ / ".Inny.new-654321"));
+    EXPECT_TRUE(std::filesystem::exists(samples_ / ".moje notatki"));
+}
+
+// A name written as base letters and marks (as macOS names files) makes a
+// set folder and a catalogue line in the one composed form.
+TEST_F(SetMakerTest, StoresADecomposedNameComposed) {
+    const std::string decomposed = "Zaz\u0307o\u0301\u0142c\u0301 ge\u0328s\u0301la\u0328";
+    ASSERT_EQ(MakeSampleSet({samples_, decomposed}, Reference()).Error(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(samples_ / PathFromUtf8("Zażółć gęślą")));
+    SampleCatalogue catalogue(samples_);
+    (void)catalogue.LoadSampleConfig();
+    EXPECT_EQ(catalogue.SampleSets(), (std::vector<std::string>{"Zażółć gęślą"}));
 }
 
 }  // namespace

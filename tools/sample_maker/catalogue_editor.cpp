@@ -1,7 +1,10 @@
 #include "tools/sample_maker/catalogue_editor.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <thread>
 
 #include "samples/case_fold.h"
 #include "samples/ini_file.h"
@@ -76,16 +79,35 @@ std::string WithLine(std::string text, std::string_view line) {
     return text;
 }
 
+// `path` with `suffix` added to its name, through UTF-8 (a narrow path is
+// the ANSI code page on Windows).
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    return PathFromUtf8(PathToUtf8(path) + std::string(suffix));
+}
+
+std::string RandomTag() {
+    std::random_device entropy;
+    return std::to_string(entropy()) + std::to_string(entropy());
+}
+
+// Through a temporary file of this writer's own, every write checked; the
+// temporary file never outlives a failure.
 Result<> WriteReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    std::string suffix = ".";
+    suffix += RandomTag();
+    suffix += ".tmp";
+    const std::filesystem::path temporary = WithSuffix(path, suffix);
+    std::error_code error;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) {
-            return Failure{"Nie można zapisać pliku " + PathToUtf8(temporary)};
+            out.close();
+            std::filesystem::remove(temporary, error);
+            return Failure{"Nie można zapisać pliku " + PathToUtf8(path) +
+                           " (brak miejsca na dysku lub brak prawa zapisu)."};
         }
     }
-    std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
@@ -93,6 +115,52 @@ Result<> WriteReplacing(const std::filesystem::path& path, std::string_view byte
     }
     return Done{};
 }
+
+// Holds the catalogue for one writer at a time, across processes: a folder
+// beside it, made only by whoever takes the lock. A lock left by a writer
+// that was killed is taken over after a minute.
+class CatalogueLock final {
+  public:
+    explicit CatalogueLock(const std::filesystem::path& configPath)
+        : path_(WithSuffix(configPath, ".lock")) {
+        using namespace std::chrono_literals;
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        std::error_code error;
+        while (!std::filesystem::create_directory(path_, error)) {
+            // The other writer's lock may vanish between the two checks
+            // inside create_directory: only something else in its place, or
+            // waiting too long, is a failure.
+            std::error_code ignored;
+            const bool blocked = error && std::filesystem::exists(path_, ignored) &&
+                                 !std::filesystem::is_directory(path_, ignored);
+            if (blocked || (error && error != std::errc::file_exists) ||
+                std::chrono::steady_clock::now() > giveUp) {
+                return;
+            }
+            const auto since = std::filesystem::last_write_time(path_, error);
+            if (!error && std::filesystem::file_time_type::clock::now() - since > 1min) {
+                std::filesystem::remove(path_, error);
+                continue;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        held_ = true;
+    }
+    ~CatalogueLock() {
+        if (held_) {
+            std::error_code error;
+            std::filesystem::remove(path_, error);
+        }
+    }
+    CatalogueLock(const CatalogueLock&) = delete;
+    CatalogueLock& operator=(const CatalogueLock&) = delete;
+
+    [[nodiscard]] bool Held() const { return held_; }
+
+  private:
+    std::filesystem::path path_;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -123,6 +191,7 @@ std::string NewCatalogueText() {
 Result<CatalogueChange> PlanSetInCatalogue(const std::filesystem::path& configPath,
                                            std::string_view setName) {
     CatalogueChange change;
+    change.setName = std::string(setName);
     std::error_code error;
     if (std::filesystem::exists(configPath, error)) {
         std::ifstream in(configPath, std::ios::binary);
@@ -146,23 +215,49 @@ Result<CatalogueChange> PlanSetInCatalogue(const std::filesystem::path& configPa
                        ". Wybierz nazwę z polskich lub łacińskich liter."};
     }
     if (encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be) {
-        // Edited as UTF-8 text and written back whole; UTF-16 keeps every
-        // character, so the other lines come back as they were.
-        const std::string edited = WithLine(DecodeWindowsText(change.bytes), setName);
-        change.bytes = std::string(encoding == TextEncoding::Utf16Le ? "\xFF\xFE" : "\xFE\xFF") +
-                       *EncodeText(edited, encoding);
+        // Edited as UTF-8 text and written back whole, which keeps the other
+        // lines only when the file is whole UTF-16 (no odd byte, no half of
+        // a pair): otherwise it is left as it is.
+        const std::string mark(encoding == TextEncoding::Utf16Le ? "\xFF\xFE" : "\xFE\xFF");
+        const std::string text = DecodeWindowsText(change.bytes);
+        if (mark + EncodeText(text, encoding).value_or("") != change.bytes) {
+            return Failure{"Plik " + PathToUtf8(configPath) +
+                           " ma uszkodzony zapis UTF-16, więc nie da się go zmienić bez utraty "
+                           "danych; zostawiono go bez zmian. Popraw go albo usuń, a program "
+                           "utworzy nowy."};
+        }
+        change.bytes = mark + *EncodeText(WithLine(text, setName), encoding);
     } else {
         change.bytes = WithLine(change.bytes, *line);
+    }
+    // Never announce a set the program will not find: the new file must read
+    // back with exactly this name listed.
+    if (!IsListed(change.bytes, setName)) {
+        return Failure{"Nazwy \"" + std::string(setName) + "\" program nie odczytałby z pliku " +
+                       PathToUtf8(configPath) +
+                       " tak, jak ją zapisano (w jednym słowie miesza litery łacińskie z innym "
+                       "pismem). Wybierz inną nazwę."};
     }
     return change;
 }
 
 Result<> ApplyCatalogueChange(const std::filesystem::path& configPath,
                               const CatalogueChange& change) {
-    if (change.alreadyListed) {
+    const CatalogueLock lock(configPath);
+    if (!lock.Held()) {
+        return Failure{"Plik " + PathToUtf8(configPath) +
+                       " jest zajęty przez inny program dodający zestaw. Spróbuj ponownie."};
+    }
+    // Planned again from what is on disk now, so what another writer added
+    // since the plan was made stays.
+    Result<CatalogueChange> now = PlanSetInCatalogue(configPath, change.setName);
+    if (!now) {
+        return Failure{now.Error()};
+    }
+    if (now->alreadyListed) {
         return Done{};
     }
-    return WriteReplacing(configPath, change.bytes);
+    return WriteReplacing(configPath, now->bytes);
 }
 
 Result<> AddSetToCatalogue(const std::filesystem::path& configPath, std::string_view setName) {

@@ -14,17 +14,21 @@ namespace tonarik::tools {
 
 // A catalogue with a set added, ready to be written.
 struct CatalogueChange {
+    std::string setName;
     bool alreadyListed = false;  // nothing to write
-    std::string bytes;           // the whole new file
+    std::string bytes;           // the whole new file, as planned
 };
 
 // What the catalogue `configPath` becomes with `setName` listed, without
-// writing anything: refuses a name the file's encoding cannot hold, so a
-// caller can ask before doing any work.
+// writing anything: refuses a name the file's encoding cannot hold, a name
+// the reader would not read back as written, and a damaged UTF-16 file, so
+// a caller can ask before doing any work.
 [[nodiscard]] Result<CatalogueChange> PlanSetInCatalogue(const std::filesystem::path& configPath,
                                                          std::string_view setName);
 
-// Writes a planned change, replacing the file in one step.
+// Lists the planned set in the catalogue as it is on disk now (what others
+// added since the plan stays), one writer at a time across processes,
+// replacing the file in one step.
 [[nodiscard]] Result<> ApplyCatalogueChange(const std::filesystem::path& configPath,
                                             const CatalogueChange& change);
 

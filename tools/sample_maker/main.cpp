@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
             : arguments->name.value_or(tools::DefaultSetName(PathFromUtf8(*arguments->input)));
     const tools::SetRequest request{
         arguments->folder ? PathFromUtf8(*arguments->folder) : DefaultSamplesFolder(argv[0]), name,
-        arguments->replace};
+        arguments->replace, " albo użyj opcji --zastap, aby zastąpić go nowym"};
     // Everything that can refuse the set is asked before any sound is decoded.
     const tools::Result<tools::SetPlan> plan = tools::PlanSampleSet(request);
     if (!plan) {
@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
     if (arguments->demo) {
         excerpt.pcm = tools::QuantiseTo16Bits(tools::SynthesiseDemoPiece(), /*dither=*/true);
     } else {
-        tools::Result<tools::Excerpt> read =
-            tools::ReadLosslessExcerpt(PathFromUtf8(*arguments->input), arguments->excerpt);
+        tools::Result<tools::Excerpt> read = tools::ReadLosslessExcerpt(
+            PathFromUtf8(*arguments->input), arguments->excerpt, [] { return interrupted != 0; });
         if (!read) {
             std::cerr << read.Error() << "\n";
             return 1;
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
         excerpt = std::move(*read);
     }
 
-    std::cerr << "Zestaw \"" << name << "\" (" << tools::PolishSeconds(excerpt.Seconds())
-              << " s)\n";
+    std::cerr << "Zestaw \"" << plan->request.name << "\" ("
+              << tools::PolishSeconds(excerpt.Seconds()) << " s)\n";
     for (const std::string& notice : tools::ExcerptNotices(excerpt)) {
         std::cerr << "Uwaga: " << notice << "\n";
     }
@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
         std::cerr << made.Error() << "\n";
         return 1;
     }
-    std::cerr << "Gotowe: " << PathToUtf8(request.samplesFolder / PathFromUtf8(name)) << "\n";
+    std::cerr << "Gotowe: " << PathToUtf8(request.samplesFolder / PathFromUtf8(plan->request.name))
+              << "\n";
     return 0;
 }

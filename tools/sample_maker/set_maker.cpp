@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <new>
@@ -14,6 +15,7 @@
 
 #include "engine/quality_classes.h"
 #include "samples/case_fold.h"
+#include "samples/composed_form.h"
 #include "samples/utf8_path.h"
 #include "tools/sample_maker/catalogue_editor.h"
 #include "tools/sample_maker/memory_sound_file.h"
@@ -54,6 +56,44 @@ std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::pat
     return std::nullopt;
 }
 
+// The hidden folders a maker works in, named by HiddenSibling:
+// ".<name>.<purpose>-<digits>".
+bool IsStagingName(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (!name.starts_with('.') || dot == 0 || dot == std::string::npos) {
+        return false;
+    }
+    const std::string tail = name.substr(dot + 1);
+    for (const std::string_view purpose : {"new-", "old-", "probe-"}) {
+        if (tail.starts_with(purpose) && tail.size() > purpose.size() &&
+            tail.find_first_not_of("0123456789", purpose.size()) == std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Removes what a maker that was killed left in `folder`; a folder touched
+// within the hour may be another maker's at work and stays.
+void RemoveAbandonedStaging(const std::filesystem::path& folder) {
+    using namespace std::chrono_literals;
+    std::error_code error;
+    std::vector<std::filesystem::path> abandoned;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        const auto touched = it->last_write_time(ignored);
+        if (!ignored && it->is_directory(ignored) &&
+            IsStagingName(PathToUtf8(it->path().filename())) &&
+            std::filesystem::file_time_type::clock::now() - touched > 1h) {
+            abandoned.push_back(it->path());
+        }
+    }
+    for (const std::filesystem::path& path : abandoned) {
+        std::filesystem::remove_all(path, error);
+    }
+}
+
 struct Encoding {
     std::string file;
     std::function<Result<std::string>()> encode;
@@ -61,7 +101,11 @@ struct Encoding {
 
 }  // namespace
 
-Result<SetPlan> PlanSampleSet(const SetRequest& request) {
+Result<SetPlan> PlanSampleSet(const SetRequest& original) {
+    // One name, one way of writing it: a decomposed "ż" (as macOS names
+    // files) would name a folder the catalogue's reader cannot match.
+    SetRequest request = original;
+    request.name = ComposedForm(original.name);
     if (Result<> name = CheckSetName(request.name); !name) {
         return Failure{name.Error()};
     }
@@ -73,7 +117,7 @@ Result<SetPlan> PlanSampleSet(const SetRequest& request) {
     plan.existing = FindIgnoringCase(request.samplesFolder, request.name);
     if (plan.existing && !request.replace) {
         return Failure{"Zestaw \"" + PathToUtf8(plan.existing->filename()) +
-                       "\" już istnieje. Użyj opcji --zastap, aby zastąpić go nowym."};
+                       "\" już istnieje. Wybierz inną nazwę" + request.replaceHint + "."};
     }
     Result<CatalogueChange> catalogue =
         PlanSetInCatalogue(request.samplesFolder / "config.ini", request.name);
@@ -128,6 +172,7 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
             std::filesystem::remove(request.samplesFolder, error);
         }
     };
+    RemoveAbandonedStaging(request.samplesFolder);
     const std::filesystem::path staging = HiddenSibling(request.samplesFolder, request.name, "new");
     if (!std::filesystem::create_directory(staging, error)) {
         undoFolder();
@@ -213,6 +258,16 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         return Failure{IsCancelled(cancelled) ? std::string(CancelledMessage) : *firstFailure};
     }
 
+    // A set of this name made meanwhile (by another maker, or by hand) is
+    // replaced only when replacing was asked for.
+    if (!plan.existing && !request.replace &&
+        FindIgnoringCase(request.samplesFolder, request.name)) {
+        std::filesystem::remove_all(staging, error);
+        return Failure{"Zestaw \"" + request.name +
+                       "\" powstał w międzyczasie, gdy trwało kodowanie; nie zastąpiono go. "
+                       "Wybierz inną nazwę" +
+                       request.replaceHint + "."};
+    }
     std::filesystem::path previous;
     if (std::filesystem::exists(target, error)) {
         previous = HiddenSibling(request.samplesFolder, request.name, "old");

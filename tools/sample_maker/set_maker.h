@@ -15,6 +15,9 @@ struct SetRequest {
     std::filesystem::path samplesFolder;  // the program's Sample folder
     std::string name;                     // the set's folder name, UTF-8
     bool replace = false;                 // replace a set of the same name
+    // How the caller offers replacing, added to the refusal of a name in
+    // use ("albo użyj opcji --zastap").
+    std::string replaceHint{};
 };
 
 struct SetProgress {

@@ -1,10 +1,50 @@
 #include "tools/sample_maker/set_name.h"
 
+#include <string>
+
 namespace tonarik::tools {
+
+namespace {
+
+std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+// CON, PRN, AUX, NUL, COM1..COM9 and LPT1..LPT9, in any letter case and with
+// any extension, name devices on Windows, never folders.
+bool IsWindowsDeviceName(std::string_view name) {
+    std::string stem(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ') {
+        stem.pop_back();
+    }
+    for (char& c : stem) {
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") {
+        return true;
+    }
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+           stem[3] >= '1' && stem[3] <= '9';
+}
+
+}  // namespace
 
 Result<> CheckSetName(std::string_view name) {
     if (name.empty()) {
         return Failure{"Nazwa zestawu nie może być pusta."};
+    }
+    if (CharacterCount(name) > MaxSetNameLength) {
+        return Failure{"Nazwa zestawu może mieć najwyżej " + std::to_string(MaxSetNameLength) +
+                       " znaki."};
+    }
+    if (IsWindowsDeviceName(name)) {
+        return Failure{"Nazwa \"" + std::string(name) +
+                       "\" jest w systemie Windows zastrzeżona dla urządzeń (CON, PRN, AUX, NUL, "
+                       "COM1–COM9, LPT1–LPT9); wybierz inną."};
     }
     if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') {
         return Failure{
