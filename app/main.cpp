@@ -5,10 +5,12 @@
 
 #include "app/program.h"
 #include "ui/fonts.h"
+#include "ui/qt_texts.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     tonarik::ui::InstallFontSubstitutes();
+    tonarik::ui::InstallQtPolishTexts();
 
     tonarik::app::Program program({});
     program.Start();

@@ -135,19 +135,16 @@ void Tf_MainForm::showEvent(QShowEvent* event) {
 }
 
 void Tf_MainForm::FormShow() {
-    if (!InitAudio() && services_.requestEnd) {
-        services_.requestEnd();
-    }
+    InitAudio();
 }
 
-bool Tf_MainForm::InitAudio() {
+void Tf_MainForm::InitAudio() {
     if (services_.audio->Init() != audio::AudioEngine::InitResult::Device) {
         services_.messages->Show(
             nullptr, MessageBoxes::Icon::Warning, u"UWAGA !!!"_s,
             u"Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty dźwiękowej). Sprawdź "
             u"czy wszystko jest poprawnie zainstalowane !!!"_s);
     }
-    return true;
 }
 
 void Tf_MainForm::closeEvent(QCloseEvent* event) {

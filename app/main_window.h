@@ -135,7 +135,9 @@ class Tf_MainForm final : public QWidget {
                               double seconds, const QStringList& notices);
 
     // Start-up and shutdown.
-    bool InitAudio();
+    // Without a device the program goes on silently (on its own clock), after
+    // a warning.
+    void InitAudio();
     void StopAudio();
 
     // The test.

@@ -12,6 +12,7 @@
 #include "about/about_window.h"
 #include "app/settings_page.h"
 #include "tests/app/window_fixture.h"
+#include "ui/qt_texts.h"
 
 namespace tonarik::app::testing {
 namespace {
@@ -95,6 +96,14 @@ TEST_F(WindowTest, WithoutASoundDeviceWarnsOnceAndRunsTheTestSilently) {
         EXPECT_TRUE(Button("sb_Back")->isEnabled()) << silentDriver;
         EXPECT_EQ(boxes_.boxes.size(), 1u) << silentDriver;
     }
+}
+
+// Qt's own dialogs ("Wybierz nagranie", the standard buttons) speak Polish.
+TEST(QtPolishTexts, TranslateQtsOwnButtonsAndFileDialog) {
+    ASSERT_TRUE(ui::InstallQtPolishTexts());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QStringLiteral("Nazwa &pliku:"));
 }
 
 }  // namespace
