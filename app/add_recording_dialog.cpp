@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,7 +44,8 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     lab_Nagranie->setTextFormat(Qt::PlainText);  // the file's name is the user's
     lab_Nagranie->setWordWrap(true);
     lab_Nagranie->setText(u"Nagranie: "_s + recordingName + u"\nDługość: "_s +
-                          QString::fromStdString(tools::PolishSeconds(recordingSeconds)) + u" s"_s);
+                          QLocale().toString(recordingSeconds, 'f', 1) +
+                          u" s"_s);  // as the boxes below
     layout->addWidget(lab_Nagranie);
 
     auto* form = new QFormLayout;

@@ -187,6 +187,12 @@ void AudioEngine::OwnClockLoop(const std::stop_token& stop) {
             mixer_->Render(buffer.data(), options_.bufferFrames);
         }
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+        // After a stall (a debugger, heavy load) the clock starts afresh
+        // instead of rendering the backlog at once, which would fire every
+        // slot event of it together; a real output slips the same way.
+        if (const auto now = std::chrono::steady_clock::now(); now > next + 4 * period) {
+            next = now;
+        }
         std::this_thread::sleep_until(next);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -68,7 +70,12 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingThatTheNextTestDraws) {
     AddRecordingDialog* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->ed_Nazwa->text(), QStringLiteral("nagranie")) << "the maker's default";
-    EXPECT_TRUE(dialog->lab_Nagranie->text().contains(QStringLiteral("4,0 s")));
+    // One decimal mark in the dialog, the user's.
+    const QChar mark = QLocale().decimalPoint().front();
+    EXPECT_TRUE(dialog->lab_Nagranie->text().contains(QStringLiteral("4") + mark + u'0' +
+                                                      QStringLiteral(" s")))
+        << dialog->lab_Nagranie->text().toStdString();
+    EXPECT_EQ(dialog->se_Dlugosc->text(), QStringLiteral("4") + mark + QStringLiteral("0 s"));
     dialog->ed_Nazwa->setText(QStringLiteral("Moje nagranie"));
     dialog->sb_Dodaj->click();
     ASSERT_NE(window.Job(), nullptr) << "made in the background";

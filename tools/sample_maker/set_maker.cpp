@@ -196,9 +196,13 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         if (!bytes) {
             fail(bytes.Error());
         } else if (!WriteFile(staging / PathFromUtf8(file), *bytes)) {
-            fail("Nie udało się zapisać pliku " + file + " zestawu w " +
-                 PathToUtf8(request.samplesFolder) +
-                 " (brak miejsca na dysku lub brak prawa zapisu).");
+            std::error_code ignored;
+            const std::filesystem::space_info space =
+                std::filesystem::space(request.samplesFolder, ignored);
+            const bool full = !ignored && space.available < bytes->size();
+            fail((full ? "Na dysku zabrakło miejsca na plik " : "Nie udało się zapisać pliku ") +
+                 file + " zestawu w " + PathToUtf8(request.samplesFolder) +
+                 (full ? ". Zwolnij miejsce i spróbuj ponownie." : "."));
         }
     };
     // Nothing thrown may leave a thread: it would end the program and leave
