@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +21,9 @@
 #include "app/trial_page.h"
 #include "common/U_WspolneFunkcje.h"
 #include "engine/duration_estimate.h"
+#include "samples/utf8_path.h"
 #include "ui/fonts.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::app {
 
@@ -46,7 +49,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)),
-      catalogue_(services_.samplePath),
+      catalogue_(services_.sampleFolders),
       player_(*services_.audio) {
     setObjectName(u"Tf_MainForm"_s);
     setFont(PixelFont(u"Tahoma"_s, 11));
@@ -65,6 +68,11 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     nb_Zakladki->addWidget(ts_Test);
     nb_Zakladki->addWidget(ts_Finish);
     Panel1 = new ButtonBar(this);
+    // Where the user's own sets go, as this installation keeps them.
+    ts_Start->Label4->setToolTip(ui::PlainHint(
+        u"Własne próbki dodasz przyciskiem „Dodaj nagranie…” albo programem tonarik-zestaw. "
+        u"Trafiają do folderu:\n"_s +
+        QDir::toNativeSeparators(QString::fromStdString(PathToUtf8(services_.samplePath)))));
 
     // Only the two bars and the check box take part in the tab order.
     setTabOrder(ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu);

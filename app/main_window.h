@@ -45,7 +45,10 @@ class Tf_MainForm final : public QWidget {
     // What the window works with; the entry passes the real ones, tests
     // their own.
     struct Services {
-        std::filesystem::path samplePath;  // the folder "Sample" beside the executable
+        // The samples folders read as one catalogue (the user's first), and
+        // the one new sets are made in.
+        std::vector<std::filesystem::path> sampleFolders;
+        std::filesystem::path samplePath;
         QString executablePath;
         QSettings* installRecord = nullptr;  // where the installation is recorded
         audio::AudioEngine* audio = nullptr;

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/recording_job.h"
 #include "app/recording_progress.h"
+#include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik::app {
@@ -158,6 +159,13 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     (void)catalogue_.LoadSampleConfig();
     QString text = u"Dodano zestaw „"_s + name + u"” ("_s + Text(tools::PolishSeconds(seconds)) +
                    u" s). Następny test może go wylosować."_s;
+    for (const std::filesystem::path& folder : services_.sampleFolders) {
+        if (folder != services_.samplePath && CatalogueListsSet(folder, name.toStdString())) {
+            text +=
+                u"\n\nZestaw o tej nazwie jest też wśród zestawów dołączonych do programu; "
+                u"testy będą używać Twojego."_s;
+        }
+    }
     for (const QString& notice : notices) {
         text += u"\n\n"_s + notice;
     }

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QMetaObject>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "about/about_window.h"
 #include "app/glyphs.h"
 #include "app/main_window.h"
+#include "samples/program_layout.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik::app {
@@ -33,6 +35,11 @@ Program::Program(ProgramOptions options)
     SetProgramIdentity();
     const QString folder = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                            : options.programFolder;
+    const QString userData = options.userDataFolder.isEmpty()
+                                 ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                 : options.userDataFolder;
+    const ProgramLayout layout =
+        ChooseLayout(PathFromUtf8(folder.toStdString()), PathFromUtf8(userData.toStdString()));
     MessageBoxes* messages = options.messages;
     if (messages == nullptr) {
         ownBoxes_ = std::make_unique<ModalMessageBoxes>();
@@ -47,7 +54,8 @@ Program::Program(ProgramOptions options)
             : std::make_unique<QSettings>(options.installRecordFile, QSettings::IniFormat);
 
     Tf_MainForm::Services services;
-    services.samplePath = PathFromUtf8((folder + u"/Sample"_s).toStdString());
+    services.sampleFolders = layout.SampleFolders();
+    services.samplePath = layout.userSamples;
     services.executablePath = QDir::toNativeSeparators(options.executablePath.isEmpty()
                                                            ? QCoreApplication::applicationFilePath()
                                                            : options.executablePath);
@@ -71,7 +79,7 @@ Program::Program(ProgramOptions options)
 
     about::TF_About::Services aboutServices;
     aboutServices.applicationTitle = ApplicationTitle();
-    aboutServices.helpFilePath = folder + u"/help/tonarik.html"_s;
+    aboutServices.helpFilePath = QString::fromStdString(PathToUtf8(layout.HelpFile()));
     aboutServices.isOnline = std::move(options.isOnline);
     aboutServices.infoFileUrl =
         options.infoFileUrl.isEmpty() ? InfoFileUrlOverride() : options.infoFileUrl;

@@ -25,7 +25,8 @@ class Tf_MainForm;
 // itself, its window tests, the screenshot tour, the benchmarks). Everything
 // left empty gets what the program uses.
 struct ProgramOptions {
-    QString programFolder;             // holds Sample/ and help/; empty: the executable's
+    QString programFolder;             // the executable's folder; empty: the running one's
+    QString userDataFolder;            // empty: the user's data folder for the program
     QString executablePath;            // recorded at installation; empty: the running one
     QString installRecordFile;         // an ini file; empty: the platform's place for it
     MessageBoxes* messages = nullptr;  // null: modal boxes

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     SilentBoxes boxes;
     tonarik::app::ProgramOptions options;
     options.programFolder = settingsFolder.path();
+    options.userDataFolder = settingsFolder.filePath(QStringLiteral("dane"));
     options.executablePath = QCoreApplication::applicationFilePath();
     options.askRecordingPath = [&settingsFolder] {
         return settingsFolder.filePath(QStringLiteral("moje nagranie.wav"));

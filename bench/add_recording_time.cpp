@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     PrintedBoxes boxes;
     tonarik::app::ProgramOptions options;
     options.programFolder = programFolder;
+    options.userDataFolder = programFolder + QStringLiteral("/dane");
     options.installRecordFile = programFolder + QStringLiteral("/record.ini");
     options.resultsFolder = programFolder + QStringLiteral("/wyniki");
     options.messages = &boxes;

@@ -51,22 +51,58 @@ std::string SetNameOf(const IniEntry& entry) {
 }
 
 SampleCatalogue::SampleCatalogue(std::filesystem::path samplePath)
-    : samplePath_(std::move(samplePath)) {}
+    : SampleCatalogue(std::vector{std::move(samplePath)}) {}
+
+SampleCatalogue::SampleCatalogue(std::vector<std::filesystem::path> samplePaths) {
+    for (std::filesystem::path& path : samplePaths) {
+        roots_.push_back({std::move(path), {}, {}, {}});
+    }
+}
 
 CatalogueLoad SampleCatalogue::LoadSampleConfig() {
-    const std::filesystem::path configPath = samplePath_ / ConfigFileName;
-    if (!FileExists(configPath)) {
+    bool anyFile = false;
+    bool anySection = false;
+    std::vector<std::string> sets;
+    std::unordered_map<std::string, std::size_t> rootOfSet;
+    std::unordered_set<std::string> taken;  // folded names of earlier folders
+    for (std::size_t root = 0; root < roots_.size(); ++root) {
+        const std::filesystem::path configPath = roots_[root].path / ConfigFileName;
+        if (!FileExists(configPath)) {
+            continue;
+        }
+        anyFile = true;
+        const std::optional<IniFile> config = IniFile::Load(configPath);
+        if (!config || !config->SectionExists(CatalogueSection)) {
+            continue;
+        }
+        anySection = true;
+        std::unordered_set<std::string> listedHere;
+        for (const IniEntry& entry : config->SectionEntries(CatalogueSection)) {
+            std::string name = SetNameOf(entry);
+            const std::string folded = FoldCase(name);
+            if (taken.contains(folded)) {
+                continue;  // an earlier folder's set of this name wins
+            }
+            listedHere.insert(folded);
+            rootOfSet.emplace(name, root);
+            sets.push_back(std::move(name));
+        }
+        taken.merge(listedHere);
+    }
+    if (!anyFile) {
         return CatalogueLoad::FileMissing;
     }
-    const std::optional<IniFile> config = IniFile::Load(configPath);
-    if (!config || !config->SectionExists(CatalogueSection)) {
+    if (!anySection) {
         return CatalogueLoad::NoEntries;
     }
-    sampleSets_.clear();
-    for (const IniEntry& entry : config->SectionEntries(CatalogueSection)) {
-        sampleSets_.push_back(SetNameOf(entry));
-    }
+    sampleSets_ = std::move(sets);
+    rootOfSet_ = std::move(rootOfSet);
     return sampleSets_.empty() ? CatalogueLoad::NoEntries : CatalogueLoad::Loaded;
+}
+
+const SampleCatalogue::Root& SampleCatalogue::RootOf(const std::string& setName) const {
+    const auto found = rootOfSet_.find(setName);
+    return roots_[found == rootOfSet_.end() ? 0 : found->second];
 }
 
 std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& generator) {
@@ -105,24 +141,27 @@ std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& gene
 bool SampleCatalogue::SetFolderExists(const std::string& setName) const {
     // The listing answers for most names; others (nested entries, names the
     // listing lacks) are asked of the file system.
-    return exactFolders_.contains(setName) || listedFolders_.contains(FoldCase(setName)) ||
+    const Root& root = RootOf(setName);
+    return root.exactFolders.contains(setName) || root.listedFolders.contains(FoldCase(setName)) ||
            FolderExists(SetFolder(setName));
 }
 
 void SampleCatalogue::RefreshFolderListing() {
     // Adding, removing or renaming a folder changes the time stamp of the
     // folder that holds it, so an unchanged stamp means an unchanged listing.
-    std::error_code error;
-    const auto stamp = std::filesystem::last_write_time(samplePath_, error);
-    if (!error && listingStamp_ == stamp) {
-        return;
+    for (Root& root : roots_) {
+        std::error_code error;
+        const auto stamp = std::filesystem::last_write_time(root.path, error);
+        if (!error && root.listingStamp == stamp) {
+            continue;
+        }
+        root.listedFolders = ListFolderNames(root.path);
+        root.exactFolders.clear();
+        for (const auto& [folded, name] : root.listedFolders) {
+            root.exactFolders.insert(name);
+        }
+        root.listingStamp = error ? std::nullopt : std::optional(stamp);
     }
-    listedFolders_ = ListFolderNames(samplePath_);
-    exactFolders_.clear();
-    for (const auto& [folded, name] : listedFolders_) {
-        exactFolders_.insert(name);
-    }
-    listingStamp_ = error ? std::nullopt : std::optional(stamp);
 }
 
 SampleCatalogue::Located SampleCatalogue::Locate(const std::filesystem::path& folder,
@@ -160,6 +199,7 @@ SampleCatalogue::Located SampleCatalogue::Locate(const std::filesystem::path& fo
 }
 
 std::filesystem::path SampleCatalogue::SetFolder(std::string_view setName) const {
+    const Root& root = RootOf(std::string(setName));
     // Entries come from Windows, where "\" separates folders. A leading
     // separator must not turn the entry into an absolute path.
     std::string relative(setName);
@@ -169,16 +209,16 @@ std::filesystem::path SampleCatalogue::SetFolder(std::string_view setName) const
     // A folder directly inside the samples folder is named as the listing
     // shows it (the exact name first).
     if (relative.find('/') == std::string::npos) {
-        if (exactFolders_.contains(relative)) {
-            return samplePath_ / PathFromUtf8(relative);
+        if (root.exactFolders.contains(relative)) {
+            return root.path / PathFromUtf8(relative);
         }
-        if (const auto listed = listedFolders_.find(FoldCase(relative));
-            listed != listedFolders_.end()) {
-            return samplePath_ / PathFromUtf8(listed->second);
+        if (const auto listed = root.listedFolders.find(FoldCase(relative));
+            listed != root.listedFolders.end()) {
+            return root.path / PathFromUtf8(listed->second);
         }
     }
     // Otherwise each step of the entry in the letter case found on disk.
-    std::filesystem::path folder = samplePath_;
+    std::filesystem::path folder = root.path;
     for (const std::filesystem::path& step : PathFromUtf8(relative)) {
         const Located located = Locate(folder, step);
         folder = located.path;
@@ -195,6 +235,17 @@ std::optional<std::filesystem::path> SampleCatalogue::SetFile(std::string_view s
                                                               std::string_view file) const {
     Located located = Locate(SetFolder(setName), PathFromUtf8(file));
     return located.isFile ? std::optional(std::move(located.path)) : std::nullopt;
+}
+
+bool CatalogueListsSet(const std::filesystem::path& samplesFolder, std::string_view setName) {
+    SampleCatalogue catalogue(samplesFolder);
+    if (catalogue.LoadSampleConfig() != CatalogueLoad::Loaded) {
+        return false;
+    }
+    const std::string folded = FoldCase(setName);
+    return std::ranges::any_of(catalogue.SampleSets(), [&folded](const std::string& listed) {
+        return FoldCase(listed) == folded;
+    });
 }
 
 }  // namespace tonarik

@@ -37,15 +37,25 @@ enum class CatalogueLoad {
 // Folder and file names match without regard to letter case on every file
 // system, as on Windows ("demo" names the folder "Demo", "WAV.WAV" is the
 // reference); where several names differ only in case, the exact one wins.
+// Whether the catalogue of `samplesFolder` lists a set named `setName` (in
+// any letter case).
+[[nodiscard]] bool CatalogueListsSet(const std::filesystem::path& samplesFolder,
+                                     std::string_view setName);
+
 class SampleCatalogue final {
   public:
     explicit SampleCatalogue(std::filesystem::path samplePath);
+    // Several samples folders, each with its own config.ini, read as one
+    // catalogue: a set listed in an earlier folder hides a set of the same
+    // name (in any letter case) in a later one.
+    explicit SampleCatalogue(std::vector<std::filesystem::path> samplePaths);
 
-    [[nodiscard]] const std::filesystem::path& SamplePath() const { return samplePath_; }
     [[nodiscard]] const std::vector<std::string>& SampleSets() const { return sampleSets_; }
 
-    // Replaces the list by the set names of config.ini (see SetNameOf; a
-    // "key=value" name rarely exists and is then dropped at the first draw).
+    // Replaces the list by the set names of the config.ini files (see
+    // SetNameOf; a "key=value" name rarely exists and is then dropped at the
+    // first draw). Loaded when any folder lists a set; FileMissing when no
+    // folder has the file.
     CatalogueLoad LoadSampleConfig();
 
     // Drops every listed set whose folder no longer exists, then draws sets at
@@ -82,15 +92,20 @@ class SampleCatalogue final {
                                  const std::filesystem::path& name) const;
     void RefreshFolderListing();
 
-    std::filesystem::path samplePath_;
-    std::vector<std::string> sampleSets_;
-
-    // The folders directly inside the samples folder, as last listed, by their
-    // names folded to lower case, and the samples folder's time stamp at that
+    // A samples folder with the folders directly inside it, as last listed,
+    // by their names folded to lower case, and its time stamp at that
     // listing.
-    std::unordered_map<std::string, std::string> listedFolders_;
-    std::unordered_set<std::string> exactFolders_;  // the same names as they are
-    std::optional<std::filesystem::file_time_type> listingStamp_;
+    struct Root {
+        std::filesystem::path path;
+        std::unordered_map<std::string, std::string> listedFolders;
+        std::unordered_set<std::string> exactFolders;  // the same names as they are
+        std::optional<std::filesystem::file_time_type> listingStamp;
+    };
+    [[nodiscard]] const Root& RootOf(const std::string& setName) const;
+
+    std::vector<Root> roots_;
+    std::vector<std::string> sampleSets_;
+    std::unordered_map<std::string, std::size_t> rootOfSet_;  // set name -> index in roots_
 
     struct FolderNames {
         std::filesystem::file_time_type stamp;

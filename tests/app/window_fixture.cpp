@@ -62,6 +62,8 @@ Tf_MainForm& WindowTest::Start() {
     }
     ProgramOptions options;
     options.programFolder = QString::fromStdString(folder_.Path().string());
+    // Never the real user's folder, whatever layout a test brings about.
+    options.userDataFolder = QString::fromStdString((folder_.Path() / "dane").string());
     options.executablePath = QString::fromStdString((folder_.Path() / "tonarik").string());
     options.installRecordFile = QString::fromStdString((folder_.Path() / "record.ini").string());
     options.messages = &boxes_;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <set>
 
 #include "engine/quality_classes.h"
+#include "samples/program_layout.h"
 #include "tests/support/temp_folder.h"
 
 namespace tonarik {
@@ -249,6 +252,83 @@ TEST_F(SampleCatalogueTest, DrawsOnWithoutCrashingPastAnUnreadableSetFolder) {
         EXPECT_TRUE(drawn == "Open" || drawn == "Locked") << drawn;
     }
     std::filesystem::permissions(folder_.Path() / "Locked", std::filesystem::perms::owner_all);
+}
+
+// An installed program reads its shipped sets and the user's own as one
+// catalogue; the user's set wins over a shipped one of the same name.
+TEST(SampleCatalogueFolders, ReadsTheUsersAndTheShippedSetsAsOneCatalogue) {
+    testing::TempFolder folder;
+    const auto set = [&](const std::string& where, const std::string& name, const char* mark) {
+        folder.WriteFile(where + "/" + name + "/wav.wav", mark);
+        folder.WriteFile(where + "/" + name + "/032.mp3", mark);
+    };
+    folder.WriteFile("user/config.ini", "[SampleFolder]\nMoje\ndemo\n");
+    folder.WriteFile("shipped/config.ini", "[SampleFolder]\nDemo\nJazz\n");
+    set("user", "Moje", "user");
+    set("user", "demo", "user");
+    set("shipped", "Demo", "shipped");
+    set("shipped", "Jazz", "shipped");
+    SampleCatalogue catalogue({folder.Path() / "user", folder.Path() / "shipped"});
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(catalogue.SampleSets(), (std::vector<std::string>{"Moje", "demo", "Jazz"}));
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(*catalogue.SetFile("demo", "wav.wav")), "user");
+    EXPECT_EQ(read(*catalogue.SetFile("Jazz", "032.mp3")), "shipped");
+    RandomGenerator generator(7);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 200; ++i) {
+        drawn.insert(catalogue.PickSampleSet(0, generator));
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"Moje", "demo", "Jazz"}));
+}
+
+TEST(SampleCatalogueFolders, NeedsACatalogueInOneOfTheFoldersOnly) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> user;
+        std::optional<std::string> shipped;
+        CatalogueLoad load;
+    };
+    const Case cases[] = {
+        {"neither", std::nullopt, std::nullopt, CatalogueLoad::FileMissing},
+        {"no user's folder yet", std::nullopt, "[SampleFolder]\nDemo\n", CatalogueLoad::Loaded},
+        {"the user's alone", "[SampleFolder]\nMoje\n", std::nullopt, CatalogueLoad::Loaded},
+        {"both empty", "[SampleFolder]\n", "; nic\n", CatalogueLoad::NoEntries},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        if (c.user) {
+            folder.WriteFile("user/config.ini", *c.user);
+        }
+        if (c.shipped) {
+            folder.WriteFile("shipped/config.ini", *c.shipped);
+        }
+        SampleCatalogue catalogue({folder.Path() / "user", folder.Path() / "shipped"});
+        EXPECT_EQ(catalogue.LoadSampleConfig(), c.load) << c.what;
+    }
+}
+
+TEST(ChooseLayout, KeepsEverythingBesideAPortableProgramAndTheUsersSetsApartWhenInstalled) {
+    testing::TempFolder folder;
+    folder.WriteFile("portable/Sample/config.ini", "[SampleFolder]\n");
+    const ProgramLayout portable = ChooseLayout(folder.Path() / "portable", folder.Path() / "home");
+    EXPECT_TRUE(portable.portable);
+    EXPECT_EQ(portable.SampleFolders(),
+              (std::vector<std::filesystem::path>{folder.Path() / "portable" / "Sample"}));
+    EXPECT_EQ(portable.HelpFile(), folder.Path() / "portable" / "help" / "tonarik.html");
+
+    folder.MakeFolder("usr/bin");
+    const ProgramLayout installed =
+        ChooseLayout(folder.Path() / "usr" / "bin", folder.Path() / "home");
+    EXPECT_FALSE(installed.portable);
+    EXPECT_EQ(installed.userSamples, folder.Path() / "home" / "Sample");
+    EXPECT_EQ(installed.SampleFolders(),
+              (std::vector<std::filesystem::path>{folder.Path() / "home" / "Sample",
+                                                  folder.Path() / "usr/share/tonarik/Sample"}));
+    EXPECT_EQ(installed.HelpFile(), folder.Path() / "usr/share/tonarik/help/tonarik.html");
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include "samples/program_layout.h"
+#include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "tools/sample_maker/demo_piece.h"
 #include "tools/sample_maker/lossless_input.h"
@@ -81,17 +86,29 @@ std::optional<Arguments> Parse(const std::vector<std::string>& words) {
     return arguments;
 }
 
-std::filesystem::path DefaultSamplesFolder(const char* program) {
-    std::error_code error;
-    const auto executable = std::filesystem::weakly_canonical(program, error);
-    return (error ? std::filesystem::current_path() : executable.parent_path()) / "Sample";
+// Where the program itself reads and makes sets: Sample beside a portable
+// program, the user's own folder beside an installed one.
+tonarik::ProgramLayout Layout() {
+    using tonarik::PathFromUtf8;
+    QCoreApplication::setOrganizationName(QStringLiteral("Fenwaldt"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tonarik"));
+    return tonarik::ChooseLayout(
+        PathFromUtf8(QCoreApplication::applicationDirPath().toStdString()),
+        PathFromUtf8(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tonarik;
-    const std::vector<std::string> words(argv + 1, argv + argc);
+    // Qt gives the arguments and folders as Unicode on every system (the
+    // narrow argv is the ANSI code page on Windows).
+    const QCoreApplication application(argc, argv);
+    std::vector<std::string> words;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        words.push_back(argument.toStdString());
+    }
     if (std::ranges::find(words, "--help") != words.end() ||
         std::ranges::find(words, "-h") != words.end()) {
         std::cout << tools::Usage;
@@ -108,8 +125,9 @@ int main(int argc, char** argv) {
         arguments->demo
             ? arguments->name.value_or("Demo")
             : arguments->name.value_or(tools::DefaultSetName(PathFromUtf8(*arguments->input)));
+    const ProgramLayout layout = Layout();
     const tools::SetRequest request{
-        arguments->folder ? PathFromUtf8(*arguments->folder) : DefaultSamplesFolder(argv[0]), name,
+        arguments->folder ? PathFromUtf8(*arguments->folder) : layout.userSamples, name,
         arguments->replace, " albo użyj opcji --zastap, aby zastąpić go nowym"};
     // Everything that can refuse the set is asked before any sound is decoded.
     const tools::Result<tools::SetPlan> plan = tools::PlanSampleSet(request);
@@ -146,6 +164,11 @@ int main(int argc, char** argv) {
     if (!made) {
         std::cerr << made.Error() << "\n";
         return 1;
+    }
+    if (!arguments->folder && !layout.portable &&
+        CatalogueListsSet(layout.ShippedSamples(), plan->request.name)) {
+        std::cerr << "Uwaga: zestaw o tej nazwie jest też wśród zestawów dołączonych do programu; "
+                     "testy będą używać Twojego.\n";
     }
     std::cerr << "Gotowe: " << PathToUtf8(request.samplesFolder / PathFromUtf8(plan->request.name))
               << "\n";

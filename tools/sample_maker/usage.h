@@ -20,7 +20,8 @@ inline constexpr std::string_view Usage =
     "  --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie;\n"
     "                     najwyżej 300 s)\n"
     "  --zastap           zastępuje istniejący zestaw o tej nazwie\n"
-    "  --folder FOLDER    folder próbek (domyślnie Sample obok programu)\n"
+    "  --folder FOLDER    folder próbek (domyślnie Sample obok programu, a gdy program\n"
+    "                     jest zainstalowany: Sample w folderze danych użytkownika)\n"
     "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n";
 
 }  // namespace tonarik::tools

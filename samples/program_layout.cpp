@@ -1,0 +1,28 @@
+#include "samples/program_layout.h"
+
+#include <system_error>
+
+namespace tonarik {
+
+std::vector<std::filesystem::path> ProgramLayout::SampleFolders() const {
+    if (portable) {
+        return {userSamples};
+    }
+    return {userSamples, ShippedSamples()};
+}
+
+std::filesystem::path ProgramLayout::HelpFile() const {
+    return dataFolder / "help" / "tonarik.html";
+}
+
+ProgramLayout ChooseLayout(const std::filesystem::path& programFolder,
+                           const std::filesystem::path& userDataFolder) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(programFolder / "Sample" / "config.ini", error)) {
+        return {true, programFolder, programFolder / "Sample"};
+    }
+    return {false, (programFolder / ".." / "share" / "tonarik").lexically_normal(),
+            userDataFolder / "Sample"};
+}
+
+}  // namespace tonarik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace tonarik {
+
+// Where the program finds what it ships and where it keeps what the user
+// makes. The one place that decides it:
+//   - portable (a build folder, the Windows zip): the executable's folder
+//     holds Sample/config.ini; everything is read and written there, as the
+//     program always has;
+//   - installed (the Debian package): the shipped sets and help lie in
+//     <prefix>/share/tonarik beside <prefix>/bin, read only; the user's own
+//     sets go to Sample in the user's data folder.
+struct ProgramLayout {
+    bool portable = true;
+    std::filesystem::path dataFolder;   // holds the shipped Sample/ and help/
+    std::filesystem::path userSamples;  // where new sets are made
+
+    // The samples folders to read, the user's first (its sets win over
+    // shipped ones of the same name); one folder when portable.
+    [[nodiscard]] std::vector<std::filesystem::path> SampleFolders() const;
+    [[nodiscard]] std::filesystem::path ShippedSamples() const { return dataFolder / "Sample"; }
+    [[nodiscard]] std::filesystem::path HelpFile() const;
+};
+
+// The layout for an executable in `programFolder`; `userDataFolder` is the
+// user's data folder for this program (where kept results live too).
+[[nodiscard]] ProgramLayout ChooseLayout(const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& userDataFolder);
+
+}  // namespace tonarik
