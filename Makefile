@@ -5,16 +5,21 @@
 # make tsan  - run the audio engine's tests under ThreadSanitizer
 # make windows-check - cross-compile the plain modules' tests for Windows
 #                      (mingw-w64) and run them under Wine
+# make package - build tonarik_<version>_amd64.deb into build/package
+# make package-check - build the package in a scratch folder, install it into
+#                      a temporary root and use it there as a user would
 
 BUILD_DIR      := build/release
 TEST_BUILD_DIR := build/asan
 FUZZ_BUILD_DIR := build/fuzz
 TSAN_BUILD_DIR := build/tsan
+PACKAGE_BUILD_DIR ?= build/package
 WINDOWS_BUILD_DIR := build/windows
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build samples run test bench fuzz tsan windows-check format clean
+.PHONY: all deps build samples run test bench fuzz tsan windows-check package package-check \
+        format clean
 
 all: build
 
@@ -80,6 +85,18 @@ windows-check: deps
 	# resets the connection of the next one.
 	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+$(PACKAGE_BUILD_DIR)/build.ninja: | deps
+	cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONARIK_TESTS=OFF \
+	      -DTONARIK_BENCH=OFF -DTONARIK_PACKAGE=ON
+
+package: deps $(PACKAGE_BUILD_DIR)/build.ninja
+	cmake --build $(PACKAGE_BUILD_DIR) -j $(JOBS)
+	cd $(PACKAGE_BUILD_DIR) && cpack
+	@ls $(PACKAGE_BUILD_DIR)/tonarik_*_amd64.deb
+
+package-check: deps
+	scripts/package-check.sh
 
 format:
 	find engine samples audio app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \

@@ -26,7 +26,8 @@ void SetProgramIdentity() {
     // No display name: Qt would append it to every window's caption, and the
     // About window's caption is "O programie ..." alone. The main window's
     // caption already is the program's title.
-    QGuiApplication::setDesktopFileName(u"tonarik"_s);
+    // The installed desktop entry: the maker's homepage, fenwaldt.example, reversed.
+    QGuiApplication::setDesktopFileName(u"example.fenwaldt.tonarik"_s);
     QApplication::setWindowIcon(ProgramIcon());
 }
 

@@ -12,6 +12,7 @@ packages=(
     xvfb xauth x11-apps imagemagick fonts-dejavu-core fonts-liberation
     sox lame flac bc time
     g++-mingw-w64-x86-64-posix wine64
+    dpkg-dev librsvg2-bin desktop-file-utils appstream lintian xdotool
 )
 
 missing=()

@@ -38,7 +38,7 @@ TEST_F(WindowTest, NamesItselfToTheDesktopAndGivesBothWindowsItsIcon) {
     Tf_MainForm& window = Start();
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Fenwaldt"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tonarik"));
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("tonarik"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("example.fenwaldt.tonarik"));
     const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
     ASSERT_FALSE(icon.isNull());
     EXPECT_NE(icon.pixelColor(16, 4).alpha(), 0) << "our drawing, not an empty icon";

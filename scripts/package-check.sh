@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a scratch folder and uses it as a user would:
+# checks its files and metadata, unpacks it into a temporary root (no root
+# needed), makes a set of the user's own with the installed tonarik-zestaw,
+# takes a whole test in the installed program under Xvfb from the keyboard,
+# and checks that both the shipped demo set and the user's set were played
+# and that nothing installed changed. Leaves a screenshot in
+# build/package-check/installed.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m build/package-check)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$out"
+fail() { echo "package-check: $*" >&2; exit 1; }
+
+echo "== building the package in $scratch"
+make --no-print-directory package PACKAGE_BUILD_DIR="$scratch/build" >"$scratch/build.log" 2>&1 ||
+    { tail -30 "$scratch/build.log"; fail "the package did not build"; }
+deb=$(ls "$scratch"/build/tonarik_*_amd64.deb)
+echo "   $(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
+
+echo "== files and metadata"
+dpkg-deb -c "$deb" | awk '{print $6}' >"$scratch/files"
+grep -qv '^\./usr/' "$scratch/files" && fail "files outside /usr: $(grep -v '^\./usr/' "$scratch/files")"
+id=example.fenwaldt.tonarik
+for file in usr/bin/tonarik usr/bin/tonarik-zestaw usr/share/tonarik/Sample/config.ini \
+    usr/share/tonarik/Sample/Demo/wav.wav usr/share/tonarik/Sample/Demo/FLAC.flac \
+    usr/share/tonarik/help/tonarik.html usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg \
+    usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png \
+    usr/share/man/man1/tonarik.1.gz usr/share/man/man1/tonarik-zestaw.1.gz \
+    usr/share/doc/tonarik/copyright; do
+    grep -qx "\./$file" "$scratch/files" || fail "missing: /$file"
+done
+mkdir "$scratch/control"
+dpkg-deb -e "$deb" "$scratch/control"
+[ "$(ls "$scratch/control" | sort | tr '\n' ' ')" = "control md5sums " ] ||
+    fail "unexpected control files: $(ls "$scratch/control")"
+grep -q '^Depends:.*libqt6widgets6' "$scratch/control/control" || fail "no Qt in Depends"
+grep -q '^Depends:.*libsdl2' "$scratch/control/control" || fail "no SDL in Depends"
+grep -qi 'build-essential\|-dev[ ,(]' "$scratch/control/control" && fail "build dependencies in Depends"
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"
+(cd "$root" && find . -type f -exec sha256sum {} + | sort) >"$scratch/before"
+
+echo "== a set of the user's own, made with the installed tonarik-zestaw"
+home="$scratch/home"
+mkdir -p "$home"
+export HOME="$home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
+data="$home/.local/share/Fenwaldt/Tonarik"
+sox -n -r 44100 -b 16 -c 2 "$scratch/moje.wav" synth 6 sine 440 sine 660 vol 0.5
+"$root/usr/bin/tonarik-zestaw" "$scratch/moje.wav" --nazwa Moje 2>"$scratch/maker.log" ||
+    { cat "$scratch/maker.log"; fail "tonarik-zestaw failed"; }
+[ -f "$data/Sample/Moje/wav.wav" ] && grep -q '^Moje' "$data/Sample/config.ini" ||
+    fail "the user's set is not in $data/Sample"
+
+echo "== a whole test in the installed program, from the keyboard"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/heard.raw"
+xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+    set -euo pipefail
+    "$1" & program=$!
+    for _ in $(seq 100); do
+        window=$(xdotool search --name "Tonarik - Test słuchu" 2>/dev/null | head -1) && break
+        sleep 0.1
+    done
+    [ -n "${window:-}" ] || { echo "no window"; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$window"
+    # 3 trials per class, 1 s per slot, then START.
+    xdotool key Left Left Tab Left Left Left Left Return
+    for _ in $(seq 600); do
+        ls "$2"/wyniki/tonarik-*.json >/dev/null 2>&1 && break
+        xdotool key equal
+        sleep 0.2
+    done
+    sleep 1
+    import -window root "$3"
+    kill "$program"
+    wait "$program" || true
+' _ "$root/usr/bin/tonarik" "$data" "$out/installed.png"
+kept=$(ls "$data"/wyniki/tonarik-*.json 2>/dev/null | head -1)
+[ -n "$kept" ] || fail "no test was finished and kept"
+for set in Demo Moje; do
+    grep -q "\"set\": \"$set\"" "$kept" || fail "the set $set was never played"
+done
+[ -s "$scratch/heard.raw" ] || fail "nothing was heard"
+
+(cd "$root" && find . -type f -exec sha256sum {} + | sort) >"$scratch/after"
+cmp -s "$scratch/before" "$scratch/after" || fail "installed files changed"
+echo "package-check: all good ($(grep -c '"set": "Demo"' "$kept") Demo and" \
+     "$(grep -c '"set": "Moje"' "$kept") Moje trials; screenshot $out/installed.png)"
