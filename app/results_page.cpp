@@ -1,13 +1,16 @@
 #include "app/results_page.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/glyphs.h"
 #include "engine/verdict_text.h"
@@ -159,6 +162,35 @@ void ResultsPage::ShowResults(const KeptTest& test, const QString& decimal) {
     column->addStretch(1);
     list->setWidget(content);
     PanelX->layout()->addWidget(list);
+}
+
+void ResultsPage::keyPressEvent(QKeyEvent* event) {
+    auto* list = PanelX->findChild<QScrollArea*>(u"sbox_Wyniki"_s, Qt::FindDirectChildrenOnly);
+    QScrollBar* bar = list == nullptr ? nullptr : list->verticalScrollBar();
+    const std::optional<QAbstractSlider::SliderAction> action =
+        [key = event->key()]() -> std::optional<QAbstractSlider::SliderAction> {
+        switch (key) {
+            case Qt::Key_Down:
+                return QAbstractSlider::SliderSingleStepAdd;
+            case Qt::Key_Up:
+                return QAbstractSlider::SliderSingleStepSub;
+            case Qt::Key_PageDown:
+                return QAbstractSlider::SliderPageStepAdd;
+            case Qt::Key_PageUp:
+                return QAbstractSlider::SliderPageStepSub;
+            case Qt::Key_Home:
+                return QAbstractSlider::SliderToMinimum;
+            case Qt::Key_End:
+                return QAbstractSlider::SliderToMaximum;
+            default:
+                return std::nullopt;
+        }
+    }();
+    if (bar == nullptr || !action) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    bar->triggerAction(*action);
 }
 
 void ResultsPage::resizeEvent(QResizeEvent* event) {

@@ -38,6 +38,9 @@ class ResultsPage final : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The page holds the focus; the arrows, Page Up/Down, Home and End
+    // scroll the list, so every row is reached from the keyboard too.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void LayOutVerdict();

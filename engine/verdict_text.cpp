@@ -12,6 +12,7 @@ constexpr std::string_view WrongWay =
     "odpowiedzi zależą od dźwięku, ale wskazują odwrotnie (zamienione A i B albo wybierany "
     "plik skompresowany).";
 constexpr std::string_view MoreTrials = "Rozstrzygnie to więcej prób na każdą jakość.";
+constexpr std::string_view MoreTrialsLower = "rozstrzygnie to więcej prób na każdą jakość.";
 
 std::string Number(int classIndex) {
     const std::string label = ClassLabel(classIndex);
@@ -76,10 +77,9 @@ std::string WalkSentence(const TestVerdict& verdict) {
 std::string VerdictSentence(const TestVerdict& verdict) {
     std::string sentence = WalkSentence(verdict);
     if (const std::vector<int> notClaimed = NotClaimedClasses(verdict); !notClaimed.empty()) {
-        sentence += " Dobre wyniki przy " + ClassList(notClaimed) +
-                    " nie są rozstrzygające: niższej jakości nie odróżniłeś(aś) od oryginału, "
-                    "więc mogą być szczęściem, a tamto pudło chwilą nieuwagi. " +
-                    std::string(MoreTrials);
+        // Short: the rows' hints say why (see ClassHint).
+        sentence += " Dobre wyniki przy " + ClassList(notClaimed) + " mogą być przypadkiem; " +
+                    std::string(MoreTrialsLower);
     }
     if (const std::vector<int> wrongWay = BelowChanceClasses(verdict); !wrongWay.empty()) {
         sentence +=

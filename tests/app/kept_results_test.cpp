@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -208,6 +209,32 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
         EXPECT_EQ(window.ts_Finish->lab_Werdykt->text().toStdString(),
                   VerdictSentence(test.verdict));
     }
+}
+
+// The list scrolls on its own below the whole sentence; from the keyboard
+// too, since the page holds the focus.
+TEST_F(KeptResultsTest, ReachesEveryRowByScrollingTheListFromTheKeyboard) {
+    Tf_MainForm& window = StartWithASet();
+    window.ShowKeptTest(TestWithRight(5, {5, 4, 5, 5, 5, 5, 5, 5, 5, 2}));
+    ResultsPage& page = *window.ts_Finish;
+    auto* list = window.findChild<QScrollArea*>(QStringLiteral("sbox_Wyniki"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_LE(page.lab_Werdykt->heightForWidth(page.lab_Werdykt->width()),
+              page.lab_Werdykt->height())
+        << "the sentence stands whole";
+    auto* flac = window.findChild<QWidget*>(QStringLiteral("Panelek10"));
+    const auto flacVisible = [&] {
+        const QRect shown = list->viewport()->rect();
+        const QRect row(flac->mapTo(list->viewport(), QPoint(0, 0)), flac->size());
+        return shown.contains(row);
+    };
+    ASSERT_FALSE(flacVisible()) << "at the default height the list needs scrolling";
+    QTest::keyClick(&page, Qt::Key_End);
+    EXPECT_TRUE(flacVisible());
+    QTest::keyClick(&page, Qt::Key_Home);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    QTest::keyClick(&page, Qt::Key_Down);
+    EXPECT_GT(list->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

@@ -178,16 +178,13 @@ TEST(VerdictSentence, SaysWhereTheWalkStoppedAndNeverDeniesAGoodClass) {
          {5, 4, 5, 5, 5, 5, 5, 5, 5, 2},
          "Różnicę względem oryginału słyszysz wiarygodnie do 032 kb/s włącznie; przy 064 kb/s "
          "tego nie wykazano, więc wyższych jakości ten test nie rozstrzyga. Dobre wyniki przy "
-         "096–320 kb/s nie są rozstrzygające: niższej jakości nie odróżniłeś(aś) od oryginału, "
-         "więc mogą być szczęściem, a tamto pudło chwilą nieuwagi. Rozstrzygnie to więcej prób "
-         "na każdą jakość."},
+         "096–320 kb/s mogą być przypadkiem; rozstrzygnie to więcej prób na każdą jakość."},
         {"032 kb/s missed, a lucky 192 kb/s",
          10,
          {5, 5, 5, 5, 5, 10, 5, 5, 5, 5},
          "Nie wykazano, że słyszysz różnicę względem oryginału, już przy 032 kb/s, więc wyższych "
-         "jakości ten test nie rozstrzyga. Dobre wyniki przy 192 kb/s nie są rozstrzygające: "
-         "niższej jakości nie odróżniłeś(aś) od oryginału, więc mogą być szczęściem, a tamto "
-         "pudło chwilą nieuwagi. Rozstrzygnie to więcej prób na każdą jakość."},
+         "jakości ten test nie rozstrzyga. Dobre wyniki przy 192 kb/s mogą być przypadkiem; "
+         "rozstrzygnie to więcej prób na każdą jakość."},
         {"stopped at the last MP3 class",
          10,
          {10, 10, 10, 10, 10, 10, 10, 10, 5, 5},
