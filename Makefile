@@ -99,7 +99,7 @@ package-check: deps
 	scripts/package-check.sh
 
 format:
-	find engine samples audio app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
+	find engine samples audio maker app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
 	    2>/dev/null | xargs clang-format -i
 
 clean:

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "tools/sample_maker/lossless_input.h"
+#include "maker/lossless_input.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app {
@@ -54,7 +54,7 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     se_Start = SecondsBox(this, u"se_Start"_s, recordingSeconds, 0.0);
     form->addRow(u"Początek fragmentu:"_s, se_Start);
     se_Dlugosc = SecondsBox(this, u"se_Dlugosc"_s, recordingSeconds,
-                            std::min(tools::DefaultExcerptSeconds, recordingSeconds));
+                            std::min(maker::DefaultExcerptSeconds, recordingSeconds));
     form->addRow(u"Długość fragmentu:"_s, se_Dlugosc);
     layout->addLayout(form);
 

@@ -17,12 +17,15 @@
 #include "engine/random.h"
 #include "engine/test_sequence.h"
 #include "samples/sample_catalogue.h"
-#include "tools/sample_maker/set_maker.h"
 
 class QSettings;
 class QScrollBar;
 class QStackedWidget;
 class QToolButton;
+
+namespace tonarik::maker {
+struct SetPlan;
+}  // namespace tonarik::maker
 
 namespace tonarik::app {
 
@@ -132,7 +135,8 @@ class Tf_MainForm final : public QWidget {
     bool SamplesFolderWritable();
     // The options dialog for `path`, the folder being writable.
     void OfferRecording(const QString& path);
-    void StartRecordingJob(const QString& path, const RecordingChoice& choice, tools::SetPlan plan);
+    void StartRecordingJob(const QString& path, const RecordingChoice& choice,
+                           const maker::SetPlan& plan);
     bool CanAddRecording();
     void RecordingJobFinished(RecordingJob* job, bool ok, const QString& error, const QString& name,
                               double seconds, const QStringList& notices);

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/recording_job.h"
 #include "app/recording_progress.h"
+#include "maker/set_maker.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 
@@ -33,7 +34,7 @@ std::filesystem::path PathOf(const QString& path) {
 }  // namespace
 
 bool Tf_MainForm::SamplesFolderWritable() {
-    const tools::Result<> writable = tools::CheckSamplesFolderWritable(services_.samplePath);
+    const maker::Result<> writable = maker::CheckSamplesFolderWritable(services_.samplePath);
     if (!writable) {
         ShowError(u"BŁĄD !!!"_s, Text(writable.Error()));
     }
@@ -86,20 +87,20 @@ void Tf_MainForm::AddRecording(const QString& path) {
 }
 
 void Tf_MainForm::OfferRecording(const QString& path) {
-    const tools::Result<tools::RecordingInfo> info = tools::InspectRecording(PathOf(path));
+    const maker::Result<maker::RecordingInfo> info = maker::InspectRecording(PathOf(path));
     if (!info) {
         ShowError(u"BŁĄD !!!"_s, Text(info.Error()));
         return;
     }
     // The choice is checked as the command line checks it, before any work.
-    auto plan = std::make_shared<std::optional<tools::SetPlan>>();
+    auto plan = std::make_shared<std::optional<maker::SetPlan>>();
     const auto check = [this, plan](const RecordingChoice& choice) -> QString {
-        const tools::Result<tools::SetPlan> planned =
-            tools::PlanSampleSet({services_.samplePath, choice.name.toStdString()});
+        const maker::Result<maker::SetPlan> planned =
+            maker::PlanSampleSet({services_.samplePath, choice.name.toStdString()});
         if (!planned) {
             return Text(planned.Error());
         }
-        if (const auto problem = tools::ExcerptLengthProblem(choice.lengthSeconds)) {
+        if (const auto problem = maker::ExcerptLengthProblem(choice.lengthSeconds)) {
             return Text(*problem);
         }
         *plan = *planned;
@@ -107,21 +108,21 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     };
     auto* dialog = new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, check, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ed_Nazwa->setText(Text(tools::DefaultSetName(PathOf(path))));
+    dialog->ed_Nazwa->setText(Text(maker::DefaultSetName(PathOf(path))));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, plan] {
         if (plan->has_value() && ButtonsFor(situation_).add && job_ == nullptr) {
-            StartRecordingJob(path, dialog->Choice(), std::move(**plan));
+            StartRecordingJob(path, dialog->Choice(), **plan);
         }
     });
     dialog->open();
 }
 
 void Tf_MainForm::StartRecordingJob(const QString& path, const RecordingChoice& choice,
-                                    tools::SetPlan plan) {
-    tools::ExcerptRequest excerpt;
+                                    const maker::SetPlan& plan) {
+    maker::ExcerptRequest excerpt;
     excerpt.startSeconds = choice.startSeconds;
     excerpt.lengthSeconds = choice.lengthSeconds;
-    auto* job = new RecordingJob(PathOf(path), excerpt, std::move(plan), this);
+    auto* job = new RecordingJob(PathOf(path), excerpt, plan, this);
     job_ = job;
     Enter(Situation::MakingSet);
 
@@ -157,7 +158,7 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     // The new set joins the running program's catalogue as start-up reads it.
     catalogue_.Clear();
     (void)catalogue_.LoadSampleConfig();
-    QString text = u"Dodano zestaw „"_s + name + u"” ("_s + Text(tools::PolishSeconds(seconds)) +
+    QString text = u"Dodano zestaw „"_s + name + u"” ("_s + Text(maker::PolishSeconds(seconds)) +
                    u" s). Następny test może go wylosować."_s;
     for (const std::filesystem::path& folder : services_.sampleFolders) {
         if (folder != services_.samplePath && CatalogueListsSet(folder, name.toStdString())) {

@@ -6,8 +6,8 @@
 
 namespace tonarik::app {
 
-RecordingJob::RecordingJob(std::filesystem::path recording, tools::ExcerptRequest excerpt,
-                           tools::SetPlan plan, QObject* parent)
+RecordingJob::RecordingJob(std::filesystem::path recording, maker::ExcerptRequest excerpt,
+                           maker::SetPlan plan, QObject* parent)
     : QObject(parent),
       recording_(std::move(recording)),
       excerpt_(excerpt),
@@ -41,21 +41,21 @@ void RecordingJob::Run() {
 
     // Nothing thrown may leave the thread: it would end the program.
     try {
-        const tools::CancelCheck cancelled = [this] { return cancelled_.load(); };
+        const maker::CancelCheck cancelled = [this] { return cancelled_.load(); };
         report(0);
-        tools::Result<tools::Excerpt> excerpt =
-            tools::ReadLosslessExcerpt(recording_, excerpt_, cancelled);
+        maker::Result<maker::Excerpt> excerpt =
+            maker::ReadLosslessExcerpt(recording_, excerpt_, cancelled);
         if (!excerpt) {
             finish(false, excerpt.Error(), 0.0, {});
             return;
         }
         report(1);
-        const tools::Result<> made = tools::MakePlannedSet(
+        const maker::Result<> made = maker::MakePlannedSet(
             plan_, excerpt->pcm,
-            [&report](const tools::SetProgress& progress) { report(1 + progress.done); },
+            [&report](const maker::SetProgress& progress) { report(1 + progress.done); },
             cancelled);
         QStringList notices;
-        for (const std::string& notice : tools::ExcerptNotices(*excerpt)) {
+        for (const std::string& notice : maker::ExcerptNotices(*excerpt)) {
             notices << QString::fromStdString(notice);
         }
         finish(made.Ok(), made.Error(), excerpt->Seconds(), notices);

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "tools/sample_maker/lossless_input.h"
-#include "tools/sample_maker/set_maker.h"
+#include "maker/lossless_input.h"
+#include "maker/set_maker.h"
 
 namespace tonarik::app {
 
@@ -20,8 +20,8 @@ class RecordingJob final : public QObject {
     Q_OBJECT
 
   public:
-    RecordingJob(std::filesystem::path recording, tools::ExcerptRequest excerpt,
-                 tools::SetPlan plan, QObject* parent = nullptr);
+    RecordingJob(std::filesystem::path recording, maker::ExcerptRequest excerpt,
+                 maker::SetPlan plan, QObject* parent = nullptr);
     // Cancels the work and waits for it (at most one encoding's time).
     ~RecordingJob() override;
 
@@ -44,8 +44,8 @@ class RecordingJob final : public QObject {
     void Run();
 
     std::filesystem::path recording_;
-    tools::ExcerptRequest excerpt_;
-    tools::SetPlan plan_;
+    maker::ExcerptRequest excerpt_;
+    maker::SetPlan plan_;
     std::atomic<bool> cancelled_{false};
     std::jthread worker_;
 };

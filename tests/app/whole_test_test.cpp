@@ -23,10 +23,10 @@
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
 #include "engine/verdict.h"
+#include "maker/set_maker.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
-#include "tools/sample_maker/set_maker.h"
 
 namespace tonarik::app::testing {
 namespace {
@@ -53,9 +53,9 @@ std::vector<float> ReadCapture(const std::filesystem::path& path) {
 class WholeTestTest : public WindowTest {
   protected:
     void SetUp() override {
-        const tools::Pcm16 music = tools::QuantiseTo16Bits(
+        const maker::Pcm16 music = maker::QuantiseTo16Bits(
             tonarik::testing::MakeSignal(3 * Second / 2, 2, 44100, 300.0, 9), false);
-        ASSERT_EQ(tools::MakeSampleSet({samples_, "Demo"}, music).Error(), "");
+        ASSERT_EQ(maker::MakeSampleSet({samples_, "Demo"}, music).Error(), "");
         for (const std::string_view file : ClassFiles) {
             decoded_[std::string(file)] =
                 tonarik::testing::ReadSound(samples_ / "Demo" / std::string(file)).samples;

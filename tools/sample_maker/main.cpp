@@ -11,12 +11,12 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "maker/demo_piece.h"
+#include "maker/lossless_input.h"
+#include "maker/set_maker.h"
 #include "samples/program_layout.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
-#include "tools/sample_maker/demo_piece.h"
-#include "tools/sample_maker/lossless_input.h"
-#include "tools/sample_maker/set_maker.h"
 #include "tools/sample_maker/usage.h"
 
 namespace {
@@ -30,7 +30,7 @@ extern "C" void OnInterrupt(int) {
 struct Arguments {
     std::optional<std::string> input;
     std::optional<std::string> name;
-    tonarik::tools::ExcerptRequest excerpt;
+    tonarik::maker::ExcerptRequest excerpt;
     bool replace = false;
     bool demo = false;
     std::optional<std::string> folder;
@@ -124,23 +124,23 @@ int main(int argc, char** argv) {
     const std::string name =
         arguments->demo
             ? arguments->name.value_or("Demo")
-            : arguments->name.value_or(tools::DefaultSetName(PathFromUtf8(*arguments->input)));
+            : arguments->name.value_or(maker::DefaultSetName(PathFromUtf8(*arguments->input)));
     const ProgramLayout layout = Layout();
-    const tools::SetRequest request{
+    const maker::SetRequest request{
         arguments->folder ? PathFromUtf8(*arguments->folder) : layout.userSamples, name,
         arguments->replace, " albo użyj opcji --zastap, aby zastąpić go nowym"};
     // Everything that can refuse the set is asked before any sound is decoded.
-    const tools::Result<tools::SetPlan> plan = tools::PlanSampleSet(request);
+    const maker::Result<maker::SetPlan> plan = maker::PlanSampleSet(request);
     if (!plan) {
         std::cerr << plan.Error() << "\n";
         return 1;
     }
 
-    tools::Excerpt excerpt;
+    maker::Excerpt excerpt;
     if (arguments->demo) {
-        excerpt.pcm = tools::QuantiseTo16Bits(tools::SynthesiseDemoPiece(), /*dither=*/true);
+        excerpt.pcm = maker::QuantiseTo16Bits(maker::SynthesiseDemoPiece(), /*dither=*/true);
     } else {
-        tools::Result<tools::Excerpt> read = tools::ReadLosslessExcerpt(
+        maker::Result<maker::Excerpt> read = maker::ReadLosslessExcerpt(
             PathFromUtf8(*arguments->input), arguments->excerpt, [] { return interrupted != 0; });
         if (!read) {
             std::cerr << read.Error() << "\n";
@@ -150,13 +150,13 @@ int main(int argc, char** argv) {
     }
 
     std::cerr << "Zestaw \"" << plan->request.name << "\" ("
-              << tools::PolishSeconds(excerpt.Seconds()) << " s)\n";
-    for (const std::string& notice : tools::ExcerptNotices(excerpt)) {
+              << maker::PolishSeconds(excerpt.Seconds()) << " s)\n";
+    for (const std::string& notice : maker::ExcerptNotices(excerpt)) {
         std::cerr << "Uwaga: " << notice << "\n";
     }
-    const tools::Result<> made = tools::MakePlannedSet(
+    const maker::Result<> made = maker::MakePlannedSet(
         *plan, excerpt.pcm,
-        [](const tools::SetProgress& progress) {
+        [](const maker::SetProgress& progress) {
             std::cerr << "\rKodowanie: " << progress.done << "/" << progress.total << std::flush;
         },
         [] { return interrupted != 0; });

@@ -1,4 +1,4 @@
-#include "tools/sample_maker/set_maker.h"
+#include "maker/set_maker.h"
 
 #include <sndfile.h>
 
@@ -17,12 +17,12 @@
 #include "samples/case_fold.h"
 #include "samples/composed_form.h"
 #include "samples/utf8_path.h"
-#include "tools/sample_maker/catalogue_editor.h"
-#include "tools/sample_maker/memory_sound_file.h"
-#include "tools/sample_maker/mp3_encoder.h"
-#include "tools/sample_maker/set_name.h"
+#include "maker/catalogue_editor.h"
+#include "maker/memory_sound_file.h"
+#include "maker/mp3_encoder.h"
+#include "maker/set_name.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -317,4 +317,4 @@ Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
     return MakePlannedSet(*plan, reference, progress, cancelled);
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 inline constexpr int SetRate = 44100;
 inline constexpr int SetChannels = 2;
@@ -22,4 +22,4 @@ struct Pcm16 {
 // values already on the 16-bit grid pass through exactly.
 [[nodiscard]] Pcm16 QuantiseTo16Bits(const std::vector<float>& interleaved, bool dither);
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

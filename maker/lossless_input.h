@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/sample_maker/pcm.h"
-#include "tools/sample_maker/result.h"
+#include "maker/pcm.h"
+#include "maker/result.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 struct ExcerptRequest {
     double startSeconds = 0.0;
@@ -66,4 +66,4 @@ struct RecordingInfo {
 // Seconds with one decimal and a decimal comma: "29,5".
 [[nodiscard]] std::string PolishSeconds(double seconds);
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 // What the four header bytes of an MPEG-1 Layer III frame say.
 struct Mpeg1Layer3Header {
@@ -25,4 +25,4 @@ struct Mpeg1Layer3Header {
 // How many frames follow each other from the start of `stream`.
 [[nodiscard]] int CountMpeg1Layer3Frames(std::string_view stream);
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

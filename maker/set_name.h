@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "tools/sample_maker/result.h"
+#include "maker/result.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 // Whether `name` can name a sample set, and why not. A set name is one folder
 // directly inside the samples folder, usable on Windows too, and one clean
@@ -16,4 +16,4 @@ namespace tonarik::tools {
 
 inline constexpr std::size_t MaxSetNameLength = 64;
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

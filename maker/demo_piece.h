@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 // Thirty seconds of music made here, the same every time: castanet-like
 // clicks with sharp attacks, bright hi-hats above 10 kHz, a sustained
@@ -12,4 +12,4 @@ namespace tonarik::tools {
 // under full scale.
 [[nodiscard]] std::vector<float> SynthesiseDemoPiece();
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

@@ -1,11 +1,11 @@
-#include "tools/sample_maker/lossless_input.h"
+#include "maker/lossless_input.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 namespace {
 
 using tonarik::testing::MakeSignal;
@@ -152,4 +152,4 @@ TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
 }
 
 }  // namespace
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

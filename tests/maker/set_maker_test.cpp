@@ -1,4 +1,4 @@
-#include "tools/sample_maker/set_maker.h"
+#include "maker/set_maker.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,16 @@
 #include <thread>
 
 #include "engine/quality_classes.h"
+#include "maker/memory_sound_file.h"
+#include "maker/mp3_encoder.h"
+#include "maker/pcm.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/system_limits.h"
 #include "tests/support/temp_folder.h"
-#include "tools/sample_maker/memory_sound_file.h"
-#include "tools/sample_maker/mp3_encoder.h"
-#include "tools/sample_maker/pcm.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 namespace {
 
 using tonarik::testing::ReadSound;
@@ -351,4 +351,4 @@ TEST_F(SetMakerTest, StoresADecomposedNameComposed) {
 }
 
 }  // namespace
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

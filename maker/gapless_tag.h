@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/sample_maker/result.h"
+#include "maker/result.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 struct GaplessInfo {
     int encoderDelay = 0;       // samples the encoder put before the music
@@ -23,4 +23,4 @@ struct GaplessInfo {
 [[nodiscard]] Result<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
                                                        const GaplessInfo& info);
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

@@ -1,11 +1,11 @@
-#include "tools/sample_maker/memory_sound_file.h"
+#include "maker/memory_sound_file.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include <sndfile.h>
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -89,4 +89,4 @@ Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format, const CancelCh
     return std::move(memory.bytes);
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

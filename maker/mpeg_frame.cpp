@@ -1,6 +1,6 @@
-#include "tools/sample_maker/mpeg_frame.h"
+#include "maker/mpeg_frame.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -40,4 +40,4 @@ int CountMpeg1Layer3Frames(std::string_view stream) {
     return frames;
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

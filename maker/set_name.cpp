@@ -1,8 +1,8 @@
-#include "tools/sample_maker/set_name.h"
+#include "maker/set_name.h"
 
 #include <string>
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -64,4 +64,4 @@ Result<> CheckSetName(std::string_view name) {
     return Done{};
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

@@ -1,4 +1,4 @@
-#include "tools/sample_maker/catalogue_editor.h"
+#include "maker/catalogue_editor.h"
 
 #include <chrono>
 #include <fstream>
@@ -12,7 +12,7 @@
 #include "samples/text_encoding.h"
 #include "samples/utf8_path.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -268,4 +268,4 @@ Result<> AddSetToCatalogue(const std::filesystem::path& configPath, std::string_
     return ApplyCatalogueChange(configPath, *change);
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

@@ -1,14 +1,14 @@
-#include "tools/sample_maker/catalogue_editor.h"
+#include "maker/catalogue_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "maker/set_name.h"
 #include "samples/sample_catalogue.h"
 #include "tests/support/temp_folder.h"
-#include "tools/sample_maker/set_name.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 namespace {
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -192,4 +192,4 @@ TEST(CheckSetName, RefusesNamesWindowsKeepsAndNamesTooLongForItsPaths) {
 }
 
 }  // namespace
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

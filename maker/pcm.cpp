@@ -1,10 +1,10 @@
-#include "tools/sample_maker/pcm.h"
+#include "maker/pcm.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 Pcm16 QuantiseTo16Bits(const std::vector<float>& interleaved, bool dither) {
     Pcm16 pcm;
@@ -21,4 +21,4 @@ Pcm16 QuantiseTo16Bits(const std::vector<float>& interleaved, bool dither) {
     return pcm;
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

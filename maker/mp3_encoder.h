@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "tools/sample_maker/pcm.h"
-#include "tools/sample_maker/result.h"
+#include "maker/pcm.h"
+#include "maker/result.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 // Encodes 16-bit stereo 44100 Hz samples as a constant-bit-rate MP3 at
 // `kilobitsPerSecond` (32..320), kept at 44100 Hz, starting with a tag frame
@@ -19,4 +19,4 @@ namespace tonarik::tools {
 [[nodiscard]] Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
                                             const CancelCheck& cancelled = {});
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

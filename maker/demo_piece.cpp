@@ -1,4 +1,4 @@
-#include "tools/sample_maker/demo_piece.h"
+#include "maker/demo_piece.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <numbers>
 
-#include "tools/sample_maker/pcm.h"
+#include "maker/pcm.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -188,4 +188,4 @@ std::vector<float> SynthesiseDemoPiece() {
     return interleaved;
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

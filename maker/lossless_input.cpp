@@ -1,4 +1,4 @@
-#include "tools/sample_maker/lossless_input.h"
+#include "maker/lossless_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "audio/sound_file.h"
 #include "samples/utf8_path.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -191,4 +191,4 @@ std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
     return notices;
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

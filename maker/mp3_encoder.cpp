@@ -1,14 +1,14 @@
-#include "tools/sample_maker/mp3_encoder.h"
+#include "maker/mp3_encoder.h"
 
 #include <lame/lame.h>
 
 #include <memory>
 #include <vector>
 
-#include "tools/sample_maker/gapless_tag.h"
-#include "tools/sample_maker/mpeg_frame.h"
+#include "maker/gapless_tag.h"
+#include "maker/mpeg_frame.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -81,4 +81,4 @@ Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
     return *frame + stream;
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

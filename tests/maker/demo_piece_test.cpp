@@ -1,4 +1,4 @@
-#include "tools/sample_maker/demo_piece.h"
+#include "maker/demo_piece.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 namespace {
 
 // The power of `samples` (one channel of interleaved stereo) at `frequency`.
@@ -43,4 +43,4 @@ TEST(SynthesiseDemoPiece, IsAboutThirtySecondsOfWideBandStereoMusicTheSameEachTi
 }
 
 }  // namespace
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

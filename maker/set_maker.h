@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "tools/sample_maker/catalogue_editor.h"
-#include "tools/sample_maker/pcm.h"
-#include "tools/sample_maker/result.h"
+#include "maker/catalogue_editor.h"
+#include "maker/pcm.h"
+#include "maker/result.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 struct SetRequest {
     std::filesystem::path samplesFolder;  // the program's Sample folder
@@ -61,4 +61,4 @@ struct SetPlan {
                                      const std::function<void(const SetProgress&)>& progress = {},
                                      const std::function<bool()>& cancelled = {});
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/sample_maker/result.h"
+#include "maker/result.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 // The text of a new config.ini: a Polish comment block that tells how to add
 // samples, and the empty section of the catalogue.
@@ -39,4 +39,4 @@ struct CatalogueChange {
 [[nodiscard]] Result<> AddSetToCatalogue(const std::filesystem::path& configPath,
                                          std::string_view setName);
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 // Asked now and then by long work; true: stop and report Cancelled.
 using CancelCheck = std::function<bool()>;
@@ -50,4 +50,4 @@ class [[nodiscard]] Result {
     std::variant<T, Failure> state_;
 };
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

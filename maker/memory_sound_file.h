@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "tools/sample_maker/pcm.h"
-#include "tools/sample_maker/result.h"
+#include "maker/pcm.h"
+#include "maker/result.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 // Encodes 16-bit stereo samples as a complete sound file in memory;
 // `format` is a libsndfile format (WAV or FLAC with 16-bit samples).
@@ -13,4 +13,4 @@ namespace tonarik::tools {
 [[nodiscard]] Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format,
                                                   const CancelCheck& cancelled = {});
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker

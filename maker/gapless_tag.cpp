@@ -1,10 +1,10 @@
-#include "tools/sample_maker/gapless_tag.h"
+#include "maker/gapless_tag.h"
 
 #include <cstdint>
 
-#include "tools/sample_maker/mpeg_frame.h"
+#include "maker/mpeg_frame.h"
 
-namespace tonarik::tools {
+namespace tonarik::maker {
 
 namespace {
 
@@ -62,4 +62,4 @@ Result<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
     return frame;
 }
 
-}  // namespace tonarik::tools
+}  // namespace tonarik::maker
