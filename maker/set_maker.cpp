@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "engine/quality_classes.h"
-#include "samples/case_fold.h"
-#include "samples/composed_form.h"
-#include "samples/utf8_path.h"
 #include "maker/catalogue_editor.h"
 #include "maker/memory_sound_file.h"
 #include "maker/mp3_encoder.h"
 #include "maker/set_name.h"
+#include "samples/case_fold.h"
+#include "samples/composed_form.h"
+#include "samples/utf8_path.h"
 
 namespace tonarik::maker {
 

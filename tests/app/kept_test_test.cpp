@@ -69,6 +69,12 @@ TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
             .replace("\"formatVersion\": 2", "\"formatVersion\": 3"),
         QByteArray(TestToJson(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
         incomplete,
+        // Hostile files: nesting deep enough to exhaust a recursive reader,
+        // text that is not UTF-8, numbers that are not whole.
+        QByteArray(200000, '[') + QByteArray(200000, ']'),
+        QByteArray(TestToJson(MakeTest(5, 0))).replace("\"Pop\"", "\"P\xC3\x28p\""),
+        QByteArray(TestToJson(MakeTest(5, 0))).replace("\"classIndex\": 9", "\"classIndex\": 9.5"),
+        QByteArray(TestToJson(MakeTest(5, 0))).replace("\"kind\": 1", "\"kind\": 1e300"),
     };
     for (const QByteArray& bytes : cases) {
         EXPECT_FALSE(TestFromJson(bytes).has_value()) << bytes.left(80).toStdString();
