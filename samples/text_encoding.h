@@ -40,6 +40,9 @@ enum class TextEncoding { Utf8, Cp1250, Utf16Le, Utf16Be };
 
 [[nodiscard]] bool IsValidUtf8(std::string_view bytes);
 
+// Appends `codePoint` to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Every byte of `bytes` as a code page 1250 character, written in UTF-8.
 [[nodiscard]] std::string Cp1250ToUtf8(std::string_view bytes);
 

@@ -9,6 +9,7 @@
 #include "app/trial_page.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
+#include "samples/utf8_path.h"
 #include "tests/support/sound_fixtures.h"
 
 namespace tonarik::app::testing {
@@ -61,9 +62,9 @@ Tf_MainForm& WindowTest::Start() {
         program_.reset();
     }
     ProgramOptions options;
-    options.programFolder = QString::fromStdString(folder_.Path().string());
+    options.programFolder = QString::fromStdString(PathToUtf8(folder_.Path()));
     // Never the real user's folder, whatever layout a test brings about.
-    options.userDataFolder = QString::fromStdString((folder_.Path() / "dane").string());
+    options.userDataFolder = QString::fromStdString(PathToUtf8(folder_.Path() / "dane"));
     options.executablePath = QString::fromStdString((folder_.Path() / "tonarik").string());
     options.installRecordFile = QString::fromStdString((folder_.Path() / "record.ini").string());
     options.messages = &boxes_;
