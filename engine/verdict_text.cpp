@@ -65,8 +65,8 @@ std::string WalkSentence(const TestVerdict& verdict) {
     const int stop = verdict.heardUpTo ? *verdict.heardUpTo + 1 : 0;
     const std::string tail = stop + 1 < Mp3ClassCount ? std::string(Undecided) : ".";
     if (!verdict.heardUpTo) {
-        return "Nie wykazano, że słyszysz różnicę względem oryginału, już przy " +
-               ClassLabel(stop) + tail;
+        return "Nie wykazano, że słyszysz różnicę względem oryginału już przy " + ClassLabel(stop) +
+               tail;
     }
     return "Różnicę względem oryginału słyszysz wiarygodnie do " + ClassLabel(*verdict.heardUpTo) +
            " włącznie; przy " + ClassLabel(stop) + " tego nie wykazano" + tail;

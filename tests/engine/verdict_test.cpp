@@ -182,7 +182,7 @@ TEST(VerdictSentence, SaysWhereTheWalkStoppedAndNeverDeniesAGoodClass) {
         {"032 kb/s missed, a lucky 192 kb/s",
          10,
          {5, 5, 5, 5, 5, 10, 5, 5, 5, 5},
-         "Nie wykazano, że słyszysz różnicę względem oryginału, już przy 032 kb/s, więc wyższych "
+         "Nie wykazano, że słyszysz różnicę względem oryginału już przy 032 kb/s, więc wyższych "
          "jakości ten test nie rozstrzyga. Dobre wyniki przy 192 kb/s mogą być przypadkiem; "
          "rozstrzygnie to więcej prób na każdą jakość."},
         {"stopped at the last MP3 class",
@@ -198,12 +198,12 @@ TEST(VerdictSentence, SaysWhereTheWalkStoppedAndNeverDeniesAGoodClass) {
         {"always '='",
          10,
          {5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-         "Nie wykazano, że słyszysz różnicę względem oryginału, już przy 032 kb/s, więc wyższych "
+         "Nie wykazano, że słyszysz różnicę względem oryginału już przy 032 kb/s, więc wyższych "
          "jakości ten test nie rozstrzyga."},
         {"the wrong way round",
          20,
          {0, 1, 10, 10, 10, 10, 10, 10, 10, 10},
-         "Nie wykazano, że słyszysz różnicę względem oryginału, już przy 032 kb/s, więc wyższych "
+         "Nie wykazano, że słyszysz różnicę względem oryginału już przy 032 kb/s, więc wyższych "
          "jakości ten test nie rozstrzyga. Przy 032–064 kb/s trafiałeś(aś) wyraźnie rzadziej "
          "niż przy zgadywaniu: odpowiedzi zależą od dźwięku, ale wskazują odwrotnie (zamienione "
          "A i B albo wybierany plik skompresowany)."},
