@@ -74,7 +74,8 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     xdotool windowfocus --sync "$window"
     # 3 trials per class, 1 s per slot, then START.
     xdotool key Left Left Tab Left Left Left Left Return
-    for _ in $(seq 600); do
+    # Up to five minutes: 30 trials of about 3 s each, answered as soon as allowed.
+    for _ in $(seq 1500); do
         ls "$2"/wyniki/tonarik-*.json >/dev/null 2>&1 && break
         xdotool key equal
         sleep 0.2
