@@ -21,6 +21,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "common/U_WspolneFunkcje.h"
+#include "samples/utf8_path.h"
 #include "tests/about/local_http_server.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -279,8 +280,10 @@ TEST(AboutWindowAndTheServer, ShowsEveryValueOfTheInfoFileAsPlainText) {
     qputenv("SDL_AUDIODRIVER", "dummy");
     app::testing::RecordedBoxes boxes;
     app::ProgramOptions options;
-    options.programFolder = QString::fromStdString(folder.Path().string());
-    options.installRecordFile = QString::fromStdString((folder.Path() / "record.ini").string());
+    options.programFolder = QString::fromStdString(PathToUtf8(folder.Path()));
+    options.installRecordFile = QString::fromStdString(PathToUtf8(folder.Path() / "record.ini"));
+    // Never the real user's sets, whatever this folder holds.
+    options.userDataFolder = QString::fromStdString(PathToUtf8(folder.Path() / "dane"));
     options.messages = &boxes;
     options.isOnline = [] { return true; };
     options.requestEnd = [] {};

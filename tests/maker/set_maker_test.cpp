@@ -123,7 +123,7 @@ TEST_F(SetMakerTest, LeavesNothingBehindWhenCancelledOrRefused) {
     const auto untouched = [&] {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(samples_)) {
-            names.push_back(entry.path().filename().string());
+            names.push_back(PathToUtf8(entry.path().filename()));
         }
         return names;
     };

@@ -7,7 +7,23 @@
 #include <random>
 #include <stdexcept>
 
+#include "samples/utf8_path.h"
+
 namespace tonarik::testing {
+
+namespace {
+
+// Opens `path` in the system's own form of it: wide on Windows, where a
+// narrow path is the ANSI code page and breaks on Polish letters.
+SNDFILE* OpenSound(const std::filesystem::path& path, int mode, SF_INFO* info) {
+#ifdef _WIN32
+    return sf_wchar_open(path.c_str(), mode, info);
+#else
+    return sf_open(path.c_str(), mode, info);
+#endif
+}
+
+}  // namespace
 
 std::vector<float> MakeSignal(long frames, int channels, int rate, double frequency,
                               unsigned seed) {
@@ -31,9 +47,9 @@ void WriteSound(const std::filesystem::path& path, int format, int rate, int cha
     info.samplerate = rate;
     info.channels = channels;
     info.format = format;
-    SNDFILE* file = sf_open(path.string().c_str(), SFM_WRITE, &info);
+    SNDFILE* file = OpenSound(path, SFM_WRITE, &info);
     if (file == nullptr) {
-        throw std::runtime_error("cannot write " + path.string() + ": " + sf_strerror(nullptr));
+        throw std::runtime_error("cannot write " + PathToUtf8(path) + ": " + sf_strerror(nullptr));
     }
     const sf_count_t frames = static_cast<sf_count_t>(interleaved.size()) / channels;
     if ((format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16) {
@@ -53,9 +69,9 @@ void WriteSound(const std::filesystem::path& path, int format, int rate, int cha
 
 Sound ReadSound(const std::filesystem::path& path) {
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.string().c_str(), SFM_READ, &info);
+    SNDFILE* file = OpenSound(path, SFM_READ, &info);
     if (file == nullptr) {
-        throw std::runtime_error("cannot read " + path.string());
+        throw std::runtime_error("cannot read " + PathToUtf8(path));
     }
     Sound sound{info.samplerate, info.channels, {}};
     std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
