@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-apps imagemagick fonts-dejavu-core fonts-liberation
     sox lame flac bc time
-    g++-mingw-w64-x86-64-posix wine64
+    g++-mingw-w64-x86-64-posix wine64 nsis
     dpkg-dev librsvg2-bin desktop-file-utils appstream lintian xdotool
 )
 
