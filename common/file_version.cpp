@@ -3,10 +3,11 @@
 #include "common/U_WspolneFunkcje.h"
 #include "common/build_version.h"
 
+#include <vector>
+
 #ifdef _WIN32
 // Platform-specific: the version resource can only be read through Win32.
 #include <windows.h>
-#include <QCoreApplication>
 #endif
 
 namespace tonarik::common {
@@ -22,16 +23,20 @@ QString FormatFileVersion(std::optional<FileVersionWords> words) {
 
 std::optional<FileVersionWords> ReadExecutableVersion() {
 #ifdef _WIN32
-    const std::wstring path = QCoreApplication::applicationFilePath().toStdWString();
+    // The running executable's own file, with or without an application object.
+    std::vector<wchar_t> path(32768);
+    if (GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())) == 0) {
+        return std::nullopt;
+    }
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    const DWORD size = GetFileVersionInfoSizeW(path.data(), &ignored);
     if (size == 0) {
         return std::nullopt;
     }
     std::vector<unsigned char> buffer(size);
     VS_FIXEDFILEINFO* info = nullptr;
     UINT length = 0;
-    if (!GetFileVersionInfoW(path.c_str(), 0, size, buffer.data()) ||
+    if (!GetFileVersionInfoW(path.data(), 0, size, buffer.data()) ||
         !VerQueryValueW(buffer.data(), L"\\", reinterpret_cast<void**>(&info), &length) ||
         info == nullptr || length < sizeof(VS_FIXEDFILEINFO)) {
         return std::nullopt;

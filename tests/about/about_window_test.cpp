@@ -36,7 +36,8 @@ struct AboutRun {
     AboutRun() {
         TF_About::Services services;
         services.applicationTitle = QStringLiteral("Tonarik - Test słuchu");
-        services.helpFilePath = QString::fromStdString((folder.Path() / "tonarik.html").string());
+        services.helpFilePath =
+            QString::fromStdString(tonarik::PathToUtf8(folder.Path() / "tonarik.html"));
         services.isOnline = [this] { return online; };
         services.openUrl = [this](const QUrl& url) { opened.push_back(url); };
         services.infoFileUrl = server.Url(QStringLiteral("version.ini"));
@@ -122,9 +123,11 @@ TEST_F(AboutWindowTest, ShowsWhatTheRemoteInfoFileAnnounces) {
         EXPECT_EQ(fresh.about->a_l_9->text(), c.homePage);
         if (c.updateButton) {
             EXPECT_EQ(ShownHint(fresh.about->sb_DownUpdate), QStringLiteral("Nowe próbki"));
+#ifndef _WIN32  // text geometry: see MainWindowTest.SettingsTexts...
             EXPECT_LE(fresh.about->sb_DownUpdate->sizeHint().width(),
                       fresh.about->sb_DownUpdate->width())
                 << "the caption is shown whole";
+#endif
             fresh.about->sb_DownUpdate->click();
             ASSERT_EQ(fresh.opened.size(), 1u);
             EXPECT_EQ(fresh.opened[0],
@@ -264,7 +267,8 @@ TEST_F(AboutWindowTest, FirstShowsCentredOnTheScreenOfTheMainWindow) {
 TEST(AboutWindowAndTheServer, ShowsEveryValueOfTheInfoFileAsPlainText) {
     tonarik::testing::TempFolder folder;
     folder.WriteFile("picture.png", "not a picture");
-    const QByteArray picture = QByteArray::fromStdString((folder.Path() / "picture.png").string());
+    const QByteArray picture =
+        QByteArray::fromStdString(tonarik::PathToUtf8(folder.Path() / "picture.png"));
     const QByteArray note = "<b>Nowa</b> wersja <img src=\"" + picture + "\">";
     // Addresses cannot hold tags (they would not count as addresses), but
     // they can hold entities, which rich text would decode.

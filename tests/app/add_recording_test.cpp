@@ -25,6 +25,7 @@
 #include "app/recording_progress.h"
 #include "app/settings_page.h"
 #include "engine/quality_classes.h"
+#include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
 
@@ -52,7 +53,8 @@ class AddRecordingTest : public WindowTest {
     void SetUp() override {
         MakeTinySet("Pop");
         WriteCatalogue("[SampleFolder]\r\nPop\r\n");
-        recordingPath_ = QString::fromStdString((folder_.Path() / "nagranie.wav").string());
+        recordingPath_ =
+            QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / "nagranie.wav"));
         tonarik::testing::WriteSound(folder_.Path() / "nagranie.wav",
                                      SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2,
                                      tonarik::testing::MakeSignal(4 * 44100, 2, 44100, 330.0, 7));
@@ -104,10 +106,10 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingThatTheNextTestDraws) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << trial;
         Click("sb_R");
     }
-    const QStringList kept = QDir(QString::fromStdString(results_.string()))
+    const QStringList kept = QDir(QString::fromStdString(tonarik::PathToUtf8(results_)))
                                  .entryList({QStringLiteral("tonarik-*.json")}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    QFile file(QString::fromStdString((results_ / kept[0].toStdString()).string()));
+    QFile file(QString::fromStdString(tonarik::PathToUtf8(results_ / kept[0].toStdString())));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     int drawn = 0;
     for (const QJsonValue trial : QJsonDocument::fromJson(file.readAll())
@@ -194,7 +196,7 @@ TEST_F(AddRecordingTest, ARefusedNameOrALossyFileChangesNothing) {
 
     tonarik::testing::EncodeMp3(folder_.Path() / "nagranie.wav", folder_.Path() / "nagranie.mp3",
                                 128);
-    recordingPath_ = QString::fromStdString((folder_.Path() / "nagranie.mp3").string());
+    recordingPath_ = QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / "nagranie.mp3"));
     Click("sb_Dodaj");
     ASSERT_EQ(boxes_.boxes.size(), 1u);
     EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("stratnie")))

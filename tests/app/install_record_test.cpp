@@ -4,6 +4,7 @@
 
 #include <QSettings>
 
+#include "samples/utf8_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace tonarik::app {
@@ -12,7 +13,7 @@ namespace {
 class InstallRecordTest : public ::testing::Test {
   protected:
     QString Path(const char* name) const {
-        return QString::fromStdString((folder_.Path() / name).string());
+        return QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / name));
     }
     tonarik::testing::TempFolder folder_;
     QSettings record_{Path("record.ini"), QSettings::IniFormat};

@@ -26,6 +26,7 @@
 #include "app/settings_page.h"
 #include "app/trial_page.h"
 #include "engine/verdict_text.h"
+#include "samples/utf8_path.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
 
@@ -54,7 +55,7 @@ class KeptResultsTest : public WindowTest {
         ASSERT_TRUE(WaitForSituation(Situation::Results));
     }
     QStringList KeptFiles() const {
-        return QDir(QString::fromStdString(results_.string()))
+        return QDir(QString::fromStdString(tonarik::PathToUtf8(results_)))
             .entryList({QStringLiteral("tonarik-*.json")}, QDir::Files);
     }
 };
@@ -117,7 +118,7 @@ TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
     Tf_MainForm& window = StartWithASet();
     AnswerSameThroughout();
     const auto csv = folder_.Path() / "moje wyniki.csv";
-    askedPath_ = QString::fromStdString(csv.string());
+    askedPath_ = QString::fromStdString(tonarik::PathToUtf8(csv));
     // From the keyboard: the button takes no focus, Alt+Z reaches it.
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -152,7 +153,8 @@ TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
     EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
     EXPECT_EQ(window.CurrentSituation(), Situation::Results);
     EXPECT_EQ(window.findChild<QProgressBar*>(QStringLiteral("Barek1"))->value(), firstBar);
-    QFile damaged(QString::fromStdString((results_ / "tonarik-20000101-000000.json").string()));
+    QFile damaged(
+        QString::fromStdString(tonarik::PathToUtf8(results_ / "tonarik-20000101-000000.json")));
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), QByteArray("{ broken")) << "left as it was";
 }
@@ -171,7 +173,7 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
         {"the wrong way round", 20, {1, 0, 10, 10, 10, 10, 10, 10, 10, 10}},
     };
     Tf_MainForm& window = StartWithASet();
-    const QString folder = QString::fromStdString(results_.string());
+    const QString folder = QString::fromStdString(tonarik::PathToUtf8(results_));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(results_);

@@ -15,7 +15,9 @@
 #include "engine/verdict_text.h"
 #include "samples/utf8_path.h"
 #include "tests/app/kept_fixtures.h"
+#ifndef _WIN32
 #include "tests/support/system_limits.h"
+#endif
 #include "tests/support/temp_folder.h"
 
 namespace tonarik::app {
@@ -202,6 +204,8 @@ TEST(KeptTest, KeepsEveryTestSavedAtTheSameMoment) {
         << "no temporary file left";
 }
 
+// Full disks, FIFOs and links to devices are brought about only on POSIX.
+#ifndef _WIN32
 // A disk that fills part-way: the file may not stay behind cut short.
 TEST(KeptTest, LeavesNoFileWhenTheDiskFillsPartWay) {
     tonarik::testing::TempFolder temp;
@@ -237,6 +241,8 @@ TEST(KeptTest, ListsOnlyRegularFilesAndReadsNoMoreThanAResultsFileHolds) {
     EXPECT_TRUE(tests[0].path.endsWith(QStringLiteral("tonarik-20261215-102005.json")));
     EXPECT_EQ(tests[1].test.verdict.heardUpTo, 1);
 }
+
+#endif
 
 }  // namespace
 }  // namespace tonarik::app

@@ -61,6 +61,10 @@ TEST_F(MainWindowTest, EnterOnABarStartsTheTestLikeStart) {
 }
 
 TEST_F(MainWindowTest, SettingsTextsSitClearOfFramesAndEdgesAndKeepTheirUnitsWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Qt's offscreen platform on Windows lays text out with FreeType, without "
+                    "the font matching and stretching Windows gives the program";
+#endif
     Tf_MainForm& window = StartWithASet();
     SettingsPage& page = *window.ts_Start;
 
@@ -288,9 +292,15 @@ TEST_F(MainWindowTest, ShortcutsReachAddingARecordingAndEarlierResults) {
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    // Keys go where the user's would: to the focused control, or the window
+    // itself when none holds the focus (as on Windows until one is clicked).
+    const auto keys = [&] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : static_cast<QWidget*>(&window);
+    };
+    QTest::keyClick(keys(), Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(WaitFor([&] { return recordingAsked_ == 1; }, 2)) << "Alt+D asks for a recording";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(keys(), Qt::Key_W, Qt::AltModifier);
     EXPECT_TRUE(WaitFor(
         [&] { return window.findChild<QDialog*>(QStringLiteral("KeptTestsDialog")) != nullptr; },
         2));
@@ -298,8 +308,8 @@ TEST_F(MainWindowTest, ShortcutsReachAddingARecordingAndEarlierResults) {
 
     window.ts_Start->sbar_CzasUtworu->setValue(1);
     Click("sb_START");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(keys(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(keys(), Qt::Key_W, Qt::AltModifier);
     WaitFor([] { return false; }, 0.3);
     EXPECT_EQ(recordingAsked_, 1) << "not during a test";
     EXPECT_EQ(window.findChild<QDialog*>(QStringLiteral("KeptTestsDialog")), nullptr);

@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
 
 #include "about/about_window.h"
 #include "app/settings_page.h"
+#include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
 #include "ui/qt_texts.h"
 
@@ -31,6 +33,28 @@ TEST_F(WindowTest, StartsOnTheSettingsPageWithTheDefaultsEstimate) {
     EXPECT_EQ(Record().value(QStringLiteral("Name")).toString(),
               QStringLiteral("Tonarik - Test słuchu"));
 }
+
+#ifdef _WIN32
+// On Windows the record lives in the user's registry, and its version is the
+// one the executable's version resource gives.
+TEST_F(WindowTest, RecordsTheInstallationInTheUsersRegistryWithTheResourceVersion) {
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Fenwaldt\\Tonarik");
+    QSettings(key, QSettings::NativeFormat).remove(QString());
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    systemInstallRecord_ = true;
+    Start();
+
+    const QSettings record(key, QSettings::NativeFormat);
+    EXPECT_EQ(record.value(QStringLiteral("Version")).toString(),
+              QStringLiteral(TONARIK_PROJECT_VERSION));
+    EXPECT_EQ(record.value(QStringLiteral("Path")).toString(),
+              QString::fromStdString(PathToUtf8(folder_.Path() / "tonarik")).replace(u'/', u'\\'));
+    EXPECT_EQ(record.value(QStringLiteral("Name")).toString(),
+              QStringLiteral("Tonarik - Test słuchu"));
+    QSettings(key, QSettings::NativeFormat).remove(QString());
+}
+#endif
 
 TEST_F(WindowTest, NamesItselfToTheDesktopAndGivesBothWindowsItsIcon) {
     MakeTinySet("Pop");

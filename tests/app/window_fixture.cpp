@@ -18,9 +18,7 @@ WindowTest::WindowTest()
     : samples_(folder_.Path() / "Sample"),
       capture_(folder_.Path() / "out.raw"),
       results_(folder_.Path() / "wyniki") {
-    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
-    SDL_setenv("SDL_DISKAUDIOFILE", capture_.string().c_str(), 1);
-    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+    tonarik::testing::CaptureSoundTo(capture_);
     std::filesystem::create_directories(samples_);
 }
 
@@ -65,8 +63,11 @@ Tf_MainForm& WindowTest::Start() {
     options.programFolder = QString::fromStdString(PathToUtf8(folder_.Path()));
     // Never the real user's folder, whatever layout a test brings about.
     options.userDataFolder = QString::fromStdString(PathToUtf8(folder_.Path() / "dane"));
-    options.executablePath = QString::fromStdString((folder_.Path() / "tonarik").string());
-    options.installRecordFile = QString::fromStdString((folder_.Path() / "record.ini").string());
+    options.executablePath = QString::fromStdString(PathToUtf8(folder_.Path() / "tonarik"));
+    if (!systemInstallRecord_) {
+        options.installRecordFile =
+            QString::fromStdString(PathToUtf8(folder_.Path() / "record.ini"));
+    }
     options.messages = &boxes_;
     options.seed = 4242;
     // The capture runs faster than real time: windows are decoded whole first.
@@ -75,7 +76,7 @@ Tf_MainForm& WindowTest::Start() {
     options.isOnline = [] { return false; };
     options.requestEnd = [this] { ++endRequests_; };
     options.showAbout = [this] { ++aboutShown_; };
-    options.resultsFolder = QString::fromStdString(results_.string());
+    options.resultsFolder = QString::fromStdString(PathToUtf8(results_));
     options.askSavePath = [this](const QString&) { return askedPath_; };
     options.askRecordingPath = [this] {
         ++recordingAsked_;

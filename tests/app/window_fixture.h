@@ -63,6 +63,7 @@ class WindowTest : public ::testing::Test {
     std::filesystem::path results_;  // where finished tests are kept
     RecordedBoxes boxes_;
     std::string silentDriver_ = "dummy";
+    bool systemInstallRecord_ = false;  // the platform's own place (the registry on Windows)
     int endRequests_ = 0;
     int aboutShown_ = 0;
     QString askedPath_;       // the answer to "where to save?"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "samples/utf8_path.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
@@ -22,7 +23,7 @@ class AudioEngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         capture_ = folder_.Path() / "capture.raw";
-        UseDriver("disk", capture_.string());
+        tonarik::testing::CaptureSoundTo(capture_);
         tone_ = tonarik::testing::MakeSignal(3 * OutputRate, 2, OutputRate, 440.0, 1);
         tonarik::testing::WriteSound(folder_.Path() / "tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
                                      OutputRate, 2, tone_);
@@ -36,11 +37,7 @@ class AudioEngineTest : public ::testing::Test {
         return options;
     }
 
-    static void UseDriver(const char* driver, const std::string& file = "") {
-        SDL_setenv("SDL_AUDIODRIVER", driver, 1);
-        SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
-    }
+    static void UseDriver(const char* driver) { SDL_setenv("SDL_AUDIODRIVER", driver, 1); }
 
     // Collects events until the timeline finishes or `limit` passes.
     std::vector<TimelineEvent> WaitForFinish(AudioEngine& engine,
@@ -236,10 +233,11 @@ TEST_F(AudioEngineTest, KeepsRealTimeOnAClockOfItsOwnWhenNoOutputAtAllOpens) {
     engine.Close();
 }
 
+#ifndef _WIN32  // a full device to write to is POSIX's /dev/full
 TEST_F(AudioEngineTest, FinishesTheTimelineSilentlyWhenTheDeviceGoesAway) {
     // Writing to a full device fails at once, which SDL reports as the
     // device being removed.
-    UseDriver("disk", "/dev/full");
+    tonarik::testing::CaptureSoundTo("/dev/full");
     AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
@@ -252,6 +250,7 @@ TEST_F(AudioEngineTest, FinishesTheTimelineSilentlyWhenTheDeviceGoesAway) {
               3 * 4410);
     EXPECT_EQ(engine.DriverName(), "dummy");
 }
+#endif
 
 TEST_F(AudioEngineTest, WakesTheControlThreadWhenEventsWait) {
     AudioEngine engine(CaptureOptions());

@@ -18,6 +18,15 @@ using tonarik::testing::WriteSound;
 constexpr int Wav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 constexpr int Flac16 = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
 
+// "<prefix><number>.wav", built step by step: one expression of "+" makes
+// GCC 12 warn falsely (-Wrestrict) when optimising for Windows.
+std::string Named(const char* prefix, int number) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    name += ".wav";
+    return name;
+}
+
 class DecodedStreamTest : public ::testing::Test {
   protected:
     std::filesystem::path Write(const std::string& name, int format, int rate, int channels,
@@ -52,7 +61,7 @@ TEST_F(DecodedStreamTest, SendsMonoToBothSidesAndTakesTheFrontPairOfMoreChannels
     };
     for (const Case c : {Case{1, 0, 0}, Case{6, 0, 1}}) {
         const auto samples = MakeSignal(5000, c.channels, OutputRate);
-        const auto path = folder_.Path() / ("c" + std::to_string(c.channels) + ".wav");
+        const auto path = folder_.Path() / Named("c", c.channels);
         WriteSound(path, Wav16, OutputRate, c.channels, samples);
         auto stream = DecodedStream::Open(path);
         ASSERT_NE(stream, nullptr);
@@ -67,7 +76,7 @@ TEST_F(DecodedStreamTest, SendsMonoToBothSidesAndTakesTheFrontPairOfMoreChannels
 
 TEST_F(DecodedStreamTest, ResamplesOtherRatesToTheSameDuration) {
     for (const int rate : {8000, 22050, 48000, 96000, 192000}) {
-        const auto path = Write("r" + std::to_string(rate) + ".wav", Wav16, rate, 2, rate);
+        const auto path = Write(Named("r", rate), Wav16, rate, 2, rate);
         auto stream = DecodedStream::Open(path);
         ASSERT_NE(stream, nullptr) << rate;
         const std::vector<float> decoded = testing::ReadToEnd(*stream);

@@ -16,8 +16,11 @@
 #include "maker/pcm.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
+#include "tests/support/file_times.h"
 #include "tests/support/sound_fixtures.h"
+#ifndef _WIN32
 #include "tests/support/system_limits.h"
+#endif
 #include "tests/support/temp_folder.h"
 
 namespace tonarik::maker {
@@ -89,7 +92,7 @@ class SetMakerTest : public ::testing::Test {
 
 TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReference) {
     ASSERT_EQ(MakeSampleSet({samples_, "Próba"}, Reference()).Error(), "");
-    const auto set = samples_ / "Próba";
+    const auto set = samples_ / PathFromUtf8("Próba");
     const Sound wav = ReadSound(set / "wav.wav");
     EXPECT_EQ(wav.rate, 44100);
     EXPECT_EQ(wav.channels, 2);
@@ -261,6 +264,7 @@ TEST_F(SetMakerTest, RefusesAnExistingSetUnlessAskedToReplaceIt) {
     EXPECT_EQ(entries, 2u) << "only config.ini and the set";
 }
 
+#ifndef _WIN32  // a full disk is brought about only on POSIX
 // A disk that fills while the catalogue is written leaves it as it was and
 // no temporary file beside it.
 TEST_F(SetMakerTest, LeavesTheCatalogueWholeWhenTheDiskFillsWritingIt) {
@@ -278,6 +282,7 @@ TEST_F(SetMakerTest, LeavesTheCatalogueWholeWhenTheDiskFillsWritingIt) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(samples_), {}), 1)
         << "only config.ini";
 }
+#endif
 
 // Two makers finishing together both end up listed: each lists its set in
 // the catalogue as it is on disk then, one at a time.
@@ -325,14 +330,10 @@ TEST_F(SetMakerTest, RefusesAFolderOfTheSameNameThatAppearedMeanwhile) {
 TEST_F(SetMakerTest, RemovesStagingFoldersLeftByAKilledMaker) {
     std::filesystem::create_directories(samples_ / ".Stary.new-123456");
     std::ofstream(samples_ / ".Stary.new-123456" / "032.mp3", std::ios::binary) << "half";
-    std::filesystem::last_write_time(
-        samples_ / ".Stary.new-123456",
-        std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    tonarik::testing::SetLastChangedAgo(samples_ / ".Stary.new-123456", std::chrono::hours(2));
     std::filesystem::create_directories(samples_ / ".Inny.new-654321");
     std::filesystem::create_directories(samples_ / ".moje notatki");
-    std::filesystem::last_write_time(
-        samples_ / ".moje notatki",
-        std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    tonarik::testing::SetLastChangedAgo(samples_ / ".moje notatki", std::chrono::hours(2));
     ASSERT_TRUE(MakeSampleSet({samples_, "Nowy"}, Reference()).Ok());
     EXPECT_FALSE(std::filesystem::exists(samples_ / ".Stary.new-123456"));
     EXPECT_TRUE(std::filesystem::exists(samples_ / ".Inny.new-654321"));

@@ -7,6 +7,8 @@
 #include <random>
 #include <stdexcept>
 
+#include <SDL.h>
+
 #include "samples/utf8_path.h"
 
 namespace tonarik::testing {
@@ -86,12 +88,50 @@ Sound ReadSound(const std::filesystem::path& path) {
 
 void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3,
                int kilobitsPerSecond) {
+#ifdef _WIN32
+    // No lame command on Windows: libsndfile's own MP3 writer, at a constant
+    // rate that its compression level (0 = 320 kb/s, 1 = 32 kb/s) selects.
+    const Sound sound = ReadSound(wav);
+    SF_INFO info{};
+    info.samplerate = sound.rate;
+    info.channels = sound.channels;
+    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    SNDFILE* file = OpenSound(mp3, SFM_WRITE, &info);
+    if (file == nullptr) {
+        throw std::runtime_error("cannot write " + PathToUtf8(mp3) + ": " + sf_strerror(nullptr));
+    }
+    int mode = SF_BITRATE_MODE_CONSTANT;
+    double level = (320.0 - kilobitsPerSecond) / (320.0 - 32.0);
+    sf_command(file, SFC_SET_BITRATE_MODE, &mode, sizeof(mode));
+    sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level));
+    const sf_count_t frames = static_cast<sf_count_t>(sound.samples.size()) / sound.channels;
+    const sf_count_t written = sf_writef_float(file, sound.samples.data(), frames);
+    sf_close(file);
+    if (written != frames) {
+        throw std::runtime_error("cannot encode " + PathToUtf8(mp3));
+    }
+#else
     // Test fixtures only: the paths are our own temporary files.
     const std::string command = "lame --quiet --cbr -b " + std::to_string(kilobitsPerSecond) +
                                 " '" + wav.string() + "' '" + mp3.string() + "'";
     if (std::system(command.c_str()) != 0) {
         throw std::runtime_error("lame failed: " + command);
     }
+#endif
+}
+
+void CaptureSoundTo(const std::filesystem::path& file) {
+    const std::string utf8 = PathToUtf8(file);  // SDL takes UTF-8 paths on every system
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", utf8.c_str(), 1);
+#ifdef _WIN32
+    // SDL 2.26 on Windows reads both variables into one buffer, the delay
+    // last, so the delay's text would name the file. The file's own name,
+    // which reads as the number 0, serves as both.
+    SDL_setenv("SDL_DISKAUDIODELAY", utf8.c_str(), 1);
+#else
+    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+#endif
 }
 
 }  // namespace tonarik::testing

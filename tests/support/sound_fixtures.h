@@ -39,4 +39,8 @@ struct Sound {
 void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3,
                int kilobitsPerSecond);
 
+// Sends SDL's output to `file` through its disk driver, as fast as it is
+// mixed (no delay between buffers).
+void CaptureSoundTo(const std::filesystem::path& file);
+
 }  // namespace tonarik::testing

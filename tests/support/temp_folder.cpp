@@ -9,8 +9,10 @@ namespace tonarik::testing {
 TempFolder::TempFolder() {
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path_ =
-            std::filesystem::temp_directory_path() / ("tonarik-test-" + std::to_string(entropy()));
+        // Polish letters in every test's paths, as in a folder under
+        // C:\Users\Paweł: a path squeezed through a narrow code page breaks.
+        path_ = std::filesystem::temp_directory_path() /
+                Utf8("tonarik-test-Paweł-" + std::to_string(entropy()));
         if (std::filesystem::create_directory(path_)) {
             return;
         }

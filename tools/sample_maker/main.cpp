@@ -19,6 +19,11 @@
 #include "samples/utf8_path.h"
 #include "tools/sample_maker/usage.h"
 
+#ifdef _WIN32
+// Platform-specific: the console shows our UTF-8 text only when told so.
+#include <windows.h>
+#endif
+
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -105,6 +110,9 @@ int main(int argc, char** argv) {
     // Qt gives the arguments and folders as Unicode on every system (the
     // narrow argv is the ANSI code page on Windows).
     const QCoreApplication application(argc, argv);
+#ifdef _WIN32
+    SetConsoleOutputCP(CP_UTF8);
+#endif
     std::vector<std::string> words;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         words.push_back(argument.toStdString());
