@@ -5,6 +5,10 @@
 # make tsan  - run the audio engine's tests under ThreadSanitizer
 # make windows-check - cross-compile the plain modules' tests for Windows
 #                      (mingw-w64) and run them under Wine
+# make windows - build the Windows libraries once (about an hour), then the
+#                program, its zip and installer into build/windows
+# make windows-test - the whole test suite cross-built and run under Wine,
+#                     then the zip's and the installer's program started there
 # make package - build tonarik_<version>_amd64.deb into build/package
 # make package-check - build the package in a scratch folder, install it into
 #                      a temporary root and use it there as a user would
@@ -14,11 +18,12 @@ TEST_BUILD_DIR := build/asan
 FUZZ_BUILD_DIR := build/fuzz
 TSAN_BUILD_DIR := build/tsan
 PACKAGE_BUILD_DIR ?= build/package
-WINDOWS_BUILD_DIR := build/windows
+WINDOWS_BUILD_DIR := build/windows/plain
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build samples run test bench fuzz tsan windows-check package package-check \
+.PHONY: all deps build samples run test bench fuzz tsan windows-check windows windows-test \
+        package package-check \
         format clean
 
 all: build
@@ -75,8 +80,10 @@ tsan: deps $(TSAN_BUILD_DIR)/build.ninja
 
 # Wine keeps its own Windows in the build folder; the tests are listed (at
 # build time) and run through it.
-windows-check: export WINEPREFIX := $(CURDIR)/$(WINDOWS_BUILD_DIR)/wine
-windows-check: export WINEDEBUG := -all
+windows-check windows windows-test: export WINEPREFIX := $(CURDIR)/build/windows/wine
+windows-check windows windows-test: export WINEDEBUG := -all
+# No offer to install Wine's .NET and browser: the program needs neither.
+windows-check windows windows-test: export WINEDLLOVERRIDES := mscoree,mshtml=
 windows-check: deps
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	      -DTONARIK_PLAIN_ONLY=ON -DCMAKE_BUILD_TYPE=Release
@@ -85,6 +92,17 @@ windows-check: deps
 	# resets the connection of the next one.
 	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+windows: deps
+	scripts/windows-deps.sh
+	scripts/windows-build.sh tonarik tonarik-zestaw
+	scripts/windows-bundle.sh
+
+windows-test: windows
+	scripts/windows-build.sh
+	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
+	cd build/windows/program && ctest --output-on-failure -j $(JOBS)
+	scripts/windows-smoke.sh
 
 $(PACKAGE_BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONARIK_TESTS=OFF \

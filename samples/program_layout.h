@@ -10,7 +10,7 @@ namespace tonarik {
 //   - portable (a build folder, the Windows zip): the executable's folder
 //     holds Sample/config.ini; everything is read and written there, as the
 //     program always has;
-//   - installed (the Debian package): the shipped sets and help lie in
+//   - installed (the Debian package, the Windows installer): the shipped sets and help lie in
 //     <prefix>/share/tonarik beside <prefix>/bin, read only; the user's own
 //     sets go to Sample in the user's data folder.
 struct ProgramLayout {

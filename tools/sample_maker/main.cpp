@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -178,7 +179,10 @@ int main(int argc, char** argv) {
         std::cerr << "Uwaga: zestaw o tej nazwie jest też wśród zestawów dołączonych do programu; "
                      "testy będą używać Twojego.\n";
     }
-    std::cerr << "Gotowe: " << PathToUtf8(request.samplesFolder / PathFromUtf8(plan->request.name))
+    // In the system's own separators (Qt gives folders with "/" on Windows too).
+    const std::filesystem::path setFolder =
+        request.samplesFolder / PathFromUtf8(plan->request.name);
+    std::cerr << "Gotowe: " << PathToUtf8(std::filesystem::path(setFolder).make_preferred())
               << "\n";
     return 0;
 }
