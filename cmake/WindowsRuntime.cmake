@@ -45,8 +45,8 @@ set(TONARIK_RAPIDJSON_INCLUDE ${CMAKE_BINARY_DIR}/third_party/include)
 set(TONARIK_HOST_DRIVE Z:)  # where Wine shows the build machine's root
 
 # Qt's offscreen platform on Windows draws with FreeType from one folder of
-# fonts; the window tests get the same fonts as on Linux, so they measure the
-# same layout. (The real program uses Windows' own fonts.)
+# fonts, none by default: the window tests get the fonts the Linux runs use.
+# (The real program uses Windows' own fonts through its own font engine.)
 file(GLOB test_fonts /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation/*.ttf)
 file(COPY ${test_fonts} DESTINATION ${CMAKE_BINARY_DIR}/test_fonts)
 set(TONARIK_TEST_FONTS "QT_QPA_FONTDIR=${TONARIK_HOST_DRIVE}${CMAKE_BINARY_DIR}/test_fonts")
