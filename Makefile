@@ -101,7 +101,10 @@ windows: deps
 windows-test: windows
 	scripts/windows-build.sh
 	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
-	cd build/windows/program && ctest --output-on-failure -j $(JOBS)
+	# A test process under Wine has been seen to hang at 0 % CPU (once in five
+	# whole runs here): a stuck test fails after 5 minutes and runs once more.
+	cd build/windows/program && ctest --output-on-failure -j $(JOBS) --timeout 300 \
+	    --repeat until-pass:2
 	scripts/windows-smoke.sh
 
 $(PACKAGE_BUILD_DIR)/build.ninja: | deps

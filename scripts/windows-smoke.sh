@@ -14,7 +14,9 @@ zip=$(realpath "build/windows/Tonarik-$version-win64.zip")
 setup=$(realpath "build/windows/Tonarik-$version-setup.exe")
 shots=$(realpath -m build/windows/smoke)
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# Whatever Wine still runs in its scratch Windows (a program that showed no
+# window) ends with it.
+trap '/usr/lib/wine/wineserver64 -k 2>/dev/null; rm -rf "$scratch"' EXIT
 mkdir -p "$shots"
 fail() { echo "windows-smoke: $*" >&2; exit 1; }
 
@@ -46,7 +48,12 @@ play_one_trial() {
             window=$(xdotool search --name "^Tonarik - Test słuchu$" 2>/dev/null | head -1) && break
             sleep 0.2
         done
-        [ -n "${window:-}" ] || { import -window root "$3-no-window.png"; echo "no window (see $3-no-window.png)"; exit 1; }
+        if [ -z "${window:-}" ]; then
+            import -window root "$3-no-window.png"
+            echo "no window (see $3-no-window.png)"
+            kill "$program"
+            exit 1
+        fi
         sleep 2
         import -window root "$3-start.png"
         xdotool windowfocus --sync "$window"
