@@ -16,7 +16,7 @@ shots=$(realpath -m build/windows/smoke)
 scratch=$(mktemp -d)
 # Whatever Wine still runs in its scratch Windows (a program that showed no
 # window) ends with it.
-trap '/usr/lib/wine/wineserver64 -k 2>/dev/null; rm -rf "$scratch"' EXIT
+trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 mkdir -p "$shots"
 fail() { echo "windows-smoke: $*" >&2; exit 1; }
 
