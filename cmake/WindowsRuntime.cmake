@@ -9,6 +9,9 @@ set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
 
 # The plugins the program needs; the offscreen platform only for the tests.
 set(TONARIK_QT_PLUGINS platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+# The release ships the same ones (scripts/windows-bundle.sh reads this list).
+list(JOIN TONARIK_QT_PLUGINS "\n" shipped_plugins)
+file(WRITE ${CMAKE_BINARY_DIR}/shipped_qt_plugins.txt "${shipped_plugins}\n")
 
 function(tonarik_compiler_runtime out)
     set(found)

@@ -21,7 +21,7 @@ export WINEDEBUG=-all
 rm -rf "$stage"
 mkdir -p "$stage"
 cp "$build/bin/tonarik.exe" "$build/bin/tonarik-zestaw.exe" "$build/bin/qt.conf" "$stage/"
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+mapfile -t plugins < "$build/shipped_qt_plugins.txt"  # the build's own list
 for plugin in "${plugins[@]}"; do
     mkdir -p "$stage/$(dirname "$plugin")"
     cp "$build/bin/$plugin" "$stage/$plugin"
