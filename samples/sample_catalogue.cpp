@@ -1,6 +1,7 @@
 #include "samples/sample_catalogue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 #include <unordered_set>
 
@@ -38,6 +39,24 @@ std::unordered_map<std::string, std::string> ListFolderNames(const std::filesyst
         }
     }
     return names;
+}
+
+// A set is a folder inside its samples folder: a name that climbs out of it
+// ("..") or names a drive ("C:", also an NTFS stream "a:b") is never followed.
+// Leading separators are harmless: the name is read below the folder.
+bool StaysInsideSamplesFolder(std::string_view name) {
+    if (name.find(':') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        if (name.substr(start, end - start) == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -79,6 +98,9 @@ CatalogueLoad SampleCatalogue::LoadSampleConfig() {
         std::unordered_set<std::string> listedHere;
         for (const IniEntry& entry : config->SectionEntries(CatalogueSection)) {
             std::string name = SetNameOf(entry);
+            if (!StaysInsideSamplesFolder(name)) {
+                continue;  // refused as a set that cannot be used
+            }
             const std::string folded = FoldCase(name);
             if (taken.contains(folded)) {
                 continue;  // an earlier folder's set of this name wins
@@ -105,19 +127,23 @@ const SampleCatalogue::Root& SampleCatalogue::RootOf(const std::string& setName)
     return roots_[found == rootOfSet_.end() ? 0 : found->second];
 }
 
-std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& generator) {
+std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& generator,
+                                           const std::unordered_set<std::string>& excluded) {
     // A listing of the samples folder answers most existence questions at
     // once; a name it does not show is asked of the file system, which also
     // covers nested entries and file systems that ignore case.
     RefreshFolderListing();
     std::erase_if(sampleSets_, [&](const std::string& name) { return !SetFolderExists(name); });
-    if (sampleSets_.empty() || classIndex < 0 || classIndex >= ClassCount) {
+    std::vector<std::string> open;
+    std::ranges::copy_if(sampleSets_, std::back_inserter(open),
+                         [&excluded](const std::string& name) { return !excluded.contains(name); });
+    if (open.empty() || classIndex < 0 || classIndex >= ClassCount) {
         return {};
     }
     const std::string_view classFile = ClassFiles[static_cast<std::size_t>(classIndex)];
     const std::string_view reference = ClassFiles[ReferenceIndex];
     for (int tries = 1;; ++tries) {
-        const std::string& candidate = sampleSets_[DrawIndex(generator, sampleSets_.size())];
+        const std::string candidate = open[DrawIndex(generator, open.size())];
         if (tries > MaxCandidates) {
             return {};
         }
@@ -129,9 +155,9 @@ std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& gene
         // A folder gone since the listing (whose time stamp did not tell) is
         // dropped as the listing would have dropped it.
         if (classPath.folderGone) {
-            const std::string gone = candidate;
-            std::erase(sampleSets_, gone);
-            if (sampleSets_.empty()) {
+            std::erase(sampleSets_, candidate);
+            std::erase(open, candidate);
+            if (open.empty()) {
                 return {};
             }
         }

@@ -31,7 +31,8 @@ enum class CatalogueLoad {
 //
 // Each set is a folder below the samples folder holding "wav.wav" and some of
 // the class files. Entries are plain folder names, or relative paths written
-// with "\" or "/". Nothing on disk is checked at load time: a name that does
+// with "\" or "/"; a name leading out of the samples folder (a ".." step, a
+// drive) is refused at load. Nothing on disk is checked at load time: a name that does
 // not exist is dropped at the first draw, for good.
 //
 // Folder and file names match without regard to letter case on every file
@@ -63,8 +64,9 @@ class SampleCatalogue final {
     // both checked on disk. A candidate whose folder turns out to be gone is
     // dropped too, whatever the samples folder's time stamp said. Gives up
     // after 500 candidates and returns the empty text, as it does when no set
-    // is left.
-    [[nodiscard]] std::string PickSampleSet(int classIndex, RandomGenerator& generator);
+    // is left. Sets named in `excluded` are never drawn.
+    [[nodiscard]] std::string PickSampleSet(int classIndex, RandomGenerator& generator,
+                                            const std::unordered_set<std::string>& excluded = {});
 
     // The full path of `file` in the set `setName`, in the letter case found
     // on disk (as given when there is no such file).

@@ -3,9 +3,10 @@
 namespace tonarik {
 
 PreparedTrial PrepareTrial(SampleCatalogue& catalogue, TestSequence& test,
-                           RandomGenerator& generator) {
+                           RandomGenerator& generator,
+                           const std::unordered_set<std::string>& excluded) {
     PreparedTrial trial;
-    trial.set = catalogue.PickSampleSet(test.ClassIndex(), generator);
+    trial.set = catalogue.PickSampleSet(test.ClassIndex(), generator, excluded);
     if (trial.set.empty()) {
         trial.stall = TrialStall::NoUsableSet;
         return trial;

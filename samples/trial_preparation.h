@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 
 #include "engine/random.h"
 #include "engine/test_sequence.h"
@@ -27,8 +28,9 @@ struct PreparedTrial {
 // Readies the current trial of `test`: draws a usable set for its class from
 // `catalogue`, then a kind (which `test` keeps for scoring), and gives the
 // two files to play, or why the trial cannot go on. The kind is drawn only
-// when a set was found.
+// when a set was found. Sets in `excluded` are never drawn.
 [[nodiscard]] PreparedTrial PrepareTrial(SampleCatalogue& catalogue, TestSequence& test,
-                                         RandomGenerator& generator);
+                                         RandomGenerator& generator,
+                                         const std::unordered_set<std::string>& excluded = {});
 
 }  // namespace tonarik

@@ -8,6 +8,7 @@
 
 #include "engine/quality_classes.h"
 #include "samples/program_layout.h"
+#include "samples/utf8_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace tonarik {
@@ -238,6 +239,31 @@ TEST_F(SampleCatalogueTest, ReadsBackslashedEntriesAsNestedFoldersInsideTheSampl
     EXPECT_EQ(drawn, (std::set<std::string>{"Rock\\Live", "\\Jazz"}));
     EXPECT_EQ(catalogue_.SetFilePath("Rock\\Live", "wav.wav"),
               folder_.Path() / "Rock" / "Live" / "wav.wav");
+}
+
+TEST(SampleCatalogueBounds, RefusesEntriesLeadingOutOfTheSamplesFolder) {
+    // Every entry below names a usable set outside "Sample"; only "Inside" is
+    // inside it.
+    testing::TempFolder folder;
+    for (const char* set : {"outside-set", "Sample/Inside"}) {
+        for (const std::string_view file : ClassFiles) {
+            folder.WriteFile(std::string(set) + "/" + std::string(file), "x");
+        }
+    }
+    folder.WriteFile(
+        "Sample/config.ini",
+        "[SampleFolder]\n..\\outside-set\n../outside-set\nInside\\..\\..\\outside-set\n"
+        "C:outside-set\n" +
+            PathToUtf8(folder.Path()) + "/outside-set\nInside\n");
+    SampleCatalogue catalogue(folder.Path() / "Sample");
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    RandomGenerator generator(7);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 50; ++i) {
+        drawn.insert(catalogue.PickSampleSet(0, generator));
+    }
+    // An absolute name is read below the samples folder, where nothing is.
+    EXPECT_EQ(drawn, (std::set<std::string>{"Inside"}));
 }
 
 TEST_F(SampleCatalogueTest, DrawsOnWithoutCrashingPastAnUnreadableSetFolder) {
