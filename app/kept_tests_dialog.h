@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/kept_test.h"
+#include "results/kept_test.h"
 
 class QLabel;
 class QTableWidget;

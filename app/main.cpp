@@ -1,9 +1,12 @@
 // The program's entry: the application, its windows, the event loop.
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 
+#include "app/main_window.h"
 #include "app/program.h"
+#include "platform/termination_signals.h"
 #include "ui/fonts.h"
 #include "ui/qt_texts.h"
 
@@ -13,6 +16,17 @@ int main(int argc, char** argv) {
     tonarik::ui::InstallQtPolishTexts();
 
     tonarik::app::Program program({});
+    // Logging out, a shutdown or a kill request end the program as its
+    // window's close does, without a question: a test under way stays in its
+    // in-progress file, to be continued at the next start.
+    tonarik::platform::TerminationSignals termination;
+    QObject::connect(&termination, &tonarik::platform::TerminationSignals::terminationRequested,
+                     &application, [&program] {
+                         program.MainWindow().EndWithoutAsking();
+                         QCoreApplication::quit();
+                     });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
+                     [&program](QSessionManager&) { program.MainWindow().EndWithoutAsking(); });
     program.Start();
     // For measuring start-up (bench/startup.sh): leave once the window is up.
     if (qEnvironmentVariableIsSet("TONARIK_QUIT_WHEN_SHOWN")) {

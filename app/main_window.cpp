@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/button_bar.h"
@@ -50,7 +51,9 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)),
       catalogue_(services_.sampleFolders),
-      player_(*services_.audio) {
+      session_(
+          catalogue_, *services_.audio,
+          {services_.resultsFolder, session::InProgressFolderBeside(services_.resultsFolder)}) {
     setObjectName(u"Tf_MainForm"_s);
     setFont(PixelFont(u"Tahoma"_s, 11));
     setFixedWidth(ClientWidth);
@@ -122,6 +125,7 @@ void Tf_MainForm::FormCreate() {
     }
     if (loaded != CatalogueLoad::Loaded) {
         ShowError(u"BŁĄD !!!"_s, u"Nie ma próbek !!!"_s);
+        ending_ = true;
         if (services_.requestEnd) {
             services_.requestEnd();
         }
@@ -144,6 +148,10 @@ void Tf_MainForm::showEvent(QShowEvent* event) {
 
 void Tf_MainForm::FormShow() {
     InitAudio();
+    // Once the window is up, so the question stands over it.
+    if (!ending_) {
+        QTimer::singleShot(0, this, &Tf_MainForm::OfferInterruptedTests);
+    }
 }
 
 void Tf_MainForm::InitAudio() {
@@ -156,8 +164,17 @@ void Tf_MainForm::InitAudio() {
 }
 
 void Tf_MainForm::closeEvent(QCloseEvent* event) {
+    if (!ending_ && !closed_ && TestUnderWay() && !ConfirmInterruption()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
+}
+
+void Tf_MainForm::EndWithoutAsking() {
+    ending_ = true;
+    close();
 }
 
 void Tf_MainForm::FormClose() {
@@ -168,7 +185,8 @@ void Tf_MainForm::FormClose() {
     // A set being made is given up; the maker leaves nothing behind.
     delete job_;
     job_ = nullptr;
-    player_.Cancel();
+    // The test under way stays in its in-progress file, to be continued.
+    session_.Suspend();
     catalogue_.Clear();
     StopAudio();
 }
@@ -235,6 +253,10 @@ void Tf_MainForm::UpdateEstimate() {
 }
 
 void Tf_MainForm::sb_BackClick() {
+    if (TestUnderWay() && !ConfirmInterruption()) {
+        return;
+    }
+    session_.Suspend();
     ShowPage(ts_Start);
     Enter(Situation::Settings);
 }

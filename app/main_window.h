@@ -10,13 +10,14 @@
 #include <optional>
 
 #include "app/button_states.h"
-#include "app/kept_test.h"
 #include "app/message_boxes.h"
 #include "audio/audio_engine.h"
 #include "audio/trial_player.h"
 #include "engine/random.h"
 #include "engine/test_sequence.h"
+#include "results/kept_test.h"
 #include "samples/sample_catalogue.h"
+#include "session/test_session.h"
 
 class QSettings;
 class QScrollBar;
@@ -76,8 +77,13 @@ class Tf_MainForm final : public QWidget {
     void FormCreate();
 
     [[nodiscard]] Situation CurrentSituation() const { return situation_; }
-    [[nodiscard]] const TestSequence& Test() const { return test_; }
-    [[nodiscard]] const audio::TrialPlayer& Player() const { return player_; }
+    [[nodiscard]] const TestSequence& Test() const { return session_.Sequence(); }
+    [[nodiscard]] const session::TestSession& Session() const { return session_; }
+    [[nodiscard]] const audio::TrialPlayer& Player() const { return session_.Player(); }
+
+    // The desktop session or the system is ending the program: it closes
+    // without asking, and a test under way stays to be continued.
+    void EndWithoutAsking();
     // The test the results page shows (the last one, or an earlier one).
     [[nodiscard]] const std::optional<KeptTest>& ShownTest() const { return shownTest_; }
 
@@ -146,11 +152,22 @@ class Tf_MainForm final : public QWidget {
     // a warning.
     void InitAudio();
     void StopAudio();
+    // Offers each test left unfinished (and held by no other running
+    // program): continue it, keep it as interrupted, or discard it.
+    void OfferInterruptedTests();
+    // Whether the interrupted test may be thrown away, asked once more.
+    bool ConfirmDiscard(int answered);
+    void ResumeTest(std::unique_ptr<session::InProgressFile> file, session::InProgressTest test);
 
     // The test.
     void UpdateEstimate();
     void UpdateBanner();
+    void BeginTrialPage();
     void RunTrial();
+    // During a test with answers: whether the user agrees to leave it (it
+    // stays to be continued at the next start).
+    bool ConfirmInterruption();
+    [[nodiscard]] bool TestUnderWay() const;
     void ReplaySlot(audio::Slot slot);
     void OnAudioEvents();
     void ShowSlotPlaying(audio::Slot slot, bool playing);
@@ -161,23 +178,18 @@ class Tf_MainForm final : public QWidget {
     void UpdateButtons();
     void Enter(Situation situation);
     void ShowError(const QString& caption, const QString& text);
-    [[nodiscard]] audio::FrameCount SlotFrames() const;
 
     Services services_;
     SampleCatalogue catalogue_;
-    TestSequence test_;
-    audio::TrialPlayer player_;
+    session::TestSession session_;
     Situation situation_ = Situation::Settings;
     Situation situationBeforeReplay_ = Situation::AwaitingAnswer;
-    // What is kept of the test under way, and of the trial waiting for its
-    // answer.
-    TestRecord record_;
-    TrialRecord trial_;
-    QElapsedTimer sinceSlotB_;
+    QElapsedTimer sinceSlotB_;  // the answer's time counts from the end of slot B
     std::optional<KeptTest> shownTest_;
     RecordingJob* job_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
+    bool ending_ = false;  // closing without asking
 };
 
 }  // namespace tonarik::app

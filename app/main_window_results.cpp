@@ -10,8 +10,8 @@
 #include "app/kept_tests_dialog.h"
 #include "app/main_window.h"
 #include "app/results_page.h"
-#include "app/whole_file.h"
 #include "engine/results_summary.h"
+#include "results/whole_file.h"
 
 namespace tonarik::app {
 
@@ -26,17 +26,9 @@ QString DecimalSeparator() {
 }  // namespace
 
 void Tf_MainForm::ShowResults() {
-    const QDateTime finished = QDateTime::currentDateTime();
-    record_.finished = IsoLocalTime(finished).toStdString();
-    // The rows come from the test's own result matrix; the record keeps the
-    // trials behind them.
-    KeptTest kept;
-    kept.record = record_;
-    kept.rows = SummarizeResults(test_.Results(), test_.TrialsPerClass());
-    kept.verdict = JudgeTest(kept.rows);
-    ShowKeptTest(kept);
-
-    if (!SaveKeptTest(services_.resultsFolder, kept, finished)) {
+    const session::KeepResult kept = session_.Keep(QDateTime::currentDateTime());
+    ShowKeptTest(kept.test);
+    if (!kept.path) {
         ShowError(u"BŁĄD !!!"_s, u"Nie udało się zachować wyników testu w folderze "_s +
                                      QDir::toNativeSeparators(services_.resultsFolder) +
                                      u". Wyniki widać poniżej, ale nie zostaną zapamiętane."_s);

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -23,26 +24,25 @@ namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
 
-audio::FrameCount Tf_MainForm::SlotFrames() const {
-    return static_cast<audio::FrameCount>(ts_Start->sbar_CzasUtworu->value()) * audio::OutputRate;
-}
-
 void Tf_MainForm::UpdateBanner() {
+    const TestSequence& test = session_.Sequence();
     const std::string separator = QLocale().decimalPoint().toStdString();
     ts_Test->p_BanerTop->setText(
-        QString::fromStdString(StepBannerText(test_.Step(), test_.TotalTrials(), separator)));
-    ts_Test->pbar_Postep->setRange(0, test_.TotalTrials());
-    ts_Test->pbar_Postep->setValue(test_.Step());
+        QString::fromStdString(StepBannerText(test.Step(), test.TotalTrials(), separator)));
+    ts_Test->pbar_Postep->setRange(0, test.TotalTrials());
+    ts_Test->pbar_Postep->setValue(test.Step());
 }
 
 void Tf_MainForm::sb_STARTClick() {
-    test_.StartTest(ts_Start->sbar_IleProbek->value());
-    record_ = {};
-    record_.programVersion = common::GetFileVersionString().toStdString();
-    record_.started = IsoLocalTime(QDateTime::currentDateTime()).toStdString();
-    record_.trialsPerClass = ts_Start->sbar_IleProbek->value();
-    record_.playSeconds = ts_Start->sbar_CzasUtworu->value();
-    record_.replays = ts_Start->cb_Powtorki->isChecked();
+    session_.Begin({ts_Start->sbar_IleProbek->value(), ts_Start->sbar_CzasUtworu->value(),
+                    ts_Start->cb_Powtorki->isChecked()},
+                   static_cast<std::uint32_t>(services_.random()),
+                   common::GetFileVersionString().toStdString(), QDateTime::currentDateTime());
+    BeginTrialPage();
+    RunTrial();
+}
+
+void Tf_MainForm::BeginTrialPage() {
     UpdateBanner();
     for (ClickableImage* idle : {ts_Test->Image1, ts_Test->Image3}) {
         idle->show();
@@ -52,35 +52,34 @@ void Tf_MainForm::sb_STARTClick() {
     ts_Test->Image2->hide();
     ts_Test->Image4->hide();
     ShowPage(ts_Test);
-    RunTrial();
 }
 
 void Tf_MainForm::RunTrial() {
     ShowSlotPlaying(audio::Slot::A, false);
     ShowSlotPlaying(audio::Slot::B, false);
 
-    const PreparedTrial trial = PrepareTrial(catalogue_, test_, services_.random);
-    if (trial.stall != TrialStall::None) {
+    const session::TrialStart trial = session_.DrawTrial();
+    for (const session::SetAside& aside : trial.setAside) {
+        //: English: The set “%1” is left out of this test: its file %2 holds no sound the
+        //: program can read.
+        services_.messages->Show(
+            nullptr, MessageBoxes::Icon::Warning, u"UWAGA !!!"_s,
+            tr("Zestaw „%1” pominięto w tym teście: jego plik %2 nie zawiera dźwięku, który "
+               "program potrafi odczytać.")
+                .arg(QString::fromStdString(aside.set), QString::fromStdString(aside.file)));
+    }
+    if (trial.result != session::TrialStart::Result::Playing) {
         // The answers stay off; Back and Close lead on.
         Enter(Situation::Stalled);
         ShowError(u"BŁAD !!!"_s,
-                  trial.stall == TrialStall::NoUsableSet
+                  trial.result == session::TrialStart::Result::NoUsableSet
                       ? u"Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, "
                         u"test został przerwany !!!"_s
                       : u"Brak odpowiednich plików dla tej próby !!!"_s);
         return;
     }
-    player_.LoadTrialPair(trial.pathA, trial.pathB);
-    const SlotFiles files = TrialFiles(trial.kind, test_.ClassIndex());
-    trial_ = {};
-    trial_.step = test_.Step();
-    trial_.classIndex = test_.ClassIndex();
-    trial_.set = trial.set;
-    trial_.kind = trial.kind;
-    trial_.slotA = files.fileA;
-    trial_.slotB = files.fileB;
     Enter(Situation::TrialPlaying);
-    player_.PlayTrial(SlotFrames());
+    session_.PlayTrial();
 }
 
 void Tf_MainForm::ShowSlotPlaying(audio::Slot slot, bool playing) {
@@ -94,7 +93,8 @@ void Tf_MainForm::OnAudioEvents() {
     if (closed_) {
         return;
     }
-    for (const audio::PlaybackEvent& event : player_.Interpret(services_.audio->TakeEvents())) {
+    for (const audio::PlaybackEvent& event :
+         session_.Player().Interpret(services_.audio->TakeEvents())) {
         switch (event.kind) {
             case audio::PlaybackEventKind::SlotStarted:
             case audio::PlaybackEventKind::SlotEnded: {
@@ -132,15 +132,22 @@ void Tf_MainForm::sb_AClick(QToolButton* button) {
     if (situation_ != Situation::AwaitingAnswer) {
         return;
     }
-    const int answer = button->property("tag").toInt();
-    trial_.answer = answer;
-    trial_.correct = IsCorrect(trial_.kind, answer);
-    trial_.answerSeconds =
+    const double seconds =
         sinceSlotB_.isValid() ? static_cast<double>(sinceSlotB_.elapsed()) / 1000.0 : 0.0;
-    record_.trials.push_back(trial_);
-    const AnswerOutcome outcome = test_.RecordAnswer(answer);
+    const session::AnswerResult answered =
+        session_.Answer(button->property("tag").toInt(), seconds);
     UpdateBanner();
-    if (outcome == AnswerOutcome::NextTrial) {
+    if (answered.firstUnwritten) {
+        //: English: The answers cannot be written to the folder %1 (the disk is full or
+        //: read-only). The test goes on, but if it is interrupted its answers will be lost.
+        services_.messages->Show(
+            nullptr, MessageBoxes::Icon::Warning, u"UWAGA !!!"_s,
+            tr("Nie udało się zapisać odpowiedzi w folderze %1 (dysk jest pełny albo tylko do "
+               "odczytu). Test trwa dalej, ale jeśli zostanie przerwany, odpowiedzi przepadną.")
+                .arg(QDir::toNativeSeparators(
+                    session::InProgressFolderBeside(services_.resultsFolder))));
+    }
+    if (answered.outcome == AnswerOutcome::NextTrial) {
         RunTrial();
     } else {
         ShowResults();
@@ -158,14 +165,14 @@ void Tf_MainForm::Image3Click() {
 void Tf_MainForm::ReplaySlot(audio::Slot slot) {
     // A click while sound plays is ignored, so no replay starts inside a trial.
     const bool idle = situation_ == Situation::AwaitingAnswer || situation_ == Situation::Stalled;
-    if (!idle || !ts_Start->cb_Powtorki->isChecked() || player_.ChannelA() == audio::NoChannel ||
-        player_.ChannelB() == audio::NoChannel) {
+    if (!idle) {
         return;
     }
-    situationBeforeReplay_ = situation_;
-    ++(slot == audio::Slot::A ? trial_.replaysA : trial_.replaysB);
-    Enter(Situation::ReplayPlaying);
-    player_.PlayReplay(slot, SlotFrames());
+    const Situation before = situation_;
+    if (session_.Replay(slot)) {
+        situationBeforeReplay_ = before;
+        Enter(Situation::ReplayPlaying);
+    }
 }
 
 }  // namespace tonarik::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -10,18 +11,25 @@ namespace tonarik::app {
 // was asked for without a person closing it.
 class MessageBoxes {
   public:
-    enum class Icon { Error, Warning, Information };
+    enum class Icon { Error, Warning, Information, Question };
 
     virtual ~MessageBoxes() = default;
     // A modal box with an OK button; returns when it is closed. `owner` may be
     // null (a box owned by the application).
     virtual void Show(QWidget* owner, Icon icon, const QString& caption, const QString& text) = 0;
+    // A modal question with a button for each of `answers`, `defaultAnswer`
+    // the one Enter presses. The index of the answer chosen, or -1 when the
+    // box was closed without one (Escape, the window's close).
+    virtual int Ask(QWidget* owner, Icon icon, const QString& caption, const QString& text,
+                    const QStringList& answers, int defaultAnswer) = 0;
 };
 
 // Real, modal message boxes.
 class ModalMessageBoxes final : public MessageBoxes {
   public:
     void Show(QWidget* owner, Icon icon, const QString& caption, const QString& text) override;
+    int Ask(QWidget* owner, Icon icon, const QString& caption, const QString& text,
+            const QStringList& answers, int defaultAnswer) override;
 };
 
 }  // namespace tonarik::app

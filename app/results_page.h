@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "app/kept_test.h"
 #include "engine/results_summary.h"
+#include "results/kept_test.h"
 
 class QFrame;
 class QLabel;

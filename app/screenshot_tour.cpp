@@ -66,12 +66,40 @@ class SilentBoxes final : public tonarik::app::MessageBoxes {
             Save(box, QStringLiteral("12-add-done.png"));
         }
     }
+    // Shows the question, shoots it as `shots` names it (when it does), and
+    // answers the next of `answers` (the default when none is left).
+    int Ask(QWidget* owner, Icon, const QString& caption, const QString& text,
+            const QStringList& buttons, int defaultAnswer) override {
+        std::printf("question: %s: %s\n", qPrintable(caption), qPrintable(text));
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+        box.setTextFormat(Qt::PlainText);
+        for (const QString& button : buttons) {
+            QPushButton* added = box.addButton(button, QMessageBox::ActionRole);
+            if (box.buttons().size() - 1 == defaultAnswer) {
+                box.setDefaultButton(added);
+            }
+        }
+        box.show();
+        WaitFor([] { return false; }, 300);
+        if (!shots.empty()) {
+            Save(box, shots.front());
+            shots.erase(shots.begin());
+        }
+        if (answers.empty()) {
+            return defaultAnswer;
+        }
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+    std::vector<int> answers;
+    std::vector<QString> shots;
 };
 
 // A finished test of N trials per class whose listener answers as `answer`
 // says for a trial's kind.
-tonarik::app::KeptTest MadeUpTest(
-    int trials, const std::function<int(int classIndex, int t, int kind)>& answer) {
+tonarik::KeptTest MadeUpTest(int trials,
+                             const std::function<int(int classIndex, int t, int kind)>& answer) {
     tonarik::TestRecord record;
     record.trialsPerClass = trials;
     record.playSeconds = 5;
@@ -86,7 +114,7 @@ tonarik::app::KeptTest MadeUpTest(
             record.trials.push_back(trial);
         }
     }
-    return tonarik::app::SummarizeRecord(record);
+    return tonarik::SummarizeRecord(record);
 }
 
 }  // namespace
@@ -124,6 +152,7 @@ int main(int argc, char** argv) {
     // With TONARIK_INFO_URL the About window asks that server for news.
     const bool online = qEnvironmentVariableIsSet("TONARIK_INFO_URL");
     options.isOnline = [online] { return online; };
+    tonarik::app::ProgramOptions secondOptions = options;
     tonarik::app::Program program(std::move(options));
     program.Start();
     Tf_MainForm& window = program.MainWindow();
@@ -209,6 +238,33 @@ int main(int argc, char** argv) {
         return classIndex == 1 && t == 0 ? (answer + 1) % 3 : answer;
     }));
     Save(window, QStringLiteral("12-results-slip-at-064.png"));
+
+    // A test left after four answers, offered at the next start and kept as
+    // interrupted; then the earlier results list it.
+    window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
+    window.findChild<QToolButton*>(QStringLiteral("sb_START"))->click();
+    for (int given = 0; given < 4; ++given) {
+        if (!WaitFor([&] {
+                return window.CurrentSituation() == Tf_MainForm::Situation::AwaitingAnswer;
+            })) {
+            return 1;
+        }
+        window.ts_Test->AnswerButton(tonarik::AnswerSame)->click();
+    }
+    boxes.answers = {0};  // "Przerwij"
+    boxes.shots = {QStringLiteral("13-interrupt-question.png")};
     window.close();
+    boxes.answers = {1};  // "Zachowaj jako przerwany"
+    boxes.shots = {QStringLiteral("14-offer-at-start.png")};
+    tonarik::app::Program again(std::move(secondOptions));
+    again.Start();
+    WaitFor([] { return false; }, 300);
+    again.MainWindow().findChild<QToolButton*>(QStringLiteral("sb_Wyniki"))->click();
+    if (auto* history = again.MainWindow().findChild<QDialog*>(QStringLiteral("KeptTestsDialog"))) {
+        WaitFor([] { return false; }, 500);
+        Save(*history, QStringLiteral("15-history-with-interrupted.png"));
+        history->close();
+    }
+    again.MainWindow().close();
     return 0;
 }

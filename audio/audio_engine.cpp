@@ -64,6 +64,7 @@ AudioEngine::InitResult AudioEngine::Init() {
             result = InitResult::OwnClock;
         }
     }
+    playsSilently_ = result != InitResult::Device;
     watcher_ = std::jthread([this](const std::stop_token& stop) { WatchLoop(stop); });
     return result;
 }
@@ -94,6 +95,17 @@ bool AudioEngine::OpenDevice(const char* driver) {
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
+    outputDevice_ = SDL_GetCurrentAudioDriver();
+    // The device's name, where the system's driver tells it (asked only of
+    // the real output, from the control thread).
+    if (driver == nullptr) {
+        char* name = nullptr;
+        SDL_AudioSpec spec{};
+        if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name != nullptr) {
+            outputDevice_ += std::string(": ") + name;
+        }
+        SDL_free(name);
+    }
     return true;
 }
 
@@ -110,6 +122,7 @@ void AudioEngine::CloseDevice() {
 }
 
 void AudioEngine::Close() {
+    playsSilently_ = true;
     if (watcher_.joinable()) {
         watcher_.request_stop();
         watcher_.join();
@@ -125,6 +138,14 @@ void AudioEngine::Close() {
     }
     // With the output gone nothing renders: the channels can go.
     mixer_ = std::make_unique<Mixer>(MixerOptions(options_));
+}
+
+std::optional<std::string> AudioEngine::OutputDevice() const {
+    if (playsSilently_) {
+        return std::nullopt;
+    }
+    std::lock_guard lock(deviceMutex_);
+    return outputDevice_;
 }
 
 std::string AudioEngine::DriverName() const {
@@ -162,6 +183,7 @@ void AudioEngine::SwitchToSilentOutput() {
     // The device went away (unplugged, or its driver gave up). The mixer keeps
     // its state, so a running timeline goes on, in silence, on the same count
     // of frames.
+    playsSilently_ = true;
     CloseDevice();
     if (!OpenDevice(options_.silentDriver.c_str())) {
         StartOwnClock();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -60,6 +62,10 @@ class AudioEngine final {
 
     // The name of the output driver in use ("pulseaudio", "dummy", "disk"...).
     [[nodiscard]] std::string DriverName() const;
+    // What the sound goes to: the driver and, where the system tells, the
+    // device ("pulseaudio: Built-in Audio"); nothing while the engine plays
+    // into silence (no device could be opened, or the device went away).
+    [[nodiscard]] std::optional<std::string> OutputDevice() const;
 
     // A channel for the sound in `path`, positioned at its start; NoChannel
     // when the file is missing or does not decode. Two channels may hold the
@@ -103,10 +109,12 @@ class AudioEngine final {
 
     Options options_;
     std::unique_ptr<Mixer> mixer_;
-    std::mutex deviceMutex_;  // guards device_ against the watcher thread
+    mutable std::mutex deviceMutex_;  // guards device_ against the watcher thread
     unsigned device_ = 0;
     bool ownsSubsystem_ = false;
     bool audioInitialised_ = false;
+    std::string outputDevice_;  // guarded by deviceMutex_
+    std::atomic<bool> playsSilently_ = true;
     std::mutex wakeUpMutex_;
     std::function<void()> wakeUp_;
     std::jthread watcher_;

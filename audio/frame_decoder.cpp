@@ -109,4 +109,11 @@ bool FrameDecoder::Restart() {
     return true;
 }
 
+bool GivesSound(const std::filesystem::path& path) {
+    const std::unique_ptr<FrameDecoder> decoder = FrameDecoder::Open(path);
+    std::vector<float> block(BlockFrames * OutputChannels);
+    return decoder != nullptr &&
+           decoder->Decode(block.data(), static_cast<FrameCount>(BlockFrames)) > 0;
+}
+
 }  // namespace tonarik::audio

@@ -45,4 +45,8 @@ class FrameDecoder final {
     bool drained_ = false;
 };
 
+// Whether `path` opens as sound and its first block decodes to at least one
+// frame: what a channel needs before it can play.
+[[nodiscard]] bool GivesSound(const std::filesystem::path& path);
+
 }  // namespace tonarik::audio

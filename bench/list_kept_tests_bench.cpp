@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/kept_test.h"
 #include "engine/trial_kinds.h"
+#include "results/kept_test.h"
 
 namespace {
 

@@ -26,4 +26,13 @@ std::vector<std::vector<int>> MatrixOf(const TestRecord& record) {
     return matrix;
 }
 
+bool IsWhole(const TestRecord& record) {
+    for (const std::vector<int>& row : MatrixOf(record)) {
+        if (static_cast<int>(row.size()) != record.trialsPerClass) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace tonarik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,19 +21,30 @@ struct TrialRecord {
     double answerSeconds = 0.0;  // from the end of slot B to the answer
 };
 
-// A finished test as it is kept: its settings, when it ran, every trial.
+// A test as it is kept: its settings, when it ran, every trial answered.
 struct TestRecord {
     std::string programVersion;
-    std::string started;  // ISO 8601 local time with offset
-    std::string finished;
+    std::string started;   // ISO 8601 local time with offset
+    std::string finished;  // when it was kept
     int trialsPerClass = 0;
     int playSeconds = 0;
     bool replays = false;
     std::vector<TrialRecord> trials;
+    // Kept before its last trial was answered.
+    bool interrupted = false;
+    // When the test was taken up again after an interruption, in order.
+    std::vector<std::string> resumed;
+    // The sound output it played through; none when no output device played
+    // any of it. Empty text: a device of unknown name (tests kept before the
+    // output was recorded).
+    std::optional<std::string> output = std::string();
 };
 
 // "A", "B" or "=" for an answer code.
 [[nodiscard]] std::string AnswerText(int answer);
+
+// Whether `record` holds every trial of its test: N answers in every class.
+[[nodiscard]] bool IsWhole(const TestRecord& record);
 
 // The result matrix the recorded trials make: row by class, a cell per
 // trial in order, 1 for a right answer.

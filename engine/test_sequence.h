@@ -38,6 +38,9 @@ class TestSequence final {
     // Draws the kind of the trial about to be played and remembers it for
     // scoring the answer.
     int DrawTrialKind(RandomGenerator& generator);
+    // Sets the kind of the current trial as it was drawn before, for a test
+    // taken up again from its answers.
+    void SetTrialKind(int kind) { trialKind_ = kind; }
 
     // Scores `answer` (an answer code) for the current trial and moves to the
     // next trial. After the last trial of the test it returns Finished and

@@ -100,6 +100,22 @@ TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows) {
     return verdict;
 }
 
+TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows, Withholding why,
+                            int answered, int planned) {
+    TestVerdict verdict;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ClassVerdictRow& row = verdict.classes[i];
+        row.right = rows[i].correct;
+        row.trials = rows[i].trials;
+        row.p = ChanceOfAtLeast(row.right, row.trials);
+        row.verdict = Verdict::Withheld;
+    }
+    verdict.withheld = why;
+    verdict.answered = answered;
+    verdict.planned = planned;
+    return verdict;
+}
+
 std::vector<int> NotClaimedClasses(const TestVerdict& verdict) {
     std::vector<int> classes;
     for (int i = 0; i < Mp3ClassCount; ++i) {

@@ -22,6 +22,15 @@ enum class Verdict {
     // reported, not claimed. Ten classes tested at 5 % each would otherwise
     // hand a listener who hears nothing a "heard" in a third of all tests.
     NotClaimed,
+    // The test claims nothing at all (see Withheld): no verdict.
+    Withheld,
+};
+
+// Why a whole test makes no claim.
+enum class Withholding {
+    None,
+    Interrupted,  // kept before its last trial: the walk over the classes never ran
+    NoSound,      // played through no output device: nothing was heard
 };
 
 inline constexpr double Significance = 0.05;
@@ -67,12 +76,21 @@ struct TestVerdict {
     // to compression: the whole test is then in doubt.
     bool controlWarning = false;
     bool tooFewTrials = false;  // N < 5: no class can be heard
+    // Set when the test claims nothing; every class is then Withheld.
+    Withholding withheld = Withholding::None;
+    int answered = 0;  // trials answered and planned, said of an interrupted test
+    int planned = 0;
 };
 
 // Every class's verdict and the walk's result. The class that stops the walk
 // keeps NotShown; MP3 classes above it that pass their own test become
 // NotClaimed; FLAC keeps its own verdict as the control.
 [[nodiscard]] TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows);
+
+// What a test that claims nothing comes to: each class's counts and p as
+// they stand, every verdict Withheld, nothing heard and no warning.
+[[nodiscard]] TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows,
+                                          Withholding why, int answered, int planned);
 
 // The MP3 classes whose good result is reported but not claimed, in order.
 [[nodiscard]] std::vector<int> NotClaimedClasses(const TestVerdict& verdict);

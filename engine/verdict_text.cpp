@@ -75,6 +75,17 @@ std::string WalkSentence(const TestVerdict& verdict) {
 }  // namespace
 
 std::string VerdictSentence(const TestVerdict& verdict) {
+    switch (verdict.withheld) {
+        case Withholding::NoSound:
+            return "Ten test odbył się bez urządzenia dźwiękowego: nic nie było słychać, więc "
+                   "odpowiedzi niczego nie mówią o słuchu.";
+        case Withholding::Interrupted:
+            return "Test przerwany po " + std::to_string(verdict.answered) + " z " +
+                   std::to_string(verdict.planned) +
+                   " prób: odpowiedzi zachowano, ale niepełny test niczego nie rozstrzyga.";
+        case Withholding::None:
+            break;
+    }
     std::string sentence = WalkSentence(verdict);
     if (const std::vector<int> notClaimed = NotClaimedClasses(verdict); !notClaimed.empty()) {
         // Short: the rows' hints say why (see ClassHint).
@@ -138,6 +149,9 @@ std::string ClassHint(const ClassVerdictRow& row, std::string_view decimalSepara
                     std::to_string(MinimumRightToHear(row.trials).value_or(row.trials)) +
                     " trafnych z " + std::to_string(row.trials) + ".";
             break;
+        case Verdict::Withheld:
+            hint += "Bez werdyktu: ten test niczego nie rozstrzyga.";
+            break;
         case Verdict::TooFewTrials:
             hint += "Za mało prób, by to rozstrzygnąć: potrzeba co najmniej " +
                     std::to_string(MinTrialsForVerdict) + " prób na każdą jakość.";
@@ -157,6 +171,8 @@ std::string VerdictMark(Verdict verdict) {
             return "(\u2714)";
         case Verdict::NotShown:
             return "\u2013";
+        case Verdict::Withheld:
+            return "";
         case Verdict::TooFewTrials:
         default:
             return "?";
@@ -171,6 +187,8 @@ std::string VerdictName(Verdict verdict) {
             return "not-claimed";
         case Verdict::NotShown:
             return "not-shown";
+        case Verdict::Withheld:
+            return "";
         case Verdict::TooFewTrials:
         default:
             return "too-few-trials";

@@ -28,7 +28,7 @@ namespace tonarik {
 [[nodiscard]] std::string VerdictMark(Verdict verdict);
 
 // The verdict's name in the results file: "heard", "not-claimed",
-// "not-shown", "too-few-trials".
+// "not-shown", "too-few-trials"; empty for Withheld (no verdict).
 [[nodiscard]] std::string VerdictName(Verdict verdict);
 
 }  // namespace tonarik

@@ -1,4 +1,4 @@
-#include "app/kept_test.h"
+#include "results/kept_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,22 +16,23 @@
 #include <fstream>
 #include <thread>
 
-#include "app/whole_file.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
 #include "engine/verdict_text.h"
+#include "results/whole_file.h"
 #include "samples/utf8_path.h"
 
-namespace tonarik::app {
+namespace tonarik {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString FormatName = u"tonarik-wyniki"_s;
-constexpr int FormatVersion = 2;
-// Version 1 lacked "not-claimed"; its trials read the same, and the verdict
-// is always taken again from them.
+constexpr int FormatVersion = 3;
+// Version 1 lacked "not-claimed", version 2 the output and interruptions;
+// their trials read the same, and the verdict is always taken again from
+// them.
 constexpr int OldestReadableVersion = 1;
 // A results file of 100 trials per class is about 250 KB.
 constexpr qint64 LargestResultsFile = 16 * 1024 * 1024;
@@ -56,11 +57,15 @@ QJsonObject ClassJson(const KeptTest& test, int index) {
         {u"correct"_s, row.correct},
         {u"percent"_s, WholePercent(row)},
         {u"p"_s, verdict.p},
-        {u"verdict"_s, Text(VerdictName(verdict.verdict))},
+        {u"verdict"_s, verdict.verdict == Verdict::Withheld
+                           ? QJsonValue(QJsonValue::Null)
+                           : QJsonValue(Text(VerdictName(verdict.verdict)))},
     };
 }
 
-QJsonObject TrialJson(const TrialRecord& trial) {
+}  // namespace
+
+QJsonObject TrialToJson(const TrialRecord& trial) {
     return QJsonObject{
         {u"step"_s, trial.step},
         {u"classIndex"_s, trial.classIndex},
@@ -75,6 +80,8 @@ QJsonObject TrialJson(const TrialRecord& trial) {
         {u"answerSeconds"_s, std::round(trial.answerSeconds * 1000.0) / 1000.0},
     };
 }
+
+namespace {
 
 using JsonValue = rapidjson::Value;
 
@@ -154,6 +161,16 @@ std::optional<TrialRecord> TrialFromJson(const JsonValue& object) {
     return trial;
 }
 
+std::optional<TrialRecord> ParsedTrial(const QByteArray& bytes) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
+        bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (document.HasParseError()) {
+        return std::nullopt;
+    }
+    return TrialFromJson(document);
+}
+
 // A field of the CSV file. Text that a spreadsheet would take for a formula
 // gets a leading apostrophe (set names are the user's own, or come from a
 // foreign results file); text holding the separator, a quote or a line end
@@ -183,10 +200,21 @@ QString Probability(double p) {
 
 }  // namespace
 
+std::optional<TrialRecord> TrialFromJson(const QByteArray& object) {
+    return ParsedTrial(object);
+}
+
 KeptTest SummarizeRecord(TestRecord record) {
     KeptTest test;
     test.rows = SummarizeResults(MatrixOf(record), record.trialsPerClass);
-    test.verdict = JudgeTest(test.rows);
+    const Withholding withheld = !record.output       ? Withholding::NoSound
+                                 : record.interrupted ? Withholding::Interrupted
+                                                      : Withholding::None;
+    test.verdict =
+        withheld == Withholding::None
+            ? JudgeTest(test.rows)
+            : WithheldVerdict(test.rows, withheld, static_cast<int>(record.trials.size()),
+                              record.trialsPerClass * ClassCount);
     test.record = std::move(record);
     return test;
 }
@@ -199,7 +227,11 @@ QByteArray TestToJson(const KeptTest& test) {
     }
     QJsonArray trials;
     for (const TrialRecord& trial : record.trials) {
-        trials.append(TrialJson(trial));
+        trials.append(TrialToJson(trial));
+    }
+    QJsonArray resumed;
+    for (const std::string& time : record.resumed) {
+        resumed.append(Text(time));
     }
     const QJsonObject root{
         {u"format"_s, FormatName},
@@ -210,6 +242,10 @@ QByteArray TestToJson(const KeptTest& test) {
         {u"trialsPerClass"_s, record.trialsPerClass},
         {u"playSeconds"_s, record.playSeconds},
         {u"replays"_s, record.replays},
+        {u"output"_s,
+         record.output ? QJsonValue(Text(*record.output)) : QJsonValue(QJsonValue::Null)},
+        {u"interrupted"_s, record.interrupted},
+        {u"resumed"_s, resumed},
         {u"classes"_s, classes},
         {u"heardUpTo"_s, test.verdict.heardUpTo
                              ? QJsonValue(Text(ClassLabel(*test.verdict.heardUpTo)))
@@ -249,6 +285,23 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     if (record.trialsPerClass < MinTrialsPerClass || record.trialsPerClass > MaxTrialsPerClass) {
         return std::nullopt;
     }
+    // Older files name no output: they played through a device.
+    if (const JsonValue* output = Member(document, "output")) {
+        if (output->IsNull()) {
+            record.output = std::nullopt;
+        } else if (output->IsString()) {
+            record.output = std::string(output->GetString(), output->GetStringLength());
+        }
+    }
+    const JsonValue* interrupted = Member(document, "interrupted");
+    record.interrupted = interrupted != nullptr && interrupted->IsBool() && interrupted->GetBool();
+    if (const JsonValue* resumed = Member(document, "resumed"); resumed && resumed->IsArray()) {
+        for (const JsonValue& time : resumed->GetArray()) {
+            if (time.IsString()) {
+                record.resumed.emplace_back(time.GetString(), time.GetStringLength());
+            }
+        }
+    }
     for (const JsonValue& value : trials->GetArray()) {
         std::optional<TrialRecord> trial = TrialFromJson(value);
         if (!trial) {
@@ -256,11 +309,15 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
         }
         record.trials.push_back(std::move(*trial));
     }
-    // A finished test holds N answers in every class.
+    // A finished test holds N answers in every class; an interrupted one at
+    // most N, and fewer in all.
     for (const std::vector<int>& row : MatrixOf(record)) {
-        if (static_cast<int>(row.size()) != record.trialsPerClass) {
+        if (static_cast<int>(row.size()) > record.trialsPerClass) {
             return std::nullopt;
         }
+    }
+    if (IsWhole(record) == record.interrupted) {
+        return std::nullopt;
     }
     return SummarizeRecord(std::move(record));
 }
@@ -431,4 +488,4 @@ std::vector<StoredTest> ListKeptTests(const QString& folder) {
     return tests;
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 #include <array>
@@ -13,25 +14,31 @@
 #include "engine/test_record.h"
 #include "engine/verdict.h"
 
-namespace tonarik::app {
+namespace tonarik {
 
-// A finished test with what its answers come to.
+// A kept test (finished, or interrupted) with what its answers come to.
 struct KeptTest {
     TestRecord record;
     std::array<ClassSummary, ClassCount> rows{};
     TestVerdict verdict;
 };
 
-// Sums up a record: the rows of its results and their verdict.
+// Sums up a record: the rows of its results and their verdict, withheld
+// for a test that was interrupted or played through no device.
 [[nodiscard]] KeptTest SummarizeRecord(TestRecord record);
 
 // The results file, a contract: UTF-8 JSON, "format" "tonarik-wyniki",
-// "formatVersion" 2 (1 is still read), the settings, the ten classes and every trial (see
-// README.md).
+// "formatVersion" 3 (1 and 2 are still read), the settings, the output, the
+// interruptions, the ten classes and every trial (see README.md).
 [[nodiscard]] QByteArray TestToJson(const KeptTest& test);
 // Nothing for a file that is not a results file of this format or is
 // damaged; the counts are taken again from its trials.
 [[nodiscard]] std::optional<KeptTest> TestFromJson(const QByteArray& bytes);
+
+// One trial as the results file holds it, and back from such an object's
+// text (nothing for anything else).
+[[nodiscard]] QJsonObject TrialToJson(const TrialRecord& trial);
+[[nodiscard]] std::optional<TrialRecord> TrialFromJson(const QByteArray& object);
 
 // The same test for a spreadsheet: UTF-8 with a byte-order mark, ";"
 // between fields, a decimal comma in numbers, a header row and a row per
@@ -70,4 +77,4 @@ struct StoredTest {
 // files are passed over.
 [[nodiscard]] std::vector<StoredTest> ListKeptTests(const QString& folder);
 
-}  // namespace tonarik::app
+}  // namespace tonarik

@@ -1,8 +1,8 @@
-#include "app/whole_file.h"
+#include "results/whole_file.h"
 
 #include <QSaveFile>
 
-namespace tonarik::app {
+namespace tonarik {
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -17,4 +17,4 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik

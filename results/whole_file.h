@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace tonarik::app {
+namespace tonarik {
 
 // Writes `bytes` to `path` whole or not at all: through a temporary file
 // beside it, every write checked (unbuffered, so a disk that fills part-way
@@ -11,4 +11,4 @@ namespace tonarik::app {
 // and no temporary file is left.
 [[nodiscard]] bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
-}  // namespace tonarik::app
+}  // namespace tonarik

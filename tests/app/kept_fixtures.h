@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/kept_test.h"
+#include "results/kept_test.h"
 
 namespace tonarik::app::testing {
 

@@ -94,9 +94,11 @@ TEST_F(KeptResultsTest, KeepsAFinishedTestButNotOneLeftWithBack) {
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     Click("sb_R");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    boxes_.answers = {0};  // "Przerwij"
     Click("sb_Back");
-    EXPECT_TRUE(KeptFiles().isEmpty()) << "a test left with Back is not kept";
+    EXPECT_TRUE(KeptFiles().isEmpty()) << "a test left with Back is not a result";
 
+    boxes_.boxes.clear();
     AnswerSameThroughout();
     EXPECT_EQ(KeptFiles().size(), 1);
     EXPECT_TRUE(boxes_.boxes.empty());

@@ -1,4 +1,4 @@
-#include "app/kept_test.h"
+#include "results/kept_test.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
         "not json",
         "{\"format\": \"something-else\", \"formatVersion\": 1, \"trials\": []}",
         QByteArray(TestToJson(MakeTest(5, 0)))
-            .replace("\"formatVersion\": 2", "\"formatVersion\": 3"),
+            .replace("\"formatVersion\": 3", "\"formatVersion\": 4"),
         QByteArray(TestToJson(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
         incomplete,
         // Hostile files: nesting deep enough to exhaust a recursive reader,
@@ -115,7 +115,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
     }
     const QByteArray written = TestToJson(SummarizeRecord(slip.record));
     const QJsonObject root = QJsonDocument::fromJson(written).object();
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 2);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 3);
     const QJsonArray classes = root.value(QStringLiteral("classes")).toArray();
     EXPECT_EQ(classes[0].toObject().value(QStringLiteral("verdict")).toString(),
               QStringLiteral("heard"));
@@ -128,7 +128,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
         << "FLAC keeps its own verdict";
 
     const std::optional<KeptTest> old =
-        TestFromJson(QByteArray(written).replace("\"formatVersion\": 2", "\"formatVersion\": 1"));
+        TestFromJson(QByteArray(written).replace("\"formatVersion\": 3", "\"formatVersion\": 1"));
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(old->verdict.heardUpTo, 0);
     EXPECT_EQ(old->verdict.classes[2].verdict, Verdict::NotClaimed);

@@ -56,35 +56,10 @@ TEST_F(TrialPlaybackTest, StallsWithItsMessageWhenNoSetServesTheClass) {
     ASSERT_TRUE(WaitForSituation(Situation::Stalled));
     EXPECT_FALSE(Button("sb_A")->isEnabled());
 
+    boxes_.answers = {0};  // "Przerwij": the six answers stay to be continued
     Click("sb_Back");
     EXPECT_EQ(Window().CurrentSituation(), Situation::Settings);
-}
-
-TEST_F(TrialPlaybackTest, PlaysAFileThatWillNotDecodeAsSilenceOfTheFullLength) {
-    MakeTinySet("Pop", {}, {"032.mp3"});
-    WriteCatalogue("[SampleFolder]\nPop\n");
-    std::vector<std::pair<bool, qint64>> slotA;
-    std::vector<std::pair<bool, qint64>> slotB;
-    StartTest(true);
-    QObject::connect(&Window(), &Tf_MainForm::SlotSoundChanged,
-                     [&](audio::Slot slot, bool on, qint64 at) {
-                         (slot == audio::Slot::A ? slotA : slotB).emplace_back(on, at);
-                     });
-    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
-    ASSERT_EQ(slotA.size(), 2u);
-    ASSERT_EQ(slotB.size(), 2u);
-    EXPECT_EQ(slotA[1].second - slotA[0].second, 44100);
-    EXPECT_EQ(slotB[0].second - slotA[1].second, 44100);
-    EXPECT_EQ(slotB[1].second - slotB[0].second, 44100);
-    const int kind = Window().Test().TrialKind();
-    if (kind != 3) {  // the class file took part: its slot has no channel to replay
-        EXPECT_TRUE(Window().Player().ChannelA() == audio::NoChannel ||
-                    Window().Player().ChannelB() == audio::NoChannel);
-        QTest::mouseClick(Window().ts_Test->Image1, Qt::LeftButton);
-        EXPECT_EQ(Window().CurrentSituation(), Situation::AwaitingAnswer);
-    }
-    AnswerRight();
-    EXPECT_EQ(Window().Test().AnswerCount(), 1);
+    EXPECT_EQ(boxes_.boxes.back().caption, QStringLiteral("Przerwać test?"));
 }
 
 TEST_F(TrialPlaybackTest, OffersNoReplayWhenTheOptionIsOff) {

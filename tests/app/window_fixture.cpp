@@ -31,7 +31,7 @@ WindowTest::~WindowTest() {
 
 void WindowTest::MakeTinySet(const std::string& name, std::vector<std::string> without,
                              std::vector<std::string> broken) const {
-    const auto set = samples_ / name;
+    const auto set = samples_ / PathFromUtf8(name);
     std::filesystem::create_directories(set);
     // Each file gets a tone of its own, so a capture tells which one played.
     for (std::size_t i = 0; i < ClassFiles.size(); ++i) {

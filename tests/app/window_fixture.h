@@ -25,11 +25,25 @@ class RecordedBoxes final : public MessageBoxes {
         Icon icon;
         QString caption;
         QString text;
+        QStringList answers;  // a question's buttons
+        int defaultAnswer = -1;
     };
     void Show(QWidget*, Icon icon, const QString& caption, const QString& text) override {
-        boxes.push_back({icon, caption, text});
+        boxes.push_back({icon, caption, text, {}, -1});
+    }
+    // Answers with the next of `answers`, or the default when none is left.
+    int Ask(QWidget*, Icon icon, const QString& caption, const QString& text,
+            const QStringList& buttons, int defaultAnswer) override {
+        boxes.push_back({icon, caption, text, buttons, defaultAnswer});
+        if (answers.empty()) {
+            return defaultAnswer;
+        }
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
     }
     std::vector<Box> boxes;
+    std::vector<int> answers;
 };
 
 // A main window over a samples folder of the test's own, on SDL's

@@ -1,0 +1,118 @@
+// A test that was left before its end: asking before leaving one, and
+// offering at start-up to continue, keep or discard one left earlier.
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QScrollBar>
+
+#include "app/main_window.h"
+#include "app/settings_page.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString When(const std::string& iso) {
+    const QDateTime time = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
+    return time.isValid() ? time.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s)
+                          : QString::fromStdString(iso);
+}
+
+enum OfferAnswer { Continue, KeepInterrupted, Discard };
+
+}  // namespace
+
+bool Tf_MainForm::TestUnderWay() const {
+    return session_.Active() && session_.Answered() > 0;
+}
+
+bool Tf_MainForm::ConfirmInterruption() {
+    //: English: Interrupt the test? Your %1 answers so far are kept: the test can be continued
+    //: the next time the program starts.
+    const int answer = services_.messages->Ask(
+        this, MessageBoxes::Icon::Question, tr("Przerwać test?"),
+        tr("Przerwać test? Udzielone dotąd odpowiedzi (%1 z %2) są zachowane: test można "
+           "dokończyć przy następnym uruchomieniu programu.")
+            .arg(session_.Answered())
+            .arg(session_.Sequence().TotalTrials()),
+        //: English: Interrupt / Back to the test
+        {tr("Przerwij"), tr("Wróć do testu")}, 1);
+    return answer == 0;
+}
+
+void Tf_MainForm::OfferInterruptedTests() {
+    if (closed_ || ending_ || situation_ != Situation::Settings) {
+        return;
+    }
+    auto unheld = session::InProgressFile::TakeUnheld(
+        session::InProgressFolderBeside(services_.resultsFolder));
+    for (auto& [file, test] : unheld) {
+        const int answered = static_cast<int>(test.record.trials.size());
+        const int planned = test.record.trialsPerClass * ClassCount;
+        int answer = -1;
+        do {
+            //: English: The test begun on %1 was interrupted after %2 of %3 trials. Continue it
+            //: from trial %4?
+            answer = services_.messages->Ask(
+                this, MessageBoxes::Icon::Question, tr("Przerwany test"),
+                tr("Test rozpoczęty %1 został przerwany po %2 z %3 prób.\n"
+                   "Kontynuować go od próby %4?")
+                    .arg(When(test.record.started))
+                    .arg(answered)
+                    .arg(planned)
+                    .arg(std::min(answered + 1, planned)),
+                //: English: Continue / Keep as interrupted / Discard
+                {tr("Kontynuuj"), tr("Zachowaj jako przerwany"), tr("Odrzuć")}, Continue);
+        } while (answer == Discard && !ConfirmDiscard(answered));
+
+        switch (answer) {
+            case Continue:
+                ResumeTest(std::move(file), std::move(test));
+                return;  // the others wait for the next start
+            case KeepInterrupted:
+                if (!session::KeepInterrupted(services_.resultsFolder, std::move(file),
+                                              std::move(test), QDateTime::currentDateTime())
+                         .path) {
+                    ShowError(u"BŁĄD !!!"_s, u"Nie udało się zachować wyników testu w folderze "_s +
+                                                 QDir::toNativeSeparators(services_.resultsFolder) +
+                                                 u"."_s);
+                }
+                break;
+            case Discard:
+                file->Remove();
+                break;
+            default:
+                break;  // closed without an answer: offered again next time
+        }
+    }
+}
+
+bool Tf_MainForm::ConfirmDiscard(int answered) {
+    //: English: Discard the interrupted test? Its %1 answers will be deleted for good.
+    return services_.messages->Ask(
+               this, MessageBoxes::Icon::Warning, tr("Odrzucić przerwany test?"),
+               tr("Odrzucić przerwany test? Jego odpowiedzi (%1) zostaną usunięte na zawsze.")
+                   .arg(answered),
+               //: English: Discard / Cancel
+               {tr("Odrzuć"), tr("Anuluj")}, 1) == 0;
+}
+
+void Tf_MainForm::ResumeTest(std::unique_ptr<session::InProgressFile> file,
+                             session::InProgressTest test) {
+    // The settings page shows what the test runs with.
+    ts_Start->sbar_IleProbek->setValue(test.record.trialsPerClass);
+    ts_Start->sbar_CzasUtworu->setValue(test.record.playSeconds);
+    ts_Start->cb_Powtorki->setChecked(test.record.replays);
+    session_.Resume(std::move(file), std::move(test), QDateTime::currentDateTime());
+    if (session_.Complete()) {
+        ShowResults();
+        return;
+    }
+    BeginTrialPage();
+    RunTrial();
+}
+
+}  // namespace tonarik::app

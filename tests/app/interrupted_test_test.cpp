@@ -1,0 +1,314 @@
+// A test left before its end: the question before leaving, and continuing,
+// keeping or discarding it at the next start.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "app/kept_tests_dialog.h"
+#include "app/results_page.h"
+#include "app/settings_page.h"
+#include "app/trial_page.h"
+#include "samples/utf8_path.h"
+#include "session/in_progress_file.h"
+#include "tests/app/window_fixture.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Situation = Tf_MainForm::Situation;
+
+// The answers of a question box, as the window offers them.
+enum { Leave = 0, StayInTest = 1 };
+enum { Continue = 0, KeepAsInterrupted = 1, Discard = 2 };
+enum { ConfirmDiscard = 0, CancelDiscard = 1 };
+
+class InterruptedTestTest : public WindowTest {
+  protected:
+    InterruptedTestTest() {
+        MakeTinySet("Pop");
+        WriteCatalogue("[SampleFolder]\nPop\n");
+    }
+
+    // Starts the program and lets its start-up question, if any, come.
+    Tf_MainForm& StartProgram() {
+        Tf_MainForm& window = Start();
+        WaitFor([] { return false; }, 0.2);
+        return window;
+    }
+    void StartTest() {
+        Window().ts_Start->sbar_IleProbek->setValue(3);
+        Window().ts_Start->sbar_CzasUtworu->setValue(1);
+        Click("sb_START");
+    }
+    void AnswerRightTimes(int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "answer " << i;
+            AnswerRight();
+        }
+    }
+    // Takes a test of N = 3 to the point of `answers` answers and leaves it
+    // with Back.
+    void InterruptAfter(int answers) {
+        StartProgram();
+        StartTest();
+        AnswerRightTimes(answers);
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+        boxes_.answers = {Leave};
+        Click("sb_Back");
+        ASSERT_EQ(Window().CurrentSituation(), Situation::Settings);
+    }
+
+    [[nodiscard]] QString Folder(const char* name) const {
+        return QString::fromStdString(PathToUtf8(folder_.Path() / name));
+    }
+    [[nodiscard]] QStringList InProgressFiles() const {
+        return QDir(Folder("w-toku")).entryList({QStringLiteral("*.jsonl")}, QDir::Files);
+    }
+    [[nodiscard]] std::vector<QJsonObject> KeptTests() const {
+        std::vector<QJsonObject> tests;
+        const QDir folder(Folder("wyniki"));
+        for (const QString& name :
+             folder.entryList({QStringLiteral("tonarik-*.json")}, QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            tests.push_back(QJsonDocument::fromJson(file.readAll()).object());
+        }
+        return tests;
+    }
+    [[nodiscard]] std::size_t Questions(const QString& caption) const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            boxes_.boxes, [&](const RecordedBoxes::Box& box) { return box.caption == caption; }));
+    }
+};
+
+// The trials as the results file keeps them, without their times.
+QJsonArray Trials(const QJsonObject& kept) {
+    QJsonArray trials;
+    for (const QJsonValue& value : kept.value(QStringLiteral("trials")).toArray()) {
+        QJsonObject trial = value.toObject();
+        trial.remove(QStringLiteral("answerSeconds"));
+        trials.append(trial);
+    }
+    return trials;
+}
+
+TEST_F(InterruptedTestTest, AsksBeforeLeavingATestWithAnswersByBackCloseOrTheWindow) {
+    StartProgram();
+    StartTest();
+    // Nothing answered, nothing to lose: Back leaves at once.
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    Click("sb_Back");
+    EXPECT_EQ(Window().CurrentSituation(), Situation::Settings);
+    EXPECT_TRUE(boxes_.boxes.empty());
+    EXPECT_TRUE(InProgressFiles().isEmpty());
+
+    StartTest();
+    AnswerRightTimes(2);
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Back", [this] { Click("sb_Back"); }},
+        {"Zamknij", [this] { Click("SpeedButton2"); }},
+        {"the window's close", [this] { Window().close(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        boxes_.boxes.clear();
+        boxes_.answers = {StayInTest};
+        leave();
+        ASSERT_EQ(boxes_.boxes.size(), 1u) << way;
+        const RecordedBoxes::Box& question = boxes_.boxes[0];
+        EXPECT_EQ(question.caption, QStringLiteral("Przerwać test?")) << way;
+        EXPECT_TRUE(question.text.startsWith(
+            QStringLiteral("Przerwać test? Udzielone dotąd odpowiedzi (2 z 30) są zachowane")))
+            << question.text.toStdString();
+        EXPECT_EQ(question.answers,
+                  (QStringList{QStringLiteral("Przerwij"), QStringLiteral("Wróć do testu")}));
+        EXPECT_EQ(question.defaultAnswer, StayInTest) << "Enter keeps the test going";
+        EXPECT_EQ(Window().CurrentSituation(), Situation::AwaitingAnswer) << way;
+        EXPECT_TRUE(Window().isVisible()) << way;
+    }
+    // Leaving keeps the answers in the test's in-progress file.
+    boxes_.answers = {Leave};
+    Window().close();
+    EXPECT_FALSE(Window().isVisible());
+    ASSERT_EQ(InProgressFiles().size(), 1);
+    QFile file(QDir(Folder("w-toku")).filePath(InProgressFiles()[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<session::InProgressTest> left = session::ReadInProgress(file.readAll());
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->record.trials.size(), 2u);
+    EXPECT_TRUE(KeptTests().empty());
+}
+
+TEST_F(InterruptedTestTest, ContinuesWhereItStoppedAsIfNeverInterrupted) {
+    // The same program (same seed) once without interruption.
+    StartProgram();
+    StartTest();
+    AnswerRightTimes(30);
+    ASSERT_TRUE(WaitForSituation(Situation::Results));
+    const QJsonObject uninterrupted = KeptTests().at(0);
+    QFile::remove(
+        QDir(Folder("wyniki"))
+            .filePath(
+                QDir(Folder("wyniki")).entryList({QStringLiteral("*.json")}, QDir::Files)[0]));
+
+    InterruptAfter(7);
+    boxes_.boxes.clear();
+    Tf_MainForm& window = StartProgram();  // Enter: continue
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    const RecordedBoxes::Box& offer = boxes_.boxes[0];
+    EXPECT_EQ(offer.caption, QStringLiteral("Przerwany test"));
+    EXPECT_NE(offer.text.indexOf(QStringLiteral("został przerwany po 7 z 30 prób")), -1)
+        << offer.text.toStdString();
+    EXPECT_NE(offer.text.indexOf(QStringLiteral("Kontynuować go od próby 8?")), -1);
+    EXPECT_EQ(offer.answers,
+              (QStringList{QStringLiteral("Kontynuuj"), QStringLiteral("Zachowaj jako przerwany"),
+                           QStringLiteral("Odrzuć")}));
+    EXPECT_EQ(offer.defaultAnswer, Continue);
+    EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Test);
+    EXPECT_TRUE(window.ts_Test->p_BanerTop->text().startsWith(QStringLiteral("  Krok 8/30")))
+        << window.ts_Test->p_BanerTop->text().toStdString();
+    EXPECT_EQ(window.ts_Start->sbar_CzasUtworu->value(), 1) << "the test's own settings";
+
+    AnswerRightTimes(23);
+    ASSERT_TRUE(WaitForSituation(Situation::Results));
+    const std::vector<QJsonObject> kept = KeptTests();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Trials(kept[0]), Trials(uninterrupted)) << "the same sets, kinds and order";
+    EXPECT_FALSE(kept[0].value(QStringLiteral("interrupted")).toBool());
+    EXPECT_EQ(kept[0].value(QStringLiteral("resumed")).toArray().size(), 1);
+    EXPECT_EQ(kept[0].value(QStringLiteral("heardUpTo")),
+              uninterrupted.value(QStringLiteral("heardUpTo")));
+    EXPECT_TRUE(InProgressFiles().isEmpty());
+
+    // Kept: nothing is offered again.
+    boxes_.boxes.clear();
+    StartProgram();
+    EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+TEST_F(InterruptedTestTest, KeepsATestAsInterruptedWithItsAnswersAndNoVerdict) {
+    InterruptAfter(4);
+    boxes_.answers = {KeepAsInterrupted};
+    Tf_MainForm& window = StartProgram();
+    EXPECT_EQ(window.CurrentSituation(), Situation::Settings);
+    const std::vector<QJsonObject> kept = KeptTests();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].value(QStringLiteral("interrupted")).toBool());
+    EXPECT_EQ(kept[0].value(QStringLiteral("trials")).toArray().size(), 4);
+    EXPECT_TRUE(kept[0].value(QStringLiteral("heardUpTo")).isNull());
+    for (const QJsonValue& row : kept[0].value(QStringLiteral("classes")).toArray()) {
+        EXPECT_TRUE(row.toObject().value(QStringLiteral("verdict")).isNull());
+    }
+    EXPECT_TRUE(InProgressFiles().isEmpty());
+
+    // The earlier results list it as interrupted; shown, it claims nothing.
+    {
+        KeptTestsDialog history(Folder("wyniki"), nullptr);
+        ASSERT_TRUE(WaitFor([&] { return history.Complete(); }));
+        ASSERT_EQ(history.list->rowCount(), 1);
+        EXPECT_TRUE(history.list->item(0, 3)->text().startsWith(
+            QStringLiteral("Test przerwany po 4 z 30 prób")));
+        window.ShowKeptTest(history.Tests()[0].test);
+    }
+    EXPECT_TRUE(window.ts_Finish->lab_Werdykt->text().startsWith(
+        QStringLiteral("Test przerwany po 4 z 30 prób")));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Znaczek1"))->text(), QString());
+
+    boxes_.boxes.clear();
+    StartProgram();
+    EXPECT_TRUE(boxes_.boxes.empty()) << "a kept test is not offered again";
+}
+
+TEST_F(InterruptedTestTest, DiscardsATestOnlyWhenAskedTwice) {
+    InterruptAfter(3);
+    boxes_.boxes.clear();
+    boxes_.answers = {Discard, CancelDiscard, Discard, ConfirmDiscard};
+    StartProgram();
+    EXPECT_EQ(Questions(QStringLiteral("Przerwany test")), 2u);
+    ASSERT_EQ(Questions(QStringLiteral("Odrzucić przerwany test?")), 2u);
+    EXPECT_EQ(boxes_.boxes[1].defaultAnswer, CancelDiscard);
+    EXPECT_TRUE(InProgressFiles().isEmpty());
+    EXPECT_TRUE(KeptTests().empty());
+
+    boxes_.boxes.clear();
+    StartProgram();
+    EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+TEST_F(InterruptedTestTest, OffersNoTestThatAnotherRunningProgramHolds) {
+    InterruptAfter(2);
+    {
+        // Held as another program taking it up would hold it.
+        auto held = session::InProgressFile::TakeUnheld(Folder("w-toku"));
+        ASSERT_EQ(held.size(), 1u);
+        boxes_.boxes.clear();
+        StartProgram();
+        EXPECT_TRUE(boxes_.boxes.empty());
+    }
+    boxes_.answers = {KeepAsInterrupted};
+    StartProgram();
+    EXPECT_EQ(Questions(QStringLiteral("Przerwany test")), 1u);
+}
+
+TEST_F(InterruptedTestTest, SaysOnceWhenAnswersCannotBeWrittenDownAndGoesOn) {
+    folder_.WriteFile("w-toku", "a file where the folder should be");
+    StartProgram();
+    StartTest();
+    AnswerRightTimes(30);
+    ASSERT_TRUE(WaitForSituation(Situation::Results));
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("UWAGA !!!"));
+    EXPECT_TRUE(boxes_.boxes[0].text.startsWith(
+        QStringLiteral("Nie udało się zapisać odpowiedzi w folderze ")));
+    EXPECT_EQ(KeptTests().size(), 1u);
+}
+
+TEST_F(WindowTest, KeepsATestPlayedThroughNoDeviceMarkedAndClaimsNothing) {
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    silentDriver_ = "disk";  // silent for the program, and as fast as the tests need
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    Tf_MainForm& window = Start();
+    window.ts_Start->sbar_IleProbek->setValue(5);
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Click("sb_START");
+    for (int trial = 0; trial < 50; ++trial) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
+        AnswerRight();
+    }
+    ASSERT_TRUE(WaitForSituation(Situation::Results));
+    EXPECT_TRUE(window.ts_Finish->lab_Werdykt->text().startsWith(
+        QStringLiteral("Ten test odbył się bez urządzenia dźwiękowego")));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Znaczek1"))->text(), QString())
+        << "all right, yet nothing is claimed";
+
+    const QDir folder(QString::fromStdString(PathToUtf8(results_)));
+    const QStringList kept = folder.entryList({QStringLiteral("tonarik-*.json")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile file(folder.filePath(kept[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_TRUE(saved.contains(QStringLiteral("output")));
+    EXPECT_TRUE(saved.value(QStringLiteral("output")).isNull());
+    EXPECT_TRUE(saved.value(QStringLiteral("heardUpTo")).isNull());
+    EXPECT_TRUE(saved.value(QStringLiteral("classes"))
+                    .toArray()[0]
+                    .toObject()
+                    .value(QStringLiteral("verdict"))
+                    .isNull());
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing
