@@ -1,0 +1,84 @@
+// The session's own decisions: writing an answer down before the next
+// trial, and sets left out for good.
+
+#include "session/test_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "engine/trial_kinds.h"
+#include "tests/session/session_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace tonarik::session::testing {
+namespace {
+
+std::optional<InProgressTest> ReadOnlyFile(const std::filesystem::path& folder) {
+    const QDir inProgress(InProgressFolder(folder));
+    const QStringList names = inProgress.entryList({QStringLiteral("*.jsonl")}, QDir::Files);
+    if (names.size() != 1) {
+        return std::nullopt;
+    }
+    QFile file(inProgress.filePath(names[0]));
+    return file.open(QIODevice::ReadOnly) ? ReadInProgress(file.readAll()) : std::nullopt;
+}
+
+TEST(TestSession, WritesEachAnswerDownBeforeTheNextTrialAndNothingBeforeTheFirst) {
+    tonarik::testing::TempFolder folder;
+    MakeSamples(folder.Path());
+    SessionOver over(folder.Path());
+    over.session.Begin(SmallTest, 5, "test", Started);
+    ASSERT_EQ(over.session.DrawTrial().result, TrialStart::Result::Playing);
+    EXPECT_FALSE(ReadOnlyFile(folder.Path()).has_value()) << "nothing to keep yet";
+    for (int answer = 1; answer <= 3; ++answer) {
+        const AnswerResult result =
+            over.session.Answer(CorrectAnswer(over.session.Sequence().TrialKind()), 1.25);
+        EXPECT_FALSE(result.firstUnwritten);
+        const std::optional<InProgressTest> written = ReadOnlyFile(folder.Path());
+        ASSERT_TRUE(written.has_value());
+        ASSERT_EQ(written->record.trials.size(), static_cast<std::size_t>(answer));
+        EXPECT_EQ(written->record.trials.back().answerSeconds, 1.25);
+        EXPECT_EQ(written->record.started, over.session.Record().started);
+        ASSERT_EQ(over.session.DrawTrial().result, TrialStart::Result::Playing);
+    }
+}
+
+TEST(TestSession, KeepsASetLeftOutOutOfTheTestItIsContinued) {
+    tonarik::testing::TempFolder folder;
+    MakeSamples(folder.Path());
+    std::filesystem::resize_file(folder.Path() / "Sample" / "Jazz" / "wav.wav", 0);
+    std::vector<SetAside> said;
+    {
+        SessionOver over(folder.Path());
+        over.session.Begin(SmallTest, 9, "test", Started);
+        for (int trial = 0; trial < 6; ++trial) {
+            const TrialStart start = over.session.DrawTrial();
+            said.insert(said.end(), start.setAside.begin(), start.setAside.end());
+            EXPECT_EQ(over.session.Record().trials.size(), static_cast<std::size_t>(trial));
+            static_cast<void>(over.session.Answer(AnswerSame, 0.5));
+        }
+        over.session.Suspend();
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].set, "Jazz");
+    EXPECT_EQ(said[0].file, "wav.wav");
+
+    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
+    ASSERT_EQ(unheld.size(), 1u);
+    ASSERT_EQ(unheld[0].second.setAside.size(), 1u);
+    SessionOver over(folder.Path());
+    over.session.Resume(std::move(unheld[0].first), std::move(unheld[0].second), Started);
+    for (int trial = 6; trial < 30; ++trial) {
+        const TrialStart start = over.session.DrawTrial();
+        EXPECT_TRUE(start.setAside.empty()) << "said once, in the first part";
+        static_cast<void>(over.session.Answer(AnswerSame, 0.5));
+    }
+    for (const TrialRecord& trial : over.session.Record().trials) {
+        EXPECT_EQ(trial.set, "Pop");
+    }
+}
+
+}  // namespace
+}  // namespace tonarik::session::testing
