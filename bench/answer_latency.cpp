@@ -30,6 +30,11 @@ class NoBoxes final : public tonarik::app::MessageBoxes {
     void Show(QWidget*, Icon, const QString& caption, const QString& text) override {
         std::printf("box: %s %s\n", qPrintable(caption), qPrintable(text));
     }
+    int Ask(QWidget*, Icon, const QString& caption, const QString&, const QStringList&,
+            int defaultAnswer) override {
+        std::printf("question: %s\n", qPrintable(caption));
+        return defaultAnswer;
+    }
 };
 
 }  // namespace

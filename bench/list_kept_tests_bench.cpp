@@ -13,7 +13,6 @@
 namespace {
 
 using namespace tonarik;
-using namespace tonarik::app;
 
 // A finished test of N = 5 (the default), right in the lower classes.
 KeptTest DefaultTest() {
