@@ -27,12 +27,6 @@ QTableWidgetItem* Cell(const QString& text) {
     return item;
 }
 
-QString When(const std::string& iso) {
-    const QDateTime time = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
-    return time.isValid() ? time.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s)
-                          : QString::fromStdString(iso);
-}
-
 }  // namespace
 
 KeptTestsDialog::KeptTestsDialog(const QString& folder, QWidget* parent) : QDialog(parent) {
@@ -113,7 +107,7 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
         const int row = first + static_cast<int>(i);
         const KeptTest& test = tests[i].test;
         const QString sentence = QString::fromStdString(VerdictSentence(test.verdict));
-        list->setItem(row, 0, Cell(When(test.record.finished)));
+        list->setItem(row, 0, Cell(ShownTime(test.record.finished)));
         list->setItem(row, 1, Cell(QString::number(test.record.trialsPerClass)));
         list->setItem(row, 2, Cell(QString::number(test.record.playSeconds)));
         QTableWidgetItem* verdict = Cell(sentence);

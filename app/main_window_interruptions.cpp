@@ -15,12 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString When(const std::string& iso) {
-    const QDateTime time = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
-    return time.isValid() ? time.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s)
-                          : QString::fromStdString(iso);
-}
-
 enum OfferAnswer { Continue, KeepInterrupted, Discard };
 
 }  // namespace
@@ -60,7 +54,7 @@ void Tf_MainForm::OfferInterruptedTests() {
                 this, MessageBoxes::Icon::Question, tr("Przerwany test"),
                 tr("Test rozpoczęty %1 został przerwany po %2 z %3 prób.\n"
                    "Kontynuować go od próby %4?")
-                    .arg(When(test.record.started))
+                    .arg(ShownTime(test.record.started))
                     .arg(answered)
                     .arg(planned)
                     .arg(std::min(answered + 1, planned)),

@@ -102,14 +102,16 @@ TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows) {
 
 TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows, Withholding why,
                             int answered, int planned) {
-    TestVerdict verdict;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        ClassVerdictRow& row = verdict.classes[i];
-        row.right = rows[i].correct;
-        row.trials = rows[i].trials;
-        row.p = ChanceOfAtLeast(row.right, row.trials);
+    // The counts and p as a judged test has them; nothing of what they
+    // would come to.
+    TestVerdict verdict = JudgeTest(rows);
+    for (ClassVerdictRow& row : verdict.classes) {
         row.verdict = Verdict::Withheld;
+        row.belowChance = false;
     }
+    verdict.heardUpTo.reset();
+    verdict.controlWarning = false;
+    verdict.tooFewTrials = false;
     verdict.withheld = why;
     verdict.answered = answered;
     verdict.planned = planned;

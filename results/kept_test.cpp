@@ -374,6 +374,12 @@ QString IsoLocalTime(const QDateTime& time) {
     return text;
 }
 
+QString ShownTime(const std::string& iso) {
+    const QDateTime time = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
+    return time.isValid() ? time.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s)
+                          : QString::fromStdString(iso);
+}
+
 QString DefaultResultsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/wyniki"_s;
 }

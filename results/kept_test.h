@@ -51,6 +51,10 @@ struct KeptTest {
 // its offset from UTC.
 [[nodiscard]] QString IsoLocalTime(const QDateTime& time);
 
+// A time as the results file keeps it, shown as the lists show times
+// ("15.12.2026 21:40" in local time); the text as it is when it is not one.
+[[nodiscard]] QString ShownTime(const std::string& iso);
+
 // The folder "wyniki" in the user's data folder for this program.
 [[nodiscard]] QString DefaultResultsFolder();
 
