@@ -233,7 +233,9 @@ void TestSession::Write(bool written) {
 
 KeepResult KeepInterrupted(const QString& resultsFolder, std::unique_ptr<InProgressFile> file,
                            InProgressTest test, const QDateTime& now) {
-    test.record.interrupted = true;
+    // A test answered to its end whose results file could not be written
+    // then is kept as the finished test it is.
+    test.record.interrupted = !IsWhole(test.record);
     test.record.finished = Iso(now);
     KeepResult kept{SummarizeRecord(std::move(test.record)), std::nullopt};
     kept.path = SaveKeptTest(resultsFolder, kept.test, now);

@@ -80,5 +80,29 @@ TEST(TestSession, KeepsASetLeftOutOutOfTheTestItIsContinued) {
     }
 }
 
+TEST(TestSession, KeepsATestLeftAsInterruptedOrAsFinishedWhenItWasAnsweredToItsEnd) {
+    for (const int answers : {4, 30}) {
+        tonarik::testing::TempFolder folder;
+        MakeSamples(folder.Path());
+        {
+            SessionOver over(folder.Path());
+            over.session.Begin(SmallTest, 3, "test", Started);
+            AnswerRight(over.session, answers);
+            over.session.Suspend();  // as when the results file could not be written
+        }
+        auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
+        ASSERT_EQ(unheld.size(), 1u) << answers;
+        const KeepResult kept =
+            KeepInterrupted(ResultsFolder(folder.Path()), std::move(unheld[0].first),
+                            std::move(unheld[0].second), Started.addSecs(60));
+        ASSERT_TRUE(kept.path.has_value()) << answers;
+        EXPECT_EQ(kept.test.record.interrupted, answers < 30) << answers;
+        const std::vector<StoredTest> listed = ListKeptTests(ResultsFolder(folder.Path()));
+        ASSERT_EQ(listed.size(), 1u) << answers << ": the list reads it back";
+        EXPECT_EQ(listed[0].test.record.interrupted, answers < 30) << answers;
+        EXPECT_TRUE(InProgressFile::TakeUnheld(InProgressFolder(folder.Path())).empty());
+    }
+}
+
 }  // namespace
 }  // namespace tonarik::session::testing
