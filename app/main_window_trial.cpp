@@ -18,7 +18,6 @@
 #include "common/U_WspolneFunkcje.h"
 #include "engine/step_banner.h"
 #include "engine/trial_kinds.h"
-#include "samples/trial_preparation.h"
 
 namespace tonarik::app {
 
@@ -58,6 +57,9 @@ void Tf_MainForm::RunTrial() {
     ShowSlotPlaying(audio::Slot::A, false);
     ShowSlotPlaying(audio::Slot::B, false);
 
+    // Nothing can be pressed until the trial plays or stalls, also while a
+    // message about a set left out is up.
+    Enter(Situation::TrialPlaying);
     const session::TrialStart trial = session_.DrawTrial();
     for (const session::SetAside& aside : trial.setAside) {
         //: English: The set “%1” is left out of this test: its file %2 holds no sound the
@@ -78,7 +80,6 @@ void Tf_MainForm::RunTrial() {
                       : u"Brak odpowiednich plików dla tej próby !!!"_s);
         return;
     }
-    Enter(Situation::TrialPlaying);
     session_.PlayTrial();
 }
 
