@@ -33,12 +33,13 @@ mkdir -p "$folder"
 program="$folder/Tonarik-$version-win64/tonarik.exe"
 [[ -f "$program" ]] || fail "no tonarik.exe in the zip"
 
-# Starts the program ($1) in Xvfb with sound captured to $2, presses the keys
-# that start a test (3 trials a class, 1 s a slot), answers "=" to the
+# Starts the program ($1) in Xvfb with sound captured to $2, leaves a test
+# interrupted before for later (Escape on the question at start), presses the
+# keys that start a test (3 trials a class, 1 s a slot), answers "=" to the
 # trials for about 25 s of sound (a trial may hold no reference: two class
 # files; eight in a row all without is a chance of 1 in 65,536), takes
 # screenshots named after $3, and ends the program from "Zamknij" (by its
-# place in the fixed button bar).
+# place in the fixed button bar), answering "Przerwij" to its question.
 play_one_trial() {
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$2" xvfb-run -a -s "-screen 0 800x600x24" bash -c '
         set -euo pipefail
@@ -56,6 +57,11 @@ play_one_trial() {
         fi
         sleep 2
         import -window root "$3-start.png"
+        # Xvfb has no window manager: a question gets the keyboard when given it.
+        if offer=$(xdotool search --name "^Przerwany test$" 2>/dev/null | head -1); then
+            xdotool windowfocus --sync "$offer" key Escape
+            sleep 1
+        fi
         xdotool windowfocus --sync "$window"
         xdotool key Left Left Tab Left Left Left Left Return
         # 32-bit float stereo at 44,100 Hz: 352,800 bytes a second.
@@ -69,6 +75,12 @@ play_one_trial() {
         # "Zamknij" is off while a sound plays: click until the trial waits.
         for _ in $(seq 20); do
             xdotool mousemove --window "$window" 427 $((HEIGHT - 41 + 20)) click 1 2>/dev/null || true
+            sleep 0.5
+            if question=$(xdotool search --name "^Przerwać test\?$" 2>/dev/null | head -1); then
+                import -window root "$3-interrupt.png"
+                # From the default "Wróć do testu" to "Przerwij", and press it.
+                xdotool windowfocus --sync "$question" key shift+Tab space
+            fi
             for _ in $(seq 5); do
                 kill -0 "$program" 2>/dev/null || break 2
                 sleep 0.2
@@ -87,6 +99,9 @@ play_one_trial "$program" "$scratch/heard-zip.raw" "$shots/zip" ||
     fail "the zip's program did not play a trial and end cleanly"
 python3 scripts/heard_check.py "$scratch/heard-zip.raw" \
     "$folder/Tonarik-$version-win64/Sample/Demo/wav.wav" 0.5 || fail "the trial was not heard right"
+user=${USER:-$(id -un)}
+ls "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Fenwaldt/Tonarik/w-toku/"*.jsonl >/dev/null 2>&1 ||
+    fail "the interrupted test was not kept to be continued"
 record=$("$wine" reg query 'HKCU\Software\Fenwaldt\Tonarik' /v Version 2>/dev/null | tr -d '\r')
 grep -q "Version.*REG_SZ.*$version" <<< "$record" ||
     fail "no install record with version $version in the registry: $record"
@@ -94,7 +109,6 @@ grep -q "Version.*REG_SZ.*$version" <<< "$record" ||
 echo "== the installer, silently, then the installed program and the uninstaller"
 "$wine" "$setup" /S
 /usr/lib/wine/wineserver64 -w
-user=${USER:-$(id -un)}
 installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Tonarik"
 [[ -f "$installed/bin/tonarik.exe" && -f "$installed/share/tonarik/Sample/config.ini" ]] ||
     fail "nothing installed in $installed"
