@@ -46,26 +46,32 @@ std::unique_ptr<DecodedStream> DecodedStream::Open(const std::filesystem::path& 
     if (stream->headFilled_ == 0) {
         return nullptr;  // not one frame decodes: not a sound we can play
     }
-    stream->thread_ =
-        std::jthread([raw = stream.get()](const std::stop_token& stop) { raw->DecoderLoop(stop); });
+    stream->thread_ = std::thread([raw = stream.get()] { raw->DecoderLoop(); });
     return stream;
 }
 
 DecodedStream::~DecodedStream() {
     if (thread_.joinable()) {
-        thread_.request_stop();
+        {
+            const std::lock_guard lock(wakeMutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
         thread_.join();
     }
+}
+
+bool DecodedStream::Stopping() {
+    const std::lock_guard lock(wakeMutex_);
+    return stopping_;
 }
 
 std::size_t DecodedStream::SampleBytes() const {
     return static_cast<std::size_t>(headCapacity_ + ringCapacity_) * OutputChannels * sizeof(float);
 }
 
-void DecodedStream::DecoderLoop(const std::stop_token& stop) {
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    while (!stop.stop_requested()) {
+void DecodedStream::DecoderLoop() {
+    while (!Stopping()) {
         if (restartsDone_.load(std::memory_order_acquire) !=
             restartRequests_.load(std::memory_order_acquire)) {
             HandleRestart();
@@ -76,9 +82,9 @@ void DecodedStream::DecoderLoop(const std::stop_token& stop) {
         }
         // Nothing to do until the reader frees ring space or asks for a
         // restart; the ring holds two seconds, so a short nap is plenty.
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, stop, std::chrono::milliseconds(decoderEnded_ ? 50 : 10),
-                      [] { return false; });
+        std::unique_lock lock(wakeMutex_);
+        wake_.wait_for(lock, std::chrono::milliseconds(decoderEnded_ ? 50 : 10),
+                       [this] { return stopping_; });
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -69,7 +71,8 @@ class DecodedStream final {
 
   private:
     DecodedStream() = default;
-    void DecoderLoop(const std::stop_token& stop);
+    void DecoderLoop();
+    [[nodiscard]] bool Stopping();
     // Decodes one block and stores what fits; false when there was no room
     // or nothing left to decode.
     bool DecodeStep();
@@ -98,7 +101,14 @@ class DecodedStream final {
     FrameCount decodedTotal_ = 0;  // frames produced since the last (re)start
     bool decoderEnded_ = false;
 
-    std::jthread thread_;
+    // The decoder thread naps on a plain condition variable between blocks
+    // and is woken to stop. (Not std::jthread's stop_token wait: libstdc++
+    // 12 can lose the wake-up of the semaphore behind it, and a stream then
+    // never finishes going, as seen under Wine.)
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;  // guarded by wakeMutex_
+    std::thread thread_;
 };
 
 }  // namespace tonarik::audio
