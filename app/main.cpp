@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
                      });
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
                      [&program](QSessionManager&) { program.MainWindow().EndWithoutAsking(); });
+    // However the event loop is ended, the window's own ending runs first.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &application,
+                     [&program] { program.MainWindow().EndWithoutAsking(); });
     program.Start();
     // For measuring start-up (bench/startup.sh): leave once the window is up.
     if (qEnvironmentVariableIsSet("TONARIK_QUIT_WHEN_SHOWN")) {
