@@ -78,7 +78,6 @@ class Tf_MainForm final : public QWidget {
 
     [[nodiscard]] Situation CurrentSituation() const { return situation_; }
     [[nodiscard]] const TestSequence& Test() const { return session_.Sequence(); }
-    [[nodiscard]] const session::TestSession& Session() const { return session_; }
     [[nodiscard]] const audio::TrialPlayer& Player() const { return session_.Player(); }
 
     // The desktop session or the system is ending the program: it closes

@@ -236,7 +236,6 @@ std::vector<std::pair<std::unique_ptr<InProgressFile>, InProgressTest>> InProgre
             !held->file_->resize(read->wholeBytes) || !held->file_->seek(read->wholeBytes)) {
             held->file_.reset();  // offered all the same; answers go unwritten
         }
-        read->test.lastWritten = QFileInfo(path).lastModified();
         taken.emplace_back(std::move(held), std::move(read->test));
     }
     return taken;

@@ -28,7 +28,6 @@ struct InProgressTest {
     TestRecord record;       // settings, start, output, answers and continuations
     std::uint32_t seed = 0;  // every trial's draws derive from it and the step
     std::vector<SetAside> setAside;
-    QDateTime lastWritten;  // when the file was last written to
 };
 
 // The in-progress file of one test: a line of JSON written down the moment

@@ -39,7 +39,6 @@ TestSession::~TestSession() = default;
 void TestSession::Begin(const TestSettings& settings, std::uint32_t seed,
                         const std::string& programVersion, const QDateTime& started) {
     Suspend();
-    settings_ = settings;
     seed_ = seed;
     sequence_.StartTest(settings.trialsPerClass);
     record_ = {};
@@ -62,7 +61,6 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
                          const QDateTime& now) {
     Suspend();
     record_ = std::move(test.record);
-    settings_ = {record_.trialsPerClass, record_.playSeconds, record_.replays};
     seed_ = test.seed;
     sequence_.StartTest(record_.trialsPerClass);
     for (const TrialRecord& trial : record_.trials) {
@@ -85,7 +83,7 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
 }
 
 audio::FrameCount TestSession::SlotFrames() const {
-    return static_cast<audio::FrameCount>(settings_.playSeconds) * audio::OutputRate;
+    return static_cast<audio::FrameCount>(record_.playSeconds) * audio::OutputRate;
 }
 
 bool TestSession::Complete() const {
@@ -160,7 +158,7 @@ std::optional<std::string> TestSession::SilentFileOf(const std::string& set) {
 }
 
 bool TestSession::Replay(audio::Slot slot) {
-    if (!active_ || !settings_.replays || player_.ChannelA() == audio::NoChannel ||
+    if (!active_ || !record_.replays || player_.ChannelA() == audio::NoChannel ||
         player_.ChannelB() == audio::NoChannel) {
         return false;
     }
@@ -180,8 +178,7 @@ AnswerResult TestSession::Answer(int answer, double seconds) {
         // The file is begun with the first answer: a test left before it
         // has nothing to keep.
         if (file_ == nullptr) {
-            file_ = InProgressFile::Create(folders_.inProgress,
-                                           {record_, seed_, setAsideList_, QDateTime()});
+            file_ = InProgressFile::Create(folders_.inProgress, {record_, seed_, setAsideList_});
             Write(file_ != nullptr);
         } else {
             Write(file_->AppendTrial(current_));

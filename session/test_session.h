@@ -111,7 +111,6 @@ class TestSession final {
     [[nodiscard]] const TestSequence& Sequence() const { return sequence_; }
     [[nodiscard]] const TestRecord& Record() const { return record_; }
     [[nodiscard]] int Answered() const { return static_cast<int>(record_.trials.size()); }
-    [[nodiscard]] const TestSettings& Settings() const { return settings_; }
     [[nodiscard]] audio::TrialPlayer& Player() { return player_; }
     [[nodiscard]] const audio::TrialPlayer& Player() const { return player_; }
     [[nodiscard]] audio::FrameCount SlotFrames() const;
@@ -127,7 +126,6 @@ class TestSession final {
     audio::AudioEngine& engine_;
     audio::TrialPlayer player_;
     SessionFolders folders_;
-    TestSettings settings_;
     TestSequence sequence_;
     TestRecord record_;
     TrialRecord current_;
