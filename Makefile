@@ -58,6 +58,7 @@ bench: build
 	$(BUILD_DIR)/bin/bench_pick_sample_set
 	$(BUILD_DIR)/bin/bench_audio
 	$(BUILD_DIR)/bin/bench_list_kept_tests
+	$(BUILD_DIR)/bin/bench_threshold_search
 
 $(FUZZ_BUILD_DIR)/build.ninja: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja \

@@ -16,6 +16,8 @@ inline constexpr std::array<std::string_view, 11> ClassFiles = {
 
 inline constexpr int ReferenceIndex = 10;
 inline constexpr int ClassCount = 10;
+inline constexpr int FlacClass = 9;
+inline constexpr int Mp3ClassCount = 9;
 
 // The results label of a class: "FLAC" for the lossless class, otherwise the
 // file name without its extension followed by " kb/s" ("032 kb/s").

@@ -35,8 +35,6 @@ enum class Withholding {
 
 inline constexpr double Significance = 0.05;
 inline constexpr int MinTrialsForVerdict = 5;
-inline constexpr int FlacClass = 9;
-inline constexpr int Mp3ClassCount = 9;
 
 // P(X >= right) for X ~ Binomial(trials, 1/2), exact: 1 for right <= 0,
 // 0 for right > trials.

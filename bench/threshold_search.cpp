@@ -1,0 +1,263 @@
+// How well each way of taking the test finds a listener's threshold, and how
+// often it claims a difference nobody heard. Everything is exact: the
+// chances come from dynamic programming over each class's plan, the FLAC
+// controls from their schedule; nothing is simulated.
+//
+// A listener is modelled by the chance of a right answer in each class:
+// right with `accuracy` up to the threshold, guessing above it (one answer of
+// the three at random: right a third of the time). Listeners who ignore the
+// sound: always "=" (right 1/2: half of all trials play two identical
+// files), always "A" (1/4), uniform guessing (1/3), and the worst case,
+// 1/2 (no way of answering without the sound does better).
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/class_plan.h"
+#include "engine/plan_design.h"
+#include "engine/quality_classes.h"
+#include "engine/threshold_search.h"
+#include "engine/verdict.h"
+
+namespace {
+
+using tonarik::ClassPlan;
+using tonarik::Mp3ClassCount;
+
+using Listener = std::array<double, Mp3ClassCount>;
+
+struct Findings {
+    double exact = 0.0;
+    double low = 0.0;
+    double high = 0.0;
+    double meanTrials = 0.0;
+};
+
+// --- The fixed test: N trials in every class, the walk stops at the first
+// class under the binomial's 5 % line.
+
+double HeardChance(int trials, double chance) {
+    const std::optional<int> needed = tonarik::MinimumRightToHear(trials);
+    if (!needed) {
+        return 0.0;
+    }
+    double tail = 0.0;
+    for (int right = *needed; right <= trials; ++right) {
+        tail += std::exp(std::lgamma(trials + 1.0) - std::lgamma(right + 1.0) -
+                         std::lgamma(trials - right + 1.0) + right * std::log(chance) +
+                         (trials - right) * std::log1p(-chance));
+    }
+    return tail;
+}
+
+// The chance the climb ends with each MP3 class as the best shown (index
+// c + 1; index 0: none), given the chance each class is shown.
+std::array<double, Mp3ClassCount + 1> EndsOfClimb(const std::array<double, Mp3ClassCount>& shown) {
+    std::array<double, Mp3ClassCount + 1> ends{};
+    double reach = 1.0;
+    for (int c = 0; c < Mp3ClassCount; ++c) {
+        ends[static_cast<std::size_t>(c)] = reach * (1.0 - shown[static_cast<std::size_t>(c)]);
+        reach *= shown[static_cast<std::size_t>(c)];
+    }
+    ends[Mp3ClassCount] = reach;
+    return ends;
+}
+
+Findings Judge(const std::array<double, Mp3ClassCount + 1>& ends, int threshold) {
+    Findings findings;
+    for (int best = -1; best < Mp3ClassCount; ++best) {
+        const double chance = ends[static_cast<std::size_t>(best + 1)];
+        (best == threshold  ? findings.exact
+         : best < threshold ? findings.low
+                            : findings.high) += chance;
+    }
+    return findings;
+}
+
+Findings FixedTest(int trials, const Listener& listener, int threshold) {
+    std::array<double, Mp3ClassCount> shown{};
+    for (int c = 0; c < Mp3ClassCount; ++c) {
+        shown[static_cast<std::size_t>(c)] =
+            HeardChance(trials, listener[static_cast<std::size_t>(c)]);
+    }
+    Findings findings = Judge(EndsOfClimb(shown), threshold);
+    findings.meanTrials = trials * tonarik::ClassCount;
+    return findings;
+}
+
+// --- The search: each class's plan, the climb, the FLAC schedule.
+
+// The mean number of steps of a search whose MP3 classes took `searchTrials`
+// trials: the controls played in the blocks it spans, at least the fewest.
+double MeanStepsAfter(int searchTrials) {
+    using tonarik::FewestFlacControls;
+    constexpr int perBlock = tonarik::FlacBlock - 1;
+    const int full = (searchTrials - 1) / perBlock;  // blocks before the last one
+    const int inLast = searchTrials - full * perBlock;
+    // The last block's control came before its last search trial with
+    // chance inLast / FlacBlock.
+    const double before = static_cast<double>(inLast) / tonarik::FlacBlock;
+    return searchTrials + before * std::max(full + 1, FewestFlacControls) +
+           (1.0 - before) * std::max(full, FewestFlacControls);
+}
+
+Findings Search(const ClassPlan& plan, const Listener& listener, int threshold) {
+    // going[s]: the chance the climb is still going after s search trials.
+    std::vector<double> going{1.0};
+    std::vector<double> ended(static_cast<std::size_t>(Mp3ClassCount * plan.MaxTrials()) + 1, 0.0);
+    std::array<double, Mp3ClassCount> shown{};
+    for (int c = 0; c < Mp3ClassCount; ++c) {
+        const tonarik::PlanStops stops =
+            tonarik::StopsOf(plan, listener[static_cast<std::size_t>(c)]);
+        std::vector<double> next(going.size() + static_cast<std::size_t>(plan.MaxTrials()), 0.0);
+        for (std::size_t s = 0; s < going.size(); ++s) {
+            for (std::size_t n = 0; n < stops.shown.size(); ++n) {
+                double up = 0.0;
+                double stop = 0.0;
+                for (std::size_t k = 0; k < stops.shown[n].size(); ++k) {
+                    up += stops.shown[n][k];
+                    stop += stops.notShown[n][k];
+                }
+                next[s + n + 1] += going[s] * up;
+                ended[s + n + 1] += going[s] * stop;
+            }
+        }
+        shown[static_cast<std::size_t>(c)] =
+            tonarik::Characterize(plan, listener[static_cast<std::size_t>(c)]).shown;
+        going = std::move(next);
+    }
+    for (std::size_t s = 0; s < going.size(); ++s) {
+        ended[s] += going[s];
+    }
+    Findings findings = Judge(EndsOfClimb(shown), threshold);
+    for (std::size_t s = 1; s < ended.size(); ++s) {
+        findings.meanTrials += ended[s] * MeanStepsAfter(static_cast<int>(s));
+    }
+    return findings;
+}
+
+// --- Designs compared with the one shipped.
+
+// The fixed test of `most` trials stopped as soon as its result is certain.
+ClassPlan CurtailedFixed(int most) {
+    const int needed = tonarik::MinimumRightToHear(most).value_or(most + 1);
+    std::vector<int> shownAt;
+    std::vector<int> droppedAt;
+    for (int n = 1; n <= most; ++n) {
+        shownAt.push_back(std::min(needed, n + 1));
+        droppedAt.push_back(std::clamp(needed - (most - n) - 1, -1, std::min(needed, n + 1) - 1));
+    }
+    return *ClassPlan::FromBoundaries(shownAt, droppedAt, 1.0);
+}
+
+// Wald's test of 1/2 against `hearing`, truncated at `most`: not shown below
+// log(beta), shown above the lowest line whose exact error is at most 5 %.
+ClassPlan TruncatedSprt(int most, double hearing, double beta) {
+    const double up = std::log(2.0 * hearing);
+    const double down = std::log(2.0 * (1.0 - hearing));
+    const auto boundaries = [&](double top) {
+        std::vector<int> shownAt;
+        std::vector<int> droppedAt;
+        for (int n = 1; n <= most; ++n) {
+            const int shown = std::clamp(
+                static_cast<int>(std::ceil((top - n * down) / (up - down) - 1e-9)), 0, n + 1);
+            int dropped =
+                static_cast<int>(std::floor((std::log(beta) - n * down) / (up - down) + 1e-9));
+            dropped = std::clamp(n == most ? shown - 1 : dropped, -1, shown - 1);
+            shownAt.push_back(shown);
+            droppedAt.push_back(dropped);
+        }
+        return ClassPlan::FromBoundaries(shownAt, droppedAt, tonarik::Significance);
+    };
+    double low = 0.0;
+    double high = 60.0;
+    for (int halving = 0; halving < 60; ++halving) {
+        const double middle = (low + high) / 2.0;
+        (boundaries(middle) ? high : low) = middle;
+    }
+    return *boundaries(high);
+}
+
+struct Way {
+    std::string name;
+    std::function<Findings(const Listener&, int)> findings;
+    double falseClaim;  // worst case
+};
+
+Listener ThresholdListener(double accuracy, int threshold) {
+    Listener listener{};
+    for (int c = 0; c < Mp3ClassCount; ++c) {
+        listener[static_cast<std::size_t>(c)] = c <= threshold ? accuracy : 1.0 / 3.0;
+    }
+    return listener;
+}
+
+Listener Ignoring(double chance) {
+    Listener listener{};
+    listener.fill(chance);
+    return listener;
+}
+
+constexpr std::array<int, 5> Thresholds = {1, 3, 5, 7, 8};  // 064, 128, 192, 256, 320
+constexpr std::array<double, 3> Accuracies = {0.95, 0.85, 0.75};
+
+void PrintWay(const Way& way) {
+    const auto claim = [&](double chance) {
+        return 1.0 - way.findings(Ignoring(chance), -1).exact;
+    };
+    std::printf(
+        "\n%s\n  false claim: always \"=\" %.4f, always \"A\" %.4f, uniform %.4f, worst %.4f\n",
+        way.name.c_str(), claim(0.5), claim(0.25), claim(1.0 / 3.0), way.falseClaim);
+    std::printf("  %-9s %-9s %7s %7s %7s %7s\n", "accuracy", "threshold", "found", "low", "high",
+                "trials");
+    for (const double accuracy : Accuracies) {
+        for (const int threshold : Thresholds) {
+            const Findings f = way.findings(ThresholdListener(accuracy, threshold), threshold);
+            std::printf("  %-9.2f %-9s %7.3f %7.3f %7.3f %7.1f\n", accuracy,
+                        tonarik::ClassLabel(threshold).c_str(), f.exact, f.low, f.high,
+                        f.meanTrials);
+        }
+    }
+}
+
+Way SearchWay(const std::string& name, const ClassPlan& plan) {
+    return {name, [plan](const Listener& l, int t) { return Search(plan, l, t); },
+            plan.FalseShownChance()};
+}
+
+}  // namespace
+
+int main() {
+    std::vector<Way> ways;
+    for (const int trials : {5, 10, 20}) {
+        ways.push_back({"fixed test, N = " + std::to_string(trials),
+                        [trials](const Listener& l, int t) { return FixedTest(trials, l, t); },
+                        HeardChance(trials, 0.5)});
+    }
+    for (const int most : {10, 20, 30}) {
+        ways.push_back(SearchWay(
+            "threshold search (shipped), at most " + std::to_string(most) + " trials a class",
+            tonarik::DesignClassPlan(most)));
+    }
+    ways.push_back(
+        SearchWay("alternative: fixed test of 20 stopped when certain", CurtailedFixed(20)));
+    ways.push_back(SearchWay("alternative: truncated SPRT, 1/2 against 0.9, beta 0.01, at most 20",
+                             TruncatedSprt(20, 0.9, 0.01)));
+    ways.push_back(SearchWay("alternative: truncated SPRT, 1/2 against 0.75, beta 0.01, at most 20",
+                             TruncatedSprt(20, 0.75, 0.01)));
+    for (const Way& way : ways) {
+        PrintWay(way);
+    }
+    // The program's search at the trials per class README recommends.
+    const ClassPlan shipped = tonarik::DesignClassPlan(20);
+    const Findings f = Search(shipped, ThresholdListener(0.95, 5), 5);
+    std::printf(
+        "\nadaptive: false claim at most %.4f; threshold 192 at 0.95: found %.3f, mean trials "
+        "%.1f\n",
+        shipped.FalseShownChance(), f.exact, f.meanTrials);
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/class_plan.h"
+#include "engine/quality_classes.h"
+#include "engine/test_sequence.h"
+
+namespace tonarik {
+
+// FLAC controls of the threshold search: one at a random place in every
+// FlacBlock steps while the search runs, and at least FewestFlacControls in
+// all (the rest follow the search when it ends early).
+inline constexpr int FlacBlock = 8;
+inline constexpr int FewestFlacControls = 5;
+
+// The place (0..FlacBlock-1) of the FLAC control in block `block` of a
+// search drawn with `seed`: the same for the same test, however it got there.
+[[nodiscard]] int FlacPlace(std::uint32_t seed, int block);
+
+// The most steps a search under `plan` can take, FLAC controls included.
+[[nodiscard]] int MostSearchSteps(const ClassPlan& plan);
+// The fewest: the first class not shown as soon as the plan allows, then the
+// FLAC controls.
+[[nodiscard]] int FewestSearchSteps(const ClassPlan& plan);
+
+// A test that looks for the listener's threshold: it climbs the MP3 classes
+// from the strongest compression, each class taking trials until its plan
+// decides, goes up a class when the class is shown and ends at the first one
+// not shown. Each class is tested at the plan's error in a fixed order and
+// the climb stops at the first failure, so the chance of any false claim in
+// the whole search is the plan's error. FLAC controls are mixed in.
+class ThresholdSearch final {
+  public:
+    ThresholdSearch(ClassPlan plan, std::uint32_t seed);
+
+    // The class of the trial waiting for its answer: an MP3 class or
+    // FlacClass for a control.
+    [[nodiscard]] int ClassIndex() const { return classIndex_; }
+    // The number of the trial waiting, from 1.
+    [[nodiscard]] int Step() const { return step_; }
+    [[nodiscard]] int MostSteps() const { return mostSteps_; }
+    [[nodiscard]] bool Finished() const { return finished_; }
+
+    // Scores the waiting trial and moves on; Finished after the last one.
+    AnswerOutcome RecordAnswer(bool correct);
+
+    [[nodiscard]] const ClassPlan& Plan() const { return plan_; }
+
+  private:
+    void ChooseNext();
+
+    ClassPlan plan_;
+    std::uint32_t seed_;
+    int mostSteps_;
+    int step_ = 1;
+    int climbing_ = 0;  // the MP3 class the search is testing, Mp3ClassCount when done
+    int classIndex_ = 0;
+    int flacControls_ = 0;
+    std::array<int, ClassCount> trials_{};
+    std::array<int, ClassCount> right_{};
+    bool finished_ = false;
+};
+
+}  // namespace tonarik
