@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -35,8 +36,10 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, QWidget* parent) : QDial
     resize(720, 360);
     auto* layout = new QVBoxLayout(this);
 
-    list = ui::Named(new QTableWidget(0, 4, this), u"list"_s);
-    list->setHorizontalHeaderLabels({u"Data"_s, u"Prób"_s, u"Czas [s]"_s, u"Wynik"_s});
+    list = ui::Named(new QTableWidget(0, 5, this), u"list"_s);
+    //: English: How (the way the test was taken)
+    list->setHorizontalHeaderLabels(
+        {u"Data"_s, u"Prób"_s, u"Czas [s]"_s, tr("Sposób"), u"Wynik"_s});
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -45,7 +48,8 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, QWidget* parent) : QDial
     list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    list->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     list->horizontalHeader()->setMinimumSectionSize(40);
     layout->addWidget(list);
     status = ui::Named(new QLabel(u"Wczytywanie zapisanych testów…"_s, this), u"status"_s);
@@ -106,13 +110,19 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const int row = first + static_cast<int>(i);
         const KeptTest& test = tests[i].test;
-        const QString sentence = QString::fromStdString(VerdictSentence(test.verdict));
+        const QString sentence = QString::fromStdString(
+            VerdictSentence(test.verdict, QLocale().decimalPoint().toStdString()));
         list->setItem(row, 0, Cell(ShownTime(test.record.finished)));
         list->setItem(row, 1, Cell(QString::number(test.record.trialsPerClass)));
         list->setItem(row, 2, Cell(QString::number(test.record.playSeconds)));
+        list->setItem(row, 3,
+                      Cell(test.record.mode == TestMode::ThresholdSearch
+                               //: English: threshold search / fixed
+                               ? tr("szukanie progu")
+                               : tr("stały")));
         QTableWidgetItem* verdict = Cell(sentence);
         verdict->setToolTip(ui::PlainHint(sentence));
-        list->setItem(row, 3, verdict);
+        list->setItem(row, 4, verdict);
         list->resizeRowToContents(row);
         tests_.push_back(std::move(tests[i]));
     }

@@ -18,6 +18,8 @@ namespace tonarik::app {
 // fills in as they come, so thousands of them never hold up the window.
 // "Pokaż" (or a double click) accepts the dialog with the chosen test.
 class KeptTestsDialog final : public QDialog {
+    Q_OBJECT
+
   public:
     KeptTestsDialog(const QString& folder, QWidget* parent);
     ~KeptTestsDialog() override;

@@ -22,6 +22,8 @@
 #include "app/trial_page.h"
 #include "common/U_WspolneFunkcje.h"
 #include "engine/duration_estimate.h"
+#include "engine/plan_design.h"
+#include "engine/threshold_search.h"
 #include "samples/utf8_path.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"
@@ -77,11 +79,18 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
         u"Trafiają do folderu:\n"_s +
         QDir::toNativeSeparators(QString::fromStdString(PathToUtf8(services_.samplePath)))));
 
-    // Only the two bars and the check box take part in the tab order.
+    // Only the two bars and the check boxes take part in the tab order, and
+    // Enter on any of them starts the test.
     setTabOrder(ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu);
     setTabOrder(ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki);
-    ts_Start->sbar_IleProbek->installEventFilter(this);
-    ts_Start->sbar_CzasUtworu->installEventFilter(this);
+    setTabOrder(ts_Start->cb_Powtorki, ts_Start->cb_SzukajProgu);
+    for (QWidget* control : {static_cast<QWidget*>(ts_Start->sbar_IleProbek),
+                             static_cast<QWidget*>(ts_Start->sbar_CzasUtworu),
+                             static_cast<QWidget*>(ts_Start->cb_Powtorki),
+                             static_cast<QWidget*>(ts_Start->cb_SzukajProgu)}) {
+        control->installEventFilter(this);
+    }
+    connect(ts_Start->cb_SzukajProgu, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
 
     connect(ts_Start->sbar_IleProbek, &QScrollBar::valueChanged, this,
             &Tf_MainForm::sbar_IleProbekScroll);
@@ -202,10 +211,19 @@ void Tf_MainForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool Tf_MainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        (watched == ts_Start->sbar_IleProbek || watched == ts_Start->sbar_CzasUtworu)) {
-        return sbar_IleProbekKeyDown(static_cast<QScrollBar*>(watched),
-                                     static_cast<QKeyEvent*>(event)->key());
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == ts_Start->sbar_IleProbek || watched == ts_Start->sbar_CzasUtworu) {
+        return sbar_IleProbekKeyDown(static_cast<QScrollBar*>(watched), key);
+    }
+    if ((watched == ts_Start->cb_Powtorki || watched == ts_Start->cb_SzukajProgu) &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (Panel1->sb_START->isEnabled()) {
+            sb_STARTClick();
+        }
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -248,8 +266,23 @@ void Tf_MainForm::sbar_CzasUtworuChange() {
 }
 
 void Tf_MainForm::UpdateEstimate() {
-    ts_Start->lab_Czas->setText(QString::fromStdString(
-        EstimateText(ts_Start->sbar_IleProbek->value(), ts_Start->sbar_CzasUtworu->value())));
+    const int trialsPerClass = ts_Start->sbar_IleProbek->value();
+    const int playSeconds = ts_Start->sbar_CzasUtworu->value();
+    const bool search = ts_Start->cb_SzukajProgu->isChecked();
+    ts_Start->ShowSettings(search, trialsPerClass);
+    if (!search) {
+        ts_Start->lab_Czas->setText(
+            QString::fromStdString(EstimateText(trialsPerClass, playSeconds)));
+        return;
+    }
+    // The search ends when it finds the threshold: from its shortest to its
+    // longest run.
+    const ClassPlan plan = DesignClassPlan(trialsPerClass);
+    ts_Start->lab_Czas->setText(QString::fromStdString(DurationText(EstimateSecondsOfTrials(
+                                    FewestSearchSteps(plan), playSeconds))) +
+                                u" – "_s +
+                                QString::fromStdString(DurationText(
+                                    EstimateSecondsOfTrials(MostSearchSteps(plan), playSeconds))));
 }
 
 void Tf_MainForm::sb_BackClick() {

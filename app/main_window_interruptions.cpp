@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/settings_page.h"
+#include "engine/threshold_search.h"
 
 namespace tonarik::app {
 
@@ -24,14 +25,16 @@ bool Tf_MainForm::TestUnderWay() const {
 }
 
 bool Tf_MainForm::ConfirmInterruption() {
-    //: English: Interrupt the test? Your %1 answers so far are kept: the test can be continued
-    //: the next time the program starts.
+    const session::TestProgress progress = session_.Progress();
+    //: English: (%1 of at most %2)
+    const QString count = progress.totalIsBound ? tr("%1 z najwyżej %2") : u"%1 z %2"_s;
+    //: English: Interrupt the test? Your answers so far (%1) are kept: the test can be
+    //: continued the next time the program starts.
     const int answer = services_.messages->Ask(
         this, MessageBoxes::Icon::Question, tr("Przerwać test?"),
-        tr("Przerwać test? Udzielone dotąd odpowiedzi (%1 z %2) są zachowane: test można "
+        tr("Przerwać test? Udzielone dotąd odpowiedzi (%1) są zachowane: test można "
            "dokończyć przy następnym uruchomieniu programu.")
-            .arg(session_.Answered())
-            .arg(session_.Sequence().TotalTrials()),
+            .arg(count.arg(session_.Answered()).arg(progress.total)),
         //: English: Interrupt / Back to the test
         {tr("Przerwij"), tr("Wróć do testu")}, 1);
     return answer == 0;
@@ -45,18 +48,21 @@ void Tf_MainForm::OfferInterruptedTests() {
         session::InProgressFolderBeside(services_.resultsFolder));
     for (auto& [file, test] : unheld) {
         const int answered = static_cast<int>(test.record.trials.size());
-        const int planned = test.record.trialsPerClass * ClassCount;
+        const bool search = test.record.plan.has_value();
+        const int planned =
+            search ? MostSearchSteps(*test.record.plan) : test.record.trialsPerClass * ClassCount;
+        //: English: %1 of at most %2
+        const QString count = search ? tr("%1 z najwyżej %2") : u"%1 z %2"_s;
         int answer = -1;
         do {
-            //: English: The test begun on %1 was interrupted after %2 of %3 trials. Continue it
-            //: from trial %4?
+            //: English: The test begun on %1 was interrupted after %2 trials. Continue it
+            //: from trial %3?
             answer = services_.messages->Ask(
                 this, MessageBoxes::Icon::Question, tr("Przerwany test"),
-                tr("Test rozpoczęty %1 został przerwany po %2 z %3 prób.\n"
-                   "Kontynuować go od próby %4?")
+                tr("Test rozpoczęty %1 został przerwany po %2 prób.\n"
+                   "Kontynuować go od próby %3?")
                     .arg(ShownTime(test.record.started))
-                    .arg(answered)
-                    .arg(planned)
+                    .arg(count.arg(answered).arg(planned))
                     .arg(std::min(answered + 1, planned)),
                 //: English: Continue / Keep as interrupted / Discard
                 {tr("Kontynuuj"), tr("Zachowaj jako przerwany"), tr("Odrzuć")}, Continue);
@@ -100,6 +106,7 @@ void Tf_MainForm::ResumeTest(std::unique_ptr<session::InProgressFile> file,
     ts_Start->sbar_IleProbek->setValue(test.record.trialsPerClass);
     ts_Start->sbar_CzasUtworu->setValue(test.record.playSeconds);
     ts_Start->cb_Powtorki->setChecked(test.record.replays);
+    ts_Start->cb_SzukajProgu->setChecked(test.record.mode == TestMode::ThresholdSearch);
     session_.Resume(std::move(file), std::move(test), QDateTime::currentDateTime());
     if (session_.Complete()) {
         ShowResults();

@@ -24,17 +24,19 @@ namespace tonarik::app {
 using namespace Qt::StringLiterals;
 
 void Tf_MainForm::UpdateBanner() {
-    const TestSequence& test = session_.Sequence();
+    const session::TestProgress progress = session_.Progress();
     const std::string separator = QLocale().decimalPoint().toStdString();
-    ts_Test->p_BanerTop->setText(
-        QString::fromStdString(StepBannerText(test.Step(), test.TotalTrials(), separator)));
-    ts_Test->pbar_Postep->setRange(0, test.TotalTrials());
-    ts_Test->pbar_Postep->setValue(test.Step());
+    // A search says how far it has come, never which class plays.
+    ts_Test->p_BanerTop->setText(QString::fromStdString(
+        progress.totalIsBound ? SearchBannerText(progress.step, progress.total)
+                              : StepBannerText(progress.step, progress.total, separator)));
+    ts_Test->pbar_Postep->setRange(0, progress.total);
+    ts_Test->pbar_Postep->setValue(progress.step);
 }
 
 void Tf_MainForm::sb_STARTClick() {
     session_.Begin({ts_Start->sbar_IleProbek->value(), ts_Start->sbar_CzasUtworu->value(),
-                    ts_Start->cb_Powtorki->isChecked()},
+                    ts_Start->cb_Powtorki->isChecked(), ts_Start->cb_SzukajProgu->isChecked()},
                    static_cast<std::uint32_t>(services_.random()),
                    common::GetFileVersionString().toStdString(), QDateTime::currentDateTime());
     BeginTrialPage();

@@ -1,8 +1,10 @@
 #include "app/results_page.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,8 +33,12 @@ constexpr int SaveButtonWidth = 118;
 const QColor Lime(0, 255, 0);
 const QColor Red(255, 0, 0);
 
-QColor MarkColour(Verdict verdict) {
-    switch (verdict) {
+QColor MarkColour(const TestVerdict& verdict, int classIndex) {
+    const Verdict own = verdict.classes[static_cast<std::size_t>(classIndex)].verdict;
+    if (classIndex == FlacClass) {
+        return own == Verdict::Heard ? QColor(192, 0, 0) : QColor(96, 96, 96);
+    }
+    switch (own) {
         case Verdict::Heard:
             return {0, 128, 0};
         case Verdict::NotClaimed:
@@ -42,8 +48,30 @@ QColor MarkColour(Verdict verdict) {
     }
 }
 
-QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary,
-                 const ClassVerdictRow& verdict, const QString& decimal) {
+// A bar with a mark where guessing lands, half of the trials: a bar that
+// reaches only about there is not a success, whatever its colour.
+class GuessingBar final : public QProgressBar {
+  public:
+    using QProgressBar::QProgressBar;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QProgressBar::paintEvent(event);
+        if (maximum() <= 0) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
+        const int x = width() / 2;
+        painter.drawLine(x, 1, x, height() - 2);
+    }
+};
+
+QWidget* MakeRow(QWidget* parent, const KeptTest& test, int classIndex, const QString& decimal) {
+    const int number = classIndex + 1;
+    const ClassSummary& summary = test.rows[static_cast<std::size_t>(classIndex)];
+    const bool tested =
+        test.verdict.classes[static_cast<std::size_t>(classIndex)].verdict != Verdict::NotTested;
     auto* row = Named(new QFrame(parent), u"Panelek"_s + QString::number(number));
     row->setFrameStyle(QFrame::Panel | QFrame::Raised);
     row->setFixedHeight(RowHeight);
@@ -57,10 +85,12 @@ QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary,
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
 
-    auto* bar = Named(new QProgressBar(row), u"Barek"_s + QString::number(number));
-    bar->setRange(0, summary.trials);
+    auto* bar = Named(new GuessingBar(row), u"Barek"_s + QString::number(number));
+    bar->setRange(0, tested ? summary.trials : 0);
     bar->setValue(summary.correct);
-    bar->setFormat(QString::fromStdString(summary.caption));
+    //: English: not tested
+    bar->setFormat(tested ? QString::fromStdString(summary.caption)
+                          : QCoreApplication::translate("ResultsPage", "nie badano"));
     bar->setAlignment(Qt::AlignCenter);
     const QColor colour = summary.passed ? Lime : Red;
     QPalette palette = bar->palette();
@@ -71,15 +101,22 @@ QWidget* MakeRow(QWidget* parent, int number, const ClassSummary& summary,
         u"QProgressBar::chunk { background: %1; }"_s.arg(colour.name()));
     layout->addWidget(bar);
 
-    auto* mark = Named(new QLabel(QString::fromStdString(VerdictMark(verdict.verdict)), row),
+    auto* mark = Named(new QLabel(QString::fromStdString(ClassMark(test.verdict, classIndex)), row),
                        u"Znaczek"_s + QString::number(number));
     mark->setFixedWidth(MarkWidth);
     mark->setAlignment(Qt::AlignCenter);
     mark->setFont(PixelFont(u"DejaVu Sans"_s, 14, true));
-    SetTextColour(mark, MarkColour(verdict.verdict));
+    SetTextColour(mark, MarkColour(test.verdict, classIndex));
     layout->addWidget(mark);
     // The hint of the row, over its caption, bar and mark alike.
-    row->setToolTip(PlainHint(QString::fromStdString(ClassHint(verdict, decimal.toStdString()))));
+    QString hint =
+        QString::fromStdString(ClassHint(test.verdict, classIndex, decimal.toStdString()));
+    if (tested) {
+        //: English: The dashed line halfway along the bar: where guessing lands.
+        hint += u"\n"_s + QCoreApplication::translate(
+                              "ResultsPage", "Kreska w połowie paska: tyle trafia się, zgadując.");
+    }
+    row->setToolTip(PlainHint(hint));
     return row;
 }
 
@@ -141,7 +178,17 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
 }
 
 void ResultsPage::ShowResults(const KeptTest& test, const QString& decimal) {
-    lab_Werdykt->setText(QString::fromStdString(VerdictSentence(test.verdict)));
+    QString sentence = QString::fromStdString(VerdictSentence(test.verdict, decimal.toStdString()));
+    if (test.disagreeingTrials > 0) {
+        //: English: The file of this test marked %1 trials right or wrong against their answers:
+        //: they are counted from the answers.
+        sentence += u' ' + QCoreApplication::translate(
+                               "ResultsPage",
+                               "Plik tego testu oceniał %1 prób wbrew ich odpowiedziom: policzono "
+                               "je od nowa z odpowiedzi.")
+                               .arg(test.disagreeingTrials);
+    }
+    lab_Werdykt->setText(sentence);
     LayOutVerdict();
 
     // The old list goes with all its rows, so their names are free again.
@@ -155,9 +202,7 @@ void ResultsPage::ShowResults(const KeptTest& test, const QString& decimal) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (int i = 0; i < ClassCount; ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        column->addWidget(
-            MakeRow(content, i + 1, test.rows[row], test.verdict.classes[row], decimal));
+        column->addWidget(MakeRow(content, test, i, decimal));
     }
     column->addStretch(1);
     list->setWidget(content);

@@ -27,6 +27,8 @@
 #include "app/recording_progress.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
+#include "engine/plan_design.h"
+#include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
 #include "ui/fonts.h"
 
@@ -113,6 +115,30 @@ tonarik::KeptTest MadeUpTest(int trials,
             trial.correct = tonarik::IsCorrect(trial.kind, trial.answer);
             record.trials.push_back(trial);
         }
+    }
+    return tonarik::SummarizeRecord(record);
+}
+
+// A threshold search of at most `most` trials a class by a listener who
+// hears every class up to `lastHeard` and answers "=" above it and in FLAC.
+tonarik::KeptTest MadeUpSearch(int most, int lastHeard) {
+    tonarik::TestRecord record;
+    record.mode = tonarik::TestMode::ThresholdSearch;
+    record.plan = tonarik::DesignClassPlan(most);
+    record.trialsPerClass = most;
+    record.playSeconds = 5;
+    record.finished = "2026-12-15T10:00:00+01:00";
+    tonarik::ThresholdSearch search(*record.plan, 2026);
+    while (!search.Finished()) {
+        tonarik::TrialRecord trial;
+        trial.step = search.Step();
+        trial.classIndex = search.ClassIndex();
+        trial.kind = trial.step % 4;
+        trial.answer = trial.classIndex <= lastHeard ? tonarik::CorrectAnswer(trial.kind)
+                                                     : tonarik::AnswerSame;
+        trial.correct = tonarik::IsCorrect(trial.kind, trial.answer);
+        record.trials.push_back(trial);
+        static_cast<void>(search.RecordAnswer(trial.correct));
     }
     return tonarik::SummarizeRecord(record);
 }
@@ -238,6 +264,24 @@ int main(int argc, char** argv) {
         return classIndex == 1 && t == 0 ? (answer + 1) % 3 : answer;
     }));
     Save(window, QStringLiteral("12-results-slip-at-064.png"));
+
+    // The threshold search: its settings, a trial's banner, and the results
+    // of a listener who hears up to 192 kb/s.
+    window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
+    window.ts_Start->sbar_IleProbek->setValue(20);
+    window.ts_Start->cb_SzukajProgu->setChecked(true);
+    WaitFor([] { return false; }, 300);
+    Save(window, QStringLiteral("16-settings-search.png"));
+    window.findChild<QToolButton*>(QStringLiteral("sb_START"))->click();
+    if (WaitFor(
+            [&] { return window.CurrentSituation() == Tf_MainForm::Situation::AwaitingAnswer; })) {
+        Save(window, QStringLiteral("17-search-trial.png"));
+    }
+    window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
+    window.ShowKeptTest(MadeUpSearch(20, 5));
+    Save(window, QStringLiteral("18-search-results-192.png"));
+    window.ts_Start->cb_SzukajProgu->setChecked(false);
+    window.ts_Start->sbar_IleProbek->setValue(3);
 
     // A test left after four answers, offered at the next start and kept as
     // interrupted; then the earlier results list it.

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "engine/test_sequence.h"
+#include "engine/verdict.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"
 
@@ -79,6 +80,16 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     cb_Powtorki->setToolTip(
         u"Po skończeniu odtwarzania można odegrać próbkę ponownie klikając w ikonkę"_s);
     cb_Powtorki->setGeometry(2, 182, 248, 17);
+    //: English: Find my threshold
+    cb_SzukajProgu = Named(new QCheckBox(tr("Szukaj &progu"), GroupBox1), u"cb_SzukajProgu"_s);
+    //: English: The program looks for the bit rate from which you stop hearing a difference: it
+    //: checks each quality only as long as it must (at most the trials set above) and stops at
+    //: the first one where no difference is shown. Recommended: 20 trials. (Alt+P)
+    cb_SzukajProgu->setToolTip(
+        tr("Program sam szuka jakości, od której przestajesz słyszeć różnicę: każdą jakość "
+           "sprawdza tylko tak długo, jak trzeba (najwyżej tyle prób, ile ustawiono wyżej), i "
+           "kończy na pierwszej, przy której różnicy nie wykazano. Zalecane: 20 prób. (Alt+P)"));
+    cb_SzukajProgu->setGeometry(14, 39, 236, 17);
 
     GroupBox2 = Named(new QGroupBox(u" Czas odgrywania próbki: "_s, this), u"GroupBox2"_s);
     GroupBox2->setGeometry(271, 96, 252, 209);
@@ -109,6 +120,23 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     lab_Czas = Named(new QLabel(GroupBox3), u"lab_Czas"_s);
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, 24, true));
     lab_Czas->setAlignment(Qt::AlignCenter);
+    lab_ZaMaloProb = Named(new QLabel(GroupBox3), u"lab_ZaMaloProb"_s);
+    //: English: Too few trials for a verdict: set at least 5.
+    lab_ZaMaloProb->setText(
+        tr("Za mało prób na werdykt:\nustaw co najmniej %1.").arg(MinTrialsForVerdict));
+    lab_ZaMaloProb->setFont(PixelFont(u"MS Sans Serif"_s, 10));
+    SetTextColour(lab_ZaMaloProb, QColor(192, 0, 0));
+    lab_ZaMaloProb->hide();
+}
+
+void SettingsPage::ShowSettings(bool thresholdSearch, int trialsPerClass) {
+    GroupBox1->setTitle(thresholdSearch
+                            //: English: Most trials for one sample:
+                            ? tr(" Najwięcej prób dla jednej próbki: ")
+                            : u" Liczba prób dla jednej próbki: "_s);
+    lab_ZaMaloProb->setVisible(trialsPerClass < MinTrialsForVerdict);
+    // A range of times takes more room than one.
+    lab_Czas->setFont(PixelFont(u"Lucida Console"_s, thresholdSearch ? 18 : 24, true));
 }
 
 void SettingsPage::resizeEvent(QResizeEvent* event) {
@@ -122,6 +150,8 @@ void SettingsPage::resizeEvent(QResizeEvent* event) {
     // Inside the group's frame, below its caption, so the digits stay clear
     // of the frame's top line.
     lab_Czas->setGeometry(GroupBox3->contentsRect());
+    const QRect inside = GroupBox3->contentsRect();
+    lab_ZaMaloProb->setGeometry(inside.left() + 4, inside.top(), 150, inside.height());
 }
 
 }  // namespace tonarik::app

@@ -14,11 +14,18 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 int EstimateSeconds(int trialsPerClass, int playSeconds) {
-    return (2 * playSeconds + 5) * trialsPerClass * ClassCount;
+    return EstimateSecondsOfTrials(trialsPerClass * ClassCount, playSeconds);
+}
+
+int EstimateSecondsOfTrials(int trials, int playSeconds) {
+    return (2 * playSeconds + 5) * trials;
 }
 
 std::string EstimateText(int trialsPerClass, int playSeconds) {
-    const int seconds = EstimateSeconds(trialsPerClass, playSeconds);
+    return DurationText(EstimateSeconds(trialsPerClass, playSeconds));
+}
+
+std::string DurationText(int seconds) {
     const int h = seconds / 3600;
     const int m = (seconds - h * 3600) / 60;
     const int s = seconds - h * 3600 - m * 60;

@@ -4,21 +4,42 @@
 
 namespace tonarik {
 
+namespace {
+
+ClassSummary Summary(int classIndex, int correct, int trials) {
+    ClassSummary row;
+    row.label = ClassLabel(classIndex);
+    row.trials = trials;
+    row.correct = correct;
+    const int percent = trials > 0 ? correct * 100 / trials : 0;
+    row.caption = std::to_string(percent) + "%";
+    // The colour uses the exact share, so 2 of 3 (66 %) and 2 of 4 (50 %) pass.
+    row.passed = trials > 0 && 2 * correct >= trials;
+    return row;
+}
+
+int RightIn(const ResultMatrix& results, int classIndex) {
+    const auto at = static_cast<std::size_t>(classIndex);
+    return at < results.size() ? static_cast<int>(std::ranges::count(results[at], 1)) : 0;
+}
+
+}  // namespace
+
 std::array<ClassSummary, ClassCount> SummarizeResults(const ResultMatrix& results,
                                                       int trialsPerClass) {
     std::array<ClassSummary, ClassCount> rows;
     for (int i = 0; i < ClassCount; ++i) {
-        ClassSummary& row = rows[static_cast<std::size_t>(i)];
-        row.label = ClassLabel(i);
-        row.trials = trialsPerClass;
-        if (static_cast<std::size_t>(i) < results.size()) {
-            row.correct =
-                static_cast<int>(std::ranges::count(results[static_cast<std::size_t>(i)], 1));
-        }
-        const int percent = trialsPerClass > 0 ? row.correct * 100 / trialsPerClass : 0;
-        row.caption = std::to_string(percent) + "%";
-        // The colour uses the exact share, so 2 of 3 (66 %) and 2 of 4 (50 %) pass.
-        row.passed = trialsPerClass > 0 && 2 * row.correct >= trialsPerClass;
+        rows[static_cast<std::size_t>(i)] = Summary(i, RightIn(results, i), trialsPerClass);
+    }
+    return rows;
+}
+
+std::array<ClassSummary, ClassCount> SummarizeTakenTrials(const ResultMatrix& results) {
+    std::array<ClassSummary, ClassCount> rows;
+    for (int i = 0; i < ClassCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const int taken = at < results.size() ? static_cast<int>(results[at].size()) : 0;
+        rows[at] = Summary(i, RightIn(results, i), taken);
     }
     return rows;
 }

@@ -23,4 +23,9 @@ struct ClassSummary {
 [[nodiscard]] std::array<ClassSummary, ClassCount> SummarizeResults(const ResultMatrix& results,
                                                                     int trialsPerClass);
 
+// The same with each row's maximum the trials its class took (a threshold
+// search gives each class as many as its plan needed).
+[[nodiscard]] std::array<ClassSummary, ClassCount> SummarizeTakenTrials(
+    const ResultMatrix& results);
+
 }  // namespace tonarik

@@ -21,4 +21,8 @@ std::string StepBannerText(int step, int total, std::string_view decimalSeparato
            PercentWithTwoDecimals(step, total, decimalSeparator) + "%)";
 }
 
+std::string SearchBannerText(int step, int mostSteps) {
+    return "  Krok " + std::to_string(step) + "  (najwyżej " + std::to_string(mostSteps) + ")";
+}
+
 }  // namespace tonarik

@@ -14,4 +14,8 @@ namespace tonarik {
 // The banner above a trial: "  Krok 1/50  (2,00%)".
 [[nodiscard]] std::string StepBannerText(int step, int total, std::string_view decimalSeparator);
 
+// The banner above a trial of a threshold search, which cannot know its
+// length: "  Krok 14  (najwyżej 206)".
+[[nodiscard]] std::string SearchBannerText(int step, int mostSteps);
+
 }  // namespace tonarik

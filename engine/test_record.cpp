@@ -1,6 +1,7 @@
 #include "engine/test_record.h"
 
 #include "engine/quality_classes.h"
+#include "engine/search_verdict.h"
 #include "engine/trial_kinds.h"
 
 namespace tonarik {
@@ -27,6 +28,9 @@ std::vector<std::vector<int>> MatrixOf(const TestRecord& record) {
 }
 
 bool IsWhole(const TestRecord& record) {
+    if (record.mode == TestMode::ThresholdSearch) {
+        return SearchEnded(record);
+    }
     for (const std::vector<int>& row : MatrixOf(record)) {
         if (static_cast<int>(row.size()) != record.trialsPerClass) {
             return false;

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/class_plan.h"
+
 namespace tonarik {
+
+enum class TestMode {
+    Fixed,            // N trials in every class
+    ThresholdSearch,  // climbs the classes until one is not shown
+};
 
 // One answered trial, as it is kept with the test.
 struct TrialRecord {
@@ -26,6 +33,9 @@ struct TestRecord {
     std::string programVersion;
     std::string started;   // ISO 8601 local time with offset
     std::string finished;  // when it was kept
+    TestMode mode = TestMode::Fixed;
+    // The search's plan for every class (its most trials are trialsPerClass).
+    std::optional<ClassPlan> plan;
     int trialsPerClass = 0;
     int playSeconds = 0;
     bool replays = false;
@@ -43,7 +53,8 @@ struct TestRecord {
 // "A", "B" or "=" for an answer code.
 [[nodiscard]] std::string AnswerText(int answer);
 
-// Whether `record` holds every trial of its test: N answers in every class.
+// Whether `record` holds every trial of its test: N answers in every class,
+// or a search run to its end.
 [[nodiscard]] bool IsWhole(const TestRecord& record);
 
 // The result matrix the recorded trials make: row by class, a cell per

@@ -41,21 +41,6 @@ double ChanceOfAtLeast(int right, int trials) {
     return Clamped(tail);
 }
 
-double ChanceOfAtMostByIgnoring(int right, int trials) {
-    if (right >= trials) {
-        return 1.0;
-    }
-    if (right < 0) {
-        return 0.0;
-    }
-    const std::vector<double> probabilities = BinomialProbabilities(trials, 0.25);
-    double tail = 0.0;
-    for (int i = 0; i <= right; ++i) {
-        tail += probabilities[static_cast<std::size_t>(i)];
-    }
-    return Clamped(tail);
-}
-
 Verdict ClassVerdict(int right, int trials) {
     if (trials < MinTrialsForVerdict) {
         return Verdict::TooFewTrials;
@@ -80,10 +65,13 @@ TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows) {
         row.trials = rows[i].trials;
         row.p = ChanceOfAtLeast(row.right, row.trials);
         row.verdict = ClassVerdict(row.right, row.trials);
-        row.belowChance =
-            row.trials > 0 && ChanceOfAtMostByIgnoring(row.right, row.trials) <= Significance;
     }
     verdict.tooFewTrials = rows[0].trials < MinTrialsForVerdict;
+    // Only 032 kb/s can start a claim, and a listener who ignores the sound
+    // is right at most half the time.
+    if (const std::optional<int> needed = MinimumRightToHear(rows[0].trials)) {
+        verdict.falseClaimChance = ChanceOfAtLeast(*needed, rows[0].trials);
+    }
     int walk = 0;
     while (walk < Mp3ClassCount &&
            verdict.classes[static_cast<std::size_t>(walk)].verdict == Verdict::Heard) {
@@ -107,11 +95,11 @@ TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows, Wi
     TestVerdict verdict = JudgeTest(rows);
     for (ClassVerdictRow& row : verdict.classes) {
         row.verdict = Verdict::Withheld;
-        row.belowChance = false;
     }
     verdict.heardUpTo.reset();
     verdict.controlWarning = false;
     verdict.tooFewTrials = false;
+    verdict.falseClaimChance = 0.0;
     verdict.withheld = why;
     verdict.answered = answered;
     verdict.planned = planned;

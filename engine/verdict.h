@@ -24,6 +24,8 @@ enum class Verdict {
     NotClaimed,
     // The test claims nothing at all (see Withheld): no verdict.
     Withheld,
+    // A class the threshold search never reached: it ended below.
+    NotTested,
 };
 
 // Why a whole test makes no claim.
@@ -40,11 +42,6 @@ inline constexpr int MinTrialsForVerdict = 5;
 // 0 for right > trials.
 [[nodiscard]] double ChanceOfAtLeast(int right, int trials);
 
-// P(X <= right) for X ~ Binomial(trials, 1/4): the chance of so few right
-// answers for a listener who ignores the sound and aims to be wrong (always
-// "A", say, is right only when A is the better slot).
-[[nodiscard]] double ChanceOfAtMostByIgnoring(int right, int trials);
-
 // The class's own verdict for `right` answers of `trials`, before the walk
 // over the classes (never NotClaimed).
 [[nodiscard]] Verdict ClassVerdict(int right, int trials);
@@ -58,9 +55,6 @@ struct ClassVerdictRow {
     int trials = 0;
     double p = 1.0;
     Verdict verdict = Verdict::TooFewTrials;
-    // Clearly worse than any answering that ignores the sound: the answers
-    // follow the sound but point the wrong way.
-    bool belowChance = false;
 };
 
 // The answer to the program's question for a whole test.
@@ -78,6 +72,13 @@ struct TestVerdict {
     Withholding withheld = Withholding::None;
     int answered = 0;  // trials answered and planned, said of an interrupted test
     int planned = 0;
+    // The threshold search: each class judged by its sequential plan, and
+    // `planned` the most steps it could have taken.
+    bool search = false;
+    // The exact chance that the test claims any class for a listener who
+    // ignores the sound, however they answer: what the verdict's "reliably"
+    // stands on.
+    double falseClaimChance = 0.0;
 };
 
 // Every class's verdict and the walk's result. The class that stops the walk

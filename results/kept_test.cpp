@@ -16,7 +16,10 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/plan_design.h"
 #include "engine/quality_classes.h"
+#include "engine/search_verdict.h"
+#include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
 #include "engine/verdict_text.h"
 #include "results/whole_file.h"
@@ -63,7 +66,35 @@ QJsonObject ClassJson(const KeptTest& test, int index) {
     };
 }
 
+QString ModeName(const TestRecord& record) {
+    return record.mode == TestMode::ThresholdSearch ? u"threshold-search"_s : u"fixed"_s;
+}
+
+QJsonArray IntArray(const std::vector<int>& values) {
+    QJsonArray array;
+    for (const int value : values) {
+        array.append(value);
+    }
+    return array;
+}
+
 }  // namespace
+
+QJsonObject PlanToJson(const ClassPlan& plan) {
+    const PlanDesign design;
+    return QJsonObject{
+        {u"design"_s, u"bayes-sequential"_s},
+        {u"hearingChance"_s, design.hearingChance},
+        {u"missCost"_s, design.missCost},
+        {u"largestError"_s, design.largestError},
+        {u"falseClaimChance"_s, plan.FalseShownChance()},
+        {u"maxTrialsPerClass"_s, plan.MaxTrials()},
+        {u"flacBlock"_s, FlacBlock},
+        {u"fewestFlacControls"_s, FewestFlacControls},
+        {u"shownAt"_s, IntArray(plan.ShownBoundary())},
+        {u"droppedAt"_s, IntArray(plan.DroppedBoundary())},
+    };
+}
 
 QJsonObject TrialToJson(const TrialRecord& trial) {
     return QJsonObject{
@@ -161,14 +192,45 @@ std::optional<TrialRecord> TrialFromJson(const JsonValue& object) {
     return trial;
 }
 
-std::optional<TrialRecord> ParsedTrial(const QByteArray& bytes) {
+// Hostile files: the iterative parser has no recursion to exhaust, and text
+// that is not UTF-8 is refused. Nothing for bytes that are not JSON.
+std::optional<rapidjson::Document> Parsed(const QByteArray& bytes) {
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
         bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (document.HasParseError()) {
         return std::nullopt;
     }
-    return TrialFromJson(document);
+    return document;
+}
+
+std::optional<std::vector<int>> IntsOf(const JsonValue& object, const char* key) {
+    const JsonValue* value = Member(object, key);
+    if (value == nullptr || !value->IsArray() || value->Size() > MaxTrialsPerClass) {
+        return std::nullopt;
+    }
+    std::vector<int> values;
+    for (const JsonValue& item : value->GetArray()) {
+        if (!item.IsInt()) {
+            return std::nullopt;
+        }
+        values.push_back(item.GetInt());
+    }
+    return values;
+}
+
+std::optional<ClassPlan> PlanFromJson(const JsonValue& object) {
+    if (!object.IsObject()) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<int>> shownAt = IntsOf(object, "shownAt");
+    std::optional<std::vector<int>> droppedAt = IntsOf(object, "droppedAt");
+    if (!shownAt || !droppedAt) {
+        return std::nullopt;
+    }
+    // Whatever the file says of its error, the plan is judged by its
+    // boundaries: one that lets guessing through more than 5 % is refused.
+    return ClassPlan::FromBoundaries(std::move(*shownAt), std::move(*droppedAt), Significance);
 }
 
 // A field of the CSV file. Text that a spreadsheet would take for a formula
@@ -201,20 +263,31 @@ QString Probability(double p) {
 }  // namespace
 
 std::optional<TrialRecord> TrialFromJson(const QByteArray& object) {
-    return ParsedTrial(object);
+    const std::optional<rapidjson::Document> document = Parsed(object);
+    return document ? TrialFromJson(*document) : std::nullopt;
+}
+
+std::optional<ClassPlan> PlanFromJson(const QByteArray& object) {
+    const std::optional<rapidjson::Document> document = Parsed(object);
+    return document ? PlanFromJson(*document) : std::nullopt;
 }
 
 KeptTest SummarizeRecord(TestRecord record) {
     KeptTest test;
-    test.rows = SummarizeResults(MatrixOf(record), record.trialsPerClass);
+    const bool search = record.mode == TestMode::ThresholdSearch && record.plan;
+    test.rows = search ? SummarizeTakenTrials(MatrixOf(record))
+                       : SummarizeResults(MatrixOf(record), record.trialsPerClass);
     const Withholding withheld = !record.output       ? Withholding::NoSound
                                  : record.interrupted ? Withholding::Interrupted
                                                       : Withholding::None;
-    test.verdict =
-        withheld == Withholding::None
-            ? JudgeTest(test.rows)
-            : WithheldVerdict(test.rows, withheld, static_cast<int>(record.trials.size()),
-                              record.trialsPerClass * ClassCount);
+    if (withheld != Withholding::None) {
+        test.verdict = WithheldVerdict(
+            test.rows, withheld, static_cast<int>(record.trials.size()),
+            search ? MostSearchSteps(*record.plan) : record.trialsPerClass * ClassCount);
+        test.verdict.search = search;
+    } else {
+        test.verdict = search ? JudgeSearch(test.rows, *record.plan) : JudgeTest(test.rows);
+    }
     test.record = std::move(record);
     return test;
 }
@@ -233,12 +306,13 @@ QByteArray TestToJson(const KeptTest& test) {
     for (const std::string& time : record.resumed) {
         resumed.append(Text(time));
     }
-    const QJsonObject root{
+    QJsonObject root{
         {u"format"_s, FormatName},
         {u"formatVersion"_s, FormatVersion},
         {u"programVersion"_s, Text(record.programVersion)},
         {u"started"_s, Text(record.started)},
         {u"finished"_s, Text(record.finished)},
+        {u"mode"_s, ModeName(record)},
         {u"trialsPerClass"_s, record.trialsPerClass},
         {u"playSeconds"_s, record.playSeconds},
         {u"replays"_s, record.replays},
@@ -253,20 +327,20 @@ QByteArray TestToJson(const KeptTest& test) {
         {u"controlWarning"_s, test.verdict.controlWarning},
         {u"trials"_s, trials},
     };
+    if (record.plan) {
+        root.insert(u"plan"_s, PlanToJson(*record.plan));
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     // Read with RapidJSON rather than Qt's reader, four times faster, so a
-    // history of thousands of tests lists at once. Hostile files: the
-    // iterative parser has no recursion to exhaust, and text that is not
-    // UTF-8 is refused.
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
-        bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (document.HasParseError() || !document.IsObject()) {
+    // history of thousands of tests lists at once.
+    const std::optional<rapidjson::Document> parsed = Parsed(bytes);
+    if (!parsed || !parsed->IsObject()) {
         return std::nullopt;
     }
+    const rapidjson::Document& document = *parsed;
     const int version = IntOf(document, "formatVersion");
     const JsonValue* trials = Member(document, "trials");
     if (StringOf(document, "format") != FormatName.toStdString() ||
@@ -283,6 +357,18 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     const JsonValue* replays = Member(document, "replays");
     record.replays = replays != nullptr && replays->IsBool() && replays->GetBool();
     if (record.trialsPerClass < MinTrialsPerClass || record.trialsPerClass > MaxTrialsPerClass) {
+        return std::nullopt;
+    }
+    // Files before the search name no mode: they are fixed tests.
+    const std::string mode = StringOf(document, "mode").value_or("fixed");
+    if (mode == "threshold-search") {
+        const JsonValue* plan = Member(document, "plan");
+        record.mode = TestMode::ThresholdSearch;
+        record.plan = plan != nullptr ? PlanFromJson(*plan) : std::nullopt;
+        if (!record.plan || record.plan->MaxTrials() != record.trialsPerClass) {
+            return std::nullopt;
+        }
+    } else if (mode != "fixed") {
         return std::nullopt;
     }
     // Older files name no output: they played through a device.
@@ -302,24 +388,38 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
             }
         }
     }
+    int disagreeing = 0;
     for (const JsonValue& value : trials->GetArray()) {
         std::optional<TrialRecord> trial = TrialFromJson(value);
         if (!trial) {
             return std::nullopt;
         }
+        // The answer and the kind say whether it was right, not the file.
+        if (const bool right = IsCorrect(trial->kind, trial->answer); trial->correct != right) {
+            trial->correct = right;
+            ++disagreeing;
+        }
         record.trials.push_back(std::move(*trial));
     }
-    // A finished test holds N answers in every class; an interrupted one at
-    // most N, and fewer in all.
-    for (const std::vector<int>& row : MatrixOf(record)) {
-        if (static_cast<int>(row.size()) > record.trialsPerClass) {
+    // A finished test holds N answers in every class (a search at most N in
+    // each MP3 class, and trials that follow its plan); an interrupted one
+    // fewer in all.
+    const std::vector<std::vector<int>> matrix = MatrixOf(record);
+    for (std::size_t i = 0; i < matrix.size(); ++i) {
+        const bool flacOfSearch = record.mode == TestMode::ThresholdSearch && i == FlacClass;
+        if (static_cast<int>(matrix[i].size()) > record.trialsPerClass && !flacOfSearch) {
             return std::nullopt;
         }
+    }
+    if (record.mode == TestMode::ThresholdSearch && !FollowsItsPlan(record)) {
+        return std::nullopt;
     }
     if (IsWhole(record) == record.interrupted) {
         return std::nullopt;
     }
-    return SummarizeRecord(std::move(record));
+    KeptTest test = SummarizeRecord(std::move(record));
+    test.disagreeingTrials = disagreeing;
+    return test;
 }
 
 QByteArray TestToCsv(const KeptTest& test) {
@@ -355,7 +455,9 @@ QByteArray TestToCsv(const KeptTest& test) {
     // What the test came to, one item a line: a spreadsheet shows the
     // sentence whole in one cell.
     lines << QString();
-    lines << u"werdykt;"_s + CsvField(Text(VerdictSentence(test.verdict)));
+    lines << u"sposób;"_s +
+                 (test.record.mode == TestMode::ThresholdSearch ? u"szukanie progu"_s : u"stały"_s);
+    lines << u"werdykt;"_s + CsvField(Text(VerdictSentence(test.verdict, ",")));
     lines << u"słyszalne do;"_s + (test.verdict.heardUpTo
                                        ? CsvField(Text(ClassLabel(*test.verdict.heardUpTo)))
                                        : QString());

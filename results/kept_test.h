@@ -21,6 +21,9 @@ struct KeptTest {
     TestRecord record;
     std::array<ClassSummary, ClassCount> rows{};
     TestVerdict verdict;
+    // Trials whose file said "correct" against their kind and answer: read
+    // as the answer and the kind make them.
+    int disagreeingTrials = 0;
 };
 
 // Sums up a record: the rows of its results and their verdict, withheld
@@ -28,12 +31,21 @@ struct KeptTest {
 [[nodiscard]] KeptTest SummarizeRecord(TestRecord record);
 
 // The results file, a contract: UTF-8 JSON, "format" "tonarik-wyniki",
-// "formatVersion" 3 (1 and 2 are still read), the settings, the output, the
+// "formatVersion" 3 (1 and 2 are still read), the settings, the way the test
+// was taken ("mode", and the threshold search's plan), the output, the
 // interruptions, the ten classes and every trial (see README.md).
 [[nodiscard]] QByteArray TestToJson(const KeptTest& test);
 // Nothing for a file that is not a results file of this format or is
-// damaged; the counts are taken again from its trials.
+// damaged, or whose search plan allows more than 5 % of false claims or does
+// not match its trials; the counts are taken again from its trials, and
+// whether each was right from its kind and answer.
 [[nodiscard]] std::optional<KeptTest> TestFromJson(const QByteArray& bytes);
+
+// A threshold search's plan as the results file holds it: its design, its
+// exact error and its boundaries; back from such an object (nothing for a
+// plan that is not one or allows more than 5 % of false claims).
+[[nodiscard]] QJsonObject PlanToJson(const ClassPlan& plan);
+[[nodiscard]] std::optional<ClassPlan> PlanFromJson(const QByteArray& object);
 
 // One trial as the results file holds it, and back from such an object's
 // text (nothing for anything else).

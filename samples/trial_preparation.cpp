@@ -2,17 +2,16 @@
 
 namespace tonarik {
 
-PreparedTrial PrepareTrial(SampleCatalogue& catalogue, TestSequence& test,
-                           RandomGenerator& generator,
+PreparedTrial PrepareTrial(SampleCatalogue& catalogue, int classIndex, RandomGenerator& generator,
                            const std::unordered_set<std::string>& excluded) {
     PreparedTrial trial;
-    trial.set = catalogue.PickSampleSet(test.ClassIndex(), generator, excluded);
+    trial.set = catalogue.PickSampleSet(classIndex, generator, excluded);
     if (trial.set.empty()) {
         trial.stall = TrialStall::NoUsableSet;
         return trial;
     }
-    trial.kind = test.DrawTrialKind(generator);
-    const SlotFiles files = TrialFiles(trial.kind, test.ClassIndex());
+    trial.kind = DrawTrialKind(generator);
+    const SlotFiles files = TrialFiles(trial.kind, classIndex);
     // The draw saw both files a moment ago; this catches a set that lost one
     // since, so the user hears why instead of a silent slot.
     const std::optional<std::filesystem::path> pathA = catalogue.SetFile(trial.set, files.fileA);

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "engine/random.h"
-#include "engine/test_sequence.h"
 #include "engine/trial_kinds.h"
 #include "samples/sample_catalogue.h"
 
@@ -25,11 +24,11 @@ struct PreparedTrial {
     std::filesystem::path pathB;  // what slot B plays
 };
 
-// Readies the current trial of `test`: draws a usable set for its class from
-// `catalogue`, then a kind (which `test` keeps for scoring), and gives the
-// two files to play, or why the trial cannot go on. The kind is drawn only
-// when a set was found. Sets in `excluded` are never drawn.
-[[nodiscard]] PreparedTrial PrepareTrial(SampleCatalogue& catalogue, TestSequence& test,
+// Readies a trial of class `classIndex`: draws a usable set for it from
+// `catalogue`, then a kind, and gives the two files to play, or why the
+// trial cannot go on. The kind is drawn only when a set was found. Sets in
+// `excluded` are never drawn.
+[[nodiscard]] PreparedTrial PrepareTrial(SampleCatalogue& catalogue, int classIndex,
                                          RandomGenerator& generator,
                                          const std::unordered_set<std::string>& excluded = {});
 

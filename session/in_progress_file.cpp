@@ -10,6 +10,7 @@
 
 #include "engine/quality_classes.h"
 #include "engine/test_sequence.h"
+#include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
 #include "platform/disk_sync.h"
 #include "results/kept_test.h"
@@ -35,7 +36,7 @@ QByteArray Line(const QJsonObject& object) {
 
 QByteArray HeaderLine(const InProgressTest& test) {
     const TestRecord& record = test.record;
-    return Line(QJsonObject{
+    QJsonObject header{
         {u"format"_s, FormatName},
         {u"formatVersion"_s, FormatVersion},
         {u"programVersion"_s, Text(record.programVersion)},
@@ -46,7 +47,13 @@ QByteArray HeaderLine(const InProgressTest& test) {
         {u"seed"_s, static_cast<qint64>(test.seed)},
         {u"output"_s,
          record.output ? QJsonValue(Text(*record.output)) : QJsonValue(QJsonValue::Null)},
-    });
+    };
+    // A search is taken up again under the plan it began with.
+    if (record.plan) {
+        header.insert(u"mode"_s, u"threshold-search"_s);
+        header.insert(u"plan"_s, PlanToJson(*record.plan));
+    }
+    return Line(header);
 }
 
 QByteArray TrialLine(const TrialRecord& trial) {
@@ -67,12 +74,15 @@ std::unique_ptr<QLockFile> TakeLock(const QString& path) {
 }
 
 // Whether `trial` is the next answer of a test of `record`'s settings, as
-// the program would have written it.
-bool FollowsOn(const TestRecord& record, const TrialRecord& trial) {
+// the program would have written it; `search` is where a threshold search
+// stands before it.
+bool FollowsOn(const TestRecord& record, const std::optional<ThresholdSearch>& search,
+               const TrialRecord& trial) {
     const int step = static_cast<int>(record.trials.size()) + 1;
-    return step <= record.trialsPerClass * ClassCount && trial.step == step &&
-           trial.classIndex == (step - 1) / record.trialsPerClass &&
-           trial.correct == IsCorrect(trial.kind, trial.answer);
+    const bool inOrder = search ? !search->Finished() && trial.classIndex == search->ClassIndex()
+                                : step <= record.trialsPerClass * ClassCount &&
+                                      trial.classIndex == (step - 1) / record.trialsPerClass;
+    return inOrder && trial.step == step && trial.correct == IsCorrect(trial.kind, trial.answer);
 }
 
 struct ReadResult {
@@ -106,6 +116,17 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
     }
     read.test.seed = static_cast<std::uint32_t>(seed);
     read.wholeBytes = end + 1;
+    std::optional<ThresholdSearch> search;
+    if (header.contains(u"mode"_s)) {
+        record.mode = TestMode::ThresholdSearch;
+        record.plan = PlanFromJson(
+            QJsonDocument(header.value(u"plan"_s).toObject()).toJson(QJsonDocument::Compact));
+        if (header.value(u"mode"_s).toString() != u"threshold-search"_s || !record.plan ||
+            record.plan->MaxTrials() != record.trialsPerClass) {
+            return std::nullopt;
+        }
+        search.emplace(*record.plan, read.test.seed);
+    }
 
     for (qsizetype start = end + 1; (end = bytes.indexOf('\n', start)) >= 0; start = end + 1) {
         QJsonParseError error{};
@@ -117,10 +138,13 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
         if (line.contains(u"trial"_s)) {
             const std::optional<TrialRecord> trial = TrialFromJson(
                 QJsonDocument(line.value(u"trial"_s).toObject()).toJson(QJsonDocument::Compact));
-            if (!trial || !FollowsOn(record, *trial)) {
+            if (!trial || !FollowsOn(record, search, *trial)) {
                 break;
             }
             record.trials.push_back(*trial);
+            if (search) {
+                static_cast<void>(search->RecordAnswer(trial->correct));
+            }
         } else if (line.contains(u"setAside"_s)) {
             const QJsonObject setAside = line.value(u"setAside"_s).toObject();
             read.test.setAside.push_back({setAside.value(u"set"_s).toString().toStdString(),

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "audio/frame_decoder.h"
+#include "engine/plan_design.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
 
@@ -41,7 +42,13 @@ void TestSession::Begin(const TestSettings& settings, std::uint32_t seed,
     Suspend();
     seed_ = seed;
     sequence_.StartTest(settings.trialsPerClass);
+    search_.reset();
     record_ = {};
+    if (settings.thresholdSearch) {
+        record_.mode = TestMode::ThresholdSearch;
+        record_.plan = DesignClassPlan(settings.trialsPerClass);
+        search_.emplace(*record_.plan, seed);
+    }
     record_.programVersion = programVersion;
     record_.started = Iso(started);
     record_.trialsPerClass = settings.trialsPerClass;
@@ -63,9 +70,17 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
     record_ = std::move(test.record);
     seed_ = test.seed;
     sequence_.StartTest(record_.trialsPerClass);
+    search_.reset();
+    if (record_.mode == TestMode::ThresholdSearch && record_.plan) {
+        search_.emplace(*record_.plan, seed_);
+    }
     for (const TrialRecord& trial : record_.trials) {
-        sequence_.SetTrialKind(trial.kind);
-        static_cast<void>(sequence_.RecordAnswer(trial.answer));
+        if (search_) {
+            static_cast<void>(search_->RecordAnswer(trial.correct));
+        } else {
+            sequence_.SetTrialKind(trial.kind);
+            static_cast<void>(sequence_.RecordAnswer(trial.answer));
+        }
     }
     current_ = {};
     setAsideList_ = std::move(test.setAside);
@@ -87,15 +102,27 @@ audio::FrameCount TestSession::SlotFrames() const {
 }
 
 bool TestSession::Complete() const {
-    return active_ && Answered() >= sequence_.TotalTrials();
+    return active_ && (search_ ? search_->Finished() : Answered() >= sequence_.TotalTrials());
+}
+
+TestProgress TestSession::Progress() const {
+    if (search_) {
+        return {search_->Step(), search_->MostSteps(), true};
+    }
+    return {sequence_.Step(), sequence_.TotalTrials(), false};
+}
+
+int TestSession::ClassIndex() const {
+    return search_ ? search_->ClassIndex() : sequence_.ClassIndex();
 }
 
 TrialStart TestSession::DrawTrial() {
     NoteOutput();
-    RandomGenerator generator = TrialGenerator(seed_, sequence_.Step());
+    RandomGenerator generator = TrialGenerator(seed_, Progress().step);
+    const int classIndex = ClassIndex();
     TrialStart start;
     for (;;) {
-        const PreparedTrial trial = PrepareTrial(catalogue_, sequence_, generator, setAside_);
+        const PreparedTrial trial = PrepareTrial(catalogue_, classIndex, generator, setAside_);
         if (trial.stall == TrialStall::NoUsableSet) {
             start.result = TrialStart::Result::NoUsableSet;
             return start;
@@ -107,7 +134,7 @@ TrialStart TestSession::DrawTrial() {
         // Every file of a set is tried the first time the test draws it: a
         // set with a file that gives no sound is left out before any of its
         // trials is scored. Opening a channel decodes its first block too.
-        const SlotFiles files = TrialFiles(trial.kind, sequence_.ClassIndex());
+        const SlotFiles files = TrialFiles(trial.kind, classIndex);
         std::optional<std::string> silent = SilentFileOf(trial.set);
         if (!silent) {
             player_.LoadTrialPair(trial.pathA, trial.pathB);
@@ -118,9 +145,10 @@ TrialStart TestSession::DrawTrial() {
             }
         }
         if (!silent) {
+            sequence_.SetTrialKind(trial.kind);
             current_ = {};
-            current_.step = sequence_.Step();
-            current_.classIndex = sequence_.ClassIndex();
+            current_.step = Progress().step;
+            current_.classIndex = classIndex;
             current_.set = trial.set;
             current_.kind = trial.kind;
             current_.slotA = files.fileA;
@@ -173,7 +201,8 @@ AnswerResult TestSession::Answer(int answer, double seconds) {
     current_.answerSeconds = seconds;
     record_.trials.push_back(current_);
     AnswerResult result;
-    result.outcome = sequence_.RecordAnswer(answer);
+    result.outcome =
+        search_ ? search_->RecordAnswer(current_.correct) : sequence_.RecordAnswer(answer);
     if (!unwritten_) {
         // The file is begun with the first answer: a test left before it
         // has nothing to keep.

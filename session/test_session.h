@@ -12,6 +12,7 @@
 #include "audio/trial_player.h"
 #include "engine/test_record.h"
 #include "engine/test_sequence.h"
+#include "engine/threshold_search.h"
 #include "results/kept_test.h"
 #include "samples/sample_catalogue.h"
 #include "samples/trial_preparation.h"
@@ -20,9 +21,18 @@
 namespace tonarik::session {
 
 struct TestSettings {
-    int trialsPerClass = DefaultTrialsPerClass;
+    int trialsPerClass = DefaultTrialsPerClass;  // a search: the most one class may take
     int playSeconds = DefaultPlaySeconds;
     bool replays = false;
+    bool thresholdSearch = false;
+};
+
+// How far a test has come: the step waiting for its answer, and the number
+// of steps (a search: the most it can take, never reached by most).
+struct TestProgress {
+    int step = 1;
+    int total = 1;
+    bool totalIsBound = false;
 };
 
 // How the next trial began.
@@ -105,9 +115,14 @@ class TestSession final {
     void Suspend();
 
     [[nodiscard]] bool Active() const { return active_; }
+    [[nodiscard]] TestProgress Progress() const;
+    // The class and kind of the trial waiting for its answer.
+    [[nodiscard]] int ClassIndex() const;
+    [[nodiscard]] int TrialKind() const { return current_.kind; }
     // Every trial is answered (a test taken up after its last answer, whose
     // results file could not be written then).
     [[nodiscard]] bool Complete() const;
+    // The fixed test's sequence (a search keeps its own).
     [[nodiscard]] const TestSequence& Sequence() const { return sequence_; }
     [[nodiscard]] const TestRecord& Record() const { return record_; }
     [[nodiscard]] int Answered() const { return static_cast<int>(record_.trials.size()); }
@@ -127,6 +142,7 @@ class TestSession final {
     audio::TrialPlayer player_;
     SessionFolders folders_;
     TestSequence sequence_;
+    std::optional<ThresholdSearch> search_;
     TestRecord record_;
     TrialRecord current_;
     std::uint32_t seed_ = 0;

@@ -1,34 +1,67 @@
 #include "tests/app/kept_fixtures.h"
 
+#include "engine/plan_design.h"
+#include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
 #include "engine/verdict_text.h"
 
 namespace tonarik::app::testing {
 
-KeptTest TestWithRight(int trials, const std::array<int, ClassCount>& right,
-                       const std::string& set) {
+namespace {
+
+TrialRecord Trial(int step, int classIndex, int kind, bool right, const std::string& set) {
+    TrialRecord trial;
+    trial.step = step;
+    trial.classIndex = classIndex;
+    trial.kind = kind;
+    trial.set = set;
+    const SlotFiles files = TrialFiles(trial.kind, classIndex);
+    trial.slotA = files.fileA;
+    trial.slotB = files.fileB;
+    const int correct = CorrectAnswer(trial.kind);
+    const int wrong = correct == AnswerSame ? AnswerA : AnswerSame;
+    trial.answer = right ? correct : wrong;
+    trial.correct = IsCorrect(trial.kind, trial.answer);
+    trial.answerSeconds = 1.25;
+    return trial;
+}
+
+TestRecord Settings(int trials) {
     TestRecord record;
     record.programVersion = "1.0.0.11";
     record.started = "2026-12-15T10:00:00+01:00";
     record.finished = "2026-12-15T10:20:00+01:00";
     record.trialsPerClass = trials;
     record.playSeconds = 5;
+    return record;
+}
+
+}  // namespace
+
+KeptTest SearchHearingTo(int most, int lastHeard) {
+    TestRecord record = Settings(most);
+    record.mode = TestMode::ThresholdSearch;
+    record.plan = DesignClassPlan(most);
+    ThresholdSearch search(*record.plan, 2026);
+    while (!search.Finished()) {
+        const int step = search.Step();
+        const int classIndex = search.ClassIndex();
+        const int kind = step % 4;
+        const bool right = classIndex <= lastHeard || kind >= 2;  // "=" is right for 2 and 3
+        record.trials.push_back(Trial(step, classIndex, kind, right, "Pop"));
+        static_cast<void>(search.RecordAnswer(right));
+    }
+    return SummarizeRecord(record);
+}
+
+KeptTest TestWithRight(int trials, const std::array<int, ClassCount>& right,
+                       const std::string& set) {
+    TestRecord record = Settings(trials);
     for (int c = 0; c < ClassCount; ++c) {
         for (int t = 0; t < trials; ++t) {
-            TrialRecord trial;
-            trial.step = c * trials + t + 1;
-            trial.classIndex = c;
-            trial.kind = t % 4;
-            trial.set = set;
-            const SlotFiles files = TrialFiles(trial.kind, c);
-            trial.slotA = files.fileA;
-            trial.slotB = files.fileB;
-            const int correct = CorrectAnswer(trial.kind);
-            const int wrong = correct == AnswerSame ? AnswerA : AnswerSame;
-            trial.answer = t < right[static_cast<std::size_t>(c)] ? correct : wrong;
-            trial.correct = IsCorrect(trial.kind, trial.answer);
+            TrialRecord trial =
+                Trial(c * trials + t + 1, c, t % 4, t < right[static_cast<std::size_t>(c)], set);
             trial.replaysA = t % 2;
-            trial.answerSeconds = 1.25;
             record.trials.push_back(trial);
         }
     }

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -132,7 +133,7 @@ TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
     EXPECT_TRUE(
         bytes.startsWith("\xEF\xBB\xBF"
                          "krok;klasa;zestaw;"));
-    EXPECT_EQ(bytes.count("\r\n"), 1 + 30 + 1 + 1 + 10 + 1 + 3);
+    EXPECT_EQ(bytes.count("\r\n"), 1 + 30 + 1 + 1 + 10 + 1 + 4);
 }
 
 TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
@@ -150,7 +151,7 @@ TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
     ASSERT_TRUE(WaitFor([dialog] { return dialog->Complete(); }));
     ASSERT_EQ(dialog->list->rowCount(), 1);
     EXPECT_EQ(dialog->list->item(0, 1)->text(), QStringLiteral("3"));
-    EXPECT_TRUE(dialog->list->item(0, 3)->text().startsWith(QStringLiteral("Przy mniej niż")));
+    EXPECT_TRUE(dialog->list->item(0, 4)->text().startsWith(QStringLiteral("Przy mniej niż")));
     dialog->showButton->click();
     EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
     EXPECT_EQ(window.CurrentSituation(), Situation::Results);
@@ -211,7 +212,7 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
                 << i;
         }
         EXPECT_EQ(window.ts_Finish->lab_Werdykt->text().toStdString(),
-                  VerdictSentence(test.verdict));
+                  VerdictSentence(test.verdict, QLocale().decimalPoint().toStdString()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <functional>
 #include <thread>
 
 #include "engine/trial_kinds.h"
@@ -50,6 +51,106 @@ TEST(KeptTest, ReadsBackWhatItWrites) {
     }
     const QJsonObject root = QJsonDocument::fromJson(TestToJson(written)).object();
     EXPECT_EQ(root.value(QStringLiteral("heardUpTo")).toString(), QStringLiteral("128 kb/s"));
+}
+
+// The results file's object `key`, changed by `change`.
+QByteArray Edited(const KeptTest& test, const std::function<void(QJsonObject&)>& change) {
+    QJsonObject root = QJsonDocument::fromJson(TestToJson(test)).object();
+    change(root);
+    return QJsonDocument(root).toJson();
+}
+
+TEST(KeptTest, ReadsBackASearchWithItsModeItsPlanAndEachClassItsOwnTrials) {
+    const KeptTest written = testing::SearchHearingTo(20, 3);
+    const QJsonObject root = QJsonDocument::fromJson(TestToJson(written)).object();
+    EXPECT_EQ(root.value(QStringLiteral("mode")).toString(), QStringLiteral("threshold-search"));
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 3);
+    const QJsonObject plan = root.value(QStringLiteral("plan")).toObject();
+    EXPECT_EQ(plan.value(QStringLiteral("maxTrialsPerClass")).toInt(), 20);
+    EXPECT_EQ(plan.value(QStringLiteral("shownAt")).toArray().size(), 20);
+    EXPECT_LE(plan.value(QStringLiteral("falseClaimChance")).toDouble(), 0.05);
+    EXPECT_EQ(root.value(QStringLiteral("classes"))
+                  .toArray()[5]
+                  .toObject()
+                  .value(QStringLiteral("verdict")),
+              QStringLiteral("not-tested"));
+
+    const std::optional<KeptTest> read = TestFromJson(TestToJson(written));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->record.mode, TestMode::ThresholdSearch);
+    EXPECT_EQ(read->verdict.heardUpTo, 3);
+    for (std::size_t i = 0; i < read->rows.size(); ++i) {
+        EXPECT_EQ(read->rows[i].trials, written.rows[i].trials) << i;
+    }
+    EXPECT_EQ(read->rows[5].trials, 0);
+
+    // A fixed test says so; one written before there was a choice is one.
+    EXPECT_EQ(QJsonDocument::fromJson(TestToJson(MakeTest(5, 1)))
+                  .object()
+                  .value(QStringLiteral("mode"))
+                  .toString(),
+              QStringLiteral("fixed"));
+    const std::optional<KeptTest> unnamed = TestFromJson(
+        Edited(MakeTest(5, 1), [](QJsonObject& r) { r.remove(QStringLiteral("mode")); }));
+    ASSERT_TRUE(unnamed.has_value());
+    EXPECT_EQ(unnamed->record.mode, TestMode::Fixed);
+}
+
+TEST(KeptTest, RefusesASearchWhosePlanOrTrialsCannotBeTrusted) {
+    const KeptTest search = testing::SearchHearingTo(20, 3);
+    struct Case {
+        const char* what;
+        std::function<void(QJsonObject&)> change;
+    };
+    const Case cases[] = {
+        {"a mode it does not know",
+         [](QJsonObject& r) { r.insert(QStringLiteral("mode"), QStringLiteral("adaptive")); }},
+        {"no plan", [](QJsonObject& r) { r.remove(QStringLiteral("plan")); }},
+        {"a plan that shows 3 right of 3 (1 guess in 8)",
+         [](QJsonObject& r) {
+             QJsonObject plan = r.value(QStringLiteral("plan")).toObject();
+             QJsonArray shownAt;
+             for (int n = 1; n <= 20; ++n) {
+                 shownAt.append(std::min(n + 1, 3));
+             }
+             plan.insert(QStringLiteral("shownAt"), shownAt);
+             r.insert(QStringLiteral("plan"), plan);
+         }},
+        {"a plan for other trials per class",
+         [](QJsonObject& r) { r.insert(QStringLiteral("trialsPerClass"), 30); }},
+        {"an MP3 trial after the class that ended the climb",
+         [](QJsonObject& r) {
+             QJsonArray trials = r.value(QStringLiteral("trials")).toArray();
+             QJsonObject last = trials.last().toObject();
+             last.insert(QStringLiteral("classIndex"), 6);
+             trials.append(last);
+             r.insert(QStringLiteral("trials"), trials);
+         }},
+    };
+    ASSERT_TRUE(TestFromJson(TestToJson(search)).has_value());
+    for (const Case& c : cases) {
+        EXPECT_FALSE(TestFromJson(Edited(search, c.change)).has_value()) << c.what;
+    }
+}
+
+TEST(KeptTest, TakesWhetherAnAnswerWasRightFromItsKindAndSaysWhenTheFileDisagrees) {
+    // Every answer "A" and every trial marked right: read as what "A" is.
+    const KeptTest forged = [] {
+        KeptTest test = MakeTest(10, 0);
+        for (TrialRecord& trial : test.record.trials) {
+            trial.answer = AnswerA;
+            trial.correct = true;
+        }
+        return test;
+    }();
+    const std::optional<KeptTest> read = TestFromJson(TestToJson(forged));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->disagreeingTrials, 70);  // right only where A was the better slot
+    EXPECT_FALSE(read->verdict.heardUpTo.has_value());
+    for (const ClassSummary& row : read->rows) {
+        EXPECT_LT(row.correct, row.trials);
+    }
+    EXPECT_EQ(TestFromJson(TestToJson(MakeTest(10, 4)))->disagreeingTrials, 0);
 }
 
 TEST(IsoLocalTime, AlwaysGivesTheOffset) {
@@ -140,7 +241,7 @@ TEST(KeptTest, SavesForASpreadsheetWithDecimalCommasWhateverTheLocale) {
     QLocale::setDefault(QLocale::system());
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 1 + 50 + 1 + 1 + 10 + 1 + 3 + 1);  // the last line end leaves ""
+    ASSERT_EQ(lines.size(), 1 + 50 + 1 + 1 + 10 + 1 + 4 + 1);  // the last line end leaves ""
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("krok;klasa;zestaw;")));
     EXPECT_EQ(lines[1],
               QStringLiteral("1;032 kb/s;\"Rock; live\";0;032.mp3;wav.wav;B;tak;0;0;1,250"));
@@ -150,11 +251,12 @@ TEST(KeptTest, SavesForASpreadsheetWithDecimalCommasWhateverTheLocale) {
     EXPECT_EQ(lines[53], QStringLiteral("032 kb/s;5;5;100;0,03125;heard"));
     EXPECT_EQ(lines[54], QStringLiteral("064 kb/s;5;0;0;1;not-shown"));
     // The sentence holds a ";", so it is quoted.
-    EXPECT_EQ(lines[64], QStringLiteral("werdykt;\"") +
-                             QString::fromStdString(VerdictSentence(MakeTest(5, 1).verdict)) +
+    EXPECT_EQ(lines[64], QStringLiteral("sposób;stały"));
+    EXPECT_EQ(lines[65], QStringLiteral("werdykt;\"") +
+                             QString::fromStdString(VerdictSentence(MakeTest(5, 1).verdict, ",")) +
                              u'"');
-    EXPECT_EQ(lines[65], QStringLiteral("słyszalne do;032 kb/s"));
-    EXPECT_EQ(lines[66], QStringLiteral("ostrzeżenie FLAC;nie"));
+    EXPECT_EQ(lines[66], QStringLiteral("słyszalne do;032 kb/s"));
+    EXPECT_EQ(lines[67], QStringLiteral("ostrzeżenie FLAC;nie"));
 
     const QString tiny = QString::fromUtf8(TestToCsv(MakeTest(100, 1)));
     EXPECT_TRUE(tiny.contains(QStringLiteral("032 kb/s;100;100;100;7,88861E-31;heard")));

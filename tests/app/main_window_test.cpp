@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, SettingsTextsSitClearOfFramesAndEdgesAndKeepTheirUnitsWho
     }
 }
 
-TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxInOrder) {
+TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -112,9 +112,11 @@ TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.cb_Powtorki);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_SzukajProgu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.sbar_IleProbek) << "and round again";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), page.cb_Powtorki);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_SzukajProgu);
 }
 
 TEST_F(MainWindowTest, ArrowsMoveEachBarTheWayTheyPoint) {
@@ -175,6 +177,60 @@ TEST_F(MainWindowTest, EnterStartsTheTestFromEitherBarReachedByTabOrByClick) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
         EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test")) << bar->objectName().toStdString();
         backToSettings();
+    }
+
+    // And from either check box after a click on it.
+    for (QCheckBox* box : {page.cb_Powtorki, page.cb_SzukajProgu}) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test")) << box->objectName().toStdString();
+        backToSettings();
+    }
+}
+
+TEST_F(MainWindowTest, AltPTurnsTheThresholdSearchOnAndThePageSaysWhatTheBarSetsThen) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SettingsPage& page = *window.ts_Start;
+    page.sbar_IleProbek->setValue(20);
+    const QString fixedEstimate = page.lab_Czas->text();
+
+    // A mnemonic clicks the box the way a mouse would, released a moment later.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([&] { return page.cb_SzukajProgu->isChecked(); }, 2));
+    EXPECT_EQ(page.GroupBox1->title(), QStringLiteral(" Najwięcej prób dla jednej próbki: "));
+    // A range: from the shortest search to the longest.
+    EXPECT_TRUE(page.lab_Czas->text().contains(QStringLiteral(" – ")))
+        << page.lab_Czas->text().toStdString();
+    EXPECT_NE(page.lab_Czas->text(), fixedEstimate);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
+    // How far the search has come, never how long it will be.
+    EXPECT_EQ(window.ts_Test->p_BanerTop->text(), QStringLiteral("  Krok 1  (najwyżej 206)"));
+    EXPECT_EQ(window.ts_Test->pbar_Postep->maximum(), 206);
+
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    Click("sb_Back");
+    ASSERT_EQ(CurrentPage(), QStringLiteral("ts_Start"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([&] { return !page.cb_SzukajProgu->isChecked(); }, 2));
+    EXPECT_EQ(page.GroupBox1->title(), QStringLiteral(" Liczba prób dla jednej próbki: "));
+    EXPECT_EQ(page.lab_Czas->text(), fixedEstimate);
+}
+
+TEST_F(MainWindowTest, TheSettingsSayBeforeTheTestWhenNoVerdictIsPossible) {
+    Tf_MainForm& window = StartWithASet();
+    SettingsPage& page = *window.ts_Start;
+    for (const bool search : {false, true}) {
+        page.cb_SzukajProgu->setChecked(search);
+        for (const int trials : {3, 4, 5, 20}) {
+            page.sbar_IleProbek->setValue(trials);
+            EXPECT_EQ(page.lab_ZaMaloProb->isVisibleTo(&window), trials < 5)
+                << trials << (search ? " in a search" : "");
+        }
     }
 }
 

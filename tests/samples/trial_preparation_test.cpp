@@ -11,16 +11,6 @@
 namespace tonarik {
 namespace {
 
-// A test sequence standing at the first trial of `classIndex`.
-TestSequence AtClass(int classIndex) {
-    TestSequence test;
-    test.StartTest(MinTrialsPerClass);
-    for (int i = 0; i < classIndex * MinTrialsPerClass; ++i) {
-        (void)test.RecordAnswer(AnswerSame);
-    }
-    return test;
-}
-
 TEST(PrepareTrial, GivesThePairOfTheDrawnKindOrWhyTheTrialStalls) {
     using Folder = testing::TempFolder;
     const auto writeSet = [](const Folder& folder, const std::string& name, bool withClass2,
@@ -61,16 +51,13 @@ TEST(PrepareTrial, GivesThePairOfTheDrawnKindOrWhyTheTrialStalls) {
         SampleCatalogue catalogue(folder.Path());
         ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
         RandomGenerator generator(7);
-        TestSequence test = AtClass(c.classIndex);
-
-        const PreparedTrial trial = PrepareTrial(catalogue, test, generator);
+        const PreparedTrial trial = PrepareTrial(catalogue, c.classIndex, generator);
         EXPECT_EQ(trial.stall, c.stall) << c.what;
         if (c.stall != TrialStall::None) {
-            EXPECT_EQ(test.TrialKind(), NoTrialKind) << c.what << ": no kind without a set";
+            EXPECT_EQ(trial.kind, NoTrialKind) << c.what << ": no kind without a set";
             continue;
         }
         EXPECT_EQ(trial.set, "Pop") << c.what;
-        EXPECT_EQ(trial.kind, test.TrialKind()) << c.what << ": the kind scored is the kind played";
         const SlotFiles files = TrialFiles(trial.kind, c.classIndex);
         EXPECT_EQ(trial.pathA, folder.Path() / "Pop" / files.fileA) << c.what;
         EXPECT_EQ(trial.pathB, folder.Path() / "Pop" / files.fileB) << c.what;

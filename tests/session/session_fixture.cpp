@@ -42,7 +42,7 @@ SessionOver::SessionOver(const std::filesystem::path& folder)
 void AnswerRight(TestSession& session, int count) {
     for (int i = 0; i < count; ++i) {
         ASSERT_EQ(session.DrawTrial().result, TrialStart::Result::Playing);
-        static_cast<void>(session.Answer(CorrectAnswer(session.Sequence().TrialKind()), 0.5));
+        static_cast<void>(session.Answer(CorrectAnswer(session.TrialKind()), 0.5));
     }
 }
 
