@@ -57,13 +57,16 @@ class GuessingBar final : public QProgressBar {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QProgressBar::paintEvent(event);
-        if (maximum() <= 0) {
-            return;
+        if (!isEnabled()) {
+            return;  // a class not tested: no share to weigh
         }
+        // Two ticks at the edges, clear of the caption in the middle.
         QPainter painter(this);
-        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
+        painter.setPen(QPen(QColor(0, 0, 0), 2));
         const int x = width() / 2;
-        painter.drawLine(x, 1, x, height() - 2);
+        const int tick = std::max(2, height() / 4);
+        painter.drawLine(x, 1, x, tick);
+        painter.drawLine(x, height() - 1 - tick, x, height() - 2);
     }
 };
 
@@ -86,7 +89,9 @@ QWidget* MakeRow(QWidget* parent, const KeptTest& test, int classIndex, const QS
     layout->addWidget(label);
 
     auto* bar = Named(new GuessingBar(row), u"Barek"_s + QString::number(number));
-    bar->setRange(0, tested ? summary.trials : 0);
+    // A range of 0..0 would show Qt's busy bar.
+    bar->setRange(0, std::max(summary.trials, 1));
+    bar->setEnabled(tested);
     bar->setValue(summary.correct);
     //: English: not tested
     bar->setFormat(tested ? QString::fromStdString(summary.caption)
@@ -112,9 +117,9 @@ QWidget* MakeRow(QWidget* parent, const KeptTest& test, int classIndex, const QS
     QString hint =
         QString::fromStdString(ClassHint(test.verdict, classIndex, decimal.toStdString()));
     if (tested) {
-        //: English: The dashed line halfway along the bar: where guessing lands.
+        //: English: The ticks halfway along the bar: where guessing lands.
         hint += u"\n"_s + QCoreApplication::translate(
-                              "ResultsPage", "Kreska w połowie paska: tyle trafia się, zgadując.");
+                              "ResultsPage", "Kreski w połowie paska: tyle trafia się, zgadując.");
     }
     row->setToolTip(PlainHint(hint));
     return row;

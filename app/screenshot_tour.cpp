@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/recording_progress.h"
+#include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
 #include "engine/plan_design.h"
@@ -280,6 +282,10 @@ int main(int argc, char** argv) {
     window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
     window.ShowKeptTest(MadeUpSearch(20, 5));
     Save(window, QStringLiteral("18-search-results-192.png"));
+    if (auto* list = window.ts_Finish->findChild<QScrollArea*>(QStringLiteral("sbox_Wyniki"))) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        Save(window, QStringLiteral("19-search-results-end.png"));
+    }
     window.ts_Start->cb_SzukajProgu->setChecked(false);
     window.ts_Start->sbar_IleProbek->setValue(3);
 

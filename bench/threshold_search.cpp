@@ -252,6 +252,19 @@ int main() {
     for (const Way& way : ways) {
         PrintWay(way);
     }
+    // Why the fixed test walks instead of testing each class on its own: ten
+    // classes at 5 % each, for a listener who answers "=" throughout.
+    double fewest = 1.0;
+    double most = 0.0;
+    for (int trials = 5; trials <= 50; ++trials) {
+        const double any = 1.0 - std::pow(1.0 - HeardChance(trials, 0.5), tonarik::ClassCount);
+        fewest = std::min(fewest, any);
+        most = std::max(most, any);
+    }
+    std::printf(
+        "\nten classes tested apart at 5 %%, N = 5-50: some class falsely heard in %.3f-%.3f "
+        "of tests\n",
+        fewest, most);
     // The program's search at the trials per class README recommends.
     const ClassPlan shipped = tonarik::DesignClassPlan(20);
     const Findings f = Search(shipped, ThresholdListener(0.95, 5), 5);
