@@ -216,6 +216,39 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
     }
 }
 
+// A search's page: the classes it climbed through with their own trial
+// counts, the one it ended at, and the classes above it as not tested.
+TEST_F(KeptResultsTest, ShowsASearchWithTheClassesAboveItsEndAsNotTested) {
+    Tf_MainForm& window = StartWithASet();
+    const KeptTest test = SearchHearingTo(20, 5);
+    ASSERT_TRUE(SaveKeptTest(QString::fromStdString(tonarik::PathToUtf8(results_)), test,
+                             QDateTime::currentDateTime()));
+    Click("sb_Wyniki");
+    auto* dialog = window.findChild<KeptTestsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WaitFor([dialog] { return dialog->Complete(); }));
+    EXPECT_EQ(dialog->list->item(0, 3)->text(), QStringLiteral("szukanie progu"));
+    dialog->showButton->click();
+    ASSERT_EQ(window.CurrentSituation(), Situation::Results);
+
+    for (int i = 0; i < ClassCount; ++i) {
+        const QString number = QString::number(i + 1);
+        auto* bar = window.findChild<QProgressBar*>(QStringLiteral("Barek") + number);
+        auto* mark = window.findChild<QLabel*>(QStringLiteral("Znaczek") + number);
+        const bool tested = i <= 6 || i == FlacClass;
+        EXPECT_EQ(bar->isEnabled(), tested) << i;
+        if (tested) {
+            EXPECT_EQ(bar->maximum(), test.rows[static_cast<std::size_t>(i)].trials) << i;
+        } else {
+            EXPECT_EQ(bar->format(), QStringLiteral("nie badano")) << i;
+        }
+        const char* expected = i <= 5 ? "✔" : i == 6 || i == FlacClass ? "–" : "";
+        EXPECT_EQ(mark->text(), QString::fromUtf8(expected)) << i;
+    }
+    EXPECT_TRUE(window.ts_Finish->lab_Werdykt->text().contains(
+        QStringLiteral("do 192 kb/s włącznie; przy 224 kb/s tego nie wykazano")));
+}
+
 // The list scrolls on its own below the whole sentence; from the keyboard
 // too, since the page holds the focus.
 TEST_F(KeptResultsTest, ReachesEveryRowByScrollingTheListFromTheKeyboard) {
