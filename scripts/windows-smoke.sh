@@ -58,7 +58,7 @@ play_one_trial() {
         sleep 2
         import -window root "$3-start.png"
         # Xvfb has no window manager: a question gets the keyboard when given it.
-        if offer=$(xdotool search --name "^Przerwany test$" 2>/dev/null | head -1); then
+        if offer=$(xdotool search --onlyvisible --name "^Przerwany test$" 2>/dev/null | head -1); then
             xdotool windowfocus --sync "$offer" key Escape
             sleep 1
         fi
@@ -76,7 +76,7 @@ play_one_trial() {
         for _ in $(seq 20); do
             xdotool mousemove --window "$window" 427 $((HEIGHT - 41 + 20)) click 1 2>/dev/null || true
             sleep 0.5
-            if question=$(xdotool search --name "^Przerwać test\?$" 2>/dev/null | head -1); then
+            if question=$(xdotool search --onlyvisible --name "^Przerwać test\?$" 2>/dev/null | head -1); then
                 import -window root "$3-interrupt.png"
                 # From the default "Wróć do testu" to "Przerwij", and press it.
                 xdotool windowfocus --sync "$question" key shift+Tab space
