@@ -1,14 +1,20 @@
 #include "app/kept_tests_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/threshold_chart.h"
+#include "engine/quality_classes.h"
 #include "engine/verdict_text.h"
+#include "results/threshold_history.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app {
@@ -30,16 +36,19 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-KeptTestsDialog::KeptTestsDialog(const QString& folder, QWidget* parent) : QDialog(parent) {
+KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages) {
     setObjectName(u"KeptTestsDialog"_s);
     setWindowTitle(u"Wcześniejsze wyniki"_s);
-    resize(720, 360);
+    resize(720, 520);
     auto* layout = new QVBoxLayout(this);
+    chart = new ThresholdChart(this);
+    layout->addWidget(chart);
 
-    list = ui::Named(new QTableWidget(0, 5, this), u"list"_s);
-    //: English: How (the way the test was taken)
+    list = ui::Named(new QTableWidget(0, 6, this), u"list"_s);
+    //: English: How (the way the test was taken) / Heard up to
     list->setHorizontalHeaderLabels(
-        {u"Data"_s, u"Prób"_s, u"Czas [s]"_s, tr("Sposób"), u"Wynik"_s});
+        {u"Data"_s, u"Prób"_s, u"Czas [s]"_s, tr("Sposób"), tr("Słyszalne do"), u"Wynik"_s});
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -49,7 +58,8 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, QWidget* parent) : QDial
     list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    list->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
+    list->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     list->horizontalHeader()->setMinimumSectionSize(40);
     layout->addWidget(list);
     status = ui::Named(new QLabel(u"Wczytywanie zapisanych testów…"_s, this), u"status"_s);
@@ -58,13 +68,20 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, QWidget* parent) : QDial
     auto* buttons = new QDialogButtonBox(this);
     showButton = buttons->addButton(u"Pokaż"_s, QDialogButtonBox::AcceptRole);
     showButton->setObjectName(u"showButton"_s);
+    //: English: Remove…
+    removeButton = buttons->addButton(tr("Usuń…"), QDialogButtonBox::ActionRole);
+    removeButton->setObjectName(u"removeButton"_s);
     buttons->addButton(u"Zamknij"_s, QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     showButton->setEnabled(false);
+    removeButton->setEnabled(false);
+    connect(removeButton, &QPushButton::clicked, this, [this] { RemoveChosen(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list, &QTableWidget::itemSelectionChanged, this,
-            [this] { showButton->setEnabled(Chosen() >= 0); });
+    connect(list, &QTableWidget::itemSelectionChanged, this, [this] {
+        showButton->setEnabled(Chosen() >= 0);
+        removeButton->setEnabled(Chosen() >= 0);
+    });
     connect(list, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         Choose(row);
         accept();
@@ -120,15 +137,59 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
                                //: English: threshold search / fixed
                                ? tr("szukanie progu")
                                : tr("stały")));
+        list->setItem(row, 4,
+                      Cell(test.verdict.heardUpTo
+                               ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))
+                               : QString()));
         QTableWidgetItem* verdict = Cell(sentence);
         verdict->setToolTip(ui::PlainHint(sentence));
-        list->setItem(row, 4, verdict);
+        list->setItem(row, 5, verdict);
         list->resizeRowToContents(row);
         tests_.push_back(std::move(tests[i]));
     }
     if (first == 0 && !tests_.empty()) {
         Choose(0);
     }
+    chart->SetPoints(ThresholdHistory(tests_));
+}
+
+bool KeptTestsDialog::RemoveChosen() {
+    const int chosen = Chosen();
+    if (chosen < 0) {
+        return false;
+    }
+    const StoredTest& stored = tests_[static_cast<std::size_t>(chosen)];
+    //: English: Remove the test of %1? Its results file is deleted for good.
+    const int answer =
+        messages_.Ask(this, MessageBoxes::Icon::Warning, tr("Usunąć test?"),
+                      tr("Usunąć test z %1? Jego plik wyników zostanie usunięty na zawsze.")
+                          .arg(ShownTime(stored.test.record.finished)),
+                      //: English: Remove / Cancel
+                      {tr("Usuń"), tr("Anuluj")}, 1);
+    if (answer != 0) {
+        return false;
+    }
+    if (!QFile::remove(stored.path)) {
+        messages_.Show(
+            this, MessageBoxes::Icon::Error, u"BŁĄD !!!"_s,
+            u"Nie udało się usunąć pliku "_s + QDir::toNativeSeparators(stored.path) + u"."_s);
+        return false;
+    }
+    tests_.erase(tests_.begin() + chosen);
+    list->removeRow(chosen);
+    chart->SetPoints(ThresholdHistory(tests_));
+    if (!tests_.empty()) {
+        Choose(std::min(chosen, static_cast<int>(tests_.size()) - 1));
+    }
+    return true;
+}
+
+void KeptTestsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && Chosen() >= 0) {
+        RemoveChosen();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void KeptTestsDialog::Finish() {

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/message_boxes.h"
 #include "results/kept_test.h"
 
 class QLabel;
@@ -13,15 +14,17 @@ class QPushButton;
 
 namespace tonarik::app {
 
-// The list of kept tests in a folder, newest first: when, N, T and what each
-// came to. The files are read on a thread of the dialog's own and the list
-// fills in as they come, so thousands of them never hold up the window.
-// "Pokaż" (or a double click) accepts the dialog with the chosen test.
+// The kept tests in a folder: a chart of the threshold test by test, and the
+// list, newest first: when, N, T, the way it was taken, the best class heard
+// and what each came to. The files are read on a thread of the dialog's own
+// and the list fills in as they come, so thousands of them never hold up the
+// window. "Pokaż" (or a double click) accepts the dialog with the chosen
+// test; "Usuń…" (or Delete) removes the chosen test's file, asking first.
 class KeptTestsDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    KeptTestsDialog(const QString& folder, QWidget* parent);
+    KeptTestsDialog(const QString& folder, MessageBoxes& messages, QWidget* parent);
     ~KeptTestsDialog() override;
     KeptTestsDialog(const KeptTestsDialog&) = delete;
     KeptTestsDialog& operator=(const KeptTestsDialog&) = delete;
@@ -30,17 +33,26 @@ class KeptTestsDialog final : public QDialog {
     // The chosen test; -1 when none.
     [[nodiscard]] int Chosen() const;
     void Choose(int row);
+    // Asks, then removes the chosen test's file and its row; false when
+    // nothing was removed.
+    bool RemoveChosen();
     // Whether every file has been read.
     [[nodiscard]] bool Complete() const { return complete_; }
 
     QTableWidget* list;
     QLabel* status;
     QPushButton* showButton;
+    QPushButton* removeButton;
+    class ThresholdChart* chart;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void AddTests(std::vector<StoredTest> tests);
     void Finish();
 
+    MessageBoxes& messages_;
     std::vector<StoredTest> tests_;
     bool complete_ = false;
     std::jthread reader_;

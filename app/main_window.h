@@ -88,9 +88,13 @@ class Tf_MainForm final : public QWidget {
 
     // Saves the shown test as a spreadsheet file at `path`; false (after
     // saying so) when it cannot be written.
-    bool SaveResultsCsv(const QString& path);
+    enum class SavedAs { Workbook, Csv };
+    bool SaveResults(const QString& path, SavedAs type);
     // Shows a kept test on the results page.
-    void ShowKeptTest(const KeptTest& test);
+    // A test on the results page: one just taken, or one kept earlier (the
+    // page then says when it was taken and with which recordings).
+    enum class Taken { Earlier, JustNow };
+    void ShowKeptTest(const KeptTest& test, Taken taken = Taken::Earlier);
 
     // Makes a sample set from the recording at `path`: asks the set's
     // options, then makes it in the background with a progress dialog, and

@@ -11,7 +11,9 @@
 #include "app/main_window.h"
 #include "app/results_page.h"
 #include "engine/results_summary.h"
+#include "results/csv_file.h"
 #include "results/whole_file.h"
+#include "results/workbook.h"
 
 namespace tonarik::app {
 
@@ -27,7 +29,7 @@ QString DecimalSeparator() {
 
 void Tf_MainForm::ShowResults() {
     const session::KeepResult kept = session_.Keep(QDateTime::currentDateTime());
-    ShowKeptTest(kept.test);
+    ShowKeptTest(kept.test, Taken::JustNow);
     if (!kept.path) {
         ShowError(u"BŁĄD !!!"_s, u"Nie udało się zachować wyników testu w folderze "_s +
                                      QDir::toNativeSeparators(services_.resultsFolder) +
@@ -35,9 +37,9 @@ void Tf_MainForm::ShowResults() {
     }
 }
 
-void Tf_MainForm::ShowKeptTest(const KeptTest& test) {
+void Tf_MainForm::ShowKeptTest(const KeptTest& test, Taken taken) {
     shownTest_ = test;
-    ts_Finish->ShowResults(test, DecimalSeparator());
+    ts_Finish->ShowResults(test, DecimalSeparator(), taken == Taken::JustNow);
     ShowPage(ts_Finish);
     Enter(Situation::Results);
 }
@@ -49,21 +51,34 @@ void Tf_MainForm::sb_ZapiszClick() {
     const QString stamp =
         QDateTime::fromString(QString::fromStdString(shownTest_->record.finished), Qt::ISODate)
             .toString(u"yyyyMMdd-HHmmss"_s);
-    const QString suggested = QDir::home().filePath(u"tonarik-"_s + stamp + u".csv"_s);
+    const QString suggested = QDir::home().filePath(u"tonarik-"_s + stamp + u".xlsx"_s);
+    //: English: Workbook (*.xlsx) / Text for programs (*.csv)
+    const QString workbook = tr("Skoroszyt (*.xlsx)");
+    const QString csv = tr("Tekst dla programów (*.csv)");
+    QString chosenType = workbook;
     const QString path = services_.askSavePath
                              ? services_.askSavePath(suggested)
                              : QFileDialog::getSaveFileName(this, u"Zapisz wyniki"_s, suggested,
-                                                            u"Arkusz (*.csv)"_s);
-    if (!path.isEmpty()) {
-        SaveResultsCsv(path);
+                                                            workbook + u";;"_s + csv, &chosenType);
+    if (path.isEmpty()) {
+        return;
     }
+    // The name's extension decides; a name without one takes the type chosen.
+    const bool asCsv = path.endsWith(u".csv"_s, Qt::CaseInsensitive) ||
+                       (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && chosenType == csv);
+    const bool named = path.endsWith(u".csv"_s, Qt::CaseInsensitive) ||
+                       path.endsWith(u".xlsx"_s, Qt::CaseInsensitive);
+    SaveResults(named ? path : path + (asCsv ? u".csv"_s : u".xlsx"_s),
+                asCsv ? SavedAs::Csv : SavedAs::Workbook);
 }
 
-bool Tf_MainForm::SaveResultsCsv(const QString& path) {
+bool Tf_MainForm::SaveResults(const QString& path, SavedAs type) {
     if (!shownTest_) {
         return false;
     }
-    if (WriteWholeFile(path, TestToCsv(*shownTest_))) {
+    const std::optional<QByteArray> bytes =
+        type == SavedAs::Csv ? std::optional(TestToCsv(*shownTest_)) : TestToWorkbook(*shownTest_);
+    if (bytes && WriteWholeFile(path, *bytes)) {
         return true;
     }
     ShowError(u"BŁĄD !!!"_s,
@@ -73,7 +88,7 @@ bool Tf_MainForm::SaveResultsCsv(const QString& path) {
 
 void Tf_MainForm::sb_WynikiClick() {
     // Without a nested event loop: the dialog reports back when it closes.
-    auto* dialog = new KeptTestsDialog(services_.resultsFolder, this);
+    auto* dialog = new KeptTestsDialog(services_.resultsFolder, *services_.messages, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const int chosen = dialog->Chosen();

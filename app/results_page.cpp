@@ -16,6 +16,7 @@
 
 #include "app/glyphs.h"
 #include "engine/verdict_text.h"
+#include "results/threshold_history.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"
 
@@ -135,6 +136,7 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Label7 =
         Named(new QLabel(u"  Test zakończony - Gratuluję cierpliwości !!!"_s, Panel2), u"Label7"_s);
+    Label7->setTextFormat(Qt::PlainText);  // set names are the user's own
     Label7->move(4, 4);
     Label7->adjustSize();
     Label8 = Named(new QLabel(Panel2), u"Label8"_s);
@@ -182,7 +184,19 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Named(new QScrollArea(PanelX), u"sbox_Wyniki"_s));
 }
 
-void ResultsPage::ShowResults(const KeptTest& test, const QString& decimal) {
+void ResultsPage::ShowResults(const KeptTest& test, const QString& decimal, bool justTaken) {
+    if (justTaken) {
+        Label7->setText(u"  Test zakończony - Gratuluję cierpliwości !!!"_s);
+    } else {
+        QStringList recordings;
+        for (const std::string& name : RecordingsOf(test.record)) {
+            recordings << QString::fromStdString(name);
+        }
+        //: English: Test of %1, recordings: %2
+        Label7->setText(QCoreApplication::translate("ResultsPage", "  Test z %1, nagrania: %2")
+                            .arg(ShownTime(test.record.finished), recordings.join(u", "_s)));
+    }
+    Label7->adjustSize();
     QString sentence = QString::fromStdString(VerdictSentence(test.verdict, decimal.toStdString()));
     if (test.disagreeingTrials > 0) {
         //: English: The file of this test marked %1 trials right or wrong against their answers:

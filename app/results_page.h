@@ -25,7 +25,9 @@ class ResultsPage final : public QWidget {
     // and the verdict's mark "Znaczek<n>", n = 1..10 from 032 kb/s to FLAC;
     // each row's hint gives its counts and p with `decimal`. Above the list
     // the sentence that answers the test's question.
-    void ShowResults(const KeptTest& test, const QString& decimal);
+    // The header greets a test `justTaken`; one kept earlier is named by
+    // when it ended and the recordings it played.
+    void ShowResults(const KeptTest& test, const QString& decimal, bool justTaken);
 
     QFrame* Panel2;
     QLabel* Label7;

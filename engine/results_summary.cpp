@@ -11,8 +11,8 @@ ClassSummary Summary(int classIndex, int correct, int trials) {
     row.label = ClassLabel(classIndex);
     row.trials = trials;
     row.correct = correct;
-    const int percent = trials > 0 ? correct * 100 / trials : 0;
-    row.caption = std::to_string(percent) + "%";
+    row.percent = trials > 0 ? correct * 100 / trials : 0;
+    row.caption = std::to_string(row.percent) + "%";
     // The colour uses the exact share, so 2 of 3 (66 %) and 2 of 4 (50 %) pass.
     row.passed = trials > 0 && 2 * correct >= trials;
     return row;

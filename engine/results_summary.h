@@ -13,7 +13,8 @@ struct ClassSummary {
     std::string label;    // "032 kb/s" ... "FLAC"
     int correct = 0;      // right answers, the bar's position
     int trials = 0;       // the bar's maximum (N)
-    std::string caption;  // whole percentage rounded down, "66%"
+    int percent = 0;      // the share of right answers, whole, rounded down
+    std::string caption;  // that percentage, "66%"
     bool passed = false;  // at least half right: drawn green, otherwise red
 };
 

@@ -1,4 +1,4 @@
-// Platform code: one of the two places with calls of one system only.
+// Platform code: one of the places with calls of one system only.
 
 #include "platform/disk_sync.h"
 

@@ -44,10 +44,6 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-int WholePercent(const ClassSummary& row) {
-    return row.trials > 0 ? row.correct * 100 / row.trials : 0;
-}
-
 QJsonObject ClassJson(const KeptTest& test, int index) {
     const auto i = static_cast<std::size_t>(index);
     const ClassSummary& row = test.rows[i];
@@ -58,7 +54,7 @@ QJsonObject ClassJson(const KeptTest& test, int index) {
         {u"file"_s, Text(std::string(ClassFiles[i]))},
         {u"trials"_s, row.trials},
         {u"correct"_s, row.correct},
-        {u"percent"_s, WholePercent(row)},
+        {u"percent"_s, row.percent},
         {u"p"_s, verdict.p},
         {u"verdict"_s, verdict.verdict == Verdict::Withheld
                            ? QJsonValue(QJsonValue::Null)
@@ -233,33 +229,6 @@ std::optional<ClassPlan> PlanFromJson(const JsonValue& object) {
     return ClassPlan::FromBoundaries(std::move(*shownAt), std::move(*droppedAt), Significance);
 }
 
-// A field of the CSV file. Text that a spreadsheet would take for a formula
-// gets a leading apostrophe (set names are the user's own, or come from a
-// foreign results file); text holding the separator, a quote or a line end
-// is quoted.
-QString CsvField(const QString& text) {
-    QString field = text;
-    if (!field.isEmpty() && QStringView(u"=+-@\t\r").contains(field.front())) {
-        field.prepend(u'\'');
-    }
-    if (!field.contains(u';') && !field.contains(u'"') && !field.contains(u'\n') &&
-        !field.contains(u'\r')) {
-        return field;
-    }
-    field.replace(u"\""_s, u"\"\""_s);
-    return u'"' + field + u'"';
-}
-
-// Numbers in the CSV file use a decimal comma whatever the system's locale.
-QString Number(double value, int decimals) {
-    return QString::number(value, 'f', decimals).replace(u'.', u',');
-}
-
-// Six significant digits, in exponent form when small: a p of 1e-9 is not 0.
-QString Probability(double p) {
-    return QString::number(p, 'g', 6).replace(u'.', u',').toUpper();
-}
-
 }  // namespace
 
 std::optional<TrialRecord> TrialFromJson(const QByteArray& object) {
@@ -420,49 +389,6 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     KeptTest test = SummarizeRecord(std::move(record));
     test.disagreeingTrials = disagreeing;
     return test;
-}
-
-QByteArray TestToCsv(const KeptTest& test) {
-    QStringList lines;
-    lines << u"krok;klasa;zestaw;rodzaj;próbka A;próbka B;odpowiedź;trafna;powtórki A;"
-             u"powtórki B;czas odpowiedzi [s]"_s;
-    for (const TrialRecord& trial : test.record.trials) {
-        lines << QStringList{QString::number(trial.step),
-                             CsvField(Text(ClassLabel(trial.classIndex))),
-                             CsvField(Text(trial.set)),
-                             QString::number(trial.kind),
-                             CsvField(Text(trial.slotA)),
-                             CsvField(Text(trial.slotB)),
-                             CsvField(Text(AnswerText(trial.answer))),
-                             trial.correct ? u"tak"_s : u"nie"_s,
-                             QString::number(trial.replaysA),
-                             QString::number(trial.replaysB),
-                             Number(trial.answerSeconds, 3)}
-                     .join(u';');
-    }
-    lines << QString();
-    lines << u"klasa;próby;trafne;procent;p;werdykt"_s;
-    for (std::size_t i = 0; i < test.rows.size(); ++i) {
-        const ClassSummary& row = test.rows[i];
-        lines << QStringList{CsvField(Text(row.label)),
-                             QString::number(row.trials),
-                             QString::number(row.correct),
-                             QString::number(WholePercent(row)),
-                             Probability(test.verdict.classes[i].p),
-                             Text(VerdictName(test.verdict.classes[i].verdict))}
-                     .join(u';');
-    }
-    // What the test came to, one item a line: a spreadsheet shows the
-    // sentence whole in one cell.
-    lines << QString();
-    lines << u"sposób;"_s +
-                 (test.record.mode == TestMode::ThresholdSearch ? u"szukanie progu"_s : u"stały"_s);
-    lines << u"werdykt;"_s + CsvField(Text(VerdictSentence(test.verdict, ",")));
-    lines << u"słyszalne do;"_s + (test.verdict.heardUpTo
-                                       ? CsvField(Text(ClassLabel(*test.verdict.heardUpTo)))
-                                       : QString());
-    lines << u"ostrzeżenie FLAC;"_s + (test.verdict.controlWarning ? u"tak"_s : u"nie"_s);
-    return QByteArray("\xEF\xBB\xBF") + (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
 }
 
 QString IsoLocalTime(const QDateTime& time) {

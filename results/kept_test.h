@@ -52,13 +52,6 @@ struct KeptTest {
 [[nodiscard]] QJsonObject TrialToJson(const TrialRecord& trial);
 [[nodiscard]] std::optional<TrialRecord> TrialFromJson(const QByteArray& object);
 
-// The same test for a spreadsheet: UTF-8 with a byte-order mark, ";"
-// between fields, a decimal comma in numbers, a header row and a row per
-// trial, then a header row and a row per class, then the verdict's sentence,
-// the best class heard and the FLAC warning, a line each. Text a spreadsheet
-// would run as a formula starts with an apostrophe.
-[[nodiscard]] QByteArray TestToCsv(const KeptTest& test);
-
 // A date and time as the results file keeps it: ISO 8601, local time with
 // its offset from UTC.
 [[nodiscard]] QString IsoLocalTime(const QDateTime& time);

@@ -13,7 +13,14 @@ packages=(
     sox lame flac bc time
     g++-mingw-w64-x86-64-posix wine64 nsis
     dpkg-dev librsvg2-bin desktop-file-utils appstream lintian xdotool
+    libxlsxwriter-dev zlib1g-dev locales
 )
+
+# The tests check what a Polish desktop's decimal comma does to files the
+# program writes: that needs the Polish locale built.
+polish_locale_missing() {
+    ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,6 +31,9 @@ for package in "${packages[@]}"; do
 done
 
 if [[ ${#missing[@]} -eq 0 ]]; then
+    if polish_locale_missing && [[ $(id -u) -eq 0 ]]; then
+        localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+    fi
     exit 0
 fi
 
@@ -37,3 +47,6 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if polish_locale_missing; then
+    localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+fi

@@ -35,23 +35,40 @@ source_of() {  # prints "name version" of a binary package's source
               print src, sver }'
 }
 
+# Libraries added after the first ones, built into the same prefix on top of
+# them: each counts as built by a stamp naming its version, so adding one (or
+# a new version of one) builds only that, not the hour of Qt again.
+additions=(zlib1g-dev libxlsxwriter-dev)
+
 sources=()
 for binary in "${binaries[@]}"; do
     sources+=("$(source_of "$binary")")
+done
+added=()
+for binary in "${additions[@]}"; do
+    added+=("$(source_of "$binary")")
 done
 compiler=$(${host}-g++-posix -dumpversion 2>/dev/null || echo none)
 key=$( (echo "recipe $recipe compiler $compiler"; printf '%s\n' "${sources[@]}") |
        sha256sum | cut -c1-12)
 prefix="$cache_root/win64-$key"
 
+additions_built() {
+    local entry name version
+    for entry in "${added[@]}"; do
+        read -r name version <<< "$entry"
+        [[ -f "$prefix/.built-$name-$version" ]] || return 1
+    done
+}
+
 case "${1:-}" in
     --prefix) echo "$prefix"; exit 0 ;;
-    --check) test -f "$prefix/.complete"; exit ;;
+    --check) test -f "$prefix/.complete" && additions_built; exit ;;
     "") ;;
     *) echo "usage: $0 [--prefix|--check]" >&2; exit 2 ;;
 esac
 
-if [[ -f "$prefix/.complete" ]]; then
+if [[ -f "$prefix/.complete" ]] && additions_built; then
     echo "$prefix"
     exit 0
 fi
@@ -89,23 +106,54 @@ ensure_source_entries() {
     apt-get update -qq
 }
 
+# Downloads a source package's files into the cache; fails when the archive
+# does not serve one of them (a signature file it may leave out).
+download() {  # name=version as apt takes it
+    (cd "$downloads" && apt-get --print-uris -qq source "$1" |
+        while read -r uri file _; do
+            uri=${uri//\'/}
+            [[ -f "$file" ]] && continue
+            /usr/lib/apt/apt-helper download-file "$uri" "$file.part" >/dev/null 2>&1 &&
+                mv "$file.part" "$file" || {
+                rm -f "$file.part"
+                [[ "$file" == *.asc ]] || { echo "cannot download $uri" >&2; exit 1; }
+            }
+        done)
+}
+
 # Unpacks a source package (downloaded once into the cache). A .dsc whose
-# signature file the archive no longer serves is unpacked by hand.
+# signature file the archive no longer serves is unpacked by hand. When the
+# archive does not serve the version asked for (a security update whose
+# source it lacks), the newest version of the package it does serve is
+# built instead.
 unpack() {
     local name=$1 version=$2 into=$3
-    local dsc="$downloads/${name}_${version}.dsc"
-    if [[ ! -f "$dsc" ]]; then
-        (cd "$downloads" && apt-get --print-uris -qq source "$name=$version" |
-            while read -r uri file _; do
-                uri=${uri//\'/}
-                [[ -f "$file" ]] && continue
-                /usr/lib/apt/apt-helper download-file "$uri" "$file.part" >/dev/null 2>&1 &&
-                    mv "$file.part" "$file" || {
-                    rm -f "$file.part"
-                    [[ "$file" == *.asc ]] || { echo "cannot download $uri" >&2; exit 1; }
-                }
-            done)
+    if [[ ! -f "$downloads/${name}_${version}.dsc" ]]; then
+        # apt wants versions with their epoch (zlib's "1:"); file names leave it out.
+        local full bare fetched=""
+        while read -r full; do
+            bare=${full#*:}
+            [[ "$full" == *:* ]] || bare=$full
+            if [[ "$bare" == "$version" ]] && download "$name=$full"; then
+                fetched=$bare
+                break
+            fi
+        done < <(apt-cache showsrc "$name" | awk '/^Version:/ { print $2 }')
+        if [[ -z "$fetched" ]]; then
+            while read -r full; do
+                bare=${full#*:}
+                [[ "$full" == *:* ]] || bare=$full
+                if download "$name=$full" 2>/dev/null; then
+                    echo "  (the archive serves no source of $name $version; building $bare)"
+                    version=$bare
+                    fetched=$bare
+                    break
+                fi
+            done < <(apt-cache showsrc "$name" | awk '/^Version:/ { print $2 }' | sort -rV)
+        fi
+        [[ -n "$fetched" ]] || { echo "cannot download the source of $name" >&2; return 1; }
     fi
+    local dsc="$downloads/${name}_${version}.dsc"
     rm -rf "$into"
     if ! dpkg-source --no-check -x "$dsc" "$into" >/dev/null 2>&1; then
         rm -rf "$into"
@@ -222,34 +270,64 @@ build_qt6-base() {
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
 }
+build_zlib() {
+    # Debian's source leaves out the DLL's version resource; a bare one does.
+    mkdir -p "$1/win32"
+    [[ -f "$1/win32/zlib1.rc" ]] ||
+        printf '1 VERSIONINFO\nFILEVERSION 1,2,13,0\nBEGIN\nEND\n' > "$1/win32/zlib1.rc"
+    cmake_build "$1"
+    # Linked as -lz, as its pkg-config users (libxlsxwriter) ask.
+    cp "$prefix/lib/libzlib.dll.a" "$prefix/lib/libz.dll.a"
+}
+build_libxlsxwriter() {
+    # MinGW would open files by their UTF-8 names through the ANSI code page;
+    # with the Windows branch it opens them by their wide names, so a user's
+    # folder like "C:\Users\Paweł" works.
+    sed -i '/^#ifdef __MINGW32__$/,/^#endif$/d' "$1/src/packager.c" "$1/src/utility.c"
+    sed -i 's/^    if(MSVC)$/    if(MSVC OR MINGW)/' "$1/CMakeLists.txt"
+    # Numbers are written locale-independently (no "0,5" under a comma locale).
+    cmake_build "$1" -DUSE_DTOA_LIBRARY=ON -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
+}
 ensure_source_entries
 write_toolchain
 started=$SECONDS
-for entry in "${sources[@]}"; do
-    read -r name version <<< "$entry"
-    stamp="$prefix/.built-$name"
-    if [[ -f "$stamp" ]]; then
-        echo "  $name $version: built before"
-        continue
-    fi
-    printf '  %s %s ... ' "$name" "$version"
-    begin=$SECONDS
-    src="$work/$name"
-    log="$logs/$name.log"
-    set +e
-    (set -e; unpack "$name" "$version" "$src"; "build_$name" "$src") > "$log" 2>&1
-    status=$?
-    set -e
-    if [[ $status -ne 0 ]]; then
-        echo "failed; the end of $log:"
-        tail -n 30 "$log" >&2
-        exit 1
-    fi
-    rm -rf "$src"
-    touch "$stamp"
-    echo "$(( (SECONDS - begin) / 60 )) min $(( (SECONDS - begin) % 60 )) s"
-done
+# Builds each "name version" given, skipping those with a stamp; `versioned`
+# names the stamp by the version too.
+build_each() {
+    local versioned=$1
+    shift
+    local entry name version stamp begin src log status
+    for entry in "$@"; do
+        read -r name version <<< "$entry"
+        stamp="$prefix/.built-$name"
+        [[ "$versioned" == yes ]] && stamp="$stamp-$version"
+        if [[ -f "$stamp" ]]; then
+            echo "  $name $version: built before"
+            continue
+        fi
+        printf '  %s %s ... ' "$name" "$version"
+        begin=$SECONDS
+        src="$work/$name"
+        log="$logs/$name.log"
+        set +e
+        (set -e; unpack "$name" "$version" "$src"; "build_$name" "$src") > "$log" 2>&1
+        status=$?
+        set -e
+        if [[ $status -ne 0 ]]; then
+            echo "failed; the end of $log:"
+            tail -n 30 "$log" >&2
+            exit 1
+        fi
+        rm -rf "$src"
+        touch "$stamp"
+        echo "$(( (SECONDS - begin) / 60 )) min $(( (SECONDS - begin) % 60 )) s"
+    done
+}
+if [[ ! -f "$prefix/.complete" ]]; then
+    build_each no "${sources[@]}"
+    touch "$prefix/.complete"
+fi
+build_each yes "${added[@]}"
 # The libraries' own build files are not needed by the program's build.
 rm -rf "$prefix/share/doc" "$prefix/share/man"
-touch "$prefix/.complete"
 echo "Done in $(( (SECONDS - started) / 60 )) min; $(du -sh "$prefix" | cut -f1) in $prefix"

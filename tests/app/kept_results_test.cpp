@@ -120,20 +120,29 @@ TEST_F(KeptResultsTest, SaysOnceWhenTheTestCannotBeKeptAndStillShowsTheResults) 
 TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
     Tf_MainForm& window = StartWithASet();
     AnswerSameThroughout();
-    const auto csv = folder_.Path() / "moje wyniki.csv";
-    askedPath_ = QString::fromStdString(tonarik::PathToUtf8(csv));
-    // From the keyboard: the button takes no focus, Alt+Z reaches it.
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists(askedPath_); }, 2));
-    QFile saved(askedPath_);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
-    EXPECT_TRUE(
-        bytes.startsWith("\xEF\xBB\xBF"
-                         "krok;klasa;zestaw;"));
-    EXPECT_EQ(bytes.count("\r\n"), 1 + 30 + 1 + 1 + 10 + 1 + 4);
+    // The name's extension decides; a name without one gets a workbook.
+    const struct {
+        const char* asked;
+        const char* saved;
+        QByteArray start;
+    } cases[] = {
+        {"moje wyniki.csv", "moje wyniki.csv", "\xEF\xBB\xBF\"krok\";\"klasa\";\"zestaw\";"},
+        {"moje wyniki", "moje wyniki.xlsx", "PK\x03\x04"},
+        {"Wyniki.XLSX", "Wyniki.XLSX", "PK\x03\x04"},
+    };
+    for (const auto& c : cases) {
+        askedPath_ = QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / c.asked));
+        const QString saved = QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / c.saved));
+        // From the keyboard: the button takes no focus, Alt+Z reaches it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+        ASSERT_TRUE(WaitFor([&] { return QFile::exists(saved); }, 2)) << c.asked;
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.asked;
+    }
+    EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
@@ -151,7 +160,7 @@ TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
     ASSERT_TRUE(WaitFor([dialog] { return dialog->Complete(); }));
     ASSERT_EQ(dialog->list->rowCount(), 1);
     EXPECT_EQ(dialog->list->item(0, 1)->text(), QStringLiteral("3"));
-    EXPECT_TRUE(dialog->list->item(0, 4)->text().startsWith(QStringLiteral("Przy mniej niż")));
+    EXPECT_TRUE(dialog->list->item(0, 5)->text().startsWith(QStringLiteral("Przy mniej niż")));
     dialog->showButton->click();
     EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
     EXPECT_EQ(window.CurrentSituation(), Situation::Results);

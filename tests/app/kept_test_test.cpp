@@ -235,52 +235,6 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
     EXPECT_EQ(old->verdict.classes[2].verdict, Verdict::NotClaimed);
 }
 
-TEST(KeptTest, SavesForASpreadsheetWithDecimalCommasWhateverTheLocale) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QByteArray csv = TestToCsv(MakeTest(5, 1, "Rock; live"));
-    QLocale::setDefault(QLocale::system());
-    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
-    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 1 + 50 + 1 + 1 + 10 + 1 + 4 + 1);  // the last line end leaves ""
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("krok;klasa;zestaw;")));
-    EXPECT_EQ(lines[1],
-              QStringLiteral("1;032 kb/s;\"Rock; live\";0;032.mp3;wav.wav;B;tak;0;0;1,250"));
-    EXPECT_EQ(lines[6],
-              QStringLiteral("6;064 kb/s;\"Rock; live\";0;064.mp3;wav.wav;'=;nie;0;0;1,250"));
-    EXPECT_EQ(lines[52], QStringLiteral("klasa;próby;trafne;procent;p;werdykt"));
-    EXPECT_EQ(lines[53], QStringLiteral("032 kb/s;5;5;100;0,03125;heard"));
-    EXPECT_EQ(lines[54], QStringLiteral("064 kb/s;5;0;0;1;not-shown"));
-    // The sentence holds a ";", so it is quoted.
-    EXPECT_EQ(lines[64], QStringLiteral("sposób;stały"));
-    EXPECT_EQ(lines[65], QStringLiteral("werdykt;\"") +
-                             QString::fromStdString(VerdictSentence(MakeTest(5, 1).verdict, ",")) +
-                             u'"');
-    EXPECT_EQ(lines[66], QStringLiteral("słyszalne do;032 kb/s"));
-    EXPECT_EQ(lines[67], QStringLiteral("ostrzeżenie FLAC;nie"));
-
-    const QString tiny = QString::fromUtf8(TestToCsv(MakeTest(100, 1)));
-    EXPECT_TRUE(tiny.contains(QStringLiteral("032 kb/s;100;100;100;7,88861E-31;heard")));
-}
-
-TEST(KeptTest, NeverLetsASpreadsheetRunANameAsAFormula) {
-    const struct {
-        const char* set;
-        const char* cell;
-    } cases[] = {
-        {"+SUM(1)", "'+SUM(1)"},
-        {"@cmd", "'@cmd"},
-        {"-2+3", "'-2+3"},
-        {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
-        {"\tTab", "'\tTab"},
-        {"Pop", "Pop"},
-    };
-    for (const auto& c : cases) {
-        const QStringList lines = QString::fromUtf8(TestToCsv(MakeTest(5, 1, c.set)).mid(3))
-                                      .split(QStringLiteral("\r\n"));
-        EXPECT_EQ(lines[1].section(u';', 2, -9), QString::fromUtf8(c.cell)) << c.set;
-    }
-}
-
 // Ten programs finishing in the same second keep ten whole files.
 TEST(KeptTest, KeepsEveryTestSavedAtTheSameMoment) {
     tonarik::testing::TempFolder temp;

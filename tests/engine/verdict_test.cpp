@@ -312,10 +312,10 @@ namespace {
 std::array<ClassSummary, ClassCount> SearchRows() {
     std::array<ClassSummary, ClassCount> rows{};
     for (std::size_t i = 0; i < 4; ++i) {
-        rows[i] = {ClassLabel(static_cast<int>(i)), 5, 5, "100%", true};
+        rows[i] = {ClassLabel(static_cast<int>(i)), 5, 5, 100, "100%", true};
     }
-    rows[4] = {ClassLabel(4), 0, 3, "0%", false};
-    rows[FlacClass] = {ClassLabel(FlacClass), 3, 6, "50%", true};
+    rows[4] = {ClassLabel(4), 0, 3, 0, "0%", false};
+    rows[FlacClass] = {ClassLabel(FlacClass), 3, 6, 50, "50%", true};
     return rows;
 }
 

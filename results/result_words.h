@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/test_record.h"
+#include "engine/verdict.h"
+
+namespace tonarik {
+
+// What the spreadsheet files say in words where the results file keeps
+// codes: a verdict ("słyszalna"), a trial's kind ("oryginał –
+// skompresowany": slot A, then slot B) and the way a test was taken.
+[[nodiscard]] QString VerdictInWords(Verdict verdict);
+[[nodiscard]] QString KindInWords(int kind);
+[[nodiscard]] QString ModeInWords(TestMode mode);
+
+}  // namespace tonarik

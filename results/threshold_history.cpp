@@ -1,0 +1,32 @@
+#include "results/threshold_history.h"
+
+#include <algorithm>
+
+namespace tonarik {
+
+std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests) {
+    std::vector<ThresholdPoint> points;
+    for (const StoredTest& stored : tests) {
+        const KeptTest& test = stored.test;
+        const QDateTime when =
+            QDateTime::fromString(QString::fromStdString(test.record.finished), Qt::ISODate);
+        if (test.verdict.withheld != Withholding::None || !when.isValid()) {
+            continue;
+        }
+        points.push_back({when, test.verdict.heardUpTo, test.verdict.controlWarning});
+    }
+    std::ranges::stable_sort(points, {}, &ThresholdPoint::when);
+    return points;
+}
+
+std::vector<std::string> RecordingsOf(const TestRecord& record) {
+    std::vector<std::string> recordings;
+    for (const TrialRecord& trial : record.trials) {
+        if (std::ranges::find(recordings, trial.set) == recordings.end()) {
+            recordings.push_back(trial.set);
+        }
+    }
+    return recordings;
+}
+
+}  // namespace tonarik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <optional>
+#include <vector>
+
+#include "results/kept_test.h"
+
+namespace tonarik {
+
+// One kept test on the chart of a listener's threshold over time.
+struct ThresholdPoint {
+    QDateTime when;                // when it ended
+    std::optional<int> heardUpTo;  // the best MP3 class heard; none: not even 032 kb/s
+    bool controlWarning = false;   // the FLAC control came out heard
+};
+
+// The points of the chart, oldest first: every kept test that claims
+// something (interrupted tests and tests that played through no device
+// claim nothing and are left out, as are tests whose time cannot be read).
+[[nodiscard]] std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests);
+
+// The recordings a test played, each once, in the order it first played
+// them.
+[[nodiscard]] std::vector<std::string> RecordingsOf(const TestRecord& record);
+
+}  // namespace tonarik
