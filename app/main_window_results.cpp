@@ -39,7 +39,7 @@ void Tf_MainForm::ShowResults() {
 
 void Tf_MainForm::ShowKeptTest(const KeptTest& test, Taken taken) {
     shownTest_ = test;
-    ts_Finish->ShowResults(test, DecimalSeparator(), taken == Taken::JustNow);
+    ts_Finish->ShowResults(ViewOf(test, DecimalSeparator(), taken == Taken::JustNow));
     ShowPage(ts_Finish);
     Enter(Situation::Results);
 }

@@ -1,6 +1,5 @@
 #include "app/results_page.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,8 +14,6 @@
 #include <optional>
 
 #include "app/glyphs.h"
-#include "engine/verdict_text.h"
-#include "results/threshold_history.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"
 
@@ -34,19 +31,18 @@ constexpr int SaveButtonWidth = 118;
 const QColor Lime(0, 255, 0);
 const QColor Red(255, 0, 0);
 
-QColor MarkColour(const TestVerdict& verdict, int classIndex) {
-    const Verdict own = verdict.classes[static_cast<std::size_t>(classIndex)].verdict;
-    if (classIndex == FlacClass) {
-        return own == Verdict::Heard ? QColor(192, 0, 0) : QColor(96, 96, 96);
-    }
-    switch (own) {
-        case Verdict::Heard:
+QColor MarkColour(MarkTone tone) {
+    switch (tone) {
+        case MarkTone::Heard:
             return {0, 128, 0};
-        case Verdict::NotClaimed:
+        case MarkTone::NotClaimed:
             return {176, 112, 0};
-        default:
-            return {96, 96, 96};
+        case MarkTone::Doubt:
+            return {192, 0, 0};
+        case MarkTone::Plain:
+            break;
     }
+    return {96, 96, 96};
 }
 
 // A bar with a mark where guessing lands, half of the trials: a bar that
@@ -71,11 +67,7 @@ class GuessingBar final : public QProgressBar {
     }
 };
 
-QWidget* MakeRow(QWidget* parent, const KeptTest& test, int classIndex, const QString& decimal) {
-    const int number = classIndex + 1;
-    const ClassSummary& summary = test.rows[static_cast<std::size_t>(classIndex)];
-    const bool tested =
-        test.verdict.classes[static_cast<std::size_t>(classIndex)].verdict != Verdict::NotTested;
+QWidget* MakeRow(QWidget* parent, const RowView& view, int number) {
     auto* row = Named(new QFrame(parent), u"Panelek"_s + QString::number(number));
     row->setFrameStyle(QFrame::Panel | QFrame::Raised);
     row->setFixedHeight(RowHeight);
@@ -83,22 +75,18 @@ QWidget* MakeRow(QWidget* parent, const KeptTest& test, int classIndex, const QS
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
 
-    auto* label = Named(new QLabel(QString::fromStdString(summary.label), row),
-                        u"Labelek"_s + QString::number(number));
+    auto* label = Named(new QLabel(view.label, row), u"Labelek"_s + QString::number(number));
     label->setFixedWidth(60);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
 
     auto* bar = Named(new GuessingBar(row), u"Barek"_s + QString::number(number));
-    // A range of 0..0 would show Qt's busy bar.
-    bar->setRange(0, std::max(summary.trials, 1));
-    bar->setEnabled(tested);
-    bar->setValue(summary.correct);
-    //: English: not tested
-    bar->setFormat(tested ? QString::fromStdString(summary.caption)
-                          : QCoreApplication::translate("ResultsPage", "nie badano"));
+    bar->setRange(0, view.maximum);
+    bar->setEnabled(view.tested);
+    bar->setValue(view.value);
+    bar->setFormat(view.caption);
     bar->setAlignment(Qt::AlignCenter);
-    const QColor colour = summary.passed ? Lime : Red;
+    const QColor colour = view.passed ? Lime : Red;
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Highlight, colour);
     bar->setPalette(palette);
@@ -107,22 +95,14 @@ QWidget* MakeRow(QWidget* parent, const KeptTest& test, int classIndex, const QS
         u"QProgressBar::chunk { background: %1; }"_s.arg(colour.name()));
     layout->addWidget(bar);
 
-    auto* mark = Named(new QLabel(QString::fromStdString(ClassMark(test.verdict, classIndex)), row),
-                       u"Znaczek"_s + QString::number(number));
+    auto* mark = Named(new QLabel(view.mark, row), u"Znaczek"_s + QString::number(number));
     mark->setFixedWidth(MarkWidth);
     mark->setAlignment(Qt::AlignCenter);
     mark->setFont(PixelFont(u"DejaVu Sans"_s, 14, true));
-    SetTextColour(mark, MarkColour(test.verdict, classIndex));
+    SetTextColour(mark, MarkColour(view.tone));
     layout->addWidget(mark);
     // The hint of the row, over its caption, bar and mark alike.
-    QString hint =
-        QString::fromStdString(ClassHint(test.verdict, classIndex, decimal.toStdString()));
-    if (tested) {
-        //: English: The ticks halfway along the bar: where guessing lands.
-        hint += u"\n"_s + QCoreApplication::translate(
-                              "ResultsPage", "Kreski w połowie paska: tyle trafia się, zgadując.");
-    }
-    row->setToolTip(PlainHint(hint));
+    row->setToolTip(PlainHint(view.hint));
     return row;
 }
 
@@ -184,30 +164,10 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Named(new QScrollArea(PanelX), u"sbox_Wyniki"_s));
 }
 
-void ResultsPage::ShowResults(const KeptTest& test, const QString& decimal, bool justTaken) {
-    if (justTaken) {
-        Label7->setText(u"  Test zakończony - Gratuluję cierpliwości !!!"_s);
-    } else {
-        QStringList recordings;
-        for (const std::string& name : RecordingsOf(test.record)) {
-            recordings << QString::fromStdString(name);
-        }
-        //: English: Test of %1, recordings: %2
-        Label7->setText(QCoreApplication::translate("ResultsPage", "  Test z %1, nagrania: %2")
-                            .arg(ShownTime(test.record.finished), recordings.join(u", "_s)));
-    }
+void ResultsPage::ShowResults(const ResultsView& view) {
+    Label7->setText(view.header);
     Label7->adjustSize();
-    QString sentence = QString::fromStdString(VerdictSentence(test.verdict, decimal.toStdString()));
-    if (test.disagreeingTrials > 0) {
-        //: English: The file of this test marked %1 trials right or wrong against their answers:
-        //: they are counted from the answers.
-        sentence += u' ' + QCoreApplication::translate(
-                               "ResultsPage",
-                               "Plik tego testu oceniał %1 prób wbrew ich odpowiedziom: policzono "
-                               "je od nowa z odpowiedzi.")
-                               .arg(test.disagreeingTrials);
-    }
-    lab_Werdykt->setText(sentence);
+    lab_Werdykt->setText(view.sentence);
     LayOutVerdict();
 
     // The old list goes with all its rows, so their names are free again.
@@ -221,7 +181,7 @@ void ResultsPage::ShowResults(const KeptTest& test, const QString& decimal, bool
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (int i = 0; i < ClassCount; ++i) {
-        column->addWidget(MakeRow(content, test, i, decimal));
+        column->addWidget(MakeRow(content, view.rows[static_cast<std::size_t>(i)], i + 1));
     }
     column->addStretch(1);
     list->setWidget(content);

@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-#include "engine/results_summary.h"
-#include "results/kept_test.h"
+#include "results/results_view.h"
 
 class QFrame;
 class QLabel;
@@ -20,14 +19,11 @@ class ResultsPage final : public QWidget {
   public:
     explicit ResultsPage(QWidget* parent);
 
-    // Replaces the results list "sbox_Wyniki" by a new one with a row per
-    // class: "Panelek<n>" holding the label "Labelek<n>", the bar "Barek<n>"
-    // and the verdict's mark "Znaczek<n>", n = 1..10 from 032 kb/s to FLAC;
-    // each row's hint gives its counts and p with `decimal`. Above the list
-    // the sentence that answers the test's question.
-    // The header greets a test `justTaken`; one kept earlier is named by
-    // when it ended and the recordings it played.
-    void ShowResults(const KeptTest& test, const QString& decimal, bool justTaken);
+    // Lays out `view`: the header, the sentence above the list, and a new
+    // results list "sbox_Wyniki" with a row per class: "Panelek<n>" holding
+    // the label "Labelek<n>", the bar "Barek<n>" and the mark "Znaczek<n>",
+    // n = 1..10 from 032 kb/s to FLAC, each row with its hint.
+    void ShowResults(const ResultsView& view);
 
     QFrame* Panel2;
     QLabel* Label7;
