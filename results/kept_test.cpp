@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStandardPaths>
 
 #include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString FormatName = u"tonarik-wyniki"_s;
+const std::string FormatName = "tonarik-wyniki";
 constexpr int FormatVersion = 3;
 // Version 1 lacked "not-claimed", version 2 the output and interruptions;
 // their trials read the same, and the verdict is always taken again from
@@ -40,72 +40,134 @@ constexpr int OldestReadableVersion = 1;
 // A results file of 100 trials per class is about 250 KB.
 constexpr qint64 LargestResultsFile = 16 * 1024 * 1024;
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+std::string ModeName(const TestRecord& record) {
+    return record.mode == TestMode::ThresholdSearch ? "threshold-search" : "fixed";
 }
 
-QJsonObject ClassJson(const KeptTest& test, int index) {
+// The results file's objects, written the same by the pretty writer of the
+// file and the compact one of the in-progress lines.
+template <typename Writer>
+void Key(Writer& writer, const char* key) {
+    writer.Key(key);
+}
+
+template <typename Writer>
+void String(Writer& writer, const std::string& text) {
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+template <typename Writer>
+void OptionalString(Writer& writer, const std::optional<std::string>& text) {
+    text ? String(writer, *text) : static_cast<void>(writer.Null());
+}
+
+template <typename Writer>
+void Ints(Writer& writer, const std::vector<int>& values) {
+    writer.StartArray();
+    for (const int value : values) {
+        writer.Int(value);
+    }
+    writer.EndArray();
+}
+
+template <typename Writer>
+void WriteTrial(Writer& writer, const TrialRecord& trial) {
+    writer.StartObject();
+    Key(writer, "step");
+    writer.Int(trial.step);
+    Key(writer, "classIndex");
+    writer.Int(trial.classIndex);
+    Key(writer, "set");
+    String(writer, trial.set);
+    Key(writer, "kind");
+    writer.Int(trial.kind);
+    Key(writer, "slotA");
+    String(writer, trial.slotA);
+    Key(writer, "slotB");
+    String(writer, trial.slotB);
+    Key(writer, "answer");
+    String(writer, AnswerText(trial.answer));
+    Key(writer, "correct");
+    writer.Bool(trial.correct);
+    Key(writer, "replaysA");
+    writer.Int(trial.replaysA);
+    Key(writer, "replaysB");
+    writer.Int(trial.replaysB);
+    Key(writer, "answerSeconds");
+    writer.Double(std::round(trial.answerSeconds * 1000.0) / 1000.0);
+    writer.EndObject();
+}
+
+template <typename Writer>
+void WritePlan(Writer& writer, const ClassPlan& plan) {
+    const PlanDesign design;
+    writer.StartObject();
+    Key(writer, "design");
+    String(writer, "bayes-sequential");
+    Key(writer, "hearingChance");
+    writer.Double(design.hearingChance);
+    Key(writer, "missCost");
+    writer.Double(design.missCost);
+    Key(writer, "largestError");
+    writer.Double(design.largestError);
+    Key(writer, "falseClaimChance");
+    writer.Double(plan.FalseShownChance());
+    Key(writer, "maxTrialsPerClass");
+    writer.Int(plan.MaxTrials());
+    Key(writer, "flacBlock");
+    writer.Int(FlacBlock);
+    Key(writer, "fewestFlacControls");
+    writer.Int(FewestFlacControls);
+    Key(writer, "shownAt");
+    Ints(writer, plan.ShownBoundary());
+    Key(writer, "droppedAt");
+    Ints(writer, plan.DroppedBoundary());
+    writer.EndObject();
+}
+
+template <typename Writer>
+void WriteClass(Writer& writer, const KeptTest& test, int index) {
     const auto i = static_cast<std::size_t>(index);
     const ClassSummary& row = test.rows[i];
     const ClassVerdictRow& verdict = test.verdict.classes[i];
-    return QJsonObject{
-        {u"index"_s, index},
-        {u"label"_s, Text(row.label)},
-        {u"file"_s, Text(std::string(ClassFiles[i]))},
-        {u"trials"_s, row.trials},
-        {u"correct"_s, row.correct},
-        {u"percent"_s, row.percent},
-        {u"p"_s, verdict.p},
-        {u"verdict"_s, verdict.verdict == Verdict::Withheld
-                           ? QJsonValue(QJsonValue::Null)
-                           : QJsonValue(Text(VerdictName(verdict.verdict)))},
-    };
+    writer.StartObject();
+    Key(writer, "index");
+    writer.Int(index);
+    Key(writer, "label");
+    String(writer, row.label);
+    Key(writer, "file");
+    String(writer, std::string(ClassFiles[i]));
+    Key(writer, "trials");
+    writer.Int(row.trials);
+    Key(writer, "correct");
+    writer.Int(row.correct);
+    Key(writer, "percent");
+    writer.Int(row.percent);
+    Key(writer, "p");
+    writer.Double(verdict.p);
+    Key(writer, "verdict");
+    OptionalString(writer, verdict.verdict == Verdict::Withheld
+                               ? std::nullopt
+                               : std::optional(VerdictName(verdict.verdict)));
+    writer.EndObject();
 }
 
-QString ModeName(const TestRecord& record) {
-    return record.mode == TestMode::ThresholdSearch ? u"threshold-search"_s : u"fixed"_s;
-}
-
-QJsonArray IntArray(const std::vector<int>& values) {
-    QJsonArray array;
-    for (const int value : values) {
-        array.append(value);
-    }
-    return array;
+template <typename Make>
+QByteArray Compact(const Make& write) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    write(writer);
+    return {buffer.GetString(), static_cast<qsizetype>(buffer.GetSize())};
 }
 
 }  // namespace
 
-QJsonObject PlanToJson(const ClassPlan& plan) {
-    const PlanDesign design;
-    return QJsonObject{
-        {u"design"_s, u"bayes-sequential"_s},
-        {u"hearingChance"_s, design.hearingChance},
-        {u"missCost"_s, design.missCost},
-        {u"largestError"_s, design.largestError},
-        {u"falseClaimChance"_s, plan.FalseShownChance()},
-        {u"maxTrialsPerClass"_s, plan.MaxTrials()},
-        {u"flacBlock"_s, FlacBlock},
-        {u"fewestFlacControls"_s, FewestFlacControls},
-        {u"shownAt"_s, IntArray(plan.ShownBoundary())},
-        {u"droppedAt"_s, IntArray(plan.DroppedBoundary())},
-    };
+QByteArray PlanToJson(const ClassPlan& plan) {
+    return Compact([&plan](auto& writer) { WritePlan(writer, plan); });
 }
 
-QJsonObject TrialToJson(const TrialRecord& trial) {
-    return QJsonObject{
-        {u"step"_s, trial.step},
-        {u"classIndex"_s, trial.classIndex},
-        {u"set"_s, Text(trial.set)},
-        {u"kind"_s, trial.kind},
-        {u"slotA"_s, Text(trial.slotA)},
-        {u"slotB"_s, Text(trial.slotB)},
-        {u"answer"_s, Text(AnswerText(trial.answer))},
-        {u"correct"_s, trial.correct},
-        {u"replaysA"_s, trial.replaysA},
-        {u"replaysB"_s, trial.replaysB},
-        {u"answerSeconds"_s, std::round(trial.answerSeconds * 1000.0) / 1000.0},
-    };
+QByteArray TrialToJson(const TrialRecord& trial) {
+    return Compact([&trial](auto& writer) { WriteTrial(writer, trial); });
 }
 
 namespace {
@@ -263,43 +325,62 @@ KeptTest SummarizeRecord(TestRecord record) {
 
 QByteArray TestToJson(const KeptTest& test) {
     const TestRecord& record = test.record;
-    QJsonArray classes;
-    for (int i = 0; i < ClassCount; ++i) {
-        classes.append(ClassJson(test, i));
-    }
-    QJsonArray trials;
-    for (const TrialRecord& trial : record.trials) {
-        trials.append(TrialToJson(trial));
-    }
-    QJsonArray resumed;
-    for (const std::string& time : record.resumed) {
-        resumed.append(Text(time));
-    }
-    QJsonObject root{
-        {u"format"_s, FormatName},
-        {u"formatVersion"_s, FormatVersion},
-        {u"programVersion"_s, Text(record.programVersion)},
-        {u"started"_s, Text(record.started)},
-        {u"finished"_s, Text(record.finished)},
-        {u"mode"_s, ModeName(record)},
-        {u"trialsPerClass"_s, record.trialsPerClass},
-        {u"playSeconds"_s, record.playSeconds},
-        {u"replays"_s, record.replays},
-        {u"output"_s,
-         record.output ? QJsonValue(Text(*record.output)) : QJsonValue(QJsonValue::Null)},
-        {u"interrupted"_s, record.interrupted},
-        {u"resumed"_s, resumed},
-        {u"classes"_s, classes},
-        {u"heardUpTo"_s, test.verdict.heardUpTo
-                             ? QJsonValue(Text(ClassLabel(*test.verdict.heardUpTo)))
-                             : QJsonValue(QJsonValue::Null)},
-        {u"controlWarning"_s, test.verdict.controlWarning},
-        {u"trials"_s, trials},
-    };
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', 4);
+    writer.StartObject();
+    Key(writer, "format");
+    String(writer, FormatName);
+    Key(writer, "formatVersion");
+    writer.Int(FormatVersion);
+    Key(writer, "programVersion");
+    String(writer, record.programVersion);
+    Key(writer, "started");
+    String(writer, record.started);
+    Key(writer, "finished");
+    String(writer, record.finished);
+    Key(writer, "mode");
+    String(writer, ModeName(record));
     if (record.plan) {
-        root.insert(u"plan"_s, PlanToJson(*record.plan));
+        Key(writer, "plan");
+        WritePlan(writer, *record.plan);
     }
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    Key(writer, "trialsPerClass");
+    writer.Int(record.trialsPerClass);
+    Key(writer, "playSeconds");
+    writer.Int(record.playSeconds);
+    Key(writer, "replays");
+    writer.Bool(record.replays);
+    Key(writer, "output");
+    OptionalString(writer, record.output);
+    Key(writer, "interrupted");
+    writer.Bool(record.interrupted);
+    Key(writer, "resumed");
+    writer.StartArray();
+    for (const std::string& time : record.resumed) {
+        String(writer, time);
+    }
+    writer.EndArray();
+    Key(writer, "classes");
+    writer.StartArray();
+    for (int i = 0; i < ClassCount; ++i) {
+        WriteClass(writer, test, i);
+    }
+    writer.EndArray();
+    Key(writer, "heardUpTo");
+    OptionalString(writer, test.verdict.heardUpTo
+                               ? std::optional(ClassLabel(*test.verdict.heardUpTo))
+                               : std::nullopt);
+    Key(writer, "controlWarning");
+    writer.Bool(test.verdict.controlWarning);
+    Key(writer, "trials");
+    writer.StartArray();
+    for (const TrialRecord& trial : record.trials) {
+        WriteTrial(writer, trial);
+    }
+    writer.EndArray();
+    writer.EndObject();
+    return QByteArray(buffer.GetString(), static_cast<qsizetype>(buffer.GetSize())) + '\n';
 }
 
 std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
@@ -312,9 +393,8 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     const rapidjson::Document& document = *parsed;
     const int version = IntOf(document, "formatVersion");
     const JsonValue* trials = Member(document, "trials");
-    if (StringOf(document, "format") != FormatName.toStdString() ||
-        version < OldestReadableVersion || version > FormatVersion || trials == nullptr ||
-        !trials->IsArray()) {
+    if (StringOf(document, "format") != FormatName || version < OldestReadableVersion ||
+        version > FormatVersion || trials == nullptr || !trials->IsArray()) {
         return std::nullopt;
     }
     TestRecord record;

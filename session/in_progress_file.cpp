@@ -51,13 +51,13 @@ QByteArray HeaderLine(const InProgressTest& test) {
     // A search is taken up again under the plan it began with.
     if (record.plan) {
         header.insert(u"mode"_s, u"threshold-search"_s);
-        header.insert(u"plan"_s, PlanToJson(*record.plan));
+        header.insert(u"plan"_s, QJsonDocument::fromJson(PlanToJson(*record.plan)).object());
     }
     return Line(header);
 }
 
 QByteArray TrialLine(const TrialRecord& trial) {
-    return Line(QJsonObject{{u"trial"_s, TrialToJson(trial)}});
+    return "{\"trial\":" + TrialToJson(trial) + "}\n";
 }
 
 QByteArray SetAsideLine(const SetAside& setAside) {
