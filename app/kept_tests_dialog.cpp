@@ -45,10 +45,10 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
     chart = new ThresholdChart(this);
     layout->addWidget(chart);
 
-    list = ui::Named(new QTableWidget(0, 6, this), u"list"_s);
-    //: English: How (the way the test was taken) / Heard up to
-    list->setHorizontalHeaderLabels(
-        {u"Data"_s, u"Prób"_s, u"Czas [s]"_s, tr("Sposób"), tr("Słyszalne do"), u"Wynik"_s});
+    list = ui::Named(new QTableWidget(0, 7, this), u"list"_s);
+    //: English: How (the way the test was taken) / Heard up to / Recordings
+    list->setHorizontalHeaderLabels({u"Data"_s, u"Prób"_s, u"Czas [s]"_s, tr("Sposób"),
+                                     tr("Słyszalne do"), tr("Nagrania"), u"Wynik"_s});
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -59,7 +59,8 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
     list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     list->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    list->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
+    list->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     list->horizontalHeader()->setMinimumSectionSize(40);
     layout->addWidget(list);
     status = ui::Named(new QLabel(u"Wczytywanie zapisanych testów…"_s, this), u"status"_s);
@@ -141,9 +142,14 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
                       Cell(test.verdict.heardUpTo
                                ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))
                                : QString()));
+        QStringList recordings;
+        for (const std::string& name : RecordingsOf(test.record)) {
+            recordings << QString::fromStdString(name);
+        }
+        list->setItem(row, 5, Cell(recordings.join(u", "_s)));
         QTableWidgetItem* verdict = Cell(sentence);
         verdict->setToolTip(ui::PlainHint(sentence));
-        list->setItem(row, 5, verdict);
+        list->setItem(row, 6, verdict);
         list->resizeRowToContents(row);
         tests_.push_back(std::move(tests[i]));
     }

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSettings>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -31,6 +33,13 @@
 namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Where the choice of recordings is kept, beside the install record.
+const QString ChosenRecordingKey = u"Nagrania"_s;
+
+}  // namespace
 using namespace ui;
 
 namespace {
@@ -84,12 +93,22 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     setTabOrder(ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu);
     setTabOrder(ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki);
     setTabOrder(ts_Start->cb_Powtorki, ts_Start->cb_SzukajProgu);
+    setTabOrder(ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania);
     for (QWidget* control : {static_cast<QWidget*>(ts_Start->sbar_IleProbek),
                              static_cast<QWidget*>(ts_Start->sbar_CzasUtworu),
                              static_cast<QWidget*>(ts_Start->cb_Powtorki),
-                             static_cast<QWidget*>(ts_Start->cb_SzukajProgu)}) {
+                             static_cast<QWidget*>(ts_Start->cb_SzukajProgu),
+                             static_cast<QWidget*>(ts_Start->cb_Nagrania)}) {
         control->installEventFilter(this);
     }
+    // The recordings' choice is remembered between runs.
+    connect(ts_Start->cb_Nagrania, &QComboBox::activated, this, [this] {
+        if (services_.installRecord != nullptr) {
+            services_.installRecord->setValue(
+                ChosenRecordingKey,
+                QString::fromStdString(ts_Start->ChosenRecording().value_or(std::string())));
+        }
+    });
     connect(ts_Start->cb_SzukajProgu, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
 
     connect(ts_Start->sbar_IleProbek, &QScrollBar::valueChanged, this,
@@ -139,6 +158,7 @@ void Tf_MainForm::FormCreate() {
             services_.requestEnd();
         }
     }
+    ListRecordings();
     UpdateEstimate();
     ShowPage(ts_Start);
     Enter(Situation::Settings);
@@ -218,7 +238,8 @@ bool Tf_MainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ts_Start->sbar_IleProbek || watched == ts_Start->sbar_CzasUtworu) {
         return sbar_IleProbekKeyDown(static_cast<QScrollBar*>(watched), key);
     }
-    if ((watched == ts_Start->cb_Powtorki || watched == ts_Start->cb_SzukajProgu) &&
+    if ((watched == ts_Start->cb_Powtorki || watched == ts_Start->cb_SzukajProgu ||
+         watched == ts_Start->cb_Nagrania) &&
         (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         if (Panel1->sb_START->isEnabled()) {
             sb_STARTClick();
@@ -263,6 +284,13 @@ void Tf_MainForm::sbar_CzasUtworuScroll(int value) {
 
 void Tf_MainForm::sbar_CzasUtworuChange() {
     UpdateEstimate();
+}
+
+void Tf_MainForm::ListRecordings() {
+    const QString chosen = services_.installRecord != nullptr
+                               ? services_.installRecord->value(ChosenRecordingKey).toString()
+                               : QString();
+    ts_Start->ListRecordings(catalogue_.SampleSets(), chosen);
 }
 
 void Tf_MainForm::UpdateEstimate() {

@@ -164,6 +164,9 @@ class Tf_MainForm final : public QWidget {
 
     // The test.
     void UpdateEstimate();
+    // Fills the settings page's choice of recordings from the catalogue, with
+    // the choice remembered from the last run.
+    void ListRecordings();
     void UpdateBanner();
     void BeginTrialPage();
     void RunTrial();

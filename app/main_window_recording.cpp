@@ -1,6 +1,7 @@
 // Making a sample set from the user's own recording, from the window: the
 // sample-set maker's library on a thread of its own.
 
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -9,10 +10,13 @@
 #include <QMimeData>
 #include <QToolButton>
 
+#include <QComboBox>
 #include "app/add_recording_dialog.h"
+
 #include "app/main_window.h"
 #include "app/recording_job.h"
 #include "app/recording_progress.h"
+#include "app/settings_page.h"
 #include "maker/set_maker.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
@@ -158,6 +162,7 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     // The new set joins the running program's catalogue as start-up reads it.
     catalogue_.Clear();
     (void)catalogue_.LoadSampleConfig();
+    ListRecordings();
     QString text = u"Dodano zestaw „"_s + name + u"” ("_s + Text(maker::PolishSeconds(seconds)) +
                    u" s). Następny test może go wylosować."_s;
     for (const std::filesystem::path& folder : services_.sampleFolders) {
@@ -170,7 +175,18 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     for (const QString& notice : notices) {
         text += u"\n\n"_s + notice;
     }
-    services_.messages->Show(this, MessageBoxes::Icon::Information, u"Nowy zestaw próbek"_s, text);
+    //: English: Test with this recording / OK
+    const int answer =
+        services_.messages->Ask(this, MessageBoxes::Icon::Information, u"Nowy zestaw próbek"_s,
+                                text, {tr("Testuj z tym nagraniem"), u"OK"_s}, 1);
+    if (answer == 0) {
+        // Chosen as if picked from the list, and so remembered.
+        const int at = ts_Start->cb_Nagrania->findData(name);
+        if (at >= 0) {
+            ts_Start->cb_Nagrania->setCurrentIndex(at);
+            Q_EMIT ts_Start->cb_Nagrania->activated(at);
+        }
+    }
 }
 
 }  // namespace tonarik::app

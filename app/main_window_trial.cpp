@@ -36,7 +36,8 @@ void Tf_MainForm::UpdateBanner() {
 
 void Tf_MainForm::sb_STARTClick() {
     session_.Begin({ts_Start->sbar_IleProbek->value(), ts_Start->sbar_CzasUtworu->value(),
-                    ts_Start->cb_Powtorki->isChecked(), ts_Start->cb_SzukajProgu->isChecked()},
+                    ts_Start->cb_Powtorki->isChecked(), ts_Start->cb_SzukajProgu->isChecked(),
+                    ts_Start->ChosenRecording()},
                    static_cast<std::uint32_t>(services_.random()),
                    common::GetFileVersionString().toStdString(), QDateTime::currentDateTime());
     BeginTrialPage();
@@ -82,6 +83,9 @@ void Tf_MainForm::RunTrial() {
                       : u"Brak odpowiednich plików dla tej próby !!!"_s);
         return;
     }
+    //: English: Recording: %1
+    ts_Test->lab_Nagranie->setText(
+        tr("Nagranie: %1").arg(QString::fromStdString(session_.TrialSet())));
     session_.PlayTrial();
 }
 

@@ -1,6 +1,7 @@
 #include "app/settings_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,6 +100,17 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     lab_CzasUtworu =
         Named(new QLabel(QString::number(DefaultPlaySeconds), GroupBox2), u"lab_CzasUtworu"_s);
     lab_CzasUtworu->setGeometry(223, 24, 25, 13);
+    //: English: &Recordings:
+    lab_Nagrania = Named(new QLabel(tr("&Nagrania:"), GroupBox2), u"lab_Nagrania"_s);
+    lab_Nagrania->setGeometry(8, 41, 60, 17);
+    cb_Nagrania = Named(new QComboBox(GroupBox2), u"cb_Nagrania"_s);
+    cb_Nagrania->setGeometry(70, 39, 170, 20);
+    //: English: The recordings the test plays: all of them, each trial drawing one at random, or
+    //: only the one chosen. (Alt+N)
+    cb_Nagrania->setToolTip(
+        tr("Nagrania, które gra test: wszystkie (każda próba losuje jedno) "
+           "albo tylko wybrane. (Alt+N)"));
+    lab_Nagrania->setBuddy(cb_Nagrania);
     Label3 = Named(new QLabel(GroupBox2), u"Label3"_s);
     Label3->setText(
         u"Określ czas odgrywania próbki i wzorca czyli podaj jak długo program będzie odtwarzał "
@@ -139,14 +151,38 @@ void SettingsPage::ShowSettings(bool thresholdSearch, int trialsPerClass) {
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, thresholdSearch ? 18 : 24, true));
 }
 
+void SettingsPage::ListRecordings(const std::vector<std::string>& recordings,
+                                  const QString& chosen) {
+    cb_Nagrania->clear();
+    //: English: all
+    cb_Nagrania->addItem(tr("wszystkie"));
+    for (const std::string& name : recordings) {
+        // Set names are the user's own: the list shows them as plain text.
+        cb_Nagrania->addItem(QString::fromStdString(name), QString::fromStdString(name));
+    }
+    const int at = chosen.isEmpty() ? -1 : cb_Nagrania->findData(chosen);
+    cb_Nagrania->setCurrentIndex(std::max(at, 0));
+}
+
+std::optional<std::string> SettingsPage::ChosenRecording() const {
+    if (cb_Nagrania->currentIndex() <= 0) {
+        return std::nullopt;
+    }
+    return cb_Nagrania->currentData().toString().toStdString();
+}
+
 void SettingsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Label4->setGeometry(0, 0, width(), 91);
     FitTextToLabel(Label4);
-    // Sized to its text, at the bottom of its group.
-    const int textHeight =
-        Label3->heightForWidth(248) > 0 ? Label3->heightForWidth(248) : Label3->sizeHint().height();
-    Label3->setGeometry(2, 209 - 2 - textHeight, 248, textHeight);
+    // Below the recordings' choice, at the bottom of its group; a smaller
+    // font when the text would not fit there.
+    Label3->setGeometry(2, 61, 248, 209 - 2 - 61);
+    FitTextToLabel(Label3);
+    const int textHeight = std::min(Label3->heightForWidth(248), 209 - 2 - 61);
+    if (textHeight > 0) {
+        Label3->setGeometry(2, 209 - 2 - textHeight, 248, textHeight);
+    }
     // Inside the group's frame, below its caption, so the digits stay clear
     // of the frame's top line.
     lab_Czas->setGeometry(GroupBox3->contentsRect());

@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QScrollBar;
@@ -27,6 +32,8 @@ class SettingsPage final : public QWidget {
     QGroupBox* GroupBox2;
     QScrollBar* sbar_CzasUtworu;
     QLabel* lab_CzasUtworu;
+    QLabel* lab_Nagrania;
+    QComboBox* cb_Nagrania;  // all recordings (first), or one by name
     QLabel* Label3;
     QGroupBox* GroupBox3;
     QLabel* lab_Czas;
@@ -35,6 +42,11 @@ class SettingsPage final : public QWidget {
     // The page as the settings stand: the bar's caption says what it sets,
     // and the warning shows while no verdict is possible.
     void ShowSettings(bool thresholdSearch, int trialsPerClass);
+    // Lists "wszystkie" and each of `recordings`, choosing `chosen` when it
+    // is one of them and all of them otherwise.
+    void ListRecordings(const std::vector<std::string>& recordings, const QString& chosen);
+    // The one recording chosen; none for all of them.
+    [[nodiscard]] std::optional<std::string> ChosenRecording() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -20,6 +20,7 @@ class TrialPage final : public QWidget {
 
     QLabel* p_BanerTop;
     QProgressBar* pbar_Postep;
+    QLabel* lab_Nagranie;  // the recording playing (never its class)
     QGroupBox* GroupBox4;
     QFrame* Panel3;
     ClickableImage* Image1;  // slot A idle

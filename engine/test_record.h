@@ -38,6 +38,8 @@ struct TestRecord {
     std::optional<ClassPlan> plan;
     int trialsPerClass = 0;
     int playSeconds = 0;
+    // The one recording every trial was drawn from; none: all of them.
+    std::optional<std::string> recording;
     bool replays = false;
     std::vector<TrialRecord> trials;
     // Kept before its last trial was answered.

@@ -351,6 +351,8 @@ QByteArray TestToJson(const KeptTest& test) {
     writer.Int(record.playSeconds);
     Key(writer, "replays");
     writer.Bool(record.replays);
+    Key(writer, "recording");
+    OptionalString(writer, record.recording);
     Key(writer, "output");
     OptionalString(writer, record.output);
     Key(writer, "interrupted");
@@ -420,6 +422,7 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     } else if (mode != "fixed") {
         return std::nullopt;
     }
+    record.recording = StringOf(document, "recording");
     // Older files name no output: they played through a device.
     if (const JsonValue* output = Member(document, "output")) {
         if (output->IsNull()) {

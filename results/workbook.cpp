@@ -1,6 +1,7 @@
 #include "results/workbook.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -11,6 +12,7 @@
 #include "engine/verdict_text.h"
 #include "platform/numeric_locale.h"
 #include "results/result_words.h"
+#include "results/threshold_history.h"
 
 namespace tonarik {
 

@@ -46,7 +46,7 @@ play_one_trial() {
         cd "$(dirname "$1")"
         /usr/lib/wine/wine64 "$1" & program=$!
         for _ in $(seq 300); do
-            window=$(xdotool search --name "^Tonarik - Test słuchu$" 2>/dev/null | head -1) && break
+            window=$(xdotool search --onlyvisible --name "^Tonarik - Test słuchu$" 2>/dev/null | head -1) && break
             sleep 0.2
         done
         if [ -z "${window:-}" ]; then

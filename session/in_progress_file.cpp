@@ -48,6 +48,9 @@ QByteArray HeaderLine(const InProgressTest& test) {
         {u"output"_s,
          record.output ? QJsonValue(Text(*record.output)) : QJsonValue(QJsonValue::Null)},
     };
+    if (record.recording) {
+        header.insert(u"recording"_s, Text(*record.recording));
+    }
     // A search is taken up again under the plan it began with.
     if (record.plan) {
         header.insert(u"mode"_s, u"threshold-search"_s);
@@ -103,6 +106,9 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
     record.trialsPerClass = header.value(u"trialsPerClass"_s).toInt();
     record.playSeconds = header.value(u"playSeconds"_s).toInt();
     record.replays = header.value(u"replays"_s).toBool();
+    if (const QJsonValue recording = header.value(u"recording"_s); recording.isString()) {
+        record.recording = recording.toString().toStdString();
+    }
     const QJsonValue output = header.value(u"output"_s);
     record.output =
         output.isString() ? std::optional(output.toString().toStdString()) : std::nullopt;

@@ -52,6 +52,7 @@ void TestSession::Begin(const TestSettings& settings, std::uint32_t seed,
     record_.programVersion = programVersion;
     record_.started = Iso(started);
     record_.trialsPerClass = settings.trialsPerClass;
+    record_.recording = settings.recording;
     record_.playSeconds = settings.playSeconds;
     record_.replays = settings.replays;
     record_.output = engine_.OutputDevice();
@@ -122,7 +123,7 @@ TrialStart TestSession::DrawTrial() {
     const int classIndex = ClassIndex();
     TrialStart start;
     for (;;) {
-        const PreparedTrial trial = PrepareTrial(catalogue_, classIndex, generator, setAside_);
+        const PreparedTrial trial = PrepareTrial(catalogue_, classIndex, generator, SetsLeftOut());
         if (trial.stall == TrialStall::NoUsableSet) {
             start.result = TrialStart::Result::NoUsableSet;
             return start;
@@ -167,6 +168,19 @@ TrialStart TestSession::DrawTrial() {
 
 void TestSession::PlayTrial() {
     player_.PlayTrial(SlotFrames());
+}
+
+std::unordered_set<std::string> TestSession::SetsLeftOut() const {
+    std::unordered_set<std::string> out = setAside_;
+    // A test of one recording draws from no other.
+    if (record_.recording) {
+        for (const std::string& set : catalogue_.SampleSets()) {
+            if (set != *record_.recording) {
+                out.insert(set);
+            }
+        }
+    }
+    return out;
 }
 
 std::optional<std::string> TestSession::SilentFileOf(const std::string& set) {

@@ -25,6 +25,8 @@ struct TestSettings {
     int playSeconds = DefaultPlaySeconds;
     bool replays = false;
     bool thresholdSearch = false;
+    // The one recording (set) every trial is drawn from; none: any of them.
+    std::optional<std::string> recording;
 };
 
 // How far a test has come: the step waiting for its answer, and the number
@@ -119,6 +121,8 @@ class TestSession final {
     // The class and kind of the trial waiting for its answer.
     [[nodiscard]] int ClassIndex() const;
     [[nodiscard]] int TrialKind() const { return current_.kind; }
+    // The recording (set) the trial drawn plays.
+    [[nodiscard]] const std::string& TrialSet() const { return current_.set; }
     // Every trial is answered (a test taken up after its last answer, whose
     // results file could not be written then).
     [[nodiscard]] bool Complete() const;
@@ -132,6 +136,9 @@ class TestSession final {
 
   private:
     void NoteOutput();
+    // Sets no trial may be drawn from: those set aside, and every set but
+    // the test's one recording.
+    [[nodiscard]] std::unordered_set<std::string> SetsLeftOut() const;
     // The first file of `set` that gives no sound; none when every file it
     // has does (asked of the files once a test).
     [[nodiscard]] std::optional<std::string> SilentFileOf(const std::string& set);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
@@ -65,8 +66,9 @@ class AddRecordingTest : public WindowTest {
     }
 };
 
-TEST_F(AddRecordingTest, MakesASetFromARecordingThatTheNextTestDraws) {
+TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     Tf_MainForm& window = Start();
+    boxes_.answers = {0};  // "Testuj z tym nagraniem"
     Click("sb_Dodaj");
     EXPECT_EQ(recordingAsked_, 1);
     AddRecordingDialog* dialog = Dialog();
@@ -89,6 +91,9 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingThatTheNextTestDraws) {
         boxes_.boxes[0].text.startsWith(QStringLiteral("Dodano zestaw „Moje nagranie” (4,0 s).")))
         << boxes_.boxes[0].text.toStdString();
     EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("Fragment trwa 4,0 s")));
+    EXPECT_EQ(boxes_.boxes[0].answers.value(0), QStringLiteral("Testuj z tym nagraniem"));
+    EXPECT_EQ(boxes_.boxes[0].defaultAnswer, 1) << "Enter only closes the message";
+    EXPECT_EQ(window.ts_Start->cb_Nagrania->currentText(), QStringLiteral("Moje nagranie"));
     for (const std::string_view file : ClassFiles) {
         EXPECT_TRUE(
             std::filesystem::is_regular_file(samples_ / "Moje nagranie" / std::string(file)))
@@ -98,7 +103,7 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingThatTheNextTestDraws) {
     const std::string catalogue(std::istreambuf_iterator<char>(config), {});
     EXPECT_NE(catalogue.find("Pop\r\nMoje nagranie\r\n"), std::string::npos) << catalogue;
 
-    // The running program draws it in the next test.
+    // The running program's next test plays only it.
     window.ts_Start->sbar_IleProbek->setValue(3);
     window.ts_Start->sbar_CzasUtworu->setValue(1);
     Click("sb_START");
@@ -121,7 +126,7 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingThatTheNextTestDraws) {
                      ? 1
                      : 0;
     }
-    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(drawn, 30);
 }
 
 TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {

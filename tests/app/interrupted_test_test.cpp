@@ -218,7 +218,7 @@ TEST_F(InterruptedTestTest, KeepsATestAsInterruptedWithItsAnswersAndNoVerdict) {
         KeptTestsDialog history(Folder("wyniki"), boxes_, nullptr);
         ASSERT_TRUE(WaitFor([&] { return history.Complete(); }));
         ASSERT_EQ(history.list->rowCount(), 1);
-        EXPECT_TRUE(history.list->item(0, 5)->text().startsWith(
+        EXPECT_TRUE(history.list->item(0, 6)->text().startsWith(
             QStringLiteral("Test przerwany po 4 z 30 prób")));
         window.ShowKeptTest(history.Tests()[0].test);
     }

@@ -82,6 +82,7 @@ TEST_F(KeptHistoryTest, RemovesATestOnlyWhenTheUserSaysSo) {
     ASSERT_EQ(history.list->rowCount(), 2);
     EXPECT_EQ(history.chart->Points().size(), 2u);
     EXPECT_EQ(history.list->item(0, 4)->text(), QStringLiteral("128 kb/s"));
+    EXPECT_EQ(history.list->item(0, 5)->text(), QStringLiteral("Pop"));
 
     boxes_.answers = {1};  // "Anuluj"
     EXPECT_FALSE(history.RemoveChosen());

@@ -160,7 +160,7 @@ TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
     ASSERT_TRUE(WaitFor([dialog] { return dialog->Complete(); }));
     ASSERT_EQ(dialog->list->rowCount(), 1);
     EXPECT_EQ(dialog->list->item(0, 1)->text(), QStringLiteral("3"));
-    EXPECT_TRUE(dialog->list->item(0, 5)->text().startsWith(QStringLiteral("Przy mniej niż")));
+    EXPECT_TRUE(dialog->list->item(0, 6)->text().startsWith(QStringLiteral("Przy mniej niż")));
     dialog->showButton->click();
     EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
     EXPECT_EQ(window.CurrentSituation(), Situation::Results);

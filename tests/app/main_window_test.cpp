@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,9 +115,11 @@ TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.cb_SzukajProgu);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_Nagrania);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.sbar_IleProbek) << "and round again";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), page.cb_SzukajProgu);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_Nagrania);
 }
 
 TEST_F(MainWindowTest, ArrowsMoveEachBarTheWayTheyPoint) {
@@ -219,6 +222,38 @@ TEST_F(MainWindowTest, AltPTurnsTheThresholdSearchOnAndThePageSaysWhatTheBarSets
     ASSERT_TRUE(WaitFor([&] { return !page.cb_SzukajProgu->isChecked(); }, 2));
     EXPECT_EQ(page.GroupBox1->title(), QStringLiteral(" Liczba prób dla jednej próbki: "));
     EXPECT_EQ(page.lab_Czas->text(), fixedEstimate);
+}
+
+TEST_F(MainWindowTest, ChoosesOneRecordingByKeyboardNamesItInEachTrialAndRemembersIt) {
+    MakeTinySet("Pop");
+    MakeTinySet("Jazz");
+    WriteCatalogue("[SampleFolder]\nPop\nJazz\n");
+    Tf_MainForm& window = Start();
+    SettingsPage& page = *window.ts_Start;
+    ASSERT_EQ(page.cb_Nagrania->count(), 3);
+    EXPECT_EQ(page.cb_Nagrania->itemText(0), QStringLiteral("wszystkie"));
+    EXPECT_EQ(page.cb_Nagrania->currentIndex(), 0) << "all of them, at first";
+    page.sbar_IleProbek->setValue(3);
+    page.sbar_CzasUtworu->setValue(1);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), page.cb_Nagrania);
+    QTest::keyClick(page.cb_Nagrania, Qt::Key_Down);
+    QTest::keyClick(page.cb_Nagrania, Qt::Key_Down);
+    ASSERT_EQ(page.cb_Nagrania->currentText(), QStringLiteral("Jazz"));
+    QTest::keyClick(page.cb_Nagrania, Qt::Key_Return);
+    ASSERT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
+    for (int trial = 0; trial < 6; ++trial) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << trial;
+        EXPECT_EQ(window.ts_Test->lab_Nagranie->text(), QStringLiteral("Nagranie: Jazz"));
+        Click("sb_R");
+    }
+
+    // The next run starts with the same choice.
+    Tf_MainForm& again = Start();
+    EXPECT_EQ(again.ts_Start->cb_Nagrania->currentText(), QStringLiteral("Jazz"));
 }
 
 TEST_F(MainWindowTest, TheSettingsSayBeforeTheTestWhenNoVerdictIsPossible) {

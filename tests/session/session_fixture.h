@@ -29,7 +29,7 @@ struct SessionOver {
 [[nodiscard]] QString InProgressFolder(const std::filesystem::path& folder);
 
 // N = 3, T = 1.
-inline constexpr TestSettings SmallTest{3, 1, false};
+inline const TestSettings SmallTest{3, 1, false, false, std::nullopt};
 inline const QDateTime Started(QDate(2026, 12, 15), QTime(21, 40, 0));
 
 // Draws the current trial and answers it right, `count` times.

@@ -106,3 +106,44 @@ TEST(TestSession, KeepsATestLeftAsInterruptedOrAsFinishedWhenItWasAnsweredToItsE
 
 }  // namespace
 }  // namespace tonarik::session::testing
+
+namespace tonarik::session::testing {
+namespace {
+
+TEST(TestSession, ATestOfOneRecordingDrawsEveryTrialFromIt) {
+    const struct {
+        const char* recording;
+        const char* missing;  // a class file the recording lacks
+        int stallsAtTrial;    // -1: every trial plays
+    } cases[] = {
+        {"Jazz", nullptr, -1},
+        {"Pop", nullptr, -1},
+        {"Pop", "096.mp3", 6},  // 096 kb/s is the third class: trials 7-9
+    };
+    for (const auto& c : cases) {
+        tonarik::testing::TempFolder folder;
+        MakeSamples(folder.Path());
+        if (c.missing != nullptr) {
+            std::filesystem::remove(folder.Path() / "Sample" / c.recording / c.missing);
+        }
+        SessionOver over(folder.Path());
+        TestSettings settings = SmallTest;
+        settings.recording = c.recording;
+        over.session.Begin(settings, 4, "test", Started);
+        int trial = 0;
+        for (; trial < 30; ++trial) {
+            const TrialStart start = over.session.DrawTrial();
+            if (start.result != TrialStart::Result::Playing) {
+                EXPECT_EQ(start.result, TrialStart::Result::NoUsableSet) << c.recording;
+                break;
+            }
+            EXPECT_EQ(over.session.TrialSet(), c.recording) << "trial " << trial;
+            static_cast<void>(over.session.Answer(AnswerSame, 0.5));
+        }
+        EXPECT_EQ(trial, c.stallsAtTrial < 0 ? 30 : c.stallsAtTrial) << c.recording;
+        EXPECT_EQ(over.session.Record().recording, std::optional<std::string>(c.recording));
+    }
+}
+
+}  // namespace
+}  // namespace tonarik::session::testing

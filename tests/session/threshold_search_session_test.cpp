@@ -15,7 +15,7 @@
 namespace tonarik::session::testing {
 namespace {
 
-constexpr TestSettings Search{20, 1, false, true};
+const TestSettings Search{20, 1, false, true, std::nullopt};
 
 // The answer a listener gives to a trial of `kind` in class `classIndex`.
 using Listener = std::function<int(int classIndex, int kind)>;
