@@ -59,8 +59,8 @@ void ThresholdChart::paintEvent(QPaintEvent*) {
     }
     if (points_.empty()) {
         painter.setPen(palette().color(QPalette::Text));
-        //: English: No finished tests yet.
-        painter.drawText(plot, Qt::AlignCenter, tr("Nie ma jeszcze ukończonych testów."));
+        //: English: No test with a verdict yet.
+        painter.drawText(plot, Qt::AlignCenter, tr("Nie ma jeszcze testów z werdyktem."));
         return;
     }
     const auto x = [&](std::size_t index) {

@@ -67,9 +67,9 @@ TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
     p_BanerTop->setFont(PixelFont(u"Verdana"_s, 13, true));
     pbar_Postep = Named(new QProgressBar(p_BanerTop), u"pbar_Postep"_s);
     pbar_Postep->setTextVisible(false);
-    lab_Nagranie = Named(new QLabel(p_BanerTop), u"lab_Nagranie"_s);
+    lab_Nagranie = Named(new QLabel(this), u"lab_Nagranie"_s);
     lab_Nagranie->setTextFormat(Qt::PlainText);  // set names are the user's own
-    lab_Nagranie->setFont(PixelFont(u"Verdana"_s, 11));
+    lab_Nagranie->setFont(PixelFont(u"MS Sans Serif"_s, 11, true));
     lab_Nagranie->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     GroupBox4 = Named(new QGroupBox(u" Próbka A: "_s, this), u"GroupBox4"_s);
@@ -115,13 +115,13 @@ void TrialPage::resizeEvent(QResizeEvent* event) {
     p_BanerTop->setGeometry(0, 0, width(), BannerHeight);
     const QRect inside = p_BanerTop->contentsRect();
     pbar_Postep->setGeometry(inside.right() + 1 - 238, inside.top(), 238, inside.height());
-    // Between the step and the progress bar.
-    lab_Nagranie->setGeometry(inside.left() + 215, inside.top(), pbar_Postep->x() - 8 - 215,
-                              inside.height());
     const int slotsHeight = height() - BannerHeight - AnswerGroupHeight;
     GroupBox4->setGeometry(0, BannerHeight, SlotAWidth, slotsHeight);
     GroupBox6->setGeometry(SlotAWidth, BannerHeight, width() - SlotAWidth, slotsHeight);
     GroupBox5->setGeometry(0, height() - AnswerGroupHeight, width(), AnswerGroupHeight);
+    // On the answers' caption line, at its right end.
+    lab_Nagranie->setGeometry(width() / 2, GroupBox5->y(), width() / 2 - 6, 16);
+    lab_Nagranie->raise();
     const int textWidth = width() - 4;
     const int textHeight = Label5->heightForWidth(textWidth);
     Label5->setGeometry(2, AnswerGroupHeight - 2 - textHeight, textWidth, textHeight);

@@ -10,7 +10,10 @@ std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& test
         const KeptTest& test = stored.test;
         const QDateTime when =
             QDateTime::fromString(QString::fromStdString(test.record.finished), Qt::ISODate);
-        if (test.verdict.withheld != Withholding::None || !when.isValid()) {
+        // Tests that claim nothing, or could not (too few trials), say
+        // nothing of a threshold.
+        if (test.verdict.withheld != Withholding::None || test.verdict.tooFewTrials ||
+            !when.isValid()) {
             continue;
         }
         points.push_back({when, test.verdict.heardUpTo, test.verdict.controlWarning});

@@ -17,8 +17,9 @@ struct ThresholdPoint {
 };
 
 // The points of the chart, oldest first: every kept test that claims
-// something (interrupted tests and tests that played through no device
-// claim nothing and are left out, as are tests whose time cannot be read).
+// something (interrupted tests, tests that played through no device and
+// tests of too few trials for any verdict are left out, as are tests whose
+// time cannot be read).
 [[nodiscard]] std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests);
 
 // The recordings a test played, each once, in the order it first played

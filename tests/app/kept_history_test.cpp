@@ -47,6 +47,11 @@ TEST(ThresholdHistory, PlotsEveryTestThatClaimsSomethingOldestFirst) {
     TestRecord silent = tests[0].test.record;
     silent.output = std::nullopt;
     tests.push_back({QStringLiteral("z.json"), SummarizeRecord(silent)});
+    std::array<int, ClassCount> three{};
+    three.fill(3);
+    KeptTest tooFew = TestWithRight(3, three);
+    tooFew.record.finished = "2026-12-10T09:00:00+01:00";
+    tests.push_back({QStringLiteral("n3.json"), SummarizeRecord(tooFew.record)});
 
     const std::vector<ThresholdPoint> points = ThresholdHistory(tests);
     ASSERT_EQ(points.size(), 3u);
