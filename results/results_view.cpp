@@ -31,6 +31,31 @@ MarkTone ToneOf(const TestVerdict& verdict, int classIndex) {
     }
 }
 
+// "Pop: 3 z 5, Jazz: 2 z 4" for a class of a test that played more than one
+// recording; empty otherwise.
+QString SharesByRecording(const TestRecord& record, int classIndex) {
+    const std::vector<std::string> recordings = RecordingsOf(record);
+    if (recordings.size() < 2) {
+        return {};
+    }
+    QStringList shares;
+    for (const std::string& name : recordings) {
+        int right = 0;
+        int trials = 0;
+        for (const TrialRecord& trial : record.trials) {
+            if (trial.classIndex == classIndex && trial.set == name) {
+                ++trials;
+                right += trial.correct ? 1 : 0;
+            }
+        }
+        if (trials > 0) {
+            //: English: %1: %2 of %3
+            shares << Tr("%1: %2 z %3").arg(QString::fromStdString(name)).arg(right).arg(trials);
+        }
+    }
+    return shares.size() > 1 ? shares.join(u", "_s) : QString();
+}
+
 RowView RowOf(const KeptTest& test, int classIndex, const std::string& decimal) {
     const auto at = static_cast<std::size_t>(classIndex);
     const ClassSummary& summary = test.rows[at];
@@ -45,6 +70,9 @@ RowView RowOf(const KeptTest& test, int classIndex, const std::string& decimal) 
     row.mark = QString::fromStdString(ClassMark(test.verdict, classIndex));
     row.tone = ToneOf(test.verdict, classIndex);
     row.hint = QString::fromStdString(ClassHint(test.verdict, classIndex, decimal));
+    if (const QString shares = SharesByRecording(test.record, classIndex); !shares.isEmpty()) {
+        row.hint += u"\n"_s + shares;
+    }
     if (row.tested) {
         //: English: The ticks halfway along the bar: where guessing lands.
         row.hint += u"\n"_s + Tr("Kreski w połowie paska: tyle trafia się, zgadując.");

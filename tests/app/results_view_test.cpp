@@ -1,0 +1,29 @@
+#include "results/results_view.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/kept_fixtures.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+TEST(ResultsView, GivesEachRecordingsShareInAClassPlayedFromMoreThanOne) {
+    std::array<int, ClassCount> right{};
+    right.fill(5);
+    KeptTest test = TestWithRight(10, right);  // right in the first 5 of each class
+    for (TrialRecord& trial : test.record.trials) {
+        trial.set = trial.step % 2 == 0 ? "Jazz" : "Pop";
+    }
+    const ResultsView view = ViewOf(SummarizeRecord(test.record), QStringLiteral(","), true);
+    // 032 kb/s: steps 1-10, right in steps 1-5: Pop 1,3,5 (3 right of 5), Jazz 2,4 (2 of 5).
+    EXPECT_TRUE(view.rows[0].hint.contains(QStringLiteral("\nPop: 3 z 5, Jazz: 2 z 5")))
+        << view.rows[0].hint.toStdString();
+
+    // One recording: nothing to split.
+    const ResultsView one = ViewOf(TestWithRight(10, right), QStringLiteral(","), true);
+    EXPECT_FALSE(one.rows[0].hint.contains(QStringLiteral("Pop: ")));
+    EXPECT_EQ(one.header, QStringLiteral("  Test zakończony - Gratuluję cierpliwości !!!"));
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing
