@@ -34,7 +34,7 @@ QDoubleSpinBox* SecondsBox(QWidget* parent, const QString& name, double maximum,
 }  // namespace
 
 AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double recordingSeconds,
-                                       Check check, QWidget* parent)
+                                       const QStringList& limits, Check check, QWidget* parent)
     : QDialog(parent), check_(std::move(check)) {
     setObjectName(u"AddRecordingDialog"_s);
     setWindowTitle(u"Nowy zestaw próbek"_s);
@@ -47,6 +47,12 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
                           QLocale().toString(recordingSeconds, 'f', 1) +
                           u" s"_s);  // as the boxes below
     layout->addWidget(lab_Nagranie);
+    lab_Uwagi = Named(new QLabel(limits.join(u'\n'), this), u"lab_Uwagi"_s);
+    lab_Uwagi->setTextFormat(Qt::PlainText);
+    lab_Uwagi->setWordWrap(true);
+    ui::SetTextColour(lab_Uwagi, QColor(176, 96, 0));
+    lab_Uwagi->setVisible(!limits.isEmpty());
+    layout->addWidget(lab_Uwagi);
 
     auto* form = new QFormLayout;
     ed_Nazwa = Named(new QLineEdit(this), u"ed_Nazwa"_s);

@@ -26,8 +26,10 @@ class AddRecordingDialog final : public QDialog {
   public:
     using Check = std::function<QString(const RecordingChoice&)>;
 
-    AddRecordingDialog(const QString& recordingName, double recordingSeconds, Check check,
-                       QWidget* parent);
+    // `limits`: what the recording's format keeps its set from showing,
+    // a sentence each, said above the choices.
+    AddRecordingDialog(const QString& recordingName, double recordingSeconds,
+                       const QStringList& limits, Check check, QWidget* parent);
 
     [[nodiscard]] RecordingChoice Choice() const;
 
@@ -35,6 +37,7 @@ class AddRecordingDialog final : public QDialog {
     QDoubleSpinBox* se_Start;
     QDoubleSpinBox* se_Dlugosc;
     QLabel* lab_Nagranie;  // the recording and its length
+    QLabel* lab_Uwagi;     // what its format limits; hidden when nothing
     QLabel* lab_Blad;      // why "Dodaj" was refused
     QPushButton* sb_Dodaj;
 

@@ -110,7 +110,12 @@ void Tf_MainForm::OfferRecording(const QString& path) {
         *plan = *planned;
         return {};
     };
-    auto* dialog = new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, check, this);
+    QStringList limits;
+    for (const std::string& limit : maker::RecordingLimits(*info)) {
+        limits << Text(limit);
+    }
+    auto* dialog =
+        new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, limits, check, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->ed_Nazwa->setText(Text(maker::DefaultSetName(PathOf(path))));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, plan] {

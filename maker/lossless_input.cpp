@@ -66,7 +66,24 @@ Result<RecordingInfo> InspectRecording(const std::filesystem::path& path) {
     RecordingInfo info;
     info.seconds =
         static_cast<double>((*reader)->AnnouncedFrames()) / std::max(1, (*reader)->SampleRate());
+    info.rate = (*reader)->SampleRate();
+    info.channels = (*reader)->Channels();
     return info;
+}
+
+std::vector<std::string> RecordingLimits(const RecordingInfo& info) {
+    std::vector<std::string> limits;
+    if (info.rate > 0 && info.rate < SetRate) {
+        limits.push_back("Nagranie ma próbkowanie " + std::to_string(info.rate) +
+                         " Hz: nie ma w nim dźwięków powyżej " + std::to_string(info.rate / 2) +
+                         " Hz, więc test z tym zestawem nie pokaże różnic w tym paśmie.");
+    }
+    if (info.channels == 1) {
+        limits.push_back(
+            "Nagranie jest monofoniczne: oba kanały zestawu będą jednakowe, więc test nie pokaże "
+            "różnic w obrazie stereo.");
+    }
+    return limits;
 }
 
 std::optional<std::string> ExcerptLengthProblem(double seconds) {

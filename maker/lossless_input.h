@@ -38,7 +38,15 @@ struct Excerpt {
 
 struct RecordingInfo {
     double seconds = 0.0;  // as the file's header gives it
+    int rate = 0;          // samples a second
+    int channels = 0;
 };
+
+// What a recording's format keeps a test of its set from showing, in Polish,
+// a sentence each: a rate under 44,100 Hz holds nothing above half of it, and
+// a mono recording no difference between the channels. None for CD quality
+// stereo or better. The set is made all the same.
+[[nodiscard]] std::vector<std::string> RecordingLimits(const RecordingInfo& info);
 
 // What a recording offers, or why it cannot make a set (not a sound file,
 // lossy, more than two channels), without decoding it.

@@ -129,6 +129,27 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     EXPECT_EQ(drawn, 30);
 }
 
+TEST_F(AddRecordingTest, WarnsBeforeMakingASetOfAMonoLowRateRecording) {
+    Start();
+    Click("sb_Dodaj");
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_FALSE(Dialog()->lab_Uwagi->isVisibleTo(Dialog())) << "CD quality stereo: nothing";
+    Dialog()->reject();
+    ASSERT_TRUE(WaitFor([&] { return Dialog() == nullptr; }, 2));
+
+    tonarik::testing::WriteSound(folder_.Path() / "nagranie.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                 22050, 1,
+                                 tonarik::testing::MakeSignal(4 * 22050, 1, 22050, 330.0, 7));
+    Click("sb_Dodaj");
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_TRUE(Dialog()->lab_Uwagi->isVisibleTo(Dialog()));
+    const QStringList limits = Dialog()->lab_Uwagi->text().split(u'\n');
+    ASSERT_EQ(limits.size(), 2);
+    EXPECT_TRUE(limits[0].contains(QStringLiteral("11025 Hz")));
+    EXPECT_TRUE(limits[1].startsWith(QStringLiteral("Nagranie jest monofoniczne")));
+    EXPECT_TRUE(Dialog()->sb_Dodaj->isEnabled()) << "a warning, not a refusal";
+}
+
 TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     // Long enough that the encoding is still under way when "Anuluj" comes.
     tonarik::testing::WriteSound(folder_.Path() / "nagranie.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,

@@ -32,6 +32,34 @@ TEST_F(LosslessInputTest, CopiesASixteenBitRecordingSampleForSample) {
     }
 }
 
+TEST_F(LosslessInputTest, SaysWhatARecordingsFormatKeepsATestFromShowing) {
+    const struct {
+        int rate;
+        int channels;
+        std::vector<std::string> starts;  // how each limit begins
+    } cases[] = {
+        {44100, 2, {}},
+        {96000, 2, {}},
+        {48000, 1, {"Nagranie jest monofoniczne"}},
+        {22050, 2, {"Nagranie ma próbkowanie 22050 Hz: nie ma w nim dźwięków powyżej 11025 Hz"}},
+        {32000, 1, {"Nagranie ma próbkowanie 32000 Hz", "Nagranie jest monofoniczne"}},
+    };
+    for (const auto& c : cases) {
+        const auto file = folder_.Path() / ("r" + std::to_string(c.rate) + ".wav");
+        WriteSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, c.rate, c.channels,
+                   MakeSignal(c.rate / 2, c.channels, c.rate));
+        const Result<RecordingInfo> info = InspectRecording(file);
+        ASSERT_TRUE(info.Ok()) << info.Error();
+        EXPECT_EQ(info->rate, c.rate);
+        EXPECT_EQ(info->channels, c.channels);
+        const std::vector<std::string> limits = RecordingLimits(*info);
+        ASSERT_EQ(limits.size(), c.starts.size()) << c.rate << " Hz, " << c.channels;
+        for (std::size_t i = 0; i < limits.size(); ++i) {
+            EXPECT_TRUE(limits[i].starts_with(c.starts[i])) << limits[i];
+        }
+    }
+}
+
 TEST_F(LosslessInputTest, ConvertsOtherRatesAndDepthsAndTakesThirtySecondsAtMost) {
     WriteSound(folder_.Path() / "hires.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 48000, 2,
                MakeSignal(48000 * 2, 2, 48000));
