@@ -13,7 +13,7 @@ packages=(
     sox lame flac bc time
     g++-mingw-w64-x86-64-posix wine64 nsis
     dpkg-dev librsvg2-bin desktop-file-utils appstream lintian xdotool
-    libxlsxwriter-dev zlib1g-dev locales
+    libxlsxwriter-dev zlib1g-dev locales python3
 )
 
 # The tests check what a Polish desktop's decimal comma does to files the
