@@ -14,6 +14,7 @@
 #include "app/threshold_chart.h"
 #include "engine/quality_classes.h"
 #include "engine/verdict_text.h"
+#include "results/result_words.h"
 #include "results/threshold_history.h"
 #include "ui/widget_helpers.h"
 
@@ -133,20 +134,12 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
         list->setItem(row, 0, Cell(ShownTime(test.record.finished)));
         list->setItem(row, 1, Cell(QString::number(test.record.trialsPerClass)));
         list->setItem(row, 2, Cell(QString::number(test.record.playSeconds)));
-        list->setItem(row, 3,
-                      Cell(test.record.mode == TestMode::ThresholdSearch
-                               //: English: threshold search / fixed
-                               ? tr("szukanie progu")
-                               : tr("stały")));
+        list->setItem(row, 3, Cell(ModeInWords(test.record.mode)));
         list->setItem(row, 4,
                       Cell(test.verdict.heardUpTo
                                ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))
                                : QString()));
-        QStringList recordings;
-        for (const std::string& name : RecordingsOf(test.record)) {
-            recordings << QString::fromStdString(name);
-        }
-        list->setItem(row, 5, Cell(recordings.join(u", "_s)));
+        list->setItem(row, 5, Cell(RecordingsText(test.record)));
         QTableWidgetItem* verdict = Cell(sentence);
         verdict->setToolTip(ui::PlainHint(sentence));
         list->setItem(row, 6, verdict);

@@ -6,58 +6,44 @@ namespace tonarik {
 
 namespace {
 
-struct Climb {
+// What a kept search's trials come to as a climb.
+struct SearchRecord {
     bool followsPlan = true;
     bool ended = false;  // a class not shown, or every MP3 class shown
     int flacControls = 0;
 };
 
-Climb ClimbOf(const TestRecord& record) {
-    Climb climb;
+SearchRecord ReadClimb(const TestRecord& record) {
+    SearchRecord read;
     if (!record.plan) {
-        climb.followsPlan = false;
-        return climb;
+        read.followsPlan = false;
+        return read;
     }
-    int climbing = 0;
-    int trials = 0;
-    int right = 0;
+    Climb climb(*record.plan);
     for (const TrialRecord& trial : record.trials) {
         if (trial.classIndex == FlacClass) {
-            ++climb.flacControls;
+            ++read.flacControls;
             continue;
         }
-        if (climb.ended || trial.classIndex != climbing) {
-            climb.followsPlan = false;
-            return climb;
+        if (climb.Ended() || trial.classIndex != climb.Class()) {
+            read.followsPlan = false;
+            return read;
         }
-        ++trials;
-        right += trial.correct ? 1 : 0;
-        switch (record.plan->Decide(trials, right)) {
-            case ClassPlan::Outcome::Shown:
-                ++climbing;
-                trials = 0;
-                right = 0;
-                climb.ended = climbing == Mp3ClassCount;
-                break;
-            case ClassPlan::Outcome::NotShown:
-                climb.ended = true;
-                break;
-            case ClassPlan::Outcome::Undecided:
-                break;
-        }
+        climb.Record(trial.correct);
     }
-    return climb;
+    read.ended = climb.Ended();
+    return read;
 }
 
 }  // namespace
 
 bool FollowsItsPlan(const TestRecord& record) {
-    return ClimbOf(record).followsPlan;
+    return ReadClimb(record).followsPlan;
 }
 
 bool SearchEnded(const TestRecord& record) {
-    const Climb climb = ClimbOf(record);
-    return climb.followsPlan && climb.ended && climb.flacControls >= FewestFlacControls;
+    const SearchRecord read = ReadClimb(record);
+    return read.followsPlan && read.ended && read.flacControls >= FewestFlacControls;
 }
 
 TestVerdict JudgeSearch(const std::array<ClassSummary, ClassCount>& rows, const ClassPlan& plan) {

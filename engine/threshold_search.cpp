@@ -45,8 +45,26 @@ int FewestSearchSteps(const ClassPlan& plan) {
     return StepsWith(SearchTrialsBefore(plan), 0);
 }
 
+void Climb::Record(bool correct) {
+    ++trials_;
+    right_ += correct ? 1 : 0;
+    switch (plan_.Decide(trials_, right_)) {
+        case ClassPlan::Outcome::Shown:
+            ++climbing_;
+            trials_ = 0;
+            right_ = 0;
+            ended_ = climbing_ == Mp3ClassCount;
+            break;
+        case ClassPlan::Outcome::NotShown:
+            ended_ = true;
+            break;
+        case ClassPlan::Outcome::Undecided:
+            break;
+    }
+}
+
 ThresholdSearch::ThresholdSearch(ClassPlan plan, std::uint32_t seed)
-    : plan_(std::move(plan)), seed_(seed), mostSteps_(MostSearchSteps(plan_)) {
+    : climb_(std::move(plan)), seed_(seed), mostSteps_(MostSearchSteps(climb_.Plan())) {
     ChooseNext();
 }
 
@@ -54,22 +72,10 @@ AnswerOutcome ThresholdSearch::RecordAnswer(bool correct) {
     if (finished_) {
         return AnswerOutcome::Finished;
     }
-    const auto at = static_cast<std::size_t>(classIndex_);
-    ++trials_[at];
-    right_[at] += correct ? 1 : 0;
     if (classIndex_ == FlacClass) {
         ++flacControls_;
     } else {
-        switch (plan_.Decide(trials_[at], right_[at])) {
-            case ClassPlan::Outcome::Shown:
-                ++climbing_;
-                break;
-            case ClassPlan::Outcome::NotShown:
-                climbing_ = Mp3ClassCount;
-                break;
-            case ClassPlan::Outcome::Undecided:
-                break;
-        }
+        climb_.Record(correct);
     }
     const int answered = step_;
     ++step_;
@@ -82,10 +88,10 @@ AnswerOutcome ThresholdSearch::RecordAnswer(bool correct) {
 }
 
 void ThresholdSearch::ChooseNext() {
-    if (climbing_ < Mp3ClassCount) {
+    if (!climb_.Ended()) {
         const int block = (step_ - 1) / FlacBlock;
         const int place = (step_ - 1) % FlacBlock;
-        classIndex_ = place == FlacPlace(seed_, block) ? FlacClass : climbing_;
+        classIndex_ = place == FlacPlace(seed_, block) ? FlacClass : climb_.Class();
     } else if (flacControls_ < FewestFlacControls) {
         classIndex_ = FlacClass;
     } else {

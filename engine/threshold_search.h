@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/class_plan.h"
 #include "engine/quality_classes.h"
@@ -26,6 +26,29 @@ inline constexpr int FewestFlacControls = 5;
 // FLAC controls.
 [[nodiscard]] int FewestSearchSteps(const ClassPlan& plan);
 
+// The climb over the MP3 classes, answer by answer: each class takes answers
+// until its plan decides; shown moves up a class, not shown ends the climb,
+// as does the last class shown. The one rule both the running search and a
+// kept search's reader follow.
+class Climb final {
+  public:
+    explicit Climb(ClassPlan plan) : plan_(std::move(plan)) {}
+
+    // The MP3 class being tested; Mp3ClassCount once every class is shown.
+    [[nodiscard]] int Class() const { return climbing_; }
+    [[nodiscard]] bool Ended() const { return ended_; }
+    // Counts an answer in the class being tested. Precondition: !Ended().
+    void Record(bool correct);
+    [[nodiscard]] const ClassPlan& Plan() const { return plan_; }
+
+  private:
+    ClassPlan plan_;
+    int climbing_ = 0;
+    int trials_ = 0;
+    int right_ = 0;
+    bool ended_ = false;
+};
+
 // A test that looks for the listener's threshold: it climbs the MP3 classes
 // from the strongest compression, each class taking trials until its plan
 // decides, goes up a class when the class is shown and ends at the first one
@@ -47,20 +70,17 @@ class ThresholdSearch final {
     // Scores the waiting trial and moves on; Finished after the last one.
     AnswerOutcome RecordAnswer(bool correct);
 
-    [[nodiscard]] const ClassPlan& Plan() const { return plan_; }
+    [[nodiscard]] const ClassPlan& Plan() const { return climb_.Plan(); }
 
   private:
     void ChooseNext();
 
-    ClassPlan plan_;
+    Climb climb_;
     std::uint32_t seed_;
     int mostSteps_;
     int step_ = 1;
-    int climbing_ = 0;  // the MP3 class the search is testing, Mp3ClassCount when done
     int classIndex_ = 0;
     int flacControls_ = 0;
-    std::array<int, ClassCount> trials_{};
-    std::array<int, ClassCount> right_{};
     bool finished_ = false;
 };
 

@@ -84,13 +84,9 @@ QString HeaderOf(const KeptTest& test, bool justTaken) {
     if (justTaken) {
         return u"  Test zakończony - Gratuluję cierpliwości !!!"_s;
     }
-    QStringList recordings;
-    for (const std::string& name : RecordingsOf(test.record)) {
-        recordings << QString::fromStdString(name);
-    }
     //: English: Test of %1, recordings: %2
     return Tr("  Test z %1, nagrania: %2")
-        .arg(ShownTime(test.record.finished), recordings.join(u", "_s));
+        .arg(ShownTime(test.record.finished), RecordingsText(test.record));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "results/threshold_history.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace tonarik {
@@ -30,6 +32,14 @@ std::vector<std::string> RecordingsOf(const TestRecord& record) {
         }
     }
     return recordings;
+}
+
+QString RecordingsText(const TestRecord& record) {
+    QStringList names;
+    for (const std::string& name : RecordingsOf(record)) {
+        names << QString::fromStdString(name);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 }  // namespace tonarik

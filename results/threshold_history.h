@@ -25,5 +25,7 @@ struct ThresholdPoint {
 // The recordings a test played, each once, in the order it first played
 // them.
 [[nodiscard]] std::vector<std::string> RecordingsOf(const TestRecord& record);
+// The same as one line for people: "Pop, Jazz".
+[[nodiscard]] QString RecordingsText(const TestRecord& record);
 
 }  // namespace tonarik

@@ -88,7 +88,8 @@ void WriteSummary(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_form
     sheet.NextRow();
     line(u"słyszalne do"_s, test.verdict.heardUpTo ? Label(*test.verdict.heardUpTo) : QString());
     line(u"ostrzeżenie FLAC"_s, test.verdict.controlWarning ? u"tak"_s : u"nie"_s);
-    line(u"sposób"_s, record.mode == TestMode::ThresholdSearch ? u"szukanie progu"_s : u"stały"_s);
+    line(u"sposób"_s, ModeInWords(record.mode));
+    line(u"nagrania"_s, RecordingsText(record));
     line(u"rozpoczęty"_s, ShownTime(record.started));
     line(u"zakończony"_s, ShownTime(record.finished));
     sheet.Text(0,

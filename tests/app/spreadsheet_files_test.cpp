@@ -154,6 +154,9 @@ TEST(Workbook, TypesEveryCellNumbersAsNumbersAndTextNeverAsAFormula) {
     EXPECT_EQ(summary.at(u"B1"_qs).value,
               QString::fromStdString(VerdictSentence(test.verdict, ",")));
     EXPECT_EQ(summary.at(u"B2"_qs).value, u"032 kb/s"_qs);
+    EXPECT_EQ(summary.at(u"B4"_qs).value, u"stały"_qs);
+    EXPECT_EQ(summary.at(u"A5"_qs).value, u"nagrania"_qs);
+    EXPECT_EQ(summary.at(u"B5"_qs).value, u"=HYPERLINK(\"http://x\";\"y\")"_qs);
 
     const Cells classes = SheetCells(*files, 2);
     EXPECT_FALSE(classes.at(u"B2"_qs).text);
