@@ -98,9 +98,11 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     }
     // The choice is checked as the command line checks it, before any work.
     auto plan = std::make_shared<std::optional<maker::SetPlan>>();
-    const auto check = [this, plan](const RecordingChoice& choice) -> QString {
-        const maker::Result<maker::SetPlan> planned =
-            maker::PlanSampleSet({services_.samplePath, choice.name.toStdString()});
+    const auto check = [this, plan, info = *info](const RecordingChoice& choice) -> QString {
+        maker::SetRequest request{services_.samplePath, choice.name.toStdString()};
+        request.sourceRate = info.rate;
+        request.sourceChannels = info.channels;
+        const maker::Result<maker::SetPlan> planned = maker::PlanSampleSet(request);
         if (!planned) {
             return Text(planned.Error());
         }

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <thread>
 
+#include "maker/catalogue_lock.h"
 #include "samples/case_fold.h"
 #include "samples/ini_file.h"
 #include "samples/sample_catalogue.h"
@@ -33,30 +35,88 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// One line of the file: where it starts, where its text ends (before the
+// line end) and where the next begins, and in which catalogue section it
+// lies (a section named again continues the catalogue, as the reader reads it).
+struct Line {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::size_t next = 0;
+    bool inCatalogue = false;
+    bool inFirstCatalogue = false;  // where new entries go
+    bool isEntry = false;           // neither blank, a comment nor a section header
+};
+
+std::vector<Line> LinesOf(std::string_view bytes) {
+    std::vector<Line> lines;
+    bool inSection = false;
+    int sectionsSeen = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t newline = bytes.find('\n', start);
+        const std::size_t next = newline == std::string_view::npos ? bytes.size() : newline + 1;
+        std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
+        if (end > start && bytes[end - 1] == '\r') {
+            --end;
+        }
+        std::string_view line = TrimBlanks(bytes.substr(start, next - start));
+        if (start == 0 && line.starts_with("\xEF\xBB\xBF")) {
+            line.remove_prefix(3);
+        }
+        if (line.starts_with('[')) {
+            const std::string name = DecodeWindowsText(line.substr(1, line.find(']') - 1));
+            inSection = EqualsIgnoringCase(TrimBlanks(name), CatalogueSection);
+            sectionsSeen += inSection ? 1 : 0;
+            lines.push_back({start, end, next, inSection, inSection && sectionsSeen == 1, false});
+        } else {
+            lines.push_back({start, end, next, inSection, inSection && sectionsSeen == 1,
+                             !line.empty() && !line.starts_with(';')});
+        }
+        start = next;
+    }
+    return lines;
+}
+
 // Where a new entry goes: after the last entry of the first catalogue
 // section, or right after its header. Nothing when there is no such section.
 std::optional<std::size_t> InsertionPoint(std::string_view bytes) {
     std::optional<std::size_t> point;
-    bool inSection = false;
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        const std::string_view line = TrimBlanks(bytes.substr(start, next - start));
-        if (line.starts_with('[')) {
-            if (inSection) {
-                break;
-            }
-            const std::string name = DecodeWindowsText(line.substr(1, line.find(']') - 1));
-            if (EqualsIgnoringCase(TrimBlanks(name), CatalogueSection)) {
-                inSection = true;
-                point = next;
-            }
-        } else if (inSection && !line.empty() && !line.starts_with(';')) {
-            point = next;
+    for (const Line& line : LinesOf(bytes)) {
+        if (line.inFirstCatalogue && (!point || line.isEntry)) {
+            point = line.next;
         }
-        start = next;
     }
     return point;
+}
+
+// Whether a catalogue line (UTF-8 or code page 1250) names `setName`, in
+// any letter case, read as the catalogue's reader reads it.
+bool NamesSet(std::string_view line, std::string_view setName) {
+    const std::vector<IniEntry> entries =
+        IniFile::Parse("[" + std::string(CatalogueSection) + "]\n" + std::string(line))
+            .SectionEntries(CatalogueSection);
+    return entries.size() == 1 && EqualsIgnoringCase(SetNameOf(entries.front()), setName);
+}
+
+// `bytes` with every catalogue entry naming `setName` replaced by `line`, or
+// dropped with its line end when there is no `line`.
+std::string WithEntryChanged(std::string_view bytes, std::string_view setName,
+                             std::optional<std::string_view> line) {
+    std::string text;
+    std::size_t copied = 0;
+    for (const Line& at : LinesOf(bytes)) {
+        if (at.inCatalogue && at.isEntry &&
+            NamesSet(bytes.substr(at.start, at.end - at.start), setName)) {
+            text += bytes.substr(copied, at.start - copied);
+            if (line) {
+                text += *line;
+                copied = at.end;
+            } else {
+                copied = at.next;
+            }
+        }
+    }
+    text += bytes.substr(copied);
+    return text;
 }
 
 // `text` with `line` added as the catalogue's last entry (a new section at
@@ -79,12 +139,6 @@ std::string WithLine(std::string text, std::string_view line) {
     return text;
 }
 
-// `path` with `suffix` added to its name, through UTF-8 (a narrow path is
-// the ANSI code page on Windows).
-std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
-    return PathFromUtf8(PathToUtf8(path) + std::string(suffix));
-}
-
 std::string RandomTag() {
     std::random_device entropy;
     return std::to_string(entropy()) + std::to_string(entropy());
@@ -96,7 +150,7 @@ Result<> WriteReplacing(const std::filesystem::path& path, std::string_view byte
     std::string suffix = ".";
     suffix += RandomTag();
     suffix += ".tmp";
-    const std::filesystem::path temporary = WithSuffix(path, suffix);
+    const std::filesystem::path temporary = PathWithSuffix(path, suffix);
     std::error_code error;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -116,51 +170,70 @@ Result<> WriteReplacing(const std::filesystem::path& path, std::string_view byte
     return Done{};
 }
 
-// Holds the catalogue for one writer at a time, across processes: a folder
-// beside it, made only by whoever takes the lock. A lock left by a writer
-// that was killed is taken over after a minute.
-class CatalogueLock final {
-  public:
-    explicit CatalogueLock(const std::filesystem::path& configPath)
-        : path_(WithSuffix(configPath, ".lock")) {
-        using namespace std::chrono_literals;
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        std::error_code error;
-        while (!std::filesystem::create_directory(path_, error)) {
-            // The other writer's lock may vanish between the two checks
-            // inside create_directory: only something else in its place, or
-            // waiting too long, is a failure.
-            std::error_code ignored;
-            const bool blocked = error && std::filesystem::exists(path_, ignored) &&
-                                 !std::filesystem::is_directory(path_, ignored);
-            if (blocked || (error && error != std::errc::file_exists) ||
-                std::chrono::steady_clock::now() > giveUp) {
-                return;
-            }
-            const auto since = std::filesystem::last_write_time(path_, error);
-            if (!error && std::filesystem::file_time_type::clock::now() - since > 1min) {
-                std::filesystem::remove(path_, error);
-                continue;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        held_ = true;
+// The catalogue's bytes; a new catalogue's when there is no file yet.
+Result<std::string> ReadCatalogue(const std::filesystem::path& configPath) {
+    std::error_code error;
+    if (!std::filesystem::exists(configPath, error)) {
+        return "\xEF\xBB\xBF" + NewCatalogueText();
     }
-    ~CatalogueLock() {
-        if (held_) {
-            std::error_code error;
-            std::filesystem::remove(path_, error);
+    std::ifstream in(configPath, std::ios::binary);
+    if (!in) {
+        return Failure{"Nie można odczytać pliku " + PathToUtf8(configPath)};
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// `name` as a line in the encoding new lines of `bytes` are written in.
+Result<std::string> EncodedName(const std::filesystem::path& configPath, std::string_view bytes,
+                                std::string_view name) {
+    std::optional<std::string> line = EncodeText(name, NewLineEncoding(bytes));
+    if (!line) {
+        return Failure{"Nazwy \"" + std::string(name) +
+                       "\" nie da się zapisać w stronie kodowej pliku " + PathToUtf8(configPath) +
+                       ". Wybierz nazwę z polskich lub łacińskich liter."};
+    }
+    return std::move(*line);
+}
+
+// `bytes` changed by `edit`, which gets the file's text and whether that
+// text is UTF-8 of a UTF-16 file (new lines are then UTF-8 too); other files
+// are edited as they are, lines in the file's own encoding.
+Result<std::string> EditInOwnEncoding(const std::filesystem::path& configPath,
+                                      const std::string& bytes,
+                                      const std::function<std::string(std::string, bool)>& edit) {
+    const TextEncoding encoding = NewLineEncoding(bytes);
+    if (encoding != TextEncoding::Utf16Le && encoding != TextEncoding::Utf16Be) {
+        return edit(bytes, false);
+    }
+    // Edited as UTF-8 text and written back whole, which keeps the other
+    // lines only when the file is whole UTF-16 (no odd byte, no half of a
+    // pair): otherwise it is left as it is.
+    const std::string mark(encoding == TextEncoding::Utf16Le ? "\xFF\xFE" : "\xFE\xFF");
+    const std::string text = DecodeWindowsText(bytes);
+    if (mark + EncodeText(text, encoding).value_or("") != bytes) {
+        return Failure{"Plik " + PathToUtf8(configPath) +
+                       " ma uszkodzony zapis UTF-16, więc nie da się go zmienić bez utraty "
+                       "danych; zostawiono go bez zmian. Popraw go albo usuń, a program "
+                       "utworzy nowy."};
+    }
+    return mark + *EncodeText(edit(text, true), encoding);
+}
+
+bool ListsAnyCase(std::string_view bytes, std::string_view setName) {
+    for (const IniEntry& entry : IniFile::Parse(bytes).SectionEntries(CatalogueSection)) {
+        if (EqualsIgnoringCase(SetNameOf(entry), setName)) {
+            return true;
         }
     }
-    CatalogueLock(const CatalogueLock&) = delete;
-    CatalogueLock& operator=(const CatalogueLock&) = delete;
+    return false;
+}
 
-    [[nodiscard]] bool Held() const { return held_; }
-
-  private:
-    std::filesystem::path path_;
-    bool held_ = false;
-};
+std::string NotReadBack(const std::filesystem::path& configPath, std::string_view name) {
+    return "Nazwy \"" + std::string(name) + "\" program nie odczytałby z pliku " +
+           PathToUtf8(configPath) +
+           " tak, jak ją zapisano (w jednym słowie miesza litery łacińskie z innym pismem). "
+           "Wybierz inną nazwę.";
+}
 
 }  // namespace
 
@@ -192,53 +265,70 @@ Result<CatalogueChange> PlanSetInCatalogue(const std::filesystem::path& configPa
                                            std::string_view setName) {
     CatalogueChange change;
     change.setName = std::string(setName);
-    std::error_code error;
-    if (std::filesystem::exists(configPath, error)) {
-        std::ifstream in(configPath, std::ios::binary);
-        if (!in) {
-            return Failure{"Nie można odczytać pliku " + PathToUtf8(configPath)};
-        }
-        change.bytes.assign(std::istreambuf_iterator<char>(in), {});
-    } else {
-        change.bytes = "\xEF\xBB\xBF" + NewCatalogueText();
+    Result<std::string> bytes = ReadCatalogue(configPath);
+    if (!bytes) {
+        return Failure{bytes.Error()};
     }
-    if (IsListed(change.bytes, setName)) {
+    if (IsListed(*bytes, setName)) {
         change.alreadyListed = true;
+        change.bytes = std::move(*bytes);
         return change;
     }
-
-    const TextEncoding encoding = NewLineEncoding(change.bytes);
-    const std::optional<std::string> line = EncodeText(setName, encoding);
+    Result<std::string> line = EncodedName(configPath, *bytes, setName);
     if (!line) {
-        return Failure{"Nazwy \"" + std::string(setName) +
-                       "\" nie da się zapisać w stronie kodowej pliku " + PathToUtf8(configPath) +
-                       ". Wybierz nazwę z polskich lub łacińskich liter."};
+        return Failure{line.Error()};
     }
-    if (encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be) {
-        // Edited as UTF-8 text and written back whole, which keeps the other
-        // lines only when the file is whole UTF-16 (no odd byte, no half of
-        // a pair): otherwise it is left as it is.
-        const std::string mark(encoding == TextEncoding::Utf16Le ? "\xFF\xFE" : "\xFE\xFF");
-        const std::string text = DecodeWindowsText(change.bytes);
-        if (mark + EncodeText(text, encoding).value_or("") != change.bytes) {
-            return Failure{"Plik " + PathToUtf8(configPath) +
-                           " ma uszkodzony zapis UTF-16, więc nie da się go zmienić bez utraty "
-                           "danych; zostawiono go bez zmian. Popraw go albo usuń, a program "
-                           "utworzy nowy."};
-        }
-        change.bytes = mark + *EncodeText(WithLine(text, setName), encoding);
-    } else {
-        change.bytes = WithLine(change.bytes, *line);
+    Result<std::string> edited =
+        EditInOwnEncoding(configPath, *bytes, [&](std::string text, bool utf8) {
+            return WithLine(std::move(text), utf8 ? std::string(setName) : *line);
+        });
+    if (!edited) {
+        return Failure{edited.Error()};
     }
     // Never announce a set the program will not find: the new file must read
     // back with exactly this name listed.
-    if (!IsListed(change.bytes, setName)) {
-        return Failure{"Nazwy \"" + std::string(setName) + "\" program nie odczytałby z pliku " +
-                       PathToUtf8(configPath) +
-                       " tak, jak ją zapisano (w jednym słowie miesza litery łacińskie z innym "
-                       "pismem). Wybierz inną nazwę."};
+    if (!IsListed(*edited, setName)) {
+        return Failure{NotReadBack(configPath, setName)};
     }
+    change.bytes = std::move(*edited);
     return change;
+}
+
+Result<std::string> PlanEntryChange(const std::filesystem::path& configPath,
+                                    std::string_view setName,
+                                    std::optional<std::string_view> newName) {
+    Result<std::string> bytes = ReadCatalogue(configPath);
+    if (!bytes) {
+        return Failure{bytes.Error()};
+    }
+    std::optional<std::string> line;
+    if (newName) {
+        Result<std::string> encoded = EncodedName(configPath, *bytes, *newName);
+        if (!encoded) {
+            return Failure{encoded.Error()};
+        }
+        line = std::move(*encoded);
+    }
+    Result<std::string> edited =
+        EditInOwnEncoding(configPath, *bytes, [&](const std::string& text, bool utf8) {
+            if (!newName) {
+                return WithEntryChanged(text, setName, std::nullopt);
+            }
+            return WithEntryChanged(text, setName, utf8 ? std::string(*newName) : *line);
+        });
+    if (!edited) {
+        return Failure{edited.Error()};
+    }
+    const bool oldStays =
+        ListsAnyCase(*edited, setName) && !(newName && EqualsIgnoringCase(*newName, setName));
+    if (oldStays || (newName && !IsListed(*edited, *newName))) {
+        return Failure{NotReadBack(configPath, newName.value_or(setName))};
+    }
+    return edited;
+}
+
+Result<> ReplaceCatalogue(const std::filesystem::path& configPath, std::string_view bytes) {
+    return WriteReplacing(configPath, bytes);
 }
 
 Result<> ApplyCatalogueChange(const std::filesystem::path& configPath,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,19 @@ struct CatalogueChange {
 // file is replaced in one step, so it is never seen half written.
 [[nodiscard]] Result<> AddSetToCatalogue(const std::filesystem::path& configPath,
                                          std::string_view setName);
+
+// What the catalogue `configPath` becomes with every entry naming `setName`
+// (in any letter case) renamed to `newName`, or dropped when there is no
+// `newName`, without writing anything. Every other line stays as it was.
+// Refuses what `PlanSetInCatalogue` refuses of a new name, and a file that
+// would not read back as meant. To be planned and written under the
+// catalogue's lock.
+[[nodiscard]] Result<std::string> PlanEntryChange(const std::filesystem::path& configPath,
+                                                  std::string_view setName,
+                                                  std::optional<std::string_view> newName);
+
+// Replaces the catalogue by `bytes` in one step.
+[[nodiscard]] Result<> ReplaceCatalogue(const std::filesystem::path& configPath,
+                                        std::string_view bytes);
 
 }  // namespace tonarik::maker

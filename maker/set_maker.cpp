@@ -17,7 +17,9 @@
 #include "maker/catalogue_editor.h"
 #include "maker/memory_sound_file.h"
 #include "maker/mp3_encoder.h"
+#include "maker/set_folder.h"
 #include "maker/set_name.h"
+#include "maker/set_origin.h"
 #include "samples/case_fold.h"
 #include "samples/composed_form.h"
 #include "samples/utf8_path.h"
@@ -30,68 +32,6 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
-}
-
-std::filesystem::path HiddenSibling(const std::filesystem::path& folder, const std::string& name,
-                                    const char* purpose) {
-    std::random_device entropy;
-    return folder / PathFromUtf8("." + name + "." + purpose + "-" + std::to_string(entropy()));
-}
-
-// The entry of `folder` named `name` without regard to case (an exact match
-// first), if there is one.
-std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
-                                                      const std::string& name) {
-    std::error_code error;
-    const std::filesystem::path exact = folder / PathFromUtf8(name);
-    if (std::filesystem::exists(exact, error)) {
-        return exact;
-    }
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (EqualsIgnoringCase(PathToUtf8(it->path().filename()), name)) {
-            return it->path();
-        }
-    }
-    return std::nullopt;
-}
-
-// The hidden folders a maker works in, named by HiddenSibling:
-// ".<name>.<purpose>-<digits>".
-bool IsStagingName(const std::string& name) {
-    const std::size_t dot = name.rfind('.');
-    if (!name.starts_with('.') || dot == 0 || dot == std::string::npos) {
-        return false;
-    }
-    const std::string tail = name.substr(dot + 1);
-    for (const std::string_view purpose : {"new-", "old-", "probe-"}) {
-        if (tail.starts_with(purpose) && tail.size() > purpose.size() &&
-            tail.find_first_not_of("0123456789", purpose.size()) == std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Removes what a maker that was killed left in `folder`; a folder touched
-// within the hour may be another maker's at work and stays.
-void RemoveAbandonedStaging(const std::filesystem::path& folder) {
-    using namespace std::chrono_literals;
-    std::error_code error;
-    std::vector<std::filesystem::path> abandoned;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        std::error_code ignored;
-        const auto touched = it->last_write_time(ignored);
-        if (!ignored && it->is_directory(ignored) &&
-            IsStagingName(PathToUtf8(it->path().filename())) &&
-            std::filesystem::file_time_type::clock::now() - touched > 1h) {
-            abandoned.push_back(it->path());
-        }
-    }
-    for (const std::filesystem::path& path : abandoned) {
-        std::filesystem::remove_all(path, error);
-    }
 }
 
 struct Encoding {
@@ -219,6 +159,11 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
     guarded([&] {
         write("wav.wav", EncodeSoundFile(reference, SF_FORMAT_WAV | SF_FORMAT_PCM_16, cancelled));
     });
+    if (request.sourceRate > 0) {
+        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        write(std::string(SetOriginFile),
+              SetOriginText({request.sourceRate, request.sourceChannels, now, request.shipped}));
+    }
     std::vector<Encoding> encodings;
     for (int i = 0; i < ClassCount; ++i) {
         const std::string file(ClassFiles[static_cast<std::size_t>(i)]);

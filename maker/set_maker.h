@@ -18,6 +18,11 @@ struct SetRequest {
     // How the caller offers replacing, added to the refusal of a name in
     // use ("albo użyj opcji --zastap").
     std::string replaceHint{};
+    // Kept beside the set's files (see SetOrigin) when the recording's rate
+    // is given.
+    int sourceRate = 0;
+    int sourceChannels = 0;
+    bool shipped = false;
 };
 
 struct SetProgress {

@@ -76,12 +76,19 @@ class SampleCatalogue final {
     [[nodiscard]] std::optional<std::filesystem::path> SetFile(std::string_view setName,
                                                                std::string_view file) const;
 
+    // The folder of the set `setName`, in the letter case found on disk (as
+    // given where nothing is there).
+    [[nodiscard]] std::filesystem::path SetFolder(std::string_view setName) const;
+    // The samples folder whose catalogue lists `setName`.
+    [[nodiscard]] const std::filesystem::path& SamplesFolderOf(std::string_view setName) const {
+        return RootOf(std::string(setName)).path;
+    }
+
     void Clear() { sampleSets_.clear(); }
 
     static constexpr int MaxCandidates = 500;
 
   private:
-    [[nodiscard]] std::filesystem::path SetFolder(std::string_view setName) const;
     [[nodiscard]] bool SetFolderExists(const std::string& setName) const;
     struct Located {
         std::filesystem::path path;  // as written on disk, or as asked for

@@ -11,4 +11,8 @@ std::string PathToUtf8(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+std::filesystem::path PathWithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    return PathFromUtf8(PathToUtf8(path) + std::string(suffix));
+}
+
 }  // namespace tonarik

@@ -12,4 +12,8 @@ namespace tonarik {
 // A path as UTF-8 text.
 [[nodiscard]] std::string PathToUtf8(const std::filesystem::path& path);
 
+// `path` with `suffix` added to its last name ("config.ini" + ".lock").
+[[nodiscard]] std::filesystem::path PathWithSuffix(const std::filesystem::path& path,
+                                                   std::string_view suffix);
+
 }  // namespace tonarik

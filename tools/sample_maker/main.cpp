@@ -135,9 +135,17 @@ int main(int argc, char** argv) {
             ? arguments->name.value_or("Demo")
             : arguments->name.value_or(maker::DefaultSetName(PathFromUtf8(*arguments->input)));
     const ProgramLayout layout = Layout();
-    const maker::SetRequest request{
+    maker::SetRequest request{
         arguments->folder ? PathFromUtf8(*arguments->folder) : layout.userSamples, name,
         arguments->replace, " albo użyj opcji --zastap, aby zastąpić go nowym"};
+    if (arguments->demo) {
+        request.sourceRate = maker::SetRate;
+        request.sourceChannels = 2;
+        request.shipped = true;
+    } else if (const auto info = maker::InspectRecording(PathFromUtf8(*arguments->input))) {
+        request.sourceRate = info->rate;
+        request.sourceChannels = info->channels;
+    }
     // Everything that can refuse the set is asked before any sound is decoded.
     const maker::Result<maker::SetPlan> plan = maker::PlanSampleSet(request);
     if (!plan) {
