@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <algorithm>
 
 #include "engine/quality_classes.h"
 #include "engine/test_sequence.h"
@@ -188,6 +189,29 @@ std::optional<QByteArray> ReadSmallRegularFile(const QString& path) {
 std::optional<InProgressTest> ReadInProgress(const QByteArray& bytes) {
     std::optional<ReadResult> read = Read(bytes);
     return read ? std::optional(std::move(read->test)) : std::nullopt;
+}
+
+std::vector<std::string> SetsInProgress(const QString& folder) {
+    std::vector<std::string> sets;
+    const auto add = [&sets](const std::string& set) {
+        if (std::ranges::find(sets, set) == sets.end()) {
+            sets.push_back(set);
+        }
+    };
+    for (const QString& name : QDir(folder).entryList({u"tonarik-*.jsonl"_s}, QDir::Files)) {
+        const std::optional<QByteArray> bytes = ReadSmallRegularFile(folder + u'/' + name);
+        const std::optional<InProgressTest> test = bytes ? ReadInProgress(*bytes) : std::nullopt;
+        if (!test) {
+            continue;
+        }
+        if (test->record.recording) {
+            add(*test->record.recording);
+        }
+        for (const TrialRecord& trial : test->record.trials) {
+            add(trial.set);
+        }
+    }
+    return sets;
 }
 
 InProgressFile::~InProgressFile() = default;

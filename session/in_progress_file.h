@@ -82,4 +82,9 @@ class InProgressFile final {
 // are passed over.
 [[nodiscard]] std::optional<InProgressTest> ReadInProgress(const QByteArray& bytes);
 
+// The sets the tests in progress in `folder` have played or are kept to,
+// whether a running program holds them or they wait to be taken up: renaming
+// or removing one would leave such a test unable to go on as it began.
+[[nodiscard]] std::vector<std::string> SetsInProgress(const QString& folder);
+
 }  // namespace tonarik::session

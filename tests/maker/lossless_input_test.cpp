@@ -45,10 +45,7 @@ TEST_F(LosslessInputTest, SaysWhatARecordingsFormatKeepsATestFromShowing) {
         {32000, 1, {"Nagranie ma próbkowanie 32000 Hz", "Nagranie jest monofoniczne"}},
     };
     for (const auto& c : cases) {
-        // Built in steps: GCC 12's -Wrestrict misfires on "literal" + std::string&&.
-        std::string name = "r";
-        name += std::to_string(c.rate);
-        const auto file = folder_.Path() / (name + ".wav");
+        const auto file = folder_.Path() / ("r" + std::to_string(c.rate) + ".wav");
         WriteSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, c.rate, c.channels,
                    MakeSignal(c.rate / 2, c.channels, c.rate));
         const Result<RecordingInfo> info = InspectRecording(file);

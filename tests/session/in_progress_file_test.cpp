@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 
@@ -112,6 +114,25 @@ TEST_F(InProgressFileTest, RemovesATestWithoutAnswersAndLeavesForeignFilesAlone)
     EXPECT_TRUE(InProgressFile::TakeUnheld(folder).empty());
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files),
               QStringList{QStringLiteral("tonarik-obcy.jsonl")});
+}
+
+TEST_F(InProgressFileTest, NamesTheSetsTestsInProgressPlayedOrAreKeptTo) {
+    const QString folder = InProgressFolder(folder_.Path());
+    EXPECT_TRUE(SetsInProgress(folder).empty()) << "no test in progress";
+    {
+        // Held by a running test: read all the same.
+        SessionOver over(folder_.Path());
+        TestSettings jazzOnly = SmallTest;
+        jazzOnly.recording = "Jazz";
+        over.session.Begin(jazzOnly, 77, "test", Started);
+        AnswerRight(over.session, 2);
+        EXPECT_EQ(SetsInProgress(folder), std::vector<std::string>{"Jazz"});
+        over.session.Suspend();
+    }
+    LeaveTestAfter(12);  // every set of the catalogue played
+    std::vector<std::string> sets = SetsInProgress(folder);
+    std::ranges::sort(sets);
+    EXPECT_EQ(sets, (std::vector<std::string>{"Jazz", "Pop"}));
 }
 
 }  // namespace
