@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSettings>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -61,7 +61,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)),
-      catalogue_(services_.sampleFolders),
+      catalogue_(services_.layout.SampleFolders()),
       session_(
           catalogue_, *services_.audio,
           {services_.resultsFolder, session::InProgressFolderBeside(services_.resultsFolder)}) {
@@ -86,7 +86,8 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     ts_Start->Label4->setToolTip(ui::PlainHint(
         u"Własne próbki dodasz przyciskiem „Dodaj nagranie…” albo programem tonarik-zestaw. "
         u"Trafiają do folderu:\n"_s +
-        QDir::toNativeSeparators(QString::fromStdString(PathToUtf8(services_.samplePath)))));
+        QDir::toNativeSeparators(
+            QString::fromStdString(PathToUtf8(services_.layout.userSamples)))));
 
     // Only the two bars and the check boxes take part in the tab order, and
     // Enter on any of them starts the test.
@@ -94,6 +95,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     setTabOrder(ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki);
     setTabOrder(ts_Start->cb_Powtorki, ts_Start->cb_SzukajProgu);
     setTabOrder(ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania);
+    setTabOrder(ts_Start->cb_Nagrania, ts_Start->sb_Nagrania);
     for (QWidget* control : {static_cast<QWidget*>(ts_Start->sbar_IleProbek),
                              static_cast<QWidget*>(ts_Start->sbar_CzasUtworu),
                              static_cast<QWidget*>(ts_Start->cb_Powtorki),
@@ -110,6 +112,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
         }
     });
     connect(ts_Start->cb_SzukajProgu, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
+    connect(ts_Start->sb_Nagrania, &QToolButton::clicked, this, &Tf_MainForm::sb_NagraniaClick);
 
     connect(ts_Start->sbar_IleProbek, &QScrollBar::valueChanged, this,
             &Tf_MainForm::sbar_IleProbekScroll);
@@ -291,6 +294,20 @@ void Tf_MainForm::ListRecordings() {
                                ? services_.installRecord->value(ChosenRecordingKey).toString()
                                : QString();
     ts_Start->ListRecordings(catalogue_.SampleSets(), chosen);
+}
+
+void Tf_MainForm::RecordingRenamed(const QString& from, const QString& to) {
+    // A renamed set stays chosen under its new name; a removed one leaves
+    // the choice to all recordings.
+    if (services_.installRecord != nullptr &&
+        services_.installRecord->value(ChosenRecordingKey).toString() == from) {
+        if (to.isEmpty()) {
+            services_.installRecord->remove(ChosenRecordingKey);
+        } else {
+            services_.installRecord->setValue(ChosenRecordingKey, to);
+        }
+    }
+    ReloadCatalogue();
 }
 
 void Tf_MainForm::UpdateEstimate() {

@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/test_sequence.h"
 #include "results/kept_test.h"
+#include "samples/program_layout.h"
 #include "samples/sample_catalogue.h"
 #include "session/test_session.h"
 
@@ -49,10 +50,8 @@ class Tf_MainForm final : public QWidget {
     // What the window works with; the entry passes the real ones, tests
     // their own.
     struct Services {
-        // The samples folders read as one catalogue (the user's first), and
-        // the one new sets are made in.
-        std::vector<std::filesystem::path> sampleFolders;
-        std::filesystem::path samplePath;
+        // Where the sets are read from and new ones made.
+        ProgramLayout layout;
         QString executablePath;
         QSettings* installRecord = nullptr;  // where the installation is recorded
         audio::AudioEngine* audio = nullptr;
@@ -140,6 +139,11 @@ class Tf_MainForm final : public QWidget {
     void sb_WynikiClick();
     void sb_ZapiszClick();
     void sb_DodajClick();
+    void sb_NagraniaClick();
+    // The catalogue read again after sets were made, renamed or removed.
+    void ReloadCatalogue();
+    // The set `from` is now named `to`, or gone when `to` is empty.
+    void RecordingRenamed(const QString& from, const QString& to);
     // Says so (once) when no set can be written into the samples folder.
     bool SamplesFolderWritable();
     // The options dialog for `path`, the folder being writable.

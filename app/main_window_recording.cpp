@@ -10,12 +10,12 @@
 #include <QMimeData>
 #include <QToolButton>
 
-#include <QComboBox>
 #include "app/add_recording_dialog.h"
 
 #include "app/main_window.h"
 #include "app/recording_job.h"
 #include "app/recording_progress.h"
+#include "app/recordings_dialog.h"
 #include "app/settings_page.h"
 #include "maker/set_maker.h"
 #include "samples/sample_catalogue.h"
@@ -38,7 +38,8 @@ std::filesystem::path PathOf(const QString& path) {
 }  // namespace
 
 bool Tf_MainForm::SamplesFolderWritable() {
-    const maker::Result<> writable = maker::CheckSamplesFolderWritable(services_.samplePath);
+    const maker::Result<> writable =
+        maker::CheckSamplesFolderWritable(services_.layout.userSamples);
     if (!writable) {
         ShowError(u"BŁĄD !!!"_s, Text(writable.Error()));
     }
@@ -99,7 +100,7 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     // The choice is checked as the command line checks it, before any work.
     auto plan = std::make_shared<std::optional<maker::SetPlan>>();
     const auto check = [this, plan, info = *info](const RecordingChoice& choice) -> QString {
-        maker::SetRequest request{services_.samplePath, choice.name.toStdString()};
+        maker::SetRequest request{services_.layout.userSamples, choice.name.toStdString()};
         request.sourceRate = info.rate;
         request.sourceChannels = info.channels;
         const maker::Result<maker::SetPlan> planned = maker::PlanSampleSet(request);
@@ -166,14 +167,12 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
         }
         return;
     }
-    // The new set joins the running program's catalogue as start-up reads it.
-    catalogue_.Clear();
-    (void)catalogue_.LoadSampleConfig();
-    ListRecordings();
+    ReloadCatalogue();
     QString text = u"Dodano zestaw „"_s + name + u"” ("_s + Text(maker::PolishSeconds(seconds)) +
                    u" s). Następny test może go wylosować."_s;
-    for (const std::filesystem::path& folder : services_.sampleFolders) {
-        if (folder != services_.samplePath && CatalogueListsSet(folder, name.toStdString())) {
+    for (const std::filesystem::path& folder : services_.layout.SampleFolders()) {
+        if (folder != services_.layout.userSamples &&
+            CatalogueListsSet(folder, name.toStdString())) {
             text +=
                 u"\n\nZestaw o tej nazwie jest też wśród zestawów dołączonych do programu; "
                 u"testy będą używać Twojego."_s;
@@ -194,6 +193,28 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
             Q_EMIT ts_Start->cb_Nagrania->activated(at);
         }
     }
+}
+
+void Tf_MainForm::ReloadCatalogue() {
+    // As start-up reads it.
+    catalogue_.Clear();
+    (void)catalogue_.LoadSampleConfig();
+    ListRecordings();
+}
+
+void Tf_MainForm::sb_NagraniaClick() {
+    // Sets change only from the settings page, and not while one is made.
+    if (!ButtonsFor(situation_).add || job_ != nullptr) {
+        return;
+    }
+    auto* dialog = new RecordingsDialog(services_.layout,
+                                        session::InProgressFolderBeside(services_.resultsFolder),
+                                        *services_.messages, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &RecordingsDialog::SetRenamed, this, &Tf_MainForm::RecordingRenamed);
+    connect(dialog, &RecordingsDialog::SetRemoved, this,
+            [this](const QString& name) { RecordingRenamed(name, {}); });
+    dialog->open();
 }
 
 }  // namespace tonarik::app

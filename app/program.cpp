@@ -55,8 +55,7 @@ Program::Program(ProgramOptions options)
             : std::make_unique<QSettings>(options.installRecordFile, QSettings::IniFormat);
 
     Tf_MainForm::Services services;
-    services.sampleFolders = layout.SampleFolders();
-    services.samplePath = layout.userSamples;
+    services.layout = layout;
     services.executablePath = QDir::toNativeSeparators(options.executablePath.isEmpty()
                                                            ? QCoreApplication::applicationFilePath()
                                                            : options.executablePath);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "engine/test_sequence.h"
 #include "engine/verdict.h"
@@ -104,13 +105,20 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     lab_Nagrania = Named(new QLabel(tr("&Nagrania:"), GroupBox2), u"lab_Nagrania"_s);
     lab_Nagrania->setGeometry(8, 41, 60, 17);
     cb_Nagrania = Named(new QComboBox(GroupBox2), u"cb_Nagrania"_s);
-    cb_Nagrania->setGeometry(70, 39, 170, 20);
+    cb_Nagrania->setGeometry(70, 39, 146, 20);
     //: English: The recordings the test plays: all of them, each trial drawing one at random, or
     //: only the one chosen. (Alt+N)
     cb_Nagrania->setToolTip(
         tr("Nagrania, które gra test: wszystkie (każda próba losuje jedno) "
            "albo tylko wybrane. (Alt+N)"));
     lab_Nagrania->setBuddy(cb_Nagrania);
+    sb_Nagrania = Named(new QToolButton(GroupBox2), u"sb_Nagrania"_s);
+    sb_Nagrania->setText(u"…"_s);
+    sb_Nagrania->setGeometry(220, 39, 24, 20);
+    //: English: Recordings… : every set with its length and source; rename or remove your own
+    sb_Nagrania->setToolTip(
+        tr("Nagrania…: wszystkie zestawy z długością i źródłem; zmiana nazwy i usuwanie własnych"));
+    sb_Nagrania->setAccessibleName(tr("Nagrania…"));
     Label3 = Named(new QLabel(GroupBox2), u"Label3"_s);
     Label3->setText(
         u"Określ czas odgrywania próbki i wzorca czyli podaj jak długo program będzie odtwarzał "

@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QToolButton;
 class QScrollBar;
 
 namespace tonarik::app {
@@ -33,7 +34,8 @@ class SettingsPage final : public QWidget {
     QScrollBar* sbar_CzasUtworu;
     QLabel* lab_CzasUtworu;
     QLabel* lab_Nagrania;
-    QComboBox* cb_Nagrania;  // all recordings (first), or one by name
+    QComboBox* cb_Nagrania;    // all recordings (first), or one by name
+    QToolButton* sb_Nagrania;  // the list of sets, to rename or remove them
     QLabel* Label3;
     QGroupBox* GroupBox3;
     QLabel* lab_Czas;
