@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "app/excerpt_preview.h"
 #include "maker/lossless_input.h"
 #include "ui/widget_helpers.h"
 
@@ -34,8 +36,14 @@ QDoubleSpinBox* SecondsBox(QWidget* parent, const QString& name, double maximum,
 }  // namespace
 
 AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double recordingSeconds,
-                                       const QStringList& limits, Check check, QWidget* parent)
-    : QDialog(parent), check_(std::move(check)) {
+                                       const QStringList& limits, Check check,
+                                       ExcerptPreview* preview, QWidget* parent)
+    : QDialog(parent),
+      check_(std::move(check)),
+      preview_(preview),
+      limits_(limits),
+      choose_(new QTimer(this)) {
+    preview_->setParent(this);
     setObjectName(u"AddRecordingDialog"_s);
     setWindowTitle(u"Nowy zestaw próbek"_s);
     auto* layout = new QVBoxLayout(this);
@@ -47,11 +55,11 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
                           QLocale().toString(recordingSeconds, 'f', 1) +
                           u" s"_s);  // as the boxes below
     layout->addWidget(lab_Nagranie);
-    lab_Uwagi = Named(new QLabel(limits.join(u'\n'), this), u"lab_Uwagi"_s);
+    lab_Uwagi = Named(new QLabel(this), u"lab_Uwagi"_s);
     lab_Uwagi->setTextFormat(Qt::PlainText);
     lab_Uwagi->setWordWrap(true);
     ui::SetTextColour(lab_Uwagi, QColor(176, 96, 0));
-    lab_Uwagi->setVisible(!limits.isEmpty());
+    ShowRemarks();
     layout->addWidget(lab_Uwagi);
 
     auto* form = new QFormLayout;
@@ -72,6 +80,13 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     layout->addWidget(lab_Blad);
 
     auto* buttons = new QDialogButtonBox(this);
+    //: English: &Listen
+    sb_Odsluchaj = buttons->addButton(tr("&Odsłuchaj"), QDialogButtonBox::ActionRole);
+    sb_Odsluchaj->setObjectName(u"sb_Odsluchaj"_s);
+    //: English: Plays the excerpt as the set will hold it, through the program's output.
+    sb_Odsluchaj->setToolTip(
+        tr("Odtwarza fragment tak, jak zapisze go zestaw, przez wyjście "
+           "dźwięku programu."));
     sb_Dodaj = buttons->addButton(u"Dodaj"_s, QDialogButtonBox::AcceptRole);
     sb_Dodaj->setObjectName(u"sb_Dodaj"_s);
     buttons->addButton(u"Anuluj"_s, QDialogButtonBox::RejectRole);
@@ -79,6 +94,57 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     connect(buttons, &QDialogButtonBox::accepted, this, &AddRecordingDialog::TryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setMinimumWidth(360);
+
+    choose_->setSingleShot(true);
+    choose_->setInterval(300);
+    connect(choose_, &QTimer::timeout, this,
+            [this] { preview_->Choose(se_Start->value(), se_Dlugosc->value()); });
+    for (QDoubleSpinBox* box : {se_Start, se_Dlugosc}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            quiet_.clear();
+            ShowRemarks();
+            choose_->start();
+        });
+    }
+    connect(sb_Odsluchaj, &QPushButton::clicked, this, [this] {
+        if (preview_->Playing()) {
+            preview_->Stop();
+        } else {
+            if (choose_->isActive()) {  // the boxes changed just now
+                choose_->stop();
+                preview_->Choose(se_Start->value(), se_Dlugosc->value());
+            }
+            preview_->Play();
+        }
+        //: English: &Stop
+        sb_Odsluchaj->setText(preview_->Playing() ? tr("&Zatrzymaj") : tr("&Odsłuchaj"));
+    });
+    connect(preview_, &ExcerptPreview::Stopped, this,
+            [this] { sb_Odsluchaj->setText(tr("&Odsłuchaj")); });
+    connect(preview_, &ExcerptPreview::Decoded, this, [this](double peakDbfs) {
+        quiet_ = QString::fromStdString(maker::QuietExcerptLimit(peakDbfs).value_or(std::string()));
+        ShowRemarks();
+    });
+    connect(preview_, &ExcerptPreview::Failed, this, [this](const QString& why) {
+        sb_Odsluchaj->setText(tr("&Odsłuchaj"));
+        lab_Blad->setText(why);
+        lab_Blad->show();
+    });
+    preview_->Choose(se_Start->value(), se_Dlugosc->value());
+}
+
+void AddRecordingDialog::ShowRemarks() {
+    QStringList remarks = limits_;
+    if (!quiet_.isEmpty()) {
+        remarks << quiet_;
+    }
+    lab_Uwagi->setText(remarks.join(u'\n'));
+    lab_Uwagi->setVisible(!remarks.isEmpty());
+}
+
+void AddRecordingDialog::done(int result) {
+    preview_->Stop();
+    QDialog::done(result);
 }
 
 RecordingChoice AddRecordingDialog::Choice() const {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -32,6 +33,7 @@ struct SetPlan;
 namespace tonarik::app {
 
 class ButtonBar;
+class ExcerptPreview;
 class RecordingJob;
 struct RecordingChoice;
 class ResultsPage;
@@ -197,6 +199,8 @@ class Tf_MainForm final : public QWidget {
     QElapsedTimer sinceSlotB_;  // the answer's time counts from the end of slot B
     std::optional<KeptTest> shownTest_;
     RecordingJob* job_ = nullptr;
+    // The add dialog's excerpt player, while the dialog is open.
+    QPointer<ExcerptPreview> preview_;
     bool shown_ = false;
     bool closed_ = false;
     bool ending_ = false;  // closing without asking

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/add_recording_dialog.h"
+#include "app/excerpt_preview.h"
 
 #include "app/main_window.h"
 #include "app/recording_job.h"
@@ -117,8 +118,12 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     for (const std::string& limit : maker::RecordingLimits(*info)) {
         limits << Text(limit);
     }
-    auto* dialog =
-        new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, limits, check, this);
+    // The dialog plays its excerpt through the program's output; the
+    // engine's events reach it from here.
+    auto* preview = new ExcerptPreview(PathOf(path), *services_.audio);
+    preview_ = preview;
+    auto* dialog = new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, limits, check,
+                                          preview, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->ed_Nazwa->setText(Text(maker::DefaultSetName(PathOf(path))));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, plan] {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/clickable_image.h"
+#include "app/excerpt_preview.h"
 #include "app/main_window.h"
 #include "app/results_page.h"
 #include "app/settings_page.h"
@@ -100,8 +101,11 @@ void Tf_MainForm::OnAudioEvents() {
     if (closed_) {
         return;
     }
-    for (const audio::PlaybackEvent& event :
-         session_.Player().Interpret(services_.audio->TakeEvents())) {
+    const std::vector<audio::TimelineEvent> events = services_.audio->TakeEvents();
+    if (preview_ != nullptr) {
+        preview_->OnEngineEvents(events);
+    }
+    for (const audio::PlaybackEvent& event : session_.Player().Interpret(events)) {
         switch (event.kind) {
             case audio::PlaybackEventKind::SlotStarted:
             case audio::PlaybackEventKind::SlotEnded: {

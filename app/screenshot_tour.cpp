@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +205,18 @@ int main(int argc, char** argv) {
         }
         WaitFor([&] { return window.Job() == nullptr; }, 60000);
     }
+
+    // The recordings: one chosen for the test, and the list of every set.
+    QComboBox* recordings = window.ts_Start->cb_Nagrania;
+    recordings->setCurrentIndex(recordings->findData(QStringLiteral("Moje nagranie")));
+    Save(window, QStringLiteral("20-settings-recording-chosen.png"));
+    window.ts_Start->sb_Nagrania->click();
+    if (auto* list = window.findChild<QDialog*>(QStringLiteral("RecordingsDialog"))) {
+        WaitFor([] { return false; }, 300);
+        Save(*list, QStringLiteral("21-recordings.png"));
+        list->close();
+    }
+    recordings->setCurrentIndex(0);
 
     window.ts_Start->sbar_IleProbek->setValue(3);
     window.ts_Start->sbar_CzasUtworu->setValue(2);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "audio/frame_decoder.h"
@@ -84,6 +86,31 @@ std::vector<std::string> RecordingLimits(const RecordingInfo& info) {
             "różnic w obrazie stereo.");
     }
     return limits;
+}
+
+double PeakDbfs(const Excerpt& excerpt) {
+    int peak = 0;
+    for (const std::int16_t sample : excerpt.pcm.samples) {
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    if (peak == 0) {
+        return -std::numeric_limits<double>::infinity();
+    }
+    return 20.0 * std::log10(peak / 32768.0) - excerpt.gainDecibels;
+}
+
+std::optional<std::string> QuietExcerptLimit(double peakDbfs) {
+    if (peakDbfs >= QuietPeakDbfs) {
+        return std::nullopt;
+    }
+    if (std::isinf(peakDbfs)) {
+        return "Fragment jest cichy: nie ma w nim żadnego dźwięku, więc test z tym zestawem nie "
+               "pokaże żadnych różnic.";
+    }
+    return "Fragment jest cichy: najgłośniej ma \u2212" + PolishSeconds(-peakDbfs) +
+           " dBFS (poniżej \u221230 dBFS). Przy głośności ustawionej na zwykłą muzykę "
+           "zniekształcenia kompresji są w nim bliskie progu słyszenia, więc test z tym zestawem "
+           "może nie pokazać różnic, które słychać w głośniejszym nagraniu.";
 }
 
 std::optional<std::string> ExcerptLengthProblem(double seconds) {

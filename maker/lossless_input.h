@@ -63,6 +63,21 @@ struct RecordingInfo {
                                                   const ExcerptRequest& request,
                                                   const CancelCheck& cancelled = {});
 
+// Below this peak an excerpt is quiet: played at a listening level set for
+// ordinary music, what compression changes in it lies close to the threshold
+// of hearing.
+inline constexpr double QuietPeakDbfs = -30.0;
+
+// The loudest sample of the recording within the excerpt, in dB of full
+// scale, as the recording has it (before any lowering by the conversion);
+// minus infinity for silence.
+[[nodiscard]] double PeakDbfs(const Excerpt& excerpt);
+
+// What a quiet excerpt keeps a test of its set from showing, in Polish; none
+// for an excerpt that peaks at QuietPeakDbfs or above. The set is made all
+// the same.
+[[nodiscard]] std::optional<std::string> QuietExcerptLimit(double peakDbfs);
+
 // Why a length cannot be an excerpt's, or nothing when it can.
 [[nodiscard]] std::optional<std::string> ExcerptLengthProblem(double seconds);
 

@@ -15,13 +15,19 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 
 #include "app/add_recording_dialog.h"
+#include "app/excerpt_preview.h"
 #include "app/recording_job.h"
 #include "app/recording_progress.h"
 #include "app/settings_page.h"
@@ -129,25 +135,91 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     EXPECT_EQ(drawn, 30);
 }
 
-TEST_F(AddRecordingTest, WarnsBeforeMakingASetOfAMonoLowRateRecording) {
+TEST_F(AddRecordingTest, WarnsBeforeMakingASetOfAMonoLowRateOrQuietRecording) {
     Start();
     Click("sb_Dodaj");
     ASSERT_NE(Dialog(), nullptr);
+    QSignalSpy loudDecoded(Dialog()->findChild<ExcerptPreview*>(), &ExcerptPreview::Decoded);
+    ASSERT_TRUE(WaitFor([&] { return !loudDecoded.isEmpty(); }, 10));
     EXPECT_FALSE(Dialog()->lab_Uwagi->isVisibleTo(Dialog())) << "CD quality stereo: nothing";
     Dialog()->reject();
     ASSERT_TRUE(WaitFor([&] { return Dialog() == nullptr; }, 2));
 
+    // Mono, 22050 Hz, and 40 dB under full scale at its loudest.
+    std::vector<float> quiet = tonarik::testing::MakeSignal(4 * 22050, 1, 22050, 330.0, 7);
+    const float peak = std::ranges::max(quiet, {}, [](float x) { return std::abs(x); });
+    for (float& sample : quiet) {
+        sample *= 0.01f / std::abs(peak);
+    }
     tonarik::testing::WriteSound(folder_.Path() / "nagranie.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
-                                 22050, 1,
-                                 tonarik::testing::MakeSignal(4 * 22050, 1, 22050, 330.0, 7));
+                                 22050, 1, quiet);
     Click("sb_Dodaj");
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_TRUE(Dialog()->lab_Uwagi->isVisibleTo(Dialog()));
-    const QStringList limits = Dialog()->lab_Uwagi->text().split(u'\n');
-    ASSERT_EQ(limits.size(), 2);
+    QStringList limits = Dialog()->lab_Uwagi->text().split(u'\n');
+    ASSERT_EQ(limits.size(), 2) << "the format's limits, at once";
     EXPECT_TRUE(limits[0].contains(QStringLiteral("11025 Hz")));
     EXPECT_TRUE(limits[1].startsWith(QStringLiteral("Nagranie jest monofoniczne")));
+    ASSERT_TRUE(WaitFor([&] { return Dialog()->lab_Uwagi->text().count(u'\n') == 2; }, 10))
+        << "the excerpt's loudness, once it is decoded";
+    limits = Dialog()->lab_Uwagi->text().split(u'\n');
+    // About -40 dB: resampling to 44100 Hz moves the peak a little.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fragment jest cichy: najgłośniej ma "
+                                                  "\u2212(3[89]|40),\\d dBFS \\(poniżej"))
+                    .match(limits[2])
+                    .hasMatch())
+        << limits[2].toUtf8().toStdString();
     EXPECT_TRUE(Dialog()->sb_Dodaj->isEnabled()) << "a warning, not a refusal";
+}
+
+// What the listener hears before making the set is the set's reference:
+// the chosen second and a half of the recording, sample for sample.
+TEST_F(AddRecordingTest, PlaysExactlyTheChosenExcerptThroughTheProgramsOutputAndStopsWhenAsked) {
+    Tf_MainForm& window = Start();
+    Click("sb_Dodaj");
+    AddRecordingDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* preview = dialog->findChild<ExcerptPreview*>();
+    ASSERT_NE(preview, nullptr);
+    QSignalSpy started(preview, &ExcerptPreview::Started);
+    QSignalSpy stopped(preview, &ExcerptPreview::Stopped);
+
+    // Stopped at once, before a sound: the button says so again.
+    dialog->sb_Odsluchaj->click();
+    EXPECT_EQ(dialog->sb_Odsluchaj->text(), QStringLiteral("&Zatrzymaj"));
+    dialog->sb_Odsluchaj->click();
+    EXPECT_EQ(dialog->sb_Odsluchaj->text(), QStringLiteral("&Odsłuchaj"));
+    EXPECT_FALSE(preview->Playing());
+
+    dialog->se_Start->setValue(1.0);
+    dialog->se_Dlugosc->setValue(1.5);
+    started.clear();
+    stopped.clear();
+    dialog->sb_Odsluchaj->click();
+    ASSERT_TRUE(WaitFor([&] { return !stopped.isEmpty(); }, 20));
+    EXPECT_EQ(dialog->sb_Odsluchaj->text(), QStringLiteral("&Odsłuchaj"));
+    ASSERT_EQ(started.size(), 1);
+    const qint64 begin = started[0][0].toLongLong();
+    const qint64 end = stopped[0][0].toLongLong();
+    EXPECT_EQ(end - begin, 3 * 44100 / 2) << "exactly the excerpt's length";
+    window.close();  // the output stops: the capture is complete
+
+    const std::vector<float> source =
+        tonarik::testing::ReadSound(folder_.Path() / "nagranie.wav").samples;
+    std::ifstream in(capture_, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<float> capture(bytes.size() / sizeof(float));
+    std::memcpy(capture.data(), bytes.data(), capture.size() * sizeof(float));
+    // Between the fades in and out, the recording from 1.0 s on.
+    constexpr qint64 Ramp = 128;
+    for (qint64 i = Ramp; i < end - begin - Ramp; ++i) {
+        for (int c = 0; c < 2; ++c) {
+            const auto heard = static_cast<std::size_t>((begin + i) * 2 + c);
+            ASSERT_LT(heard, capture.size());
+            ASSERT_EQ(capture[heard], source[static_cast<std::size_t>((44100 + i) * 2 + c)])
+                << "frame " << i;
+        }
+    }
 }
 
 TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
@@ -56,6 +59,44 @@ TEST_F(LosslessInputTest, SaysWhatARecordingsFormatKeepsATestFromShowing) {
         ASSERT_EQ(limits.size(), c.starts.size()) << c.rate << " Hz, " << c.channels;
         for (std::size_t i = 0; i < limits.size(); ++i) {
             EXPECT_TRUE(limits[i].starts_with(c.starts[i])) << limits[i];
+        }
+    }
+}
+
+TEST(QuietExcerptLimit, WarnsBelowThirtyDecibelsUnderFullScaleAsTheRecordingHasIt) {
+    const auto excerpt = [](std::int16_t peak, double gainDecibels) {
+        Excerpt made;
+        made.pcm.samples = {0, 0, static_cast<std::int16_t>(-peak), 0, peak, 0};
+        made.gainDecibels = gainDecibels;
+        return made;
+    };
+    const struct {
+        const char* what;
+        Excerpt excerpt;
+        double peak;
+        const char* warning;  // how the warning begins; none when loud enough
+    } cases[] = {
+        {"full scale", excerpt(32767, 0.0), 0.0, nullptr},
+        {"just above", excerpt(1038, 0.0), -29.98, nullptr},  // 1038/32768 = -29.99 dB
+        {"just below", excerpt(1036, 0.0), -30.0,
+         "Fragment jest cichy: najgłośniej ma \u221230,0 dBFS"},
+        {"quiet", excerpt(328, 0.0), -40.0, "Fragment jest cichy: najgłośniej ma \u221240,0 dBFS"},
+        // Lowered by 12 dB by the conversion: judged as the recording has it.
+        {"lowered on conversion", excerpt(328, -12.0), -28.0, nullptr},
+        {"silence", excerpt(0, 0.0), -std::numeric_limits<double>::infinity(),
+         "Fragment jest cichy: nie ma w nim"},
+    };
+    for (const auto& c : cases) {
+        const double peak = PeakDbfs(c.excerpt);
+        if (std::isinf(c.peak)) {
+            EXPECT_TRUE(std::isinf(peak) && peak < 0) << c.what;
+        } else {
+            EXPECT_NEAR(peak, c.peak, 0.05) << c.what;
+        }
+        const std::optional<std::string> warning = QuietExcerptLimit(peak);
+        ASSERT_EQ(warning.has_value(), c.warning != nullptr) << c.what;
+        if (warning) {
+            EXPECT_TRUE(warning->starts_with(c.warning)) << *warning;
         }
     }
 }

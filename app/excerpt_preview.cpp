@@ -1,0 +1,149 @@
+#include "app/excerpt_preview.h"
+
+#include <QMetaObject>
+
+#include <fstream>
+#include <new>
+
+#include "maker/lossless_input.h"
+#include "maker/memory_sound_file.h"
+#include "samples/utf8_path.h"
+
+namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
+
+ExcerptPreview::ExcerptPreview(std::filesystem::path recording, audio::AudioEngine& engine,
+                               QObject* parent)
+    : QObject(parent), recording_(std::move(recording)), engine_(engine) {}
+
+ExcerptPreview::~ExcerptPreview() {
+    Stop();
+    ReleaseChannel();
+}
+
+void ExcerptPreview::Choose(double startSeconds, double lengthSeconds) {
+    Stop();
+    ReleaseChannel();
+    file_.clear();
+    const int request = ++request_;
+    // The decoding of an earlier choice stops at its next check.
+    decoder_ = std::jthread([this, request, startSeconds, lengthSeconds,
+                             file = folder_.filePath(u"fragment-%1.wav"_s.arg(request))](
+                                const std::stop_token& stop) {
+        const auto finish = [this, request](std::optional<QString> error, double peak, QString path,
+                                            qint64 frames) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, request, error = std::move(error), peak, path = std::move(path), frames] {
+                    Finished(request, error, peak, path, frames);
+                },
+                Qt::QueuedConnection);
+        };
+        try {
+            const maker::Result<maker::Excerpt> excerpt =
+                maker::ReadLosslessExcerpt(recording_, {startSeconds, lengthSeconds},
+                                           [&stop] { return stop.stop_requested(); });
+            if (stop.stop_requested()) {
+                return;
+            }
+            if (!excerpt) {
+                finish(QString::fromStdString(excerpt.Error()), 0, {}, 0);
+                return;
+            }
+            const maker::Result<std::string> bytes =
+                maker::EncodeSoundFile(excerpt->pcm, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+            std::ofstream out(PathFromUtf8(file.toStdString()), std::ios::binary | std::ios::trunc);
+            if (bytes) {
+                out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+            }
+            if (!bytes || !out.flush()) {
+                //: English: The excerpt could not be prepared for listening (no room in the
+                //: temporary folder?).
+                finish(
+                    tr("Nie udało się przygotować fragmentu do odsłuchu (brak miejsca w folderze "
+                       "tymczasowym?)."),
+                    0, {}, 0);
+                return;
+            }
+            finish(std::nullopt, maker::PeakDbfs(*excerpt), file, excerpt->pcm.Frames());
+        } catch (const std::bad_alloc&) {
+            //: English: Not enough memory to decode the excerpt; choose a shorter one.
+            finish(tr("Zabrakło pamięci na odczyt fragmentu; wybierz krótszy."), 0, {}, 0);
+        }
+    });
+}
+
+void ExcerptPreview::Finished(int request, std::optional<QString> error, double peakDbfs,
+                              const QString& file, qint64 frames) {
+    if (request != request_) {
+        return;  // an earlier choice
+    }
+    if (error) {
+        playWhenDecoded_ = false;
+        Q_EMIT Failed(*error);
+        return;
+    }
+    file_ = file;
+    frames_ = frames;
+    Q_EMIT Decoded(peakDbfs);
+    if (playWhenDecoded_) {
+        playWhenDecoded_ = false;
+        StartPlaying();
+    }
+}
+
+void ExcerptPreview::Play() {
+    Stop();
+    if (file_.isEmpty()) {
+        playWhenDecoded_ = true;  // as soon as it is there
+        return;
+    }
+    StartPlaying();
+}
+
+void ExcerptPreview::StartPlaying() {
+    ReleaseChannel();
+    channel_ = engine_.OpenChannel(PathFromUtf8(file_.toStdString()));
+    if (channel_ == audio::NoChannel) {
+        //: English: The excerpt could not be played.
+        Q_EMIT Failed(tr("Nie udało się odtworzyć fragmentu."));
+        return;
+    }
+    const audio::TimelineStep step = audio::TimelineStep::Play(channel_, frames_);
+    timeline_ = engine_.StartTimeline({&step, 1});
+    playing_ = true;
+}
+
+void ExcerptPreview::Stop() {
+    playWhenDecoded_ = false;
+    if (!playing_) {
+        return;
+    }
+    playing_ = false;
+    engine_.CancelTimeline();
+    Q_EMIT Stopped(engine_.RenderedFrames());
+}
+
+void ExcerptPreview::ReleaseChannel() {
+    if (channel_ != audio::NoChannel) {
+        engine_.Free(channel_);
+        channel_ = audio::NoChannel;
+    }
+}
+
+void ExcerptPreview::OnEngineEvents(const std::vector<audio::TimelineEvent>& events) {
+    for (const audio::TimelineEvent& event : events) {
+        if (!playing_ || event.timeline != timeline_) {
+            continue;
+        }
+        if (event.kind == audio::TimelineEventKind::StepStarted) {
+            Q_EMIT Started(event.outputFrame);
+        } else if (event.kind == audio::TimelineEventKind::StepEnded) {
+            playing_ = false;
+            Q_EMIT Stopped(event.outputFrame);
+        }
+    }
+}
+
+}  // namespace tonarik::app

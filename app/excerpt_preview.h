@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "audio/audio_engine.h"
+
+namespace tonarik::app {
+
+// The excerpt a new set would take from a recording: decoded on a thread of
+// its own as the set would hold it (44100 Hz, 16 bits, stereo), measured for
+// loudness, and played through the program's output on request.
+class ExcerptPreview final : public QObject {
+    Q_OBJECT
+
+  public:
+    ExcerptPreview(std::filesystem::path recording, audio::AudioEngine& engine,
+                   QObject* parent = nullptr);
+    // Stops what plays and waits for the decoding (it stops soon when asked).
+    ~ExcerptPreview() override;
+    ExcerptPreview(const ExcerptPreview&) = delete;
+    ExcerptPreview& operator=(const ExcerptPreview&) = delete;
+
+    // Chooses the excerpt; a new choice stops what plays and replaces a
+    // decoding under way. Decoded (or Failed) follows for the latest choice.
+    void Choose(double startSeconds, double lengthSeconds);
+    // Plays the chosen excerpt once, from its start, as soon as it is decoded.
+    void Play();
+    void Stop();
+    [[nodiscard]] bool Playing() const { return playing_ || playWhenDecoded_; }
+
+    // The engine's timeline events, as the window takes them.
+    void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
+
+  Q_SIGNALS:
+    // The chosen excerpt's loudest sample (see maker::PeakDbfs).
+    void Decoded(double peakDbfs);
+    void Failed(const QString& why);
+    // The excerpt begins and ends at these output frames; Stopped comes at
+    // its end or when stopped.
+    void Started(qint64 outputFrame);
+    void Stopped(qint64 outputFrame);
+
+  private:
+    void Finished(int request, std::optional<QString> error, double peakDbfs, const QString& file,
+                  qint64 frames);
+    void StartPlaying();
+    void ReleaseChannel();
+
+    std::filesystem::path recording_;
+    audio::AudioEngine& engine_;
+    QTemporaryDir folder_;
+    int request_ = 0;  // the latest choice
+    std::jthread decoder_;
+    // The decoded excerpt of the latest choice, once there is one.
+    QString file_;
+    qint64 frames_ = 0;
+    bool playWhenDecoded_ = false;
+    bool playing_ = false;
+    audio::ChannelHandle channel_ = audio::NoChannel;
+    std::uint32_t timeline_ = 0;
+};
+
+}  // namespace tonarik::app
