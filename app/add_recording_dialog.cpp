@@ -70,6 +70,14 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     se_Dlugosc = SecondsBox(this, u"se_Dlugosc"_s, recordingSeconds,
                             std::min(maker::DefaultExcerptSeconds, recordingSeconds));
     form->addRow(u"Długość fragmentu:"_s, se_Dlugosc);
+    //: English: &Listen
+    sb_Odsluchaj = Named(new QPushButton(tr("&Odsłuchaj"), this), u"sb_Odsluchaj"_s);
+    sb_Odsluchaj->setAutoDefault(false);  // Enter still means "Dodaj"
+    //: English: Plays the excerpt as the set will hold it, through the program's output.
+    sb_Odsluchaj->setToolTip(
+        tr("Odtwarza fragment tak, jak zapisze go zestaw, przez wyjście "
+           "dźwięku programu."));
+    form->addRow(QString(), sb_Odsluchaj);
     layout->addLayout(form);
 
     lab_Blad = Named(new QLabel(this), u"lab_Blad"_s);
@@ -80,13 +88,6 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     layout->addWidget(lab_Blad);
 
     auto* buttons = new QDialogButtonBox(this);
-    //: English: &Listen
-    sb_Odsluchaj = buttons->addButton(tr("&Odsłuchaj"), QDialogButtonBox::ActionRole);
-    sb_Odsluchaj->setObjectName(u"sb_Odsluchaj"_s);
-    //: English: Plays the excerpt as the set will hold it, through the program's output.
-    sb_Odsluchaj->setToolTip(
-        tr("Odtwarza fragment tak, jak zapisze go zestaw, przez wyjście "
-           "dźwięku programu."));
     sb_Dodaj = buttons->addButton(u"Dodaj"_s, QDialogButtonBox::AcceptRole);
     sb_Dodaj->setObjectName(u"sb_Dodaj"_s);
     buttons->addButton(u"Anuluj"_s, QDialogButtonBox::RejectRole);

@@ -84,7 +84,7 @@ RecordingsDialog::RecordingsDialog(ProgramLayout layout, QString inProgressFolde
     setObjectName(u"RecordingsDialog"_s);
     //: English: Recordings
     setWindowTitle(tr("Nagrania"));
-    resize(700, 380);
+    resize(760, 380);
     auto* column = new QVBoxLayout(this);
     list = ui::Named(new QTableWidget(0, ColumnCount, this), u"list"_s);
     //: English: Name / Length / Made from / Made / Where from
@@ -94,8 +94,10 @@ RecordingsDialog::RecordingsDialog(ProgramLayout layout, QString inProgressFolde
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::EditKeyPressed);  // F2 renames in place
     list->verticalHeader()->hide();
+    // Every column as wide as its header and cells; the name takes what is left.
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    list->horizontalHeader()->setMinimumSectionSize(120);
     column->addWidget(list);
     note = ui::Named(new QLabel(this), u"note"_s);
     note->setTextFormat(Qt::PlainText);

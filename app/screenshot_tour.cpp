@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
     Save(window, QStringLiteral("1-settings.png"));
 
     // A set from the user's own recording.
+    boxes.shots = {QStringLiteral("12-add-done.png")};
     window.findChild<QToolButton*>(QStringLiteral("sb_Dodaj"))->click();
     if (auto* dialog = window.findChild<tonarik::app::AddRecordingDialog*>()) {
         dialog->ed_Nazwa->setText(QStringLiteral("Moje nagranie"));
