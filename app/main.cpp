@@ -1,6 +1,7 @@
 // The program's entry: the application, its windows, the event loop.
 
 #include <QApplication>
+#include <QLocale>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -8,12 +9,12 @@
 #include "app/program.h"
 #include "platform/termination_signals.h"
 #include "ui/fonts.h"
-#include "ui/qt_texts.h"
+#include "ui/program_language.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     tonarik::ui::InstallFontSubstitutes();
-    tonarik::ui::InstallQtPolishTexts();
+    tonarik::ui::InstallLanguage(tonarik::ui::ChooseLanguage(QLocale().uiLanguages()));
 
     tonarik::app::Program program({});
     // Logging out, a shutdown or a kill request end the program as its

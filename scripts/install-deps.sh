@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
-    qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n rapidjson-dev
+    qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
+    rapidjson-dev
     libsdl2-dev libsndfile1-dev libsoxr-dev libmp3lame-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-apps imagemagick fonts-dejavu-core fonts-liberation

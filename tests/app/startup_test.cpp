@@ -14,7 +14,7 @@
 #include "app/settings_page.h"
 #include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
-#include "ui/qt_texts.h"
+#include "ui/program_language.h"
 
 namespace tonarik::app::testing {
 namespace {
@@ -122,9 +122,31 @@ TEST_F(WindowTest, WithoutASoundDeviceWarnsOnceAndRunsTheTestSilently) {
     }
 }
 
+TEST(ProgramLanguage, IsEnglishOnlyWhenTheDesktopPrefersEnglishToPolish) {
+    using ui::Language;
+    const struct {
+        QStringList preferred;
+        Language language;
+    } cases[] = {
+        {{QStringLiteral("en-US"), QStringLiteral("en")}, Language::English},
+        {{QStringLiteral("en_GB")}, Language::English},
+        {{QStringLiteral("de-DE"), QStringLiteral("en-US")}, Language::English},
+        {{QStringLiteral("en-US"), QStringLiteral("pl-PL")}, Language::English},
+        {{QStringLiteral("pl-PL"), QStringLiteral("en-US")}, Language::Polish},
+        {{QStringLiteral("de-DE")}, Language::Polish},
+        {{QStringLiteral("C")}, Language::Polish},
+        {{QStringLiteral("POSIX"), QStringLiteral("en")}, Language::Polish},
+        {{}, Language::Polish},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::ChooseLanguage(c.preferred), c.language)
+            << c.preferred.join(u',').toStdString();
+    }
+}
+
 // Qt's own dialogs ("Wybierz nagranie", the standard buttons) speak Polish.
 TEST(QtPolishTexts, TranslateQtsOwnButtonsAndFileDialog) {
-    ASSERT_TRUE(ui::InstallQtPolishTexts());
+    ASSERT_TRUE(ui::InstallLanguage(ui::Language::Polish));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
               QStringLiteral("Nazwa &pliku:"));

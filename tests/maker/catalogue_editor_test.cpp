@@ -36,6 +36,8 @@ TEST(AddSetToCatalogue, EditsOnlyTheCatalogueSectionAndKeepsEverythingElse) {
          "[SampleFolder]\nPop\nRock\n"},
         {"a listed name is not added twice", "[SampleFolder]\nPop=\nRock\n", "Pop",
          "[SampleFolder]\nPop=\nRock\n"},
+        {"a section right after a byte order mark", "\xEF\xBB\xBF[SampleFolder]\nPop\n", "Rock",
+         "\xEF\xBB\xBF[SampleFolder]\nPop\nRock\n"},
         {"a code page 1250 file gets the name in code page 1250",
          "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n", "Żółw",
          "; Pr\xF3\x62ki\n[SampleFolder]\nPop\n\xAF\xF3\xB3w\n"},

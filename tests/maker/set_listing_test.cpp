@@ -46,7 +46,8 @@ TEST_F(SetListingTest, TellsLengthSourceAgeAndWhetherASetCameWithTheProgram) {
     Make(layout_.ShippedSamples(), "Demo", SetRate, 2, true);
     Make(layout_.userSamples, "Radio", 22050, 1, false);
     // A set made by hand: a reference and a catalogue line, nothing else.
-    std::filesystem::copy(layout_.userSamples / "Radio", layout_.userSamples / "Ręczny",
+    std::filesystem::copy(layout_.userSamples / "Radio",
+                          layout_.userSamples / PathFromUtf8("Ręczny"),
                           std::filesystem::copy_options::recursive);
     std::filesystem::remove(layout_.userSamples / PathFromUtf8("Ręczny") / "set.ini");
     folder_.WriteFile("user/config.ini", "[SampleFolder]\nRadio\nRęczny\n");
