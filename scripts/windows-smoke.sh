@@ -124,8 +124,11 @@ appdata="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Fenwaldt/Tonarik/Sample
     fail "the user's set is not in the user's data folder"
 play_one_trial "$installed/bin/tonarik.exe" "$scratch/heard-installed.raw" "$shots/installed" ||
     fail "the installed program did not play a trial and end cleanly"
+# Each trial draws Demo or the user's Moje: either reference, heard whole.
 python3 scripts/heard_check.py "$scratch/heard-installed.raw" \
-    "$installed/share/tonarik/Sample/Demo/wav.wav" 0.5 || fail "the installed trial was not heard right"
+    "$installed/share/tonarik/Sample/Demo/wav.wav" 0.5 ||
+    python3 scripts/heard_check.py "$scratch/heard-installed.raw" "$appdata/Moje/wav.wav" 0.5 ||
+    fail "the installed trial was not heard right"
 [[ -z "$(find "$installed" -newer "$installed/uninstall.exe" -type f)" ]] ||
     fail "the program wrote into its installed folder"
 "$wine" "$installed/uninstall.exe" /S
