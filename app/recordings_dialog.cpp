@@ -43,14 +43,14 @@ QString LengthText(const maker::ListedSet& set) {
 QString SourceText(const maker::ListedSet& set) {
     if (!set.origin) {
         //: English: unknown (a set made by hand)
-        return QCoreApplication::translate("RecordingsDialog", "nieznane");
+        return RecordingsDialog::tr("nieznane");
     }
     // A set is made from a mono or a stereo recording only.
     const QString channels = set.origin->sourceChannels == 1
                                  //: English: mono
-                                 ? QCoreApplication::translate("RecordingsDialog", "mono")
+                                 ? RecordingsDialog::tr("mono")
                                  //: English: stereo
-                                 : QCoreApplication::translate("RecordingsDialog", "stereo");
+                                 : RecordingsDialog::tr("stereo");
     return QString::number(set.origin->sourceRate) + u" Hz, "_s + channels;
 }
 
@@ -66,11 +66,11 @@ QString MadeText(const maker::ListedSet& set) {
 QString OriginText(const maker::ListedSet& set) {
     if (set.readOnly) {
         //: English: came with the program (read only)
-        return QCoreApplication::translate("RecordingsDialog", "dołączone (tylko do odczytu)");
+        return RecordingsDialog::tr("dołączone (tylko do odczytu)");
     }
     //: English: came with the program / your own
-    return set.shipped ? QCoreApplication::translate("RecordingsDialog", "dołączone do programu")
-                       : QCoreApplication::translate("RecordingsDialog", "własne");
+    return set.shipped ? RecordingsDialog::tr("dołączone do programu")
+                       : RecordingsDialog::tr("własne");
 }
 
 }  // namespace

@@ -11,10 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Loads a translation the application then owns and keeps until it ends.
+// Loads a translation the application then owns and keeps until it ends;
+// one that holds no finished text is not installed.
 bool Install(const QString& name, const QString& folder) {
     auto* texts = new QTranslator(QCoreApplication::instance());
-    if (!texts->load(name, folder)) {
+    if (!texts->load(name, folder) || texts->isEmpty()) {
         delete texts;
         return false;
     }
