@@ -45,15 +45,17 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
       choose_(new QTimer(this)) {
     preview_->setParent(this);
     setObjectName(u"AddRecordingDialog"_s);
-    setWindowTitle(u"Nowy zestaw próbek"_s);
+    //: English: New sample set
+    setWindowTitle(tr("Nowy zestaw próbek"));
     auto* layout = new QVBoxLayout(this);
 
     lab_Nagranie = Named(new QLabel(this), u"lab_Nagranie"_s);
     lab_Nagranie->setTextFormat(Qt::PlainText);  // the file's name is the user's
     lab_Nagranie->setWordWrap(true);
-    lab_Nagranie->setText(u"Nagranie: "_s + recordingName + u"\nDługość: "_s +
-                          QLocale().toString(recordingSeconds, 'f', 1) +
-                          u" s"_s);  // as the boxes below
+    //: English: Recording: %1 / Length: %2 s
+    lab_Nagranie->setText(tr("Nagranie: %1\nDługość: %2 s")
+                              .arg(recordingName,  // as the boxes below
+                                   QLocale().toString(recordingSeconds, 'f', 1)));
     layout->addWidget(lab_Nagranie);
     lab_Uwagi = Named(new QLabel(this), u"lab_Uwagi"_s);
     lab_Uwagi->setTextFormat(Qt::PlainText);
@@ -64,12 +66,15 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
 
     auto* form = new QFormLayout;
     ed_Nazwa = Named(new QLineEdit(this), u"ed_Nazwa"_s);
-    form->addRow(u"Nazwa zestawu:"_s, ed_Nazwa);
+    //: English: Set name:
+    form->addRow(tr("Nazwa zestawu:"), ed_Nazwa);
     se_Start = SecondsBox(this, u"se_Start"_s, recordingSeconds, 0.0);
-    form->addRow(u"Początek fragmentu:"_s, se_Start);
+    //: English: Excerpt starts at:
+    form->addRow(tr("Początek fragmentu:"), se_Start);
     se_Dlugosc = SecondsBox(this, u"se_Dlugosc"_s, recordingSeconds,
                             std::min(maker::DefaultExcerptSeconds, recordingSeconds));
-    form->addRow(u"Długość fragmentu:"_s, se_Dlugosc);
+    //: English: Excerpt length:
+    form->addRow(tr("Długość fragmentu:"), se_Dlugosc);
     //: English: &Listen
     sb_Odsluchaj = Named(new QPushButton(tr("&Odsłuchaj"), this), u"sb_Odsluchaj"_s);
     sb_Odsluchaj->setAutoDefault(false);  // Enter still means "Dodaj"
@@ -88,9 +93,11 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     layout->addWidget(lab_Blad);
 
     auto* buttons = new QDialogButtonBox(this);
-    sb_Dodaj = buttons->addButton(u"Dodaj"_s, QDialogButtonBox::AcceptRole);
+    //: English: Add
+    sb_Dodaj = buttons->addButton(tr("Dodaj"), QDialogButtonBox::AcceptRole);
     sb_Dodaj->setObjectName(u"sb_Dodaj"_s);
-    buttons->addButton(u"Anuluj"_s, QDialogButtonBox::RejectRole);
+    //: English: Cancel
+    buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &AddRecordingDialog::TryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

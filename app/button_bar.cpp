@@ -31,22 +31,28 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QIcon& glyph
 ButtonBar::ButtonBar(QWidget* parent) : QFrame(parent) {
     setObjectName(u"Panel1"_s);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    sb_About = MakeButton(this, u"sb_About"_s, InfoGlyph(), {}, u"O programie"_s, 8, 24);
+    //: English: About the program
+    sb_About = MakeButton(this, u"sb_About"_s, InfoGlyph(), {}, tr("O programie"), 8, 24);
     sb_Dodaj =
-        MakeButton(this, u"sb_Dodaj"_s, AddGlyph(), u"Dodaj nagranie…"_s,
-                   u"Zrób zestaw próbek z własnego nagrania bezstratnego (Alt+D)"_s, 34, 112);
+        //: English: Add recording… / Make a sample set from your own lossless recording (Alt+D)
+        MakeButton(this, u"sb_Dodaj"_s, AddGlyph(), tr("Dodaj nagranie…"),
+                   tr("Zrób zestaw próbek z własnego nagrania bezstratnego (Alt+D)"), 34, 112);
     sb_Wyniki = MakeButton(this, u"sb_Wyniki"_s, HistoryGlyph(), {},
-                           u"Wcześniejsze wyniki testów (Alt+W)"_s, 492, 24);
+                           //: English: Earlier test results (Alt+W)
+                           tr("Wcześniejsze wyniki testów (Alt+W)"), 492, 24);
     // The bar takes no focus; its shortcuts are the keyboard's way in, and
     // work only while their button is enabled.
     sb_Dodaj->setShortcut(QKeySequence(u"Alt+D"_s));
     sb_Wyniki->setShortcut(QKeySequence(u"Alt+W"_s));
     sb_Back = MakeButton(this, u"sb_Back"_s, BackGlyph(), {},
-                         u"Kliknij, aby zmienić ustawienia testu"_s, 148, 20);
-    sb_START = MakeButton(this, u"sb_START"_s, StartGlyph(), u"START"_s,
-                          u"Kliknij, aby rozpocząć test"_s, 168, 161);
-    SpeedButton2 = MakeButton(this, u"SpeedButton2"_s, CloseGlyph(), u"Zamknij"_s,
-                              u"Kliknij, aby wyjść z programu"_s, 368, 118);
+                         //: English: Click to change the test's settings
+                         tr("Kliknij, aby zmienić ustawienia testu"), 148, 20);
+    //: English: START / Click to start the test
+    sb_START = MakeButton(this, u"sb_START"_s, StartGlyph(), tr("START"),
+                          tr("Kliknij, aby rozpocząć test"), 168, 161);
+    //: English: Close / Click to leave the program
+    SpeedButton2 = MakeButton(this, u"SpeedButton2"_s, CloseGlyph(), tr("Zamknij"),
+                              tr("Kliknij, aby wyjść z programu"), 368, 118);
 }
 
 }  // namespace tonarik::app

@@ -8,6 +8,8 @@ namespace tonarik::app {
 
 // The bar of four buttons at the bottom of the main window, "Panel1".
 class ButtonBar final : public QFrame {
+    Q_OBJECT
+
   public:
     explicit ButtonBar(QWidget* parent);
 

@@ -40,16 +40,18 @@ QTableWidgetItem* Cell(const QString& text) {
 KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), messages_(messages) {
     setObjectName(u"KeptTestsDialog"_s);
-    setWindowTitle(u"Wcześniejsze wyniki"_s);
+    //: English: Earlier results
+    setWindowTitle(tr("Wcześniejsze wyniki"));
     resize(720, 520);
     auto* layout = new QVBoxLayout(this);
     chart = new ThresholdChart(this);
     layout->addWidget(chart);
 
     list = ui::Named(new QTableWidget(0, 7, this), u"list"_s);
-    //: English: How (the way the test was taken) / Heard up to / Recordings
-    list->setHorizontalHeaderLabels({u"Data"_s, u"Prób"_s, u"Czas [s]"_s, tr("Sposób"),
-                                     tr("Słyszalne do"), tr("Nagrania"), u"Wynik"_s});
+    //: English: Date / Trials / Time [s] / How (the way the test was taken) / Heard up to /
+    //: Recordings / Result
+    list->setHorizontalHeaderLabels({tr("Data"), tr("Prób"), tr("Czas [s]"), tr("Sposób"),
+                                     tr("Słyszalne do"), tr("Nagrania"), tr("Wynik")});
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -68,12 +70,14 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
     layout->addWidget(status);
 
     auto* buttons = new QDialogButtonBox(this);
-    showButton = buttons->addButton(u"Pokaż"_s, QDialogButtonBox::AcceptRole);
+    //: English: Show
+    showButton = buttons->addButton(tr("Pokaż"), QDialogButtonBox::AcceptRole);
     showButton->setObjectName(u"showButton"_s);
     //: English: Remove…
     removeButton = buttons->addButton(tr("Usuń…"), QDialogButtonBox::ActionRole);
     removeButton->setObjectName(u"removeButton"_s);
-    buttons->addButton(u"Zamknij"_s, QDialogButtonBox::RejectRole);
+    //: English: Close
+    buttons->addButton(tr("Zamknij"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     showButton->setEnabled(false);
     removeButton->setEnabled(false);
@@ -170,8 +174,10 @@ bool KeptTestsDialog::RemoveChosen() {
     }
     if (!QFile::remove(stored.path)) {
         messages_.Show(
-            this, MessageBoxes::Icon::Error, u"BŁĄD !!!"_s,
-            u"Nie udało się usunąć pliku "_s + QDir::toNativeSeparators(stored.path) + u"."_s);
+            //: English: ERROR !!!
+            this, MessageBoxes::Icon::Error, tr("BŁĄD !!!"),
+            //: English: The file %1 could not be removed.
+            tr("Nie udało się usunąć pliku %1.").arg(QDir::toNativeSeparators(stored.path)));
         return false;
     }
     tests_.erase(tests_.begin() + chosen);
@@ -194,7 +200,8 @@ void KeptTestsDialog::keyPressEvent(QKeyEvent* event) {
 void KeptTestsDialog::Finish() {
     complete_ = true;
     if (tests_.empty()) {
-        status->setText(u"Nie ma jeszcze zapisanych testów."_s);
+        //: English: No tests have been kept yet.
+        status->setText(tr("Nie ma jeszcze zapisanych testów."));
     } else {
         status->hide();
     }

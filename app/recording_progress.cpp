@@ -15,10 +15,12 @@ using namespace Qt::StringLiterals;
 
 RecordingProgress::RecordingProgress(QWidget* parent) : QDialog(parent) {
     setObjectName(u"RecordingProgress"_s);
-    setWindowTitle(u"Dodawanie nagrania"_s);
+    //: English: Adding a recording
+    setWindowTitle(tr("Dodawanie nagrania"));
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
-    label = new QLabel(u"Dekodowanie nagrania…"_s, this);
+    //: English: Decoding the recording…
+    label = new QLabel(tr("Dekodowanie nagrania…"), this);
     label->setObjectName(u"label"_s);
     label->setMinimumWidth(320);
     layout->addWidget(label);
@@ -28,7 +30,8 @@ RecordingProgress::RecordingProgress(QWidget* parent) : QDialog(parent) {
     layout->addWidget(bar);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cancelButton = new QPushButton(u"Anuluj"_s, this);
+    //: English: Cancel
+    cancelButton = new QPushButton(tr("Anuluj"), this);
     cancelButton->setObjectName(u"cancelButton"_s);
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
@@ -38,9 +41,10 @@ RecordingProgress::RecordingProgress(QWidget* parent) : QDialog(parent) {
 void RecordingProgress::ShowStep(int done, int total) {
     bar->setValue(done);
     if (!stopping_) {
-        label->setText(done == 0 ? u"Dekodowanie nagrania…"_s
-                                 : u"Kodowanie plików zestawu: "_s + QString::number(done - 1) +
-                                       u" z "_s + QString::number(total - 1));
+        label->setText(done == 0
+                           ? tr("Dekodowanie nagrania…")
+                           //: English: Encoding the set's files: %1 of %2
+                           : tr("Kodowanie plików zestawu: %1 z %2").arg(done - 1).arg(total - 1));
     }
 }
 
@@ -58,7 +62,8 @@ void RecordingProgress::AskToCancel() {
         return;
     }
     stopping_ = true;
-    label->setText(u"Przerywanie… Poczekaj, aż praca się zatrzyma."_s);
+    //: English: Stopping… Wait until the work has stopped.
+    label->setText(tr("Przerywanie… Poczekaj, aż praca się zatrzyma."));
     cancelButton->setEnabled(false);
     Q_EMIT CancelAsked();
 }

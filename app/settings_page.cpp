@@ -43,23 +43,31 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(u"ts_Start"_s);
 
     Label4 = Named(new QLabel(this), u"Label4"_s);
-    Label4->setText(KeepUnitsWhole(
-        u"Tonarik - Test słuchu to program dzięki któremu dowiesz się jak czuły jest Twój słuch i "
-        u"przy jakiej jakości (bitrate) plików dźwiękowych (np. mp3) nie usłyszysz różnicy między "
-        u"oryginałem a próbką.\n"
-        u"Długość próbek i ilość prób w obrębie jednej próbki (jakości) można odpowiednio "
-        u"zmieniać.\n"
-        u"Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe. "
-        u"Dokładniejszy opis znajduje się w pliku konfiguracyjnym w folderze z przykładami.\n"
-        u"Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, "
-        u"160, 192, 224, 256, 320kb/s i typem FLAC."_s));
+    //: English: Tonarik - Hearing Test tells you how sensitive your hearing is and from which
+    //: quality (bit rate) of sound files (such as MP3) on you no longer hear a difference
+    //: between the original and the sample. / The length of the samples and the number of
+    //: trials within one sample (quality) can be changed. / You can also add your own samples
+    //: (sound files) very easily. The configuration file in the samples folder describes how.
+    //: / The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128,
+    //: 160, 192, 224, 256 and 320 kb/s and with FLAC.
+    Label4->setText(KeepUnitsWhole(tr(
+        "Tonarik - Test słuchu to program dzięki któremu dowiesz się jak czuły jest Twój słuch i "
+        "przy jakiej jakości (bitrate) plików dźwiękowych (np. mp3) nie usłyszysz różnicy między "
+        "oryginałem a próbką.\n"
+        "Długość próbek i ilość prób w obrębie jednej próbki (jakości) można odpowiednio "
+        "zmieniać.\n"
+        "Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe. "
+        "Dokładniejszy opis znajduje się w pliku konfiguracyjnym w folderze z przykładami.\n"
+        "Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, "
+        "160, 192, 224, 256, 320kb/s i typem FLAC.")));
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label4->setAutoFillBackground(true);
     Label4->setContentsMargins(3, 0, 1, 0);  // the text does not touch the band's edge
     SetBackground(Label4, QColor(149, 202, 255));
 
-    GroupBox1 = Named(new QGroupBox(u" Liczba prób dla jednej próbki: "_s, this), u"GroupBox1"_s);
+    //: English: Trials for one sample:
+    GroupBox1 = Named(new QGroupBox(tr(" Liczba prób dla jednej próbki: "), this), u"GroupBox1"_s);
     GroupBox1->setGeometry(10, 96, 255, 209);
     sbar_IleProbek = MakeBar(GroupBox1, u"sbar_IleProbek"_s, MinTrialsPerClass, MaxTrialsPerClass,
                              DefaultTrialsPerClass);
@@ -68,19 +76,26 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
         Named(new QLabel(QString::number(DefaultTrialsPerClass), GroupBox1), u"lab_IleProbek"_s);
     lab_IleProbek->setGeometry(215, 24, 30, 13);
     Label1 = Named(new QLabel(GroupBox1), u"Label1"_s);
+    //: English: Set how many times the program tests your hearing within one sample, that is
+    //: within one file stored at one quality (such as 128 kb/s), comparing it with the reference
+    //: before it moves on to a sample of another class (another compression, such as 160 kb/s).
+    //: / The more trials, the more accurate and trustworthy the test, and, alas, the longer it
+    //: takes.
     Label1->setText(KeepUnitsWhole(
-        u"Podaj ile razy program ma testować Twój słuch w obrębie jednej próbki czyli w obrębie "
-        u"jednego pliku zapisanego w odpowiedniej jakości (np. 128kb/s) porównując go ze wzorcem "
-        u"przed przejściem do próbki innej klasy (inny rodzaj kompresji np. 160kb/s).\n"
-        u"Im większa liczba prób tym dokładniejszy jest test słuchu, bardziej wiarygodny i "
-        u"niestety dłuższy czas egzaminu."_s));
+        tr("Podaj ile razy program ma testować Twój słuch w obrębie jednej próbki czyli w obrębie "
+           "jednego pliku zapisanego w odpowiedniej jakości (np. 128kb/s) porównując go ze wzorcem "
+           "przed przejściem do próbki innej klasy (inny rodzaj kompresji np. 160kb/s).\n"
+           "Im większa liczba prób tym dokładniejszy jest test słuchu, bardziej wiarygodny i "
+           "niestety dłuższy czas egzaminu.")));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(2, 209 - 2 - 151, 251, 151);
     FitTextToLabel(Label1);
-    cb_Powtorki = Named(new QCheckBox(u"Dodaj możliwość powtórek"_s, GroupBox1), u"cb_Powtorki"_s);
+    //: English: Allow replays
+    cb_Powtorki = Named(new QCheckBox(tr("Dodaj możliwość powtórek"), GroupBox1), u"cb_Powtorki"_s);
+    //: English: Once a sample has played, clicking its picture plays it again
     cb_Powtorki->setToolTip(
-        u"Po skończeniu odtwarzania można odegrać próbkę ponownie klikając w ikonkę"_s);
+        tr("Po skończeniu odtwarzania można odegrać próbkę ponownie klikając w ikonkę"));
     cb_Powtorki->setGeometry(2, 182, 248, 17);
     //: English: Find my threshold
     cb_SzukajProgu = Named(new QCheckBox(tr("Szukaj &progu"), GroupBox1), u"cb_SzukajProgu"_s);
@@ -93,7 +108,8 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
            "kończy na pierwszej, przy której różnicy nie wykazano. Zalecane: 20 prób. (Alt+P)"));
     cb_SzukajProgu->setGeometry(14, 39, 236, 17);
 
-    GroupBox2 = Named(new QGroupBox(u" Czas odgrywania próbki: "_s, this), u"GroupBox2"_s);
+    //: English: Play time of a sample:
+    GroupBox2 = Named(new QGroupBox(tr(" Czas odgrywania próbki: "), this), u"GroupBox2"_s);
     GroupBox2->setGeometry(271, 96, 252, 209);
     sbar_CzasUtworu = MakeBar(GroupBox2, u"sbar_CzasUtworu"_s, MinPlaySeconds, MaxPlaySeconds,
                               DefaultPlaySeconds);
@@ -120,20 +136,26 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
         tr("Nagrania…: wszystkie zestawy z długością i źródłem; zmiana nazwy i usuwanie własnych"));
     sb_Nagrania->setAccessibleName(tr("Nagrania…"));
     Label3 = Named(new QLabel(GroupBox2), u"Label3"_s);
+    //: English: Set how long each sample and the reference play: how long the program plays
+    //: each sound drawn, at its compression, and the reference. The two files play one after
+    //: the other, so at 5 s the program plays the drawn file for 5 s and the uncompressed
+    //: reference for 5 s. / Make sure the sets are long enough: if the time set here is longer
+    //: than the samples, nothing is heard for the difference.
     Label3->setText(
-        u"Określ czas odgrywania próbki i wzorca czyli podaj jak długo program będzie odtwarzał "
-        u"każdy wylosowany dźwięk, w różnych stopniach kompresji i wzorzec, oba pliki odtwarzane "
-        u"są osobno przez co ustawiając 5s program będzie przez 5s odtwarzał wylosowany plik i "
-        u"przez 5s nie skompresowany wzorzec.\n"
-        u"Ustawiając czas należy upewnić się że dołączone pliki mają odpowiednią długość bo "
-        u"inaczej jeżeli ustawiony w programie czas będzie większy niż długość próbek to przez "
-        u"różnicę czasów między nimi nic nie usłyszymy."_s);
+        tr("Określ czas odgrywania próbki i wzorca czyli podaj jak długo program będzie odtwarzał "
+           "każdy wylosowany dźwięk, w różnych stopniach kompresji i wzorzec, oba pliki odtwarzane "
+           "są osobno przez co ustawiając 5s program będzie przez 5s odtwarzał wylosowany plik i "
+           "przez 5s nie skompresowany wzorzec.\n"
+           "Ustawiając czas należy upewnić się że dołączone pliki mają odpowiednią długość bo "
+           "inaczej jeżeli ustawiony w programie czas będzie większy niż długość próbek to przez "
+           "różnicę czasów między nimi nic nie usłyszymy."));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     GroupBox3 =
-        Named(new QGroupBox(u" Szacowany czas testu (bez ponownego odtwarzania próbek i czasu "
-                            u"związanego z zastanawianiem się): "_s,
+        //: English: Estimated test time (without replays and time spent thinking):
+        Named(new QGroupBox(tr(" Szacowany czas testu (bez ponownego odtwarzania próbek i czasu "
+                               "związanego z zastanawianiem się): "),
                             this),
               u"GroupBox3"_s);
     GroupBox3->setGeometry(10, 311, 511, 42);
@@ -153,7 +175,7 @@ void SettingsPage::ShowSettings(bool thresholdSearch, int trialsPerClass) {
     GroupBox1->setTitle(thresholdSearch
                             //: English: Most trials for one sample:
                             ? tr(" Najwięcej prób dla jednej próbki: ")
-                            : u" Liczba prób dla jednej próbki: "_s);
+                            : tr(" Liczba prób dla jednej próbki: "));
     lab_ZaMaloProb->setVisible(trialsPerClass < MinTrialsForVerdict);
     // A range of times takes more room than one.
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, thresholdSearch ? 18 : 24, true));

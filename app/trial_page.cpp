@@ -97,10 +97,12 @@ TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
     sb_R->setShortcut(QKeySequence(Qt::Key_Equal));
     sb_B->setShortcut(QKeySequence(Qt::Key_B));
     Label5 = Named(new QLabel(GroupBox5), u"Label5"_s);
+    //: English: Choose A when you think sample A is of better quality, B likewise, or = when you
+    //: think both sounds are of the same quality. You can also press the A, B or = key.
     Label5->setText(
-        u"Wybierz A gdy uważasz że próbka A zapisana jest w lepszej jakości, analogicznie gdy B "
-        u"lub = gdy uważasz że oba odegrane dźwięki mają tą samą jakość. "
-        u"Możesz też nacisnąć klawisz A, B lub =."_s);
+        tr("Wybierz A gdy uważasz że próbka A zapisana jest w lepszej jakości, analogicznie gdy B "
+           "lub = gdy uważasz że oba odegrane dźwięki mają tą samą jakość. "
+           "Możesz też nacisnąć klawisz A, B lub =."));
     Label5->setWordWrap(true);
     Label5->setFont(PixelFont(u"MS Sans Serif"_s, 13));
 }

@@ -15,6 +15,8 @@ class ClickableImage;
 // The trial page "ts_Test": the step banner, the two slots with their idle
 // and playing pictures, and the answer buttons.
 class TrialPage final : public QWidget {
+    Q_OBJECT
+
   public:
     explicit TrialPage(QWidget* parent);
 

@@ -18,6 +18,86 @@
         <extracomment>English: &amp;Stop</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nowy zestaw próbek</source>
+        <extracomment>English: New sample set</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagranie: %1
+Długość: %2 s</source>
+        <extracomment>English: Recording: %1 / Length: %2 s</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwa zestawu:</source>
+        <extracomment>English: Set name:</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Początek fragmentu:</source>
+        <extracomment>English: Excerpt starts at:</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Długość fragmentu:</source>
+        <extracomment>English: Excerpt length:</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <extracomment>English: Add</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <extracomment>English: Cancel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonarik::app::ButtonBar</name>
+    <message>
+        <source>O programie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaj nagranie…</source>
+        <extracomment>English: Add recording… / Make a sample set from your own lossless recording (Alt+D)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrób zestaw próbek z własnego nagrania bezstratnego (Alt+D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wcześniejsze wyniki testów (Alt+W)</source>
+        <extracomment>English: Earlier test results (Alt+W)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknij, aby zmienić ustawienia testu</source>
+        <extracomment>English: Click to change the test&apos;s settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START</source>
+        <extracomment>English: START / Click to start the test</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknij, aby rozpocząć test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <extracomment>English: Close / Click to leave the program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wyjść z programu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ExcerptPreview</name>
@@ -41,7 +121,6 @@
     <name>tonarik::app::KeptTestsDialog</name>
     <message>
         <source>Sposób</source>
-        <extracomment>English: How (the way the test was taken) / Heard up to / Recordings</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -73,6 +152,80 @@
     </message>
     <message>
         <source>Anuluj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wcześniejsze wyniki</source>
+        <extracomment>English: Earlier results</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <extracomment>English: Date / Trials / Time [s] / How (the way the test was taken) / Heard up to / Recordings / Result</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prób</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czas [s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wynik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <extracomment>English: Show</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <extracomment>English: Close</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BŁĄD !!!</source>
+        <extracomment>English: ERROR !!!</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się usunąć pliku %1.</source>
+        <extracomment>English: The file %1 could not be removed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma jeszcze zapisanych testów.</source>
+        <extracomment>English: No tests have been kept yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonarik::app::RecordingProgress</name>
+    <message>
+        <source>Dodawanie nagrania</source>
+        <extracomment>English: Adding a recording</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dekodowanie nagrania…</source>
+        <extracomment>English: Decoding the recording…</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <extracomment>English: Cancel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kodowanie plików zestawu: %1 z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przerywanie… Poczekaj, aż praca się zatrzyma.</source>
+        <extracomment>English: Stopping… Wait until the work has stopped.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -238,6 +391,51 @@ ustaw co najmniej %1.</source>
         <extracomment>English: all</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tonarik - Test słuchu to program dzięki któremu dowiesz się jak czuły jest Twój słuch i przy jakiej jakości (bitrate) plików dźwiękowych (np. mp3) nie usłyszysz różnicy między oryginałem a próbką.
+Długość próbek i ilość prób w obrębie jednej próbki (jakości) można odpowiednio zmieniać.
+Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe. Dokładniejszy opis znajduje się w pliku konfiguracyjnym w folderze z przykładami.
+Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, 160, 192, 224, 256, 320kb/s i typem FLAC.</source>
+        <extracomment>English: Tonarik - Hearing Test tells you how sensitive your hearing is and from which quality (bit rate) of sound files (such as MP3) on you no longer hear a difference between the original and the sample. / The length of the samples and the number of trials within one sample (quality) can be changed. / You can also add your own samples (sound files) very easily. The configuration file in the samples folder describes how. / The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128, 160, 192, 224, 256 and 320 kb/s and with FLAC.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Liczba prób dla jednej próbki: </source>
+        <extracomment>English: Trials for one sample:</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podaj ile razy program ma testować Twój słuch w obrębie jednej próbki czyli w obrębie jednego pliku zapisanego w odpowiedniej jakości (np. 128kb/s) porównując go ze wzorcem przed przejściem do próbki innej klasy (inny rodzaj kompresji np. 160kb/s).
+Im większa liczba prób tym dokładniejszy jest test słuchu, bardziej wiarygodny i niestety dłuższy czas egzaminu.</source>
+        <extracomment>English: Set how many times the program tests your hearing within one sample, that is within one file stored at one quality (such as 128 kb/s), comparing it with the reference before it moves on to a sample of another class (another compression, such as 160 kb/s). / The more trials, the more accurate and trustworthy the test, and, alas, the longer it takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodaj możliwość powtórek</source>
+        <extracomment>English: Allow replays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po skończeniu odtwarzania można odegrać próbkę ponownie klikając w ikonkę</source>
+        <extracomment>English: Once a sample has played, clicking its picture plays it again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Czas odgrywania próbki: </source>
+        <extracomment>English: Play time of a sample:</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Określ czas odgrywania próbki i wzorca czyli podaj jak długo program będzie odtwarzał każdy wylosowany dźwięk, w różnych stopniach kompresji i wzorzec, oba pliki odtwarzane są osobno przez co ustawiając 5s program będzie przez 5s odtwarzał wylosowany plik i przez 5s nie skompresowany wzorzec.
+Ustawiając czas należy upewnić się że dołączone pliki mają odpowiednią długość bo inaczej jeżeli ustawiony w programie czas będzie większy niż długość próbek to przez różnicę czasów między nimi nic nie usłyszymy.</source>
+        <extracomment>English: Set how long each sample and the reference play: how long the program plays each sound drawn, at its compression, and the reference. The two files play one after the other, so at 5 s the program plays the drawn file for 5 s and the uncompressed reference for 5 s. / Make sure the sets are long enough: if the time set here is longer than the samples, nothing is heard for the difference.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Szacowany czas testu (bez ponownego odtwarzania próbek i czasu związanego z zastanawianiem się): </source>
+        <extracomment>English: Estimated test time (without replays and time spent thinking):</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::Tf_MainForm</name>
@@ -348,6 +546,14 @@ Kontynuować go od próby %3?</source>
     <message>
         <source>Nie ma jeszcze testów z werdyktem.</source>
         <extracomment>English: No test with a verdict yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tonarik::app::TrialPage</name>
+    <message>
+        <source>Wybierz A gdy uważasz że próbka A zapisana jest w lepszej jakości, analogicznie gdy B lub = gdy uważasz że oba odegrane dźwięki mają tą samą jakość. Możesz też nacisnąć klawisz A, B lub =.</source>
+        <extracomment>English: Choose A when you think sample A is of better quality, B likewise, or = when you think both sounds are of the same quality. You can also press the A, B or = key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
