@@ -54,7 +54,8 @@ constexpr int MaxClientHeight = 469;
 }  // namespace
 
 QString ApplicationTitle() {
-    return u"Tonarik - Test słuchu"_s;
+    //: English: Tonarik - Hearing Test
+    return Tf_MainForm::tr("Tonarik - Test słuchu");
 }
 
 Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
@@ -83,11 +84,13 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     nb_Zakladki->addWidget(ts_Finish);
     Panel1 = new ButtonBar(this);
     // Where the user's own sets go, as this installation keeps them.
+    //: English: Add your own samples with "Add recording…" or with tonarik-zestaw. They go to
+    //: the folder: %1
     ts_Start->Label4->setToolTip(ui::PlainHint(
-        u"Własne próbki dodasz przyciskiem „Dodaj nagranie…” albo programem tonarik-zestaw. "
-        u"Trafiają do folderu:\n"_s +
-        QDir::toNativeSeparators(
-            QString::fromStdString(PathToUtf8(services_.layout.userSamples)))));
+        tr("Własne próbki dodasz przyciskiem „Dodaj nagranie…” albo programem tonarik-zestaw. "
+           "Trafiają do folderu:\n%1")
+            .arg(QDir::toNativeSeparators(
+                QString::fromStdString(PathToUtf8(services_.layout.userSamples))))));
 
     // Only the two bars and the check boxes take part in the tab order, and
     // Enter on any of them starts the test.
@@ -151,11 +154,14 @@ void Tf_MainForm::FormCreate() {
     catalogue_.Clear();
     const CatalogueLoad loaded = catalogue_.LoadSampleConfig();
     if (loaded == CatalogueLoad::FileMissing) {
-        ShowError(u"BŁĄD !!!"_s,
-                  u"Plik konfiguracyjny nie istnieje !!!\nProgram zostanie zamknięty !!!"_s);
+        //: English: ERROR !!! / The configuration file does not exist !!! The program will close
+        //: !!!
+        ShowError(tr("BŁĄD !!!"),
+                  tr("Plik konfiguracyjny nie istnieje !!!\nProgram zostanie zamknięty !!!"));
     }
     if (loaded != CatalogueLoad::Loaded) {
-        ShowError(u"BŁĄD !!!"_s, u"Nie ma próbek !!!"_s);
+        //: English: There are no samples !!!
+        ShowError(tr("BŁĄD !!!"), tr("Nie ma próbek !!!"));
         ending_ = true;
         if (services_.requestEnd) {
             services_.requestEnd();
@@ -189,9 +195,11 @@ void Tf_MainForm::FormShow() {
 void Tf_MainForm::InitAudio() {
     if (services_.audio->Init() != audio::AudioEngine::InitResult::Device) {
         services_.messages->Show(
-            nullptr, MessageBoxes::Icon::Warning, u"UWAGA !!!"_s,
-            u"Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty dźwiękowej). Sprawdź "
-            u"czy wszystko jest poprawnie zainstalowane !!!"_s);
+            //: English: WARNING !!! / I cannot find a sound device (sound card). Check that
+            //: everything is installed properly !!!
+            nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
+            tr("Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty dźwiękowej). Sprawdź "
+               "czy wszystko jest poprawnie zainstalowane !!!"));
     }
 }
 

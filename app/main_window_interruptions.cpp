@@ -26,8 +26,8 @@ bool Tf_MainForm::TestUnderWay() const {
 
 bool Tf_MainForm::ConfirmInterruption() {
     const session::TestProgress progress = session_.Progress();
-    //: English: (%1 of at most %2)
-    const QString count = progress.totalIsBound ? tr("%1 z najwyżej %2") : u"%1 z %2"_s;
+    //: English: %1 of at most %2 / %1 of %2
+    const QString count = progress.totalIsBound ? tr("%1 z najwyżej %2") : tr("%1 z %2");
     //: English: Interrupt the test? Your answers so far (%1) are kept: the test can be
     //: continued the next time the program starts.
     const int answer = services_.messages->Ask(
@@ -51,8 +51,7 @@ void Tf_MainForm::OfferInterruptedTests() {
         const bool search = test.record.plan.has_value();
         const int planned =
             search ? MostSearchSteps(*test.record.plan) : test.record.trialsPerClass * ClassCount;
-        //: English: %1 of at most %2
-        const QString count = search ? tr("%1 z najwyżej %2") : u"%1 z %2"_s;
+        const QString count = search ? tr("%1 z najwyżej %2") : tr("%1 z %2");
         int answer = -1;
         do {
             //: English: The test begun on %1 was interrupted after %2 trials. Continue it
@@ -76,9 +75,10 @@ void Tf_MainForm::OfferInterruptedTests() {
                 if (!session::KeepInterrupted(services_.resultsFolder, std::move(file),
                                               std::move(test), QDateTime::currentDateTime())
                          .path) {
-                    ShowError(u"BŁĄD !!!"_s, u"Nie udało się zachować wyników testu w folderze "_s +
-                                                 QDir::toNativeSeparators(services_.resultsFolder) +
-                                                 u"."_s);
+                    //: English: The test's results could not be kept in the folder %1.
+                    ShowError(tr("BŁĄD !!!"),
+                              tr("Nie udało się zachować wyników testu w folderze %1.")
+                                  .arg(QDir::toNativeSeparators(services_.resultsFolder)));
                 }
                 break;
             case Discard:

@@ -42,7 +42,7 @@ bool Tf_MainForm::SamplesFolderWritable() {
     const maker::Result<> writable =
         maker::CheckSamplesFolderWritable(services_.layout.userSamples);
     if (!writable) {
-        ShowError(u"BŁĄD !!!"_s, Text(writable.Error()));
+        ShowError(tr("BŁĄD !!!"), Text(writable.Error()));
     }
     return writable.Ok();
 }
@@ -60,9 +60,10 @@ void Tf_MainForm::sb_DodajClick() {
     const QString path =
         services_.askRecordingPath
             ? services_.askRecordingPath()
-            : QFileDialog::getOpenFileName(this, u"Wybierz nagranie"_s, {},
-                                           u"Nagrania bezstratne (*.wav *.flac *.aif *.aiff);;"
-                                           u"Wszystkie pliki (*)"_s);
+            //: English: Choose a recording / Lossless recordings (…);;All files (*)
+            : QFileDialog::getOpenFileName(this, tr("Wybierz nagranie"), {},
+                                           tr("Nagrania bezstratne (*.wav *.flac *.aif *.aiff);;"
+                                              "Wszystkie pliki (*)"));
     if (!path.isEmpty()) {
         OfferRecording(path);
     }
@@ -95,7 +96,7 @@ void Tf_MainForm::AddRecording(const QString& path) {
 void Tf_MainForm::OfferRecording(const QString& path) {
     const maker::Result<maker::RecordingInfo> info = maker::InspectRecording(PathOf(path));
     if (!info) {
-        ShowError(u"BŁĄD !!!"_s, Text(info.Error()));
+        ShowError(tr("BŁĄD !!!"), Text(info.Error()));
         return;
     }
     // The choice is checked as the command line checks it, before any work.
@@ -168,19 +169,21 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     }
     if (!ok) {
         if (!cancelled) {
-            ShowError(u"BŁĄD !!!"_s, error);
+            ShowError(tr("BŁĄD !!!"), error);
         }
         return;
     }
     ReloadCatalogue();
-    QString text = u"Dodano zestaw „"_s + name + u"” ("_s + Text(maker::PolishSeconds(seconds)) +
-                   u" s). Następny test może go wylosować."_s;
+    //: English: Added the set “%1” (%2 s). The next test may draw it.
+    QString text = tr("Dodano zestaw „%1” (%2 s). Następny test może go wylosować.")
+                       .arg(name, Text(maker::PolishSeconds(seconds)));
     for (const std::filesystem::path& folder : services_.layout.SampleFolders()) {
         if (folder != services_.layout.userSamples &&
             CatalogueListsSet(folder, name.toStdString())) {
-            text +=
-                u"\n\nZestaw o tej nazwie jest też wśród zestawów dołączonych do programu; "
-                u"testy będą używać Twojego."_s;
+            //: English: A set of this name also came with the program; tests will use yours.
+            text += u"\n\n"_s +
+                    tr("Zestaw o tej nazwie jest też wśród zestawów dołączonych do programu; "
+                       "testy będą używać Twojego.");
         }
     }
     for (const QString& notice : notices) {
@@ -188,8 +191,8 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     }
     //: English: Test with this recording / OK
     const int answer =
-        services_.messages->Ask(this, MessageBoxes::Icon::Information, u"Nowy zestaw próbek"_s,
-                                text, {tr("Testuj z tym nagraniem"), u"OK"_s}, 1);
+        services_.messages->Ask(this, MessageBoxes::Icon::Information, tr("Nowy zestaw próbek"),
+                                text, {tr("Testuj z tym nagraniem"), tr("OK")}, 1);
     if (answer == 0) {
         // Chosen as if picked from the list, and so remembered.
         const int at = ts_Start->cb_Nagrania->findData(name);

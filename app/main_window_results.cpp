@@ -31,9 +31,12 @@ void Tf_MainForm::ShowResults() {
     const session::KeepResult kept = session_.Keep(QDateTime::currentDateTime());
     ShowKeptTest(kept.test, Taken::JustNow);
     if (!kept.path) {
-        ShowError(u"BŁĄD !!!"_s, u"Nie udało się zachować wyników testu w folderze "_s +
-                                     QDir::toNativeSeparators(services_.resultsFolder) +
-                                     u". Wyniki widać poniżej, ale nie zostaną zapamiętane."_s);
+        //: English: The test's results could not be kept in the folder %1. They are shown
+        //: below, but will not be remembered.
+        ShowError(tr("BŁĄD !!!"),
+                  tr("Nie udało się zachować wyników testu w folderze %1. Wyniki widać poniżej, "
+                     "ale nie zostaną zapamiętane.")
+                      .arg(QDir::toNativeSeparators(services_.resultsFolder)));
     }
 }
 
@@ -58,7 +61,8 @@ void Tf_MainForm::sb_ZapiszClick() {
     QString chosenType = workbook;
     const QString path = services_.askSavePath
                              ? services_.askSavePath(suggested)
-                             : QFileDialog::getSaveFileName(this, u"Zapisz wyniki"_s, suggested,
+                             //: English: Save results
+                             : QFileDialog::getSaveFileName(this, tr("Zapisz wyniki"), suggested,
                                                             workbook + u";;"_s + csv, &chosenType);
     if (path.isEmpty()) {
         return;
@@ -81,8 +85,9 @@ bool Tf_MainForm::SaveResults(const QString& path, SavedAs type) {
     if (bytes && WriteWholeFile(path, *bytes)) {
         return true;
     }
-    ShowError(u"BŁĄD !!!"_s,
-              u"Nie udało się zapisać pliku "_s + QDir::toNativeSeparators(path) + u"."_s);
+    //: English: The file %1 could not be saved.
+    ShowError(tr("BŁĄD !!!"),
+              tr("Nie udało się zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
     return false;
 }
 

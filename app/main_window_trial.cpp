@@ -69,7 +69,7 @@ void Tf_MainForm::RunTrial() {
         //: English: The set “%1” is left out of this test: its file %2 holds no sound the
         //: program can read.
         services_.messages->Show(
-            nullptr, MessageBoxes::Icon::Warning, u"UWAGA !!!"_s,
+            nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
             tr("Zestaw „%1” pominięto w tym teście: jego plik %2 nie zawiera dźwięku, który "
                "program potrafi odczytać.")
                 .arg(QString::fromStdString(aside.set), QString::fromStdString(aside.file)));
@@ -77,11 +77,13 @@ void Tf_MainForm::RunTrial() {
     if (trial.result != session::TrialStart::Result::Playing) {
         // The answers stay off; Back and Close lead on.
         Enter(Situation::Stalled);
-        ShowError(u"BŁAD !!!"_s,
+        //: English: ERROR !!! / The files needed to test at this level do not exist, the test has
+        //: been stopped !!! / The files for this trial are missing !!!
+        ShowError(tr("BŁAD !!!"),
                   trial.result == session::TrialStart::Result::NoUsableSet
-                      ? u"Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, "
-                        u"test został przerwany !!!"_s
-                      : u"Brak odpowiednich plików dla tej próby !!!"_s);
+                      ? tr("Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, "
+                           "test został przerwany !!!")
+                      : tr("Brak odpowiednich plików dla tej próby !!!"));
         return;
     }
     //: English: Recording: %1
@@ -128,7 +130,8 @@ void Tf_MainForm::OnAudioEvents() {
                 for (ClickableImage* idle : {ts_Test->Image1, ts_Test->Image3}) {
                     if (ts_Start->cb_Powtorki->isChecked()) {
                         idle->setCursor(Qt::PointingHandCursor);
-                        idle->setToolTip(u"Kliknij, aby odegrać dźwięk ponownie"_s);
+                        //: English: Click to play the sound again
+                        idle->setToolTip(tr("Kliknij, aby odegrać dźwięk ponownie"));
                     } else {
                         idle->unsetCursor();
                         idle->setToolTip({});
@@ -152,7 +155,7 @@ void Tf_MainForm::sb_AClick(QToolButton* button) {
         //: English: The answers cannot be written to the folder %1 (the disk is full or
         //: read-only). The test goes on, but if it is interrupted its answers will be lost.
         services_.messages->Show(
-            nullptr, MessageBoxes::Icon::Warning, u"UWAGA !!!"_s,
+            nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
             tr("Nie udało się zapisać odpowiedzi w folderze %1 (dysk jest pełny albo tylko do "
                "odczytu). Test trwa dalej, ale jeśli zostanie przerwany, odpowiedzi przepadną.")
                 .arg(QDir::toNativeSeparators(

@@ -115,24 +115,34 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     Panel2 = Named(new QFrame(this), u"Panel2"_s);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Label7 =
-        Named(new QLabel(u"  Test zakończony - Gratuluję cierpliwości !!!"_s, Panel2), u"Label7"_s);
+        //: English: Test finished - congratulations on your patience !!!
+        Named(new QLabel(tr("  Test zakończony - Gratuluję cierpliwości !!!"), Panel2),
+              u"Label7"_s);
     Label7->setTextFormat(Qt::PlainText);  // set names are the user's own
     Label7->move(4, 4);
     Label7->adjustSize();
     Label8 = Named(new QLabel(Panel2), u"Label8"_s);
-    Label8->setText(
-        u"Poniżej zestawiono wyniki testu. Przedstawiono je jako zestawienie prawidłowych "
-        u"odpowiedzi, udzielonych w obrębie określonej ilości prób dla dźwięków o określonej "
-        u"jakości. \n"
-        u"Krótko mówiąc słuchałeś(aś) dźwięku w jakości CD i odpowiednio skompresowanego pliku MP3 "
-        u"i FLAC w różnej jakości - pliki te porównywane były ze sobą a Twoim zadaniem było "
-        u"wychwycenie różnicy czyli wskazanie dźwięku o lepszej jakości (lub takiej samej gdy "
-        u"program wylosował dwa takie same pliki). W obrębie jednego zestawu dźwięków miałeś(aś) "
-        u"ustawioną przez Ciebie liczbę prób. Im większa liczba prób tym test bardziej wiarygodny "
-        u"ale za razem dłuższy.\n"
-        u"Przyjrzyj się zestawieniom, sprawdź jak jakość pliku dźwiękowego wpływa na jakość "
-        u"odbieranej przez Ciebie muzyki, przy jakiej jakości kompresji różnica z oryginałem jest "
-        u"niemal niezauważana."_s);
+    //: English: The test's results are set out below, as the right answers given within the
+    //: set number of trials for sounds of each quality. / In short, you listened to CD-quality
+    //: sound and to MP3 and FLAC files compressed to various qualities; they were compared, and
+    //: your task was to catch the difference, that is, to point out the sound of better quality
+    //: (or the same, when the program drew two identical files). Within one set of sounds you
+    //: had the number of trials you set. The more trials, the more trustworthy the test, and the
+    //: longer. / Look at the results: see how the quality of a sound file affects the music you
+    //: hear, and at which compression the difference from the original is all but unnoticed.
+    Label8->setText(tr(
+        "Poniżej zestawiono wyniki testu. Przedstawiono je jako zestawienie prawidłowych "
+        "odpowiedzi, udzielonych w obrębie określonej ilości prób dla dźwięków o określonej "
+        "jakości. \n"
+        "Krótko mówiąc słuchałeś(aś) dźwięku w jakości CD i odpowiednio skompresowanego pliku MP3 "
+        "i FLAC w różnej jakości - pliki te porównywane były ze sobą a Twoim zadaniem było "
+        "wychwycenie różnicy czyli wskazanie dźwięku o lepszej jakości (lub takiej samej gdy "
+        "program wylosował dwa takie same pliki). W obrębie jednego zestawu dźwięków miałeś(aś) "
+        "ustawioną przez Ciebie liczbę prób. Im większa liczba prób tym test bardziej wiarygodny "
+        "ale za razem dłuższy.\n"
+        "Przyjrzyj się zestawieniom, sprawdź jak jakość pliku dźwiękowego wpływa na jakość "
+        "odbieranej przez Ciebie muzyki, przy jakiej jakości kompresji różnica z oryginałem jest "
+        "niemal niezauważana."));
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8->setGeometry(1, 23, 470, 122);
@@ -149,8 +159,9 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     lab_Werdykt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lab_Werdykt->setFont(PixelFont(u"MS Sans Serif"_s, 11, true));
     sb_Zapisz = Named(new QToolButton(p_Werdykt), u"sb_Zapisz"_s);
-    sb_Zapisz->setText(u"Zapisz wyniki…"_s);
-    sb_Zapisz->setToolTip(u"Zapisz wyniki testu w pliku dla arkusza kalkulacyjnego (Alt+Z)"_s);
+    //: English: Save results… / Save the test's results in a file for a spreadsheet (Alt+Z)
+    sb_Zapisz->setText(tr("Zapisz wyniki…"));
+    sb_Zapisz->setToolTip(tr("Zapisz wyniki testu w pliku dla arkusza kalkulacyjnego (Alt+Z)"));
     // The bar takes no focus; the shortcut is the keyboard's way in.
     sb_Zapisz->setShortcut(QKeySequence(u"Alt+Z"_s));
     sb_Zapisz->setAutoRaise(true);

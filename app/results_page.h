@@ -16,6 +16,8 @@ namespace tonarik::app {
 // The results page "ts_Finish": a few words on the test and the list of
 // results, one row with a bar per quality class.
 class ResultsPage final : public QWidget {
+    Q_OBJECT
+
   public:
     explicit ResultsPage(QWidget* parent);
 

@@ -345,6 +345,30 @@ Długość: %2 s</source>
     </message>
 </context>
 <context>
+    <name>tonarik::app::ResultsPage</name>
+    <message>
+        <source>  Test zakończony - Gratuluję cierpliwości !!!</source>
+        <extracomment>English: Test finished - congratulations on your patience !!!</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poniżej zestawiono wyniki testu. Przedstawiono je jako zestawienie prawidłowych odpowiedzi, udzielonych w obrębie określonej ilości prób dla dźwięków o określonej jakości. 
+Krótko mówiąc słuchałeś(aś) dźwięku w jakości CD i odpowiednio skompresowanego pliku MP3 i FLAC w różnej jakości - pliki te porównywane były ze sobą a Twoim zadaniem było wychwycenie różnicy czyli wskazanie dźwięku o lepszej jakości (lub takiej samej gdy program wylosował dwa takie same pliki). W obrębie jednego zestawu dźwięków miałeś(aś) ustawioną przez Ciebie liczbę prób. Im większa liczba prób tym test bardziej wiarygodny ale za razem dłuższy.
+Przyjrzyj się zestawieniom, sprawdź jak jakość pliku dźwiękowego wpływa na jakość odbieranej przez Ciebie muzyki, przy jakiej jakości kompresji różnica z oryginałem jest niemal niezauważana.</source>
+        <extracomment>English: The test&apos;s results are set out below, as the right answers given within the set number of trials for sounds of each quality. / In short, you listened to CD-quality sound and to MP3 and FLAC files compressed to various qualities; they were compared, and your task was to catch the difference, that is, to point out the sound of better quality (or the same, when the program drew two identical files). Within one set of sounds you had the number of trials you set. The more trials, the more trustworthy the test, and the longer. / Look at the results: see how the quality of a sound file affects the music you hear, and at which compression the difference from the original is all but unnoticed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz wyniki…</source>
+        <extracomment>English: Save results… / Save the test&apos;s results in a file for a spreadsheet (Alt+Z)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz wyniki testu w pliku dla arkusza kalkulacyjnego (Alt+Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tonarik::app::SettingsPage</name>
     <message>
         <source>Szukaj &amp;progu</source>
@@ -441,9 +465,7 @@ Ustawiając czas należy upewnić się że dołączone pliki mają odpowiednią 
     <name>tonarik::app::Tf_MainForm</name>
     <message>
         <source>%1 z najwyżej %2</source>
-        <extracomment>English: (%1 of at most %2)
-----------
-English: %1 of at most %2</extracomment>
+        <extracomment>English: %1 of at most %2 / %1 of %2</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -503,7 +525,6 @@ Kontynuować go od próby %3?</source>
     </message>
     <message>
         <source>Testuj z tym nagraniem</source>
-        <extracomment>English: Test with this recording / OK</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -517,7 +538,6 @@ Kontynuować go od próby %3?</source>
     </message>
     <message>
         <source>Zestaw „%1” pominięto w tym teście: jego plik %2 nie zawiera dźwięku, który program potrafi odczytać.</source>
-        <extracomment>English: The set “%1” is left out of this test: its file %2 holds no sound the program can read.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -527,7 +547,119 @@ Kontynuować go od próby %3?</source>
     </message>
     <message>
         <source>Nie udało się zapisać odpowiedzi w folderze %1 (dysk jest pełny albo tylko do odczytu). Test trwa dalej, ale jeśli zostanie przerwany, odpowiedzi przepadną.</source>
-        <extracomment>English: The answers cannot be written to the folder %1 (the disk is full or read-only). The test goes on, but if it is interrupted its answers will be lost.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonarik - Test słuchu</source>
+        <extracomment>English: Tonarik - Hearing Test</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Własne próbki dodasz przyciskiem „Dodaj nagranie…” albo programem tonarik-zestaw. Trafiają do folderu:
+%1</source>
+        <extracomment>English: Add your own samples with &quot;Add recording…&quot; or with tonarik-zestaw. They go to the folder: %1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BŁĄD !!!</source>
+        <extracomment>English: ERROR !!! / The configuration file does not exist !!! The program will close !!!
+----------
+English: There are no samples !!!
+----------
+English: The test&apos;s results could not be kept in the folder %1.
+----------
+English: The test&apos;s results could not be kept in the folder %1. They are shown below, but will not be remembered.
+----------
+English: The file %1 could not be saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik konfiguracyjny nie istnieje !!!
+Program zostanie zamknięty !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma próbek !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UWAGA !!!</source>
+        <extracomment>English: WARNING !!! / I cannot find a sound device (sound card). Check that everything is installed properly !!!
+----------
+English: The set “%1” is left out of this test: its file %2 holds no sound the program can read.
+----------
+English: The answers cannot be written to the folder %1 (the disk is full or read-only). The test goes on, but if it is interrupted its answers will be lost.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty dźwiękowej). Sprawdź czy wszystko jest poprawnie zainstalowane !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się zachować wyników testu w folderze %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wybierz nagranie</source>
+        <extracomment>English: Choose a recording / Lossless recordings (…);;All files (*)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrania bezstratne (*.wav *.flac *.aif *.aiff);;Wszystkie pliki (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodano zestaw „%1” (%2 s). Następny test może go wylosować.</source>
+        <extracomment>English: Added the set “%1” (%2 s). The next test may draw it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zestaw o tej nazwie jest też wśród zestawów dołączonych do programu; testy będą używać Twojego.</source>
+        <extracomment>English: A set of this name also came with the program; tests will use yours.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nowy zestaw próbek</source>
+        <extracomment>English: Test with this recording / OK</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się zachować wyników testu w folderze %1. Wyniki widać poniżej, ale nie zostaną zapamiętane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz wyniki</source>
+        <extracomment>English: Save results</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BŁAD !!!</source>
+        <extracomment>English: ERROR !!! / The files needed to test at this level do not exist, the test has been stopped !!! / The files for this trial are missing !!!</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, test został przerwany !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak odpowiednich plików dla tej próby !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknij, aby odegrać dźwięk ponownie</source>
+        <extracomment>English: Click to play the sound again</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
