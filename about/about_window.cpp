@@ -86,7 +86,8 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
     }
 
     setObjectName(u"TF_About"_s);
-    setWindowTitle(u"O programie ..."_s);
+    //: English: About ...
+    setWindowTitle(tr("O programie ..."));
     setFont(WindowFont());
     setFocusPolicy(Qt::StrongFocus);
     QPalette palette = this->palette();
@@ -103,7 +104,8 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
     a_l_4 = Named(new QLabel(u"Skype:"_s, this), u"a_l_4"_s);
     a_l_6 = Named(new QLabel(u"GG:"_s, this), u"a_l_6"_s);
     a_l_8 = Named(new QLabel(u"WWW:"_s, this), u"a_l_8"_s);
-    const QString contactHint = u"Jeżeli masz jakieś uwagi/propozycje daj mi znać"_s;
+    //: English: If you have any remarks or suggestions, let me know
+    const QString contactHint = tr("Jeżeli masz jakieś uwagi/propozycje daj mi znać");
     const auto link = [this](const QString& name, const QString& text, const QString& hint) {
         auto* label = Named(new TAMHSensitiveLabel(this), name);
         label->SetRestingFont(WindowFont());
@@ -115,28 +117,36 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
     a_l_3 = link(u"a_l_3"_s, services_.maker.email, contactHint);
     a_l_5 = link(u"a_l_5"_s, services_.maker.messenger, contactHint);
     a_l_7 = link(u"a_l_7"_s, services_.maker.ggNumber, contactHint);
-    a_l_9 = link(u"a_l_9"_s, values_.homePage, u"Odwiedź moją stronę internetową"_s);
-    a_l_10 = Named(new QLabel(u"Autor: "_s + services_.maker.author, this), u"a_l_10"_s);
-    imgGL = link(u"imgGL"_s, {}, u"Zobacz mój progil na GoldenLine"_s);
+    //: English: Visit my website
+    a_l_9 = link(u"a_l_9"_s, values_.homePage, tr("Odwiedź moją stronę internetową"));
+    //: English: Author: %1
+    a_l_10 = Named(new QLabel(tr("Autor: %1").arg(services_.maker.author), this), u"a_l_10"_s);
+    //: English: See my profile on GoldenLine
+    imgGL = link(u"imgGL"_s, {}, tr("Zobacz mój progil na GoldenLine"));
     imgGL->setPixmap(Picture(u"goldenline.svg"_s).pixmap(16, 16));
-    img_Money = link(u"img_Money"_s, {}, u"Wesprzyj mnie finansowo"_s);
+    //: English: Support me financially
+    img_Money = link(u"img_Money"_s, {}, tr("Wesprzyj mnie finansowo"));
     img_Money->setPixmap(Picture(u"money.svg"_s).pixmap(16, 16));
     l_Version = Named(new QLabel(this), u"l_Version"_s);
     l_Version->setFont(WindowFont(true));
-    l_SzukamPracy = link(u"l_SzukamPracy"_s, u"(SZUKAM PRACY)"_s, {});
+    //: English: (LOOKING FOR WORK)
+    l_SzukamPracy = link(u"l_SzukamPracy"_s, tr("(SZUKAM PRACY)"), {});
     l_SzukamPracy->SetRestingFont(WindowFont(true));
     // Takes the clicks over the blinking notice, also while it is hidden.
-    l_SzukamPracy2 = link(u"l_SzukamPracy2"_s, {}, u"POMÓŻ MI - KLIKNIJ I PRZECZYTAJ"_s);
+    //: English: HELP ME - CLICK AND READ
+    l_SzukamPracy2 = link(u"l_SzukamPracy2"_s, {}, tr("POMÓŻ MI - KLIKNIJ I PRZECZYTAJ"));
     l_SzukamPracy2->setAttribute(Qt::WA_TranslucentBackground);
     Timer_SzukamPracy = new QTimer(this);
     Timer_SzukamPracy->setObjectName(u"Timer_SzukamPracy"_s);
     Timer_SzukamPracy->setInterval(500);
 
     sb_DownUpdate =
-        MakeButton(this, u"sb_DownUpdate"_s, u"go.svg"_s, u"Dostępna jest nowa wersja programu"_s);
+        //: English: A new version of the program is available
+        MakeButton(this, u"sb_DownUpdate"_s, u"go.svg"_s, tr("Dostępna jest nowa wersja programu"));
     sb_DownUpdate->hide();
-    sb_Pomoc = MakeButton(this, u"sb_Pomoc"_s, u"help.svg"_s, u"Pomoc"_s);
-    sb_OK = MakeButton(this, u"sb_OK"_s, u"ok.svg"_s, u"OK"_s);
+    //: English: Help / OK
+    sb_Pomoc = MakeButton(this, u"sb_Pomoc"_s, u"help.svg"_s, tr("Pomoc"));
+    sb_OK = MakeButton(this, u"sb_OK"_s, u"ok.svg"_s, tr("OK"));
 
     connect(sb_OK, &QToolButton::clicked, this, &TF_About::sb_OKClick);
     connect(sb_Pomoc, &QToolButton::clicked, this, &TF_About::sb_PomocClick);
@@ -307,9 +317,11 @@ void TF_About::sb_PomocClick() {
 void TF_About::a_l_3Click() {
     // Subject and body are percent-encoded, so the mail program shows them
     // exactly as written.
-    const QByteArray subject = QUrl::toPercentEncoding(u"Cześć"_s);
+    //: English: Hello
+    const QByteArray subject = QUrl::toPercentEncoding(tr("Cześć"));
+    //: English: Congratulations on a very good program, %1.
     const QByteArray body = QUrl::toPercentEncoding(
-        u"Gratuluję zrobienia bardzo dobrego programu "_s + services_.applicationTitle + u"."_s);
+        tr("Gratuluję zrobienia bardzo dobrego programu %1.").arg(services_.applicationTitle));
     QUrl mail(u"mailto:"_s + a_l_3->text());
     mail.setQuery(QString::fromLatin1("Subject=" + subject + "&Body=" + body), QUrl::StrictMode);
     Open(mail);

@@ -1,44 +1,63 @@
 #include "results/result_words.h"
 
+#include <QCoreApplication>
+
 namespace tonarik {
 
-using namespace Qt::StringLiterals;
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ResultWords", text);
+}
+
+}  // namespace
 
 QString VerdictInWords(Verdict verdict) {
     switch (verdict) {
         case Verdict::Heard:
-            return u"słyszalna"_s;
+            //: English: heard
+            return Tr("słyszalna");
         case Verdict::NotClaimed:
-            return u"dobry wynik, niezaliczony"_s;
+            //: English: good score, not passed
+            return Tr("dobry wynik, niezaliczony");
         case Verdict::NotShown:
-            return u"nie wykazano"_s;
+            //: English: not shown
+            return Tr("nie wykazano");
         case Verdict::TooFewTrials:
-            return u"za mało prób"_s;
+            //: English: too few trials
+            return Tr("za mało prób");
         case Verdict::NotTested:
-            return u"nie badano"_s;
+            //: English: not tested
+            return Tr("nie badano");
         case Verdict::Withheld:
             break;
     }
-    return u"bez werdyktu"_s;
+    //: English: no verdict
+    return Tr("bez werdyktu");
 }
 
 QString KindInWords(int kind) {
     switch (kind) {
         case 0:
-            return u"skompresowany – oryginał"_s;
+            //: English: compressed – original
+            return Tr("skompresowany – oryginał");
         case 1:
-            return u"oryginał – skompresowany"_s;
+            //: English: original – compressed
+            return Tr("oryginał – skompresowany");
         case 2:
-            return u"skompresowany – skompresowany"_s;
+            //: English: compressed – compressed
+            return Tr("skompresowany – skompresowany");
         case 3:
-            return u"oryginał – oryginał"_s;
+            //: English: original – original
+            return Tr("oryginał – oryginał");
         default:
             return QString::number(kind);
     }
 }
 
 QString ModeInWords(TestMode mode) {
-    return mode == TestMode::ThresholdSearch ? u"szukanie progu"_s : u"stały"_s;
+    //: English: threshold search / fixed
+    return mode == TestMode::ThresholdSearch ? Tr("szukanie progu") : Tr("stały");
 }
 
 }  // namespace tonarik

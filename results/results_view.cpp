@@ -82,7 +82,8 @@ RowView RowOf(const KeptTest& test, int classIndex, const std::string& decimal) 
 
 QString HeaderOf(const KeptTest& test, bool justTaken) {
     if (justTaken) {
-        return u"  Test zakończony - Gratuluję cierpliwości !!!"_s;
+        //: English: Test finished - congratulations on your patience !!!
+        return Tr("  Test zakończony - Gratuluję cierpliwości !!!");
     }
     //: English: Test of %1, recordings: %2
     return Tr("  Test z %1, nagrania: %2")

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>tonarik::about::TF_About</name>
+    <message>
+        <source>O programie ...</source>
+        <extracomment>English: About ...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeżeli masz jakieś uwagi/propozycje daj mi znać</source>
+        <extracomment>English: If you have any remarks or suggestions, let me know</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odwiedź moją stronę internetową</source>
+        <extracomment>English: Visit my website</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autor: %1</source>
+        <extracomment>English: Author: %1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobacz mój progil na GoldenLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wesprzyj mnie finansowo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(SZUKAM PRACY)</source>
+        <extracomment>English: (LOOKING FOR WORK)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POMÓŻ MI - KLIKNIJ I PRZECZYTAJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dostępna jest nowa wersja programu</source>
+        <extracomment>English: A new version of the program is available</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <extracomment>English: Help / OK</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cześć</source>
+        <extracomment>English: Hello</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gratuluję zrobienia bardzo dobrego programu %1.</source>
+        <extracomment>English: Congratulations on a very good program, %1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tonarik::app::AddRecordingDialog</name>
     <message>
         <source>&amp;Odsłuchaj</source>
