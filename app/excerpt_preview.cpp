@@ -18,7 +18,10 @@ ExcerptPreview::ExcerptPreview(std::filesystem::path recording, audio::AudioEngi
     : QObject(parent), recording_(std::move(recording)), engine_(engine) {}
 
 ExcerptPreview::~ExcerptPreview() {
-    Stop();
+    // Silently: whoever listened may be going too.
+    if (playing_) {
+        engine_.CancelTimeline();
+    }
     ReleaseChannel();
 }
 
