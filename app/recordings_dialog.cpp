@@ -130,6 +130,7 @@ RecordingsDialog::RecordingsDialog(ProgramLayout layout, QString inProgressFolde
 void RecordingsDialog::Fill() {
     filling_ = true;
     sets_ = maker::ListSampleSets(layout_);
+    inProgress_ = session::SetsInProgress(inProgressFolder_);
     list->setRowCount(static_cast<int>(sets_.size()));
     for (std::size_t i = 0; i < sets_.size(); ++i) {
         const maker::ListedSet& set = sets_[i];
@@ -173,8 +174,7 @@ QString RecordingsDialog::WhyNotEditable(const maker::ListedSet& set) const {
             "Zestawy dołączone do zainstalowanego programu są tylko do odczytu; "
             "własne dodasz przyciskiem „Dodaj nagranie…”.");
     }
-    const std::vector<std::string> inUse = session::SetsInProgress(inProgressFolder_);
-    if (std::ranges::any_of(inUse, [&set](const std::string& used) {
+    if (std::ranges::any_of(inProgress_, [&set](const std::string& used) {
             return EqualsIgnoringCase(used, set.name);
         })) {
         //: English: An unfinished test has played this set: it can be renamed or removed once
@@ -222,6 +222,8 @@ bool RecordingsDialog::RenameChosen(const QString& newName) {
     if (to == from) {
         return false;
     }
+    // Asked again: another program may have begun a test since the listing.
+    inProgress_ = session::SetsInProgress(inProgressFolder_);
     const QString why = WhyNotEditable(set);
     const maker::Result<> renamed =
         why.isEmpty() ? maker::RenameSampleSet(set.samplesFolder, set.name, to.toStdString())
@@ -250,6 +252,7 @@ bool RecordingsDialog::RemoveChosen() {
     }
     const maker::ListedSet set = sets_[static_cast<std::size_t>(chosen)];
     const QString name = QString::fromStdString(set.name);
+    inProgress_ = session::SetsInProgress(inProgressFolder_);
     if (const QString why = WhyNotEditable(set); !why.isEmpty()) {
         //: English: Cannot remove
         messages_.Show(this, MessageBoxes::Icon::Warning, tr("Nie można usunąć"), why);

@@ -61,6 +61,8 @@ class RecordingsDialog final : public QDialog {
     QString inProgressFolder_;
     MessageBoxes& messages_;
     std::vector<maker::ListedSet> sets_;
+    // The sets unfinished tests have played, as of the last listing.
+    std::vector<std::string> inProgress_;
     bool filling_ = false;
 };
 

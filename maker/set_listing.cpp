@@ -21,7 +21,7 @@ std::vector<ListedSet> ListSampleSets(const ProgramLayout& layout) {
             }
             std::error_code error;
             const auto stamp = std::filesystem::last_write_time(*reference, error);
-            if (!error) {
+            if (!set.origin && !error) {
                 set.made = std::chrono::floor<std::chrono::seconds>(
                     std::chrono::file_clock::to_sys(stamp));
             }
