@@ -97,7 +97,9 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
     setFixedWidth(ClientWidth);
 
     img_About = Named(new QLabel(this), u"img_About"_s);
-    img_About->setPixmap(Picture(u"banner.svg"_s).pixmap(400, 160));
+    // The picture carries the program's name, so each language has its own.
+    //: The About window's picture, with "Hearing Test" under the name. English: banner_en.svg
+    img_About->setPixmap(Picture(tr("banner.svg")).pixmap(400, 160));
     img_About->adjustSize();
     a_l_1 = Named(new QLabel(this), u"a_l_1"_s);
     a_l_2 = Named(new QLabel(u"E-mail:"_s, this), u"a_l_2"_s);

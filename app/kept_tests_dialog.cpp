@@ -13,9 +13,9 @@
 
 #include "app/threshold_chart.h"
 #include "engine/quality_classes.h"
-#include "engine/verdict_text.h"
 #include "results/result_words.h"
 #include "results/threshold_history.h"
+#include "results/verdict_words.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app {
@@ -133,8 +133,7 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const int row = first + static_cast<int>(i);
         const KeptTest& test = tests[i].test;
-        const QString sentence = QString::fromStdString(
-            VerdictSentence(test.verdict, QLocale().decimalPoint().toStdString()));
+        const QString sentence = VerdictSentence(test.verdict, QLocale().decimalPoint());
         list->setItem(row, 0, Cell(ShownTime(test.record.finished)));
         list->setItem(row, 1, Cell(QString::number(test.record.trialsPerClass)));
         list->setItem(row, 2, Cell(QString::number(test.record.playSeconds)));

@@ -26,11 +26,20 @@ using namespace Qt::StringLiterals;
 
 void Tf_MainForm::UpdateBanner() {
     const session::TestProgress progress = session_.Progress();
-    const std::string separator = QLocale().decimalPoint().toStdString();
     // A search says how far it has come, never which class plays.
-    ts_Test->p_BanerTop->setText(QString::fromStdString(
-        progress.totalIsBound ? SearchBannerText(progress.step, progress.total)
-                              : StepBannerText(progress.step, progress.total, separator)));
+    if (progress.totalIsBound) {
+        //: English: "  Step %1  (at most %2)"
+        ts_Test->p_BanerTop->setText(
+            tr("  Krok %1  (najwyżej %2)").arg(progress.step).arg(progress.total));
+    } else {
+        const std::string percent = PercentWithTwoDecimals(progress.step, progress.total,
+                                                           QLocale().decimalPoint().toStdString());
+        //: English: "  Step %1/%2  (%3%)"
+        ts_Test->p_BanerTop->setText(tr("  Krok %1/%2  (%3%)")
+                                         .arg(progress.step)
+                                         .arg(progress.total)
+                                         .arg(QString::fromStdString(percent)));
+    }
     ts_Test->pbar_Postep->setRange(0, progress.total);
     ts_Test->pbar_Postep->setValue(progress.step);
 }

@@ -35,6 +35,7 @@
 #include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
 #include "ui/fonts.h"
+#include "ui/program_language.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ tonarik::KeptTest MadeUpSearch(int most, int lastHeard) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     tonarik::ui::InstallFontSubstitutes();
+    // In the desktop's language, as the program: LANGUAGE=en shoots the English windows.
+    tonarik::ui::InstallLanguage(tonarik::ui::ChooseLanguage(QLocale().uiLanguages()));
     QTemporaryDir settingsFolder;
     // A copy of the samples beside the program, so adding a set leaves the
     // real ones alone.

@@ -16,13 +16,4 @@ std::string PercentWithTwoDecimals(int step, int total, std::string_view decimal
     return text;
 }
 
-std::string StepBannerText(int step, int total, std::string_view decimalSeparator) {
-    return "  Krok " + std::to_string(step) + "/" + std::to_string(total) + "  (" +
-           PercentWithTwoDecimals(step, total, decimalSeparator) + "%)";
-}
-
-std::string SearchBannerText(int step, int mostSteps) {
-    return "  Krok " + std::to_string(step) + "  (najwyżej " + std::to_string(mostSteps) + ")";
-}
-
 }  // namespace tonarik

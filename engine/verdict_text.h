@@ -7,24 +7,10 @@
 
 namespace tonarik {
 
-// The sentence that answers the program's question for a whole test, in
-// Polish: up to which bit rate the listener reliably hears a difference and
-// where that stopped being shown, or that there were too few trials to tell;
-// then what the classes above the stop came to, how often such a claim can
-// be wrong, and a warning when the FLAC control came out heard. Prose names
-// classes by their bit rate ("64 kb/s"); the rows keep their labels.
-[[nodiscard]] std::string VerdictSentence(const TestVerdict& verdict,
-                                          std::string_view decimalSeparator);
-
 // "p = 0,031" with `decimalSeparator`: three decimals, more where three
 // would round to the 0,05 boundary (a p of 0,0503 beside "not shown"), and
 // "p < 0,001" below.
 [[nodiscard]] std::string PValueText(double p, std::string_view decimalSeparator);
-
-// The hint of a class's row: "9 z 10 trafnych, p = 0,011" and what it
-// means; for FLAC, what the control row is for.
-[[nodiscard]] std::string ClassHint(const TestVerdict& verdict, int classIndex,
-                                    std::string_view decimalSeparator);
 
 // The mark beside an MP3 class's bar: a tick for heard, a circle for a good
 // result not claimed (nothing that reads as heard), a dash for not shown, a

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/quality_classes.h"
-#include "engine/verdict_text.h"
 #include "results/result_words.h"
+#include "results/verdict_words.h"
 
 namespace tonarik {
 
@@ -84,7 +84,7 @@ QByteArray TestToCsv(const KeptTest& test) {
     // sentence whole in one cell.
     lines << QString();
     lines << row({Quoted(u"sposób"_s), Quoted(ModeInWords(test.record.mode))});
-    lines << row({Quoted(u"werdykt"_s), Quoted(Text(VerdictSentence(test.verdict, ",")))});
+    lines << row({Quoted(u"werdykt"_s), Quoted(VerdictSentence(test.verdict, u","))});
     lines << row({Quoted(u"słyszalne do"_s), test.verdict.heardUpTo
                                                  ? Quoted(Text(ClassLabel(*test.verdict.heardUpTo)))
                                                  : QString()});

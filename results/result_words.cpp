@@ -6,9 +6,10 @@ namespace tonarik {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ResultWords", text);
-}
+// The context of this file's texts in the translation.
+class ResultWords {
+    Q_DECLARE_TR_FUNCTIONS(ResultWords)
+};
 
 }  // namespace
 
@@ -16,40 +17,40 @@ QString VerdictInWords(Verdict verdict) {
     switch (verdict) {
         case Verdict::Heard:
             //: English: heard
-            return Tr("słyszalna");
+            return ResultWords::tr("słyszalna");
         case Verdict::NotClaimed:
             //: English: good score, not passed
-            return Tr("dobry wynik, niezaliczony");
+            return ResultWords::tr("dobry wynik, niezaliczony");
         case Verdict::NotShown:
             //: English: not shown
-            return Tr("nie wykazano");
+            return ResultWords::tr("nie wykazano");
         case Verdict::TooFewTrials:
             //: English: too few trials
-            return Tr("za mało prób");
+            return ResultWords::tr("za mało prób");
         case Verdict::NotTested:
             //: English: not tested
-            return Tr("nie badano");
+            return ResultWords::tr("nie badano");
         case Verdict::Withheld:
             break;
     }
     //: English: no verdict
-    return Tr("bez werdyktu");
+    return ResultWords::tr("bez werdyktu");
 }
 
 QString KindInWords(int kind) {
     switch (kind) {
         case 0:
             //: English: compressed – original
-            return Tr("skompresowany – oryginał");
+            return ResultWords::tr("skompresowany – oryginał");
         case 1:
             //: English: original – compressed
-            return Tr("oryginał – skompresowany");
+            return ResultWords::tr("oryginał – skompresowany");
         case 2:
             //: English: compressed – compressed
-            return Tr("skompresowany – skompresowany");
+            return ResultWords::tr("skompresowany – skompresowany");
         case 3:
             //: English: original – original
-            return Tr("oryginał – oryginał");
+            return ResultWords::tr("oryginał – oryginał");
         default:
             return QString::number(kind);
     }
@@ -57,7 +58,8 @@ QString KindInWords(int kind) {
 
 QString ModeInWords(TestMode mode) {
     //: English: threshold search / fixed
-    return mode == TestMode::ThresholdSearch ? Tr("szukanie progu") : Tr("stały");
+    return mode == TestMode::ThresholdSearch ? ResultWords::tr("szukanie progu")
+                                             : ResultWords::tr("stały");
 }
 
 }  // namespace tonarik

@@ -5,6 +5,7 @@
 
 #include "engine/verdict_text.h"
 #include "results/threshold_history.h"
+#include "results/verdict_words.h"
 
 namespace tonarik {
 
@@ -12,9 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ResultsView", text);
-}
+// The context of this file's texts in the translation.
+class ResultsViewWords {
+    Q_DECLARE_TR_FUNCTIONS(ResultsViewWords)
+};
 
 MarkTone ToneOf(const TestVerdict& verdict, int classIndex) {
     const Verdict own = verdict.classes[static_cast<std::size_t>(classIndex)].verdict;
@@ -50,13 +52,16 @@ QString SharesByRecording(const TestRecord& record, int classIndex) {
         }
         if (trials > 0) {
             //: English: %1: %2 of %3
-            shares << Tr("%1: %2 z %3").arg(QString::fromStdString(name)).arg(right).arg(trials);
+            shares << ResultsViewWords::tr("%1: %2 z %3")
+                          .arg(QString::fromStdString(name))
+                          .arg(right)
+                          .arg(trials);
         }
     }
     return shares.size() > 1 ? shares.join(u", "_s) : QString();
 }
 
-RowView RowOf(const KeptTest& test, int classIndex, const std::string& decimal) {
+RowView RowOf(const KeptTest& test, int classIndex, const QString& decimal) {
     const auto at = static_cast<std::size_t>(classIndex);
     const ClassSummary& summary = test.rows[at];
     RowView row;
@@ -65,17 +70,19 @@ RowView RowOf(const KeptTest& test, int classIndex, const std::string& decimal) 
     row.value = summary.correct;
     row.maximum = std::max(summary.trials, 1);
     //: English: not tested
-    row.caption = row.tested ? QString::fromStdString(summary.caption) : Tr("nie badano");
+    row.caption =
+        row.tested ? QString::fromStdString(summary.caption) : ResultsViewWords::tr("nie badano");
     row.passed = summary.passed;
     row.mark = QString::fromStdString(ClassMark(test.verdict, classIndex));
     row.tone = ToneOf(test.verdict, classIndex);
-    row.hint = QString::fromStdString(ClassHint(test.verdict, classIndex, decimal));
+    row.hint = ClassHint(test.verdict, classIndex, decimal);
     if (const QString shares = SharesByRecording(test.record, classIndex); !shares.isEmpty()) {
         row.hint += u"\n"_s + shares;
     }
     if (row.tested) {
         //: English: The ticks halfway along the bar: where guessing lands.
-        row.hint += u"\n"_s + Tr("Kreski w połowie paska: tyle trafia się, zgadując.");
+        row.hint +=
+            u"\n"_s + ResultsViewWords::tr("Kreski w połowie paska: tyle trafia się, zgadując.");
     }
     return row;
 }
@@ -83,10 +90,10 @@ RowView RowOf(const KeptTest& test, int classIndex, const std::string& decimal) 
 QString HeaderOf(const KeptTest& test, bool justTaken) {
     if (justTaken) {
         //: English: Test finished - congratulations on your patience !!!
-        return Tr("  Test zakończony - Gratuluję cierpliwości !!!");
+        return ResultsViewWords::tr("  Test zakończony - Gratuluję cierpliwości !!!");
     }
     //: English: Test of %1, recordings: %2
-    return Tr("  Test z %1, nagrania: %2")
+    return ResultsViewWords::tr("  Test z %1, nagrania: %2")
         .arg(ShownTime(test.record.finished), RecordingsText(test.record));
 }
 
@@ -95,16 +102,17 @@ QString HeaderOf(const KeptTest& test, bool justTaken) {
 ResultsView ViewOf(const KeptTest& test, const QString& decimal, bool justTaken) {
     ResultsView view;
     view.header = HeaderOf(test, justTaken);
-    view.sentence = QString::fromStdString(VerdictSentence(test.verdict, decimal.toStdString()));
+    view.sentence = VerdictSentence(test.verdict, decimal);
     if (test.disagreeingTrials > 0) {
         //: English: The file of this test marked %1 trials right or wrong against their answers:
         //: they are counted from the answers.
-        view.sentence += u' ' + Tr("Plik tego testu oceniał %1 prób wbrew ich odpowiedziom: "
-                                   "policzono je od nowa z odpowiedzi.")
+        view.sentence += u' ' + ResultsViewWords::tr(
+                                    "Plik tego testu oceniał %1 prób wbrew ich odpowiedziom: "
+                                    "policzono je od nowa z odpowiedzi.")
                                     .arg(test.disagreeingTrials);
     }
     for (int i = 0; i < ClassCount; ++i) {
-        view.rows[static_cast<std::size_t>(i)] = RowOf(test, i, decimal.toStdString());
+        view.rows[static_cast<std::size_t>(i)] = RowOf(test, i, decimal);
     }
     return view;
 }

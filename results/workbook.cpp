@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "engine/quality_classes.h"
-#include "engine/verdict_text.h"
 #include "platform/numeric_locale.h"
 #include "results/result_words.h"
 #include "results/threshold_history.h"
+#include "results/verdict_words.h"
 
 namespace tonarik {
 
@@ -84,7 +84,7 @@ void WriteSummary(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_form
         sheet.NextRow();
     };
     sheet.Text(0, u"werdykt"_s, bold);
-    sheet.Text(1, QString::fromStdString(VerdictSentence(test.verdict, ",")), wrapped);
+    sheet.Text(1, VerdictSentence(test.verdict, u","), wrapped);
     sheet.NextRow();
     line(u"słyszalne do"_s, test.verdict.heardUpTo ? Label(*test.verdict.heardUpTo) : QString());
     line(u"ostrzeżenie FLAC"_s, test.verdict.controlWarning ? u"tak"_s : u"nie"_s);

@@ -26,7 +26,7 @@
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
-#include "engine/verdict_text.h"
+#include "results/verdict_words.h"
 #include "samples/utf8_path.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
@@ -220,8 +220,8 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
                                                                            : QColor(Qt::red))
                 << i;
         }
-        EXPECT_EQ(window.ts_Finish->lab_Werdykt->text().toStdString(),
-                  VerdictSentence(test.verdict, QLocale().decimalPoint().toStdString()));
+        EXPECT_EQ(window.ts_Finish->lab_Werdykt->text(),
+                  VerdictSentence(test.verdict, QLocale().decimalPoint()));
     }
 }
 

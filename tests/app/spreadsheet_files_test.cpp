@@ -10,8 +10,8 @@
 #include <map>
 
 #include "engine/trial_kinds.h"
-#include "engine/verdict_text.h"
 #include "results/csv_file.h"
+#include "results/verdict_words.h"
 #include "results/workbook.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/support/zip_entries.h"
@@ -51,9 +51,8 @@ TEST(Csv, HoldsNothingALocaleCanMisread) {
     EXPECT_EQ(lines[53], QStringLiteral("\"032 kb/s\";5;5;100;3125E-5;\"słyszalna\""));
     EXPECT_EQ(lines[54], QStringLiteral("\"064 kb/s\";5;0;0;1E0;\"nie wykazano\""));
     EXPECT_EQ(lines[64], QStringLiteral("\"sposób\";\"stały\""));
-    EXPECT_EQ(lines[65],
-              QStringLiteral("\"werdykt\";\"") +
-                  QString::fromStdString(VerdictSentence(FiveTrials("Pop").verdict, ",")) + u'"');
+    EXPECT_EQ(lines[65], QStringLiteral("\"werdykt\";\"") +
+                             VerdictSentence(FiveTrials("Pop").verdict, u",") + u'"');
     EXPECT_EQ(lines[66], QStringLiteral("\"słyszalne do\";\"032 kb/s\""));
     EXPECT_EQ(lines[67], QStringLiteral("\"ostrzeżenie FLAC\";\"nie\""));
     for (const QString& line : lines) {
@@ -151,8 +150,7 @@ TEST(Workbook, TypesEveryCellNumbersAsNumbersAndTextNeverAsAFormula) {
     }
 
     const Cells summary = SheetCells(*files, 1);
-    EXPECT_EQ(summary.at(u"B1"_qs).value,
-              QString::fromStdString(VerdictSentence(test.verdict, ",")));
+    EXPECT_EQ(summary.at(u"B1"_qs).value, VerdictSentence(test.verdict, u","));
     EXPECT_EQ(summary.at(u"B2"_qs).value, u"032 kb/s"_qs);
     EXPECT_EQ(summary.at(u"B4"_qs).value, u"stały"_qs);
     EXPECT_EQ(summary.at(u"A5"_qs).value, u"nagrania"_qs);

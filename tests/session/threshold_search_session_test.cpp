@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "engine/trial_kinds.h"
-#include "engine/verdict_text.h"
 #include "results/kept_test.h"
+#include "results/verdict_words.h"
 #include "session/test_session.h"
 #include "tests/session/session_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -87,8 +87,7 @@ TEST(ThresholdSearchSession, ClimbsAsFarAsTheListenerHearsAndKeepsThePlanItRanUn
         }
         EXPECT_GE(test.rows[FlacClass].trials, FewestFlacControls) << c.listener;
         EXPECT_FALSE(test.verdict.controlWarning) << c.listener;
-        EXPECT_NE(VerdictSentence(test.verdict, ",").find("Wyszukiwanie progu wskazuje"),
-                  std::string::npos)
+        EXPECT_TRUE(VerdictSentence(test.verdict, u",").contains(u"Wyszukiwanie progu wskazuje"))
             << c.listener;
     }
 }
