@@ -7,14 +7,16 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "language/program_language.h"
+#include "maker/user_text.h"
 #include "platform/termination_signals.h"
 #include "ui/fonts.h"
-#include "ui/program_language.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     tonarik::ui::InstallFontSubstitutes();
-    tonarik::ui::InstallLanguage(tonarik::ui::ChooseLanguage(QLocale().uiLanguages()));
+    tonarik::language::InstallLanguage(tonarik::language::ChooseLanguage(QLocale().uiLanguages()));
+    tonarik::maker::SetTranslator(&tonarik::language::TranslateUtf8);
 
     tonarik::app::Program program({});
     // Logging out, a shutdown or a kill request end the program as its

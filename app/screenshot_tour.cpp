@@ -34,8 +34,9 @@
 #include "engine/plan_design.h"
 #include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
+#include "language/program_language.h"
+#include "maker/user_text.h"
 #include "ui/fonts.h"
-#include "ui/program_language.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     tonarik::ui::InstallFontSubstitutes();
     // In the desktop's language, as the program: LANGUAGE=en shoots the English windows.
-    tonarik::ui::InstallLanguage(tonarik::ui::ChooseLanguage(QLocale().uiLanguages()));
+    tonarik::language::InstallLanguage(tonarik::language::ChooseLanguage(QLocale().uiLanguages()));
+    tonarik::maker::SetTranslator(&tonarik::language::TranslateUtf8);
     QTemporaryDir settingsFolder;
     // A copy of the samples beside the program, so adding a set leaves the
     // real ones alone.

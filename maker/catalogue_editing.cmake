@@ -7,6 +7,7 @@ add_library(tonarik_catalogue_editing STATIC
     ${CMAKE_SOURCE_DIR}/maker/set_folder.cpp
     ${CMAKE_SOURCE_DIR}/maker/set_name.cpp
     ${CMAKE_SOURCE_DIR}/maker/set_origin.cpp
+    ${CMAKE_SOURCE_DIR}/maker/user_text.cpp
 )
 target_include_directories(tonarik_catalogue_editing PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tonarik_catalogue_editing PUBLIC tonarik::samples PRIVATE tonarik::warnings)

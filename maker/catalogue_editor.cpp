@@ -158,14 +158,19 @@ Result<> WriteReplacing(const std::filesystem::path& path, std::string_view byte
         if (!out.flush()) {
             out.close();
             std::filesystem::remove(temporary, error);
-            return Failure{"Nie można zapisać pliku " + PathToUtf8(path) +
-                           " (brak miejsca na dysku lub brak prawa zapisu)."};
+            //: English: Cannot save the file %1 (no room on the disk or no right to write).
+            return Failure{Say(TONARIK_TEXT("Maker",
+                                            "Nie można zapisać pliku %1 (brak miejsca na "
+                                            "dysku lub brak prawa zapisu)."),
+                               {PathToUtf8(path)})};
         }
     }
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        return Failure{"Nie można zapisać pliku " + PathToUtf8(path)};
+        //: English: Cannot save the file %1
+        return Failure{
+            Say(TONARIK_TEXT("Maker", "Nie można zapisać pliku %1"), {PathToUtf8(path)})};
     }
     return Done{};
 }
@@ -178,7 +183,9 @@ Result<std::string> ReadCatalogue(const std::filesystem::path& configPath) {
     }
     std::ifstream in(configPath, std::ios::binary);
     if (!in) {
-        return Failure{"Nie można odczytać pliku " + PathToUtf8(configPath)};
+        //: English: Cannot read the file %1
+        return Failure{
+            Say(TONARIK_TEXT("Maker", "Nie można odczytać pliku %1"), {PathToUtf8(configPath)})};
     }
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -188,9 +195,13 @@ Result<std::string> EncodedName(const std::filesystem::path& configPath, std::st
                                 std::string_view name) {
     std::optional<std::string> line = EncodeText(name, NewLineEncoding(bytes));
     if (!line) {
-        return Failure{"Nazwy \"" + std::string(name) +
-                       "\" nie da się zapisać w stronie kodowej pliku " + PathToUtf8(configPath) +
-                       ". Wybierz nazwę z polskich lub łacińskich liter."};
+        //: English: The name "%1" cannot be written in the code page of the file %2. Choose a
+        //: name of Polish or Latin letters.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Nazwy \"%1\" nie da się zapisać w stronie "
+                                        "kodowej pliku %2. Wybierz nazwę z polskich lub "
+                                        "łacińskich liter."),
+                           {name, PathToUtf8(configPath)})};
     }
     return std::move(*line);
 }
@@ -211,10 +222,14 @@ Result<std::string> EditInOwnEncoding(const std::filesystem::path& configPath,
     const std::string mark(encoding == TextEncoding::Utf16Le ? "\xFF\xFE" : "\xFE\xFF");
     const std::string text = DecodeWindowsText(bytes);
     if (mark + EncodeText(text, encoding).value_or("") != bytes) {
-        return Failure{"Plik " + PathToUtf8(configPath) +
-                       " ma uszkodzony zapis UTF-16, więc nie da się go zmienić bez utraty "
-                       "danych; zostawiono go bez zmian. Popraw go albo usuń, a program "
-                       "utworzy nowy."};
+        //: English: The file %1 has damaged UTF-16 in it, so it cannot be changed without losing
+        //: data; it was left as it is. Mend it or remove it, and the program will make a new one.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Plik %1 ma uszkodzony zapis UTF-16, więc nie da "
+                                        "się go zmienić bez utraty danych; zostawiono go "
+                                        "bez zmian. Popraw go albo usuń, a program "
+                                        "utworzy nowy."),
+                           {PathToUtf8(configPath)})};
     }
     return mark + *EncodeText(edit(text, true), encoding);
 }
@@ -229,10 +244,13 @@ bool ListsAnyCase(std::string_view bytes, std::string_view setName) {
 }
 
 std::string NotReadBack(const std::filesystem::path& configPath, std::string_view name) {
-    return "Nazwy \"" + std::string(name) + "\" program nie odczytałby z pliku " +
-           PathToUtf8(configPath) +
-           " tak, jak ją zapisano (w jednym słowie miesza litery łacińskie z innym pismem). "
-           "Wybierz inną nazwę.";
+    //: English: The program would not read the name "%1" back from the file %2 as it was
+    //: written (in one word it mixes Latin letters with another script). Choose another name.
+    return Say(TONARIK_TEXT("Maker",
+                            "Nazwy \"%1\" program nie odczytałby z pliku %2 tak, jak ją "
+                            "zapisano (w jednym słowie miesza litery łacińskie z innym "
+                            "pismem). Wybierz inną nazwę."),
+               {name, PathToUtf8(configPath)});
 }
 
 }  // namespace
@@ -335,8 +353,11 @@ Result<> ApplyCatalogueChange(const std::filesystem::path& configPath,
                               const CatalogueChange& change) {
     const CatalogueLock lock(configPath);
     if (!lock.Held()) {
-        return Failure{"Plik " + PathToUtf8(configPath) +
-                       " jest zajęty przez inny program dodający zestaw. Spróbuj ponownie."};
+        //: English: The file %1 is in use by another program adding a set. Try again.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Plik %1 jest zajęty przez inny program dodający "
+                                        "zestaw. Spróbuj ponownie."),
+                           {PathToUtf8(configPath)})};
     }
     // Planned again from what is on disk now, so what another writer added
     // since the plan was made stays.

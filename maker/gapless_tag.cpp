@@ -20,7 +20,8 @@ Result<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
                                          const GaplessInfo& info) {
     std::optional<Mpeg1Layer3Header> audio = ReadMpeg1Layer3Header(firstAudioFrameHeader);
     if (!audio) {
-        return Failure{"Koder MP3 nie zapisał poprawnej ramki."};
+        //: English: The MP3 encoder did not write a valid frame.
+        return Failure{Say(TONARIK_TEXT("Maker", "Koder MP3 nie zapisał poprawnej ramki."))};
     }
     std::string header(firstAudioFrameHeader.substr(0, 4));
     header[1] = static_cast<char>(header[1] | 0x01);   // no CRC in the tag frame
@@ -53,7 +54,8 @@ Result<std::string> BuildGaplessTagFrame(std::string_view firstAudioFrameHeader,
     tag.append(4, '\0');               // music and tag checksums
 
     if (4 + sideInfoBytes + static_cast<int>(tag.size()) > frameBytes) {
-        return Failure{"Znacznik MP3 nie mieści się w ramce."};
+        //: English: The MP3 tag does not fit in its frame.
+        return Failure{Say(TONARIK_TEXT("Maker", "Znacznik MP3 nie mieści się w ramce."))};
     }
     std::string frame = header;
     frame.append(static_cast<std::size_t>(sideInfoBytes), '\0');

@@ -9,6 +9,7 @@
 
 #include "audio/frame_decoder.h"
 #include "audio/sound_file.h"
+#include "maker/user_text.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik::maker {
@@ -45,15 +46,23 @@ Result<std::unique_ptr<audio::SoundFileReader>> OpenLossless(const std::filesyst
     const std::string shown = PathToUtf8(path);
     std::unique_ptr<audio::SoundFileReader> reader = audio::SoundFileReader::Open(path);
     if (!reader) {
-        return Failure{"Nie można odczytać pliku dźwiękowego: " + shown};
+        //: English: The sound file cannot be read: %1
+        return Failure{
+            Say(TONARIK_TEXT("Maker", "Nie można odczytać pliku dźwiękowego: %1"), {shown})};
     }
     if (!IsLosslessEncoding(reader->Format())) {
-        return Failure{"Plik " + shown +
-                       " jest zapisany stratnie. Podaj nagranie bezstratne (WAV, FLAC lub AIFF)."};
+        //: English: The file %1 is lossy. Give a lossless recording (WAV, FLAC or AIFF).
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Plik %1 jest zapisany stratnie. Podaj nagranie "
+                                        "bezstratne (WAV, FLAC lub AIFF)."),
+                           {shown})};
     }
     if (reader->Channels() > 2) {
-        return Failure{"Obsługiwane są nagrania mono i stereo, a plik " + shown + " ma " +
-                       std::to_string(reader->Channels()) + " kanałów."};
+        //: English: Mono and stereo recordings are supported, and the file %1 has %2 channels.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Obsługiwane są nagrania mono i stereo, a plik %1 "
+                                        "ma %2 kanałów."),
+                           {shown, std::to_string(reader->Channels())})};
     }
     return reader;
 }
@@ -76,14 +85,21 @@ Result<RecordingInfo> InspectRecording(const std::filesystem::path& path) {
 std::vector<std::string> RecordingLimits(const RecordingInfo& info) {
     std::vector<std::string> limits;
     if (info.rate > 0 && info.rate < SetRate) {
-        limits.push_back("Nagranie ma próbkowanie " + std::to_string(info.rate) +
-                         " Hz: nie ma w nim dźwięków powyżej " + std::to_string(info.rate / 2) +
-                         " Hz, więc test z tym zestawem nie pokaże różnic w tym paśmie.");
+        //: English: The recording is sampled at %1 Hz: it holds no sound above %2 Hz, so a
+        //: test with this set will not show differences in that band.
+        limits.push_back(Say(TONARIK_TEXT("Maker",
+                                          "Nagranie ma próbkowanie %1 Hz: nie ma w nim "
+                                          "dźwięków powyżej %2 Hz, więc test z tym "
+                                          "zestawem nie pokaże różnic w tym paśmie."),
+                             {std::to_string(info.rate), std::to_string(info.rate / 2)}));
     }
     if (info.channels == 1) {
-        limits.push_back(
-            "Nagranie jest monofoniczne: oba kanały zestawu będą jednakowe, więc test nie pokaże "
-            "różnic w obrazie stereo.");
+        //: English: The recording is mono: both channels of the set will be the same, so the
+        //: test will not show differences in the stereo image.
+        limits.push_back(Say(TONARIK_TEXT("Maker",
+                                          "Nagranie jest monofoniczne: oba kanały zestawu "
+                                          "będą jednakowe, więc test nie pokaże różnic w "
+                                          "obrazie stereo.")));
     }
     return limits;
 }
@@ -104,23 +120,36 @@ std::optional<std::string> QuietExcerptLimit(double peakDbfs) {
         return std::nullopt;
     }
     if (std::isinf(peakDbfs)) {
-        return "Fragment jest cichy: nie ma w nim żadnego dźwięku, więc test z tym zestawem nie "
-               "pokaże żadnych różnic.";
+        //: English: The excerpt is silent: it holds no sound at all, so a test with this set will
+        //: show no differences.
+        return Say(TONARIK_TEXT("Maker",
+                                "Fragment jest cichy: nie ma w nim żadnego dźwięku, więc "
+                                "test z tym zestawem nie pokaże żadnych różnic."));
     }
-    return "Fragment jest cichy: najgłośniej ma \u2212" + PolishSeconds(-peakDbfs) +
-           " dBFS (poniżej \u221230 dBFS). Przy głośności ustawionej na zwykłą muzykę "
-           "zniekształcenia kompresji są w nim bliskie progu słyszenia, więc test z tym zestawem "
-           "może nie pokazać różnic, które słychać w głośniejszym nagraniu.";
+    //: English: The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume
+    //: set for ordinary music, compression's distortion in it is near the threshold of hearing,
+    //: so a test with this set may not show differences that a louder recording would.
+    return Say(TONARIK_TEXT("Maker",
+                            "Fragment jest cichy: najgłośniej ma \u2212%1 dBFS (poniżej "
+                            "\u221230 dBFS). Przy głośności ustawionej na zwykłą muzykę "
+                            "zniekształcenia kompresji są w nim bliskie progu słyszenia, "
+                            "więc test z tym zestawem może nie pokazać różnic, które "
+                            "słychać w głośniejszym nagraniu."),
+               {DecimalText(-peakDbfs)});
 }
 
 std::optional<std::string> ExcerptLengthProblem(double seconds) {
     if (!(seconds > 0)) {
-        return "Długość fragmentu musi być dodatnia.";
+        //: English: The excerpt's length must be more than zero.
+        return Say(TONARIK_TEXT("Maker", "Długość fragmentu musi być dodatnia."));
     }
     if (seconds > MaxExcerptSeconds) {
-        return "Fragment może trwać najwyżej " + PolishSeconds(MaxExcerptSeconds) +
-               " s (5 minut); test odtwarza z niego najwyżej " + PolishSeconds(LongestPlaySeconds) +
-               " s.";
+        //: English: An excerpt may last at most %1 s (5 minutes); the test plays at most %2 s of
+        //: it.
+        return Say(TONARIK_TEXT("Maker",
+                                "Fragment może trwać najwyżej %1 s (5 minut); test "
+                                "odtwarza z niego najwyżej %2 s."),
+                   {DecimalText(MaxExcerptSeconds), DecimalText(LongestPlaySeconds)});
     }
     return std::nullopt;
 }
@@ -134,7 +163,10 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     }
     const std::unique_ptr<audio::SoundFileReader>& reader = *opened;
     if (request.startSeconds < 0 || (request.lengthSeconds && !(*request.lengthSeconds > 0))) {
-        return Failure{"Początek fragmentu nie może być ujemny, a jego długość musi być dodatnia."};
+        //: English: The excerpt cannot start before zero, and its length must be more than zero.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Początek fragmentu nie może być ujemny, a jego "
+                                        "długość musi być dodatnia."))};
     }
     if (request.lengthSeconds) {
         if (std::optional<std::string> problem = ExcerptLengthProblem(*request.lengthSeconds)) {
@@ -145,7 +177,9 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
 
     auto decoder = audio::FrameDecoder::Open(path);
     if (!decoder) {
-        return Failure{"Nie można odczytać pliku dźwiękowego: " + shown};
+        //: English: The sound file cannot be read: %1
+        return Failure{
+            Say(TONARIK_TEXT("Maker", "Nie można odczytać pliku dźwiękowego: %1"), {shown})};
     }
     // 64-bit counts: a long recording overflows a 32-bit long (Windows).
     using Count = std::int64_t;
@@ -158,7 +192,7 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     while (static_cast<Count>(samples.size()) / SetChannels < wanted) {
         // Skipping to a late start decodes everything before it: ask often.
         if (IsCancelled(cancelled)) {
-            return Failure{CancelledMessage};
+            return Failure{Cancelled()};
         }
         const auto got = static_cast<Count>(decoder->Decode(block.data(), 4096));
         if (got == 0) {
@@ -172,12 +206,16 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
         seen += got;
     }
     if (samples.empty()) {
-        return Failure{"Początek fragmentu leży poza końcem nagrania."};
+        //: English: The excerpt starts after the end of the recording.
+        return Failure{Say(TONARIK_TEXT("Maker", "Początek fragmentu leży poza końcem nagrania."))};
     }
     const double seconds = static_cast<double>(samples.size()) / SetChannels / SetRate;
     if (seconds < MinExcerptSeconds) {
-        return Failure{"Fragment trwa tylko " + PolishSeconds(seconds) +
-                       " s; zestaw potrzebuje co najmniej 1 s dźwięku."};
+        //: English: The excerpt lasts only %1 s; a set needs at least 1 s of sound.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Fragment trwa tylko %1 s; zestaw potrzebuje co "
+                                        "najmniej 1 s dźwięku."),
+                           {DecimalText(seconds)})};
     }
     Excerpt excerpt;
     // The sound ran out before the excerpt's end and well before the end
@@ -206,31 +244,47 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     return excerpt;
 }
 
-std::string PolishSeconds(double seconds) {
-    const long tenths = std::lround(seconds * 10.0);
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+std::string DecimalText(double value, int decimals) {
+    long scale = 1;
+    for (int i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    const long scaled = std::lround(std::abs(value) * static_cast<double>(scale));
+    std::string fraction = std::to_string(scaled % scale);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    //: The decimal mark in the numbers the maker writes. English: .
+    const std::string mark = Say(TONARIK_TEXT("Maker", ","));
+    return (value < 0 && scaled > 0 ? "-" : "") + std::to_string(scaled / scale) +
+           (decimals > 0 ? mark + fraction : std::string());
 }
 
 std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
     std::vector<std::string> notices;
     if (excerpt.gainDecibels < 0.0) {
-        const long hundredths = std::lround(-excerpt.gainDecibels * 100.0);
-        notices.push_back("Poziom całego fragmentu obniżono o " + std::to_string(hundredths / 100) +
-                          "," + (hundredths % 100 < 10 ? "0" : "") +
-                          std::to_string(hundredths % 100) +
-                          " dB, aby po konwersji nie przesterować; wszystkie pliki zestawu mają "
-                          "ten sam poziom.");
+        //: English: The whole excerpt's level was lowered by %1 dB so that it does not clip
+        //: once converted; every file of the set has the same level.
+        notices.push_back(Say(TONARIK_TEXT("Maker",
+                                           "Poziom całego fragmentu obniżono o %1 dB, aby "
+                                           "po konwersji nie przesterować; wszystkie pliki "
+                                           "zestawu mają ten sam poziom."),
+                              {DecimalText(-excerpt.gainDecibels, 2)}));
     }
     if (excerpt.cutShort) {
-        notices.push_back(
-            "Plik jest krótszy, niż podaje jego nagłówek (uszkodzony lub ucięty): "
-            "użyto " +
-            PolishSeconds(excerpt.Seconds()) + " s dźwięku, które zawiera.");
+        //: English: The file is shorter than its header says (damaged or cut off): the %1 s of
+        //: sound it holds were used.
+        notices.push_back(Say(TONARIK_TEXT("Maker",
+                                           "Plik jest krótszy, niż podaje jego nagłówek "
+                                           "(uszkodzony lub ucięty): użyto %1 s dźwięku, "
+                                           "które zawiera."),
+                              {DecimalText(excerpt.Seconds())}));
     }
     if (excerpt.Seconds() < LongestPlaySeconds) {
-        notices.push_back("Fragment trwa " + PolishSeconds(excerpt.Seconds()) +
-                          " s: przy dłuższym czasie odgrywania próbki po jego końcu będzie "
-                          "cisza.");
+        //: English: The excerpt lasts %1 s: with a longer play time there will be silence after
+        //: its end.
+        notices.push_back(Say(TONARIK_TEXT("Maker",
+                                           "Fragment trwa %1 s: przy dłuższym czasie "
+                                           "odgrywania próbki po jego końcu będzie cisza."),
+                              {DecimalText(excerpt.Seconds())}));
     }
     return notices;
 }

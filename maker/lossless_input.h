@@ -58,7 +58,7 @@ struct RecordingInfo {
 // and dithered, lowered first by the least gain that keeps every sample
 // inside full scale. Refuses an excerpt under MinExcerptSeconds.
 // Refuses a length over MaxExcerptSeconds before decoding anything; stops
-// with CancelledMessage soon after `cancelled` turns true.
+// with Cancelled() soon after `cancelled` turns true.
 [[nodiscard]] Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
                                                   const ExcerptRequest& request,
                                                   const CancelCheck& cancelled = {});
@@ -86,7 +86,8 @@ inline constexpr double QuietPeakDbfs = -30.0;
 // sentence each.
 [[nodiscard]] std::vector<std::string> ExcerptNotices(const Excerpt& excerpt);
 
-// Seconds with one decimal and a decimal comma: "29,5".
-[[nodiscard]] std::string PolishSeconds(double seconds);
+// A number with `decimals` decimals and the user's decimal mark: "29,5"
+// (Polish), "29.5" (English).
+[[nodiscard]] std::string DecimalText(double value, int decimals = 1);
 
 }  // namespace tonarik::maker

@@ -81,10 +81,11 @@ Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format, const CancelCh
         sf_close(file);
     }
     if (IsCancelled(cancelled)) {
-        return Failure{CancelledMessage};
+        return Failure{Cancelled()};
     }
     if (written != pcm.Frames()) {
-        return Failure{"Nie udało się zakodować pliku WAV lub FLAC."};
+        //: English: The WAV or FLAC file could not be encoded.
+        return Failure{Say(TONARIK_TEXT("Maker", "Nie udało się zakodować pliku WAV lub FLAC."))};
     }
     return std::move(memory.bytes);
 }

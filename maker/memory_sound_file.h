@@ -9,7 +9,7 @@ namespace tonarik::maker {
 
 // Encodes 16-bit stereo samples as a complete sound file in memory;
 // `format` is a libsndfile format (WAV or FLAC with 16-bit samples).
-// Stops with CancelledMessage soon after `cancelled` turns true.
+// Stops with Cancelled() soon after `cancelled` turns true.
 [[nodiscard]] Result<std::string> EncodeSoundFile(const Pcm16& pcm, int format,
                                                   const CancelCheck& cancelled = {});
 

@@ -21,8 +21,9 @@ using Lame = std::unique_ptr<lame_global_flags, LameDeleter>;
 
 Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
                               const CancelCheck& cancelled) {
-    const Failure failed{"Kodowanie MP3 " + std::to_string(kilobitsPerSecond) +
-                         " kb/s nie powiodło się."};
+    //: English: Encoding the %1 kb/s MP3 failed.
+    const Failure failed{Say(TONARIK_TEXT("Maker", "Kodowanie MP3 %1 kb/s nie powiodło się."),
+                             {std::to_string(kilobitsPerSecond)})};
     Lame lame(lame_init());
     if (!lame) {
         return failed;
@@ -44,7 +45,7 @@ Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
     std::vector<unsigned char> buffer(static_cast<std::size_t>(1.25 * BlockFrames + 7200));
     for (std::int64_t start = 0; start < pcm.Frames(); start += BlockFrames) {
         if (IsCancelled(cancelled)) {
-            return Failure{CancelledMessage};
+            return Failure{Cancelled()};
         }
         const int frames =
             static_cast<int>(std::min<std::int64_t>(BlockFrames, pcm.Frames() - start));

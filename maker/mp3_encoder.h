@@ -15,7 +15,7 @@ namespace tonarik::maker {
 // LAME's own tag needs more room than a 32 kb/s frame has (104 bytes), so LAME
 // leaves it out there; in that case a compact tag of the same format, without
 // the optional seek table, is written in its place.
-// Stops with CancelledMessage soon after `cancelled` turns true.
+// Stops with Cancelled() soon after `cancelled` turns true.
 [[nodiscard]] Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
                                             const CancelCheck& cancelled = {});
 

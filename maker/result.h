@@ -6,16 +6,19 @@
 
 #include <functional>
 
+#include "maker/user_text.h"
+
 namespace tonarik::maker {
 
 // Asked now and then by long work; true: stop and report Cancelled.
 using CancelCheck = std::function<bool()>;
-inline constexpr const char* CancelledMessage = "Przerwano; nic nie zostało zapisane.";
+// What a stopped step says: "Przerwano; nic nie zostało zapisane."
+[[nodiscard]] std::string Cancelled();
 [[nodiscard]] inline bool IsCancelled(const CancelCheck& cancelled) {
     return cancelled && cancelled();
 }
 
-// Why a step of making a set failed, in words for the user (Polish).
+// Why a step of making a set failed, in words for the user (see Say).
 struct Failure {
     std::string message;
 };

@@ -14,8 +14,11 @@ namespace tonarik::maker {
 namespace {
 
 std::string Busy(const std::filesystem::path& configPath) {
-    return "Plik " + PathToUtf8(configPath) +
-           " jest zajęty przez inny program zmieniający zestawy. Spróbuj ponownie.";
+    //: English: The file %1 is in use by another program changing the sets. Try again.
+    return Say(TONARIK_TEXT("Maker",
+                            "Plik %1 jest zajęty przez inny program zmieniający zestawy. "
+                            "Spróbuj ponownie."),
+               {PathToUtf8(configPath)});
 }
 
 // The folder the catalogue's entry `setName` names, as it is on disk; with
@@ -26,8 +29,9 @@ Result<std::filesystem::path> FolderOf(const std::filesystem::path& samplesFolde
     std::error_code error;
     if (!CatalogueListsSet(samplesFolder, setName) ||
         (!mayBeGone && !std::filesystem::is_directory(folder, error))) {
-        return Failure{"Zestawu \"" + std::string(setName) + "\" nie ma już w " +
-                       PathToUtf8(samplesFolder) + "."};
+        //: English: The set "%1" is no longer in %2.
+        return Failure{Say(TONARIK_TEXT("Maker", "Zestawu \"%1\" nie ma już w %2."),
+                           {setName, PathToUtf8(samplesFolder)})};
     }
     return folder;
 }
@@ -52,7 +56,9 @@ Result<> RenameSampleSet(const std::filesystem::path& samplesFolder, std::string
     const bool sameSet = EqualsIgnoringCase(name, setName);
     if (!sameSet &&
         (FindIgnoringCase(samplesFolder, name) || CatalogueListsSet(samplesFolder, name))) {
-        return Failure{"Zestaw \"" + name + "\" już istnieje. Wybierz inną nazwę."};
+        //: English: The set "%1" already exists. Choose another name.
+        return Failure{
+            Say(TONARIK_TEXT("Maker", "Zestaw \"%1\" już istnieje. Wybierz inną nazwę."), {name})};
     }
     Result<std::string> catalogue = PlanEntryChange(configPath, setName, name);
     if (!catalogue) {
@@ -72,8 +78,12 @@ Result<> RenameSampleSet(const std::filesystem::path& samplesFolder, std::string
         }
     }
     if (error) {
-        return Failure{"Nie można zmienić nazwy folderu " + PathToUtf8(*folder) +
-                       " (jest otwarty w innym programie albo brak prawa zapisu)."};
+        //: English: The folder %1 cannot be renamed (another program has it open, or there is
+        //: no right to write).
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Nie można zmienić nazwy folderu %1 (jest otwarty "
+                                        "w innym programie albo brak prawa zapisu)."),
+                           {PathToUtf8(*folder)})};
     }
     if (Result<> written = ReplaceCatalogue(configPath, *catalogue); !written) {
         std::filesystem::rename(target, *folder, error);
@@ -104,8 +114,12 @@ Result<> RemoveSampleSet(const std::filesystem::path& samplesFolder, std::string
         HiddenSibling(folder->parent_path(), PathToUtf8(folder->filename()), "old");
     std::filesystem::rename(*folder, aside, error);
     if (error) {
-        return Failure{"Nie można usunąć folderu " + PathToUtf8(*folder) +
-                       " (jest otwarty w innym programie albo brak prawa zapisu)."};
+        //: English: The folder %1 cannot be removed (another program has it open, or there is
+        //: no right to write).
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Nie można usunąć folderu %1 (jest otwarty w innym "
+                                        "programie albo brak prawa zapisu)."),
+                           {PathToUtf8(*folder)})};
     }
     if (Result<> written = ReplaceCatalogue(configPath, *catalogue); !written) {
         std::filesystem::rename(aside, *folder, error);

@@ -56,8 +56,11 @@ Result<SetPlan> PlanSampleSet(const SetRequest& original) {
     // only is the same set.
     plan.existing = FindIgnoringCase(request.samplesFolder, request.name);
     if (plan.existing && !request.replace) {
-        return Failure{"Zestaw \"" + PathToUtf8(plan.existing->filename()) +
-                       "\" już istnieje. Wybierz inną nazwę" + request.replaceHint + "."};
+        //: %2: how to replace it instead, or nothing. English: The set "%1" already exists.
+        //: Choose another name%2.
+        return Failure{
+            Say(TONARIK_TEXT("Maker", "Zestaw \"%1\" już istnieje. Wybierz inną nazwę%2."),
+                {PathToUtf8(plan.existing->filename()), request.replaceHint})};
     }
     Result<CatalogueChange> catalogue =
         PlanSetInCatalogue(request.samplesFolder / "config.ini", request.name);
@@ -83,8 +86,13 @@ Result<> CheckSamplesFolderWritable(const std::filesystem::path& folder) {
     const std::filesystem::path probe = HiddenSibling(probeIn, "zapis", "probe");
     if (!std::filesystem::is_directory(probeIn, error) ||
         !std::filesystem::create_directory(probe, error)) {
-        return Failure{"Nie można zapisywać w folderze próbek " + PathToUtf8(folder) +
-                       ". Nowy zestaw można dodać tylko tam, gdzie masz prawo zapisu."};
+        //: English: Cannot write in the samples folder %1. A new set can be added only where you
+        //: have the right to write.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Nie można zapisywać w folderze próbek %1. Nowy "
+                                        "zestaw można dodać tylko tam, gdzie masz prawo "
+                                        "zapisu."),
+                           {PathToUtf8(folder)})};
     }
     std::filesystem::remove(probe, error);
     return Done{};
@@ -99,7 +107,8 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
                         const std::function<bool()>& cancelled) {
     const SetRequest& request = plan.request;
     if (reference.Frames() == 0) {
-        return Failure{"Nagranie nie zawiera dźwięku."};
+        //: English: The recording holds no sound.
+        return Failure{Say(TONARIK_TEXT("Maker", "Nagranie nie zawiera dźwięku."))};
     }
     const std::filesystem::path target =
         plan.existing ? *plan.existing : request.samplesFolder / PathFromUtf8(request.name);
@@ -116,7 +125,9 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
     const std::filesystem::path staging = HiddenSibling(request.samplesFolder, request.name, "new");
     if (!std::filesystem::create_directory(staging, error)) {
         undoFolder();
-        return Failure{"Nie można utworzyć folderu w " + PathToUtf8(request.samplesFolder)};
+        //: English: Cannot make a folder in %1
+        return Failure{Say(TONARIK_TEXT("Maker", "Nie można utworzyć folderu w %1"),
+                           {PathToUtf8(request.samplesFolder)})};
     }
 
     // The first failure says what went wrong; the others follow from it.
@@ -140,9 +151,17 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
             const std::filesystem::space_info space =
                 std::filesystem::space(request.samplesFolder, ignored);
             const bool full = !ignored && space.available < bytes->size();
-            fail((full ? "Na dysku zabrakło miejsca na plik " : "Nie udało się zapisać pliku ") +
-                 file + " zestawu w " + PathToUtf8(request.samplesFolder) +
-                 (full ? ". Zwolnij miejsce i spróbuj ponownie." : "."));
+            const std::string folder = PathToUtf8(request.samplesFolder);
+            fail(full
+                     //: English: The disk ran out of room for the set's file %1 in %2. Free some
+                     //: room and try again.
+                     ? Say(TONARIK_TEXT("Maker",
+                                        "Na dysku zabrakło miejsca na plik %1 zestawu w "
+                                        "%2. Zwolnij miejsce i spróbuj ponownie."),
+                           {file, folder})
+                     //: English: The set's file %1 in %2 could not be written.
+                     : Say(TONARIK_TEXT("Maker", "Nie udało się zapisać pliku %1 zestawu w %2."),
+                           {file, folder}));
         }
     };
     // Nothing thrown may leave a thread: it would end the program and leave
@@ -151,9 +170,14 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         try {
             step();
         } catch (const std::bad_alloc&) {
-            fail("Zabrakło pamięci na zrobienie zestawu; wybierz krótszy fragment.");
+            //: English: Not enough memory to make the set; choose a shorter excerpt.
+            fail(Say(TONARIK_TEXT("Maker",
+                                  "Zabrakło pamięci na zrobienie zestawu; wybierz "
+                                  "krótszy fragment.")));
         } catch (const std::exception& exception) {
-            fail(std::string("Nie udało się zrobić zestawu: ") + exception.what());
+            //: English: The set could not be made: %1
+            fail(
+                Say(TONARIK_TEXT("Maker", "Nie udało się zrobić zestawu: %1"), {exception.what()}));
         }
     };
     guarded([&] {
@@ -204,7 +228,7 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
     if (failed() || IsCancelled(cancelled)) {
         std::filesystem::remove_all(staging, error);
         undoFolder();
-        return Failure{IsCancelled(cancelled) ? std::string(CancelledMessage) : *firstFailure};
+        return Failure{IsCancelled(cancelled) ? Cancelled() : *firstFailure};
     }
 
     // A set of this name made meanwhile (by another maker, or by hand) is
@@ -212,10 +236,13 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
     if (!plan.existing && !request.replace &&
         FindIgnoringCase(request.samplesFolder, request.name)) {
         std::filesystem::remove_all(staging, error);
-        return Failure{"Zestaw \"" + request.name +
-                       "\" powstał w międzyczasie, gdy trwało kodowanie; nie zastąpiono go. "
-                       "Wybierz inną nazwę" +
-                       request.replaceHint + "."};
+        //: %2: how to replace it instead, or nothing. English: The set "%1" was made
+        //: meanwhile, while encoding ran; it was not replaced. Choose another name%2.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Zestaw \"%1\" powstał w międzyczasie, gdy trwało "
+                                        "kodowanie; nie zastąpiono go. Wybierz inną "
+                                        "nazwę%2."),
+                           {request.name, request.replaceHint})};
     }
     std::filesystem::path previous;
     if (std::filesystem::exists(target, error)) {
@@ -223,7 +250,9 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         std::filesystem::rename(target, previous, error);
         if (error) {
             std::filesystem::remove_all(staging, error);
-            return Failure{"Nie można zastąpić zestawu " + PathToUtf8(target)};
+            //: English: Cannot replace the set %1
+            return Failure{
+                Say(TONARIK_TEXT("Maker", "Nie można zastąpić zestawu %1"), {PathToUtf8(target)})};
         }
     }
     // Puts back the set that was there before, if any.
@@ -237,7 +266,9 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
     if (error) {
         std::filesystem::remove_all(staging, error);
         restore();
-        return Failure{"Nie można zapisać zestawu w " + PathToUtf8(target)};
+        //: English: Cannot save the set in %1
+        return Failure{
+            Say(TONARIK_TEXT("Maker", "Nie można zapisać zestawu w %1"), {PathToUtf8(target)})};
     }
     if (Result<> listed =
             ApplyCatalogueChange(request.samplesFolder / "config.ini", plan.catalogue);

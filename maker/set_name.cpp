@@ -35,30 +35,44 @@ bool IsWindowsDeviceName(std::string_view name) {
 
 Result<> CheckSetName(std::string_view name) {
     if (name.empty()) {
-        return Failure{"Nazwa zestawu nie może być pusta."};
+        //: English: The set's name cannot be empty.
+        return Failure{Say(TONARIK_TEXT("Maker", "Nazwa zestawu nie może być pusta."))};
     }
     if (CharacterCount(name) > MaxSetNameLength) {
-        return Failure{"Nazwa zestawu może mieć najwyżej " + std::to_string(MaxSetNameLength) +
-                       " znaki."};
+        //: English: A set's name may have at most %1 characters.
+        return Failure{Say(TONARIK_TEXT("Maker", "Nazwa zestawu może mieć najwyżej %1 znaki."),
+                           {std::to_string(MaxSetNameLength)})};
     }
     if (IsWindowsDeviceName(name)) {
-        return Failure{"Nazwa \"" + std::string(name) +
-                       "\" jest w systemie Windows zastrzeżona dla urządzeń (CON, PRN, AUX, NUL, "
-                       "COM1–COM9, LPT1–LPT9); wybierz inną."};
+        //: English: Windows keeps the name "%1" for devices (CON, PRN, AUX, NUL, COM1–COM9,
+        //: LPT1–LPT9); choose another.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Nazwa \"%1\" jest w systemie Windows zastrzeżona "
+                                        "dla urządzeń (CON, PRN, AUX, NUL, COM1–COM9, "
+                                        "LPT1–LPT9); wybierz inną."),
+                           {name})};
     }
     if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') {
-        return Failure{
-            "Nazwa zestawu nie może zaczynać się ani kończyć spacją, ani kończyć kropką."};
+        //: English: A set's name cannot begin or end with a space, nor end with a full stop.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Nazwa zestawu nie może zaczynać się ani kończyć "
+                                        "spacją, ani kończyć kropką."))};
     }
     if (name.front() == '.' || name.front() == ';' || name.front() == '[') {
-        return Failure{"Nazwa zestawu nie może zaczynać się od kropki, średnika ani nawiasu."};
+        //: English: A set's name cannot begin with a full stop, a semicolon or a bracket.
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Nazwa zestawu nie może zaczynać się od kropki, "
+                                        "średnika ani nawiasu."))};
     }
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 ||
             std::string_view("/\\:*?\"<>|=").find(c) != std::string_view::npos) {
-            return Failure{
-                "Nazwa zestawu nie może zawierać znaków / \\ : * ? \" < > | = ani znaków "
-                "sterujących: musi być nazwą jednego folderu w folderze Sample."};
+            //: English: A set's name cannot hold the characters / \ : * ? " < > | = or control
+            //: characters: it must be the name of one folder in the Sample folder.
+            return Failure{Say(TONARIK_TEXT("Maker",
+                                            "Nazwa zestawu nie może zawierać znaków / \\ : "
+                                            "* ? \" < > | = ani znaków sterujących: musi "
+                                            "być nazwą jednego folderu w folderze Sample."))};
         }
     }
     return Done{};

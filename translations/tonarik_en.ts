@@ -2,6 +2,258 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>Maker</name>
+    <message>
+        <source>Nie można zapisać pliku %1 (brak miejsca na dysku lub brak prawa zapisu).</source>
+        <extracomment>English: Cannot save the file %1 (no room on the disk or no right to write).</extracomment>
+        <translation>Cannot save the file %1 (no room on the disk or no right to write).</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1</source>
+        <extracomment>English: Cannot save the file %1</extracomment>
+        <translation>Cannot save the file %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1</source>
+        <extracomment>English: Cannot read the file %1</extracomment>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>Nazwy &quot;%1&quot; nie da się zapisać w stronie kodowej pliku %2. Wybierz nazwę z polskich lub łacińskich liter.</source>
+        <extracomment>English: The name &quot;%1&quot; cannot be written in the code page of the file %2. Choose a name of Polish or Latin letters.</extracomment>
+        <translation>The name &quot;%1&quot; cannot be written in the code page of the file %2. Choose a name of Polish or Latin letters.</translation>
+    </message>
+    <message>
+        <source>Plik %1 ma uszkodzony zapis UTF-16, więc nie da się go zmienić bez utraty danych; zostawiono go bez zmian. Popraw go albo usuń, a program utworzy nowy.</source>
+        <extracomment>English: The file %1 has damaged UTF-16 in it, so it cannot be changed without losing data; it was left as it is. Mend it or remove it, and the program will make a new one.</extracomment>
+        <translation>The file %1 has damaged UTF-16 in it, so it cannot be changed without losing data; it was left as it is. Mend it or remove it, and the program will make a new one.</translation>
+    </message>
+    <message>
+        <source>Nazwy &quot;%1&quot; program nie odczytałby z pliku %2 tak, jak ją zapisano (w jednym słowie miesza litery łacińskie z innym pismem). Wybierz inną nazwę.</source>
+        <extracomment>English: The program would not read the name &quot;%1&quot; back from the file %2 as it was written (in one word it mixes Latin letters with another script). Choose another name.</extracomment>
+        <translation>The program would not read the name &quot;%1&quot; back from the file %2 as it was written (in one word it mixes Latin letters with another script). Choose another name.</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest zajęty przez inny program dodający zestaw. Spróbuj ponownie.</source>
+        <extracomment>English: The file %1 is in use by another program adding a set. Try again.</extracomment>
+        <translation>The file %1 is in use by another program adding a set. Try again.</translation>
+    </message>
+    <message>
+        <source>Koder MP3 nie zapisał poprawnej ramki.</source>
+        <extracomment>English: The MP3 encoder did not write a valid frame.</extracomment>
+        <translation>The MP3 encoder did not write a valid frame.</translation>
+    </message>
+    <message>
+        <source>Znacznik MP3 nie mieści się w ramce.</source>
+        <extracomment>English: The MP3 tag does not fit in its frame.</extracomment>
+        <translation>The MP3 tag does not fit in its frame.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku dźwiękowego: %1</source>
+        <extracomment>English: The sound file cannot be read: %1</extracomment>
+        <translation>The sound file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest zapisany stratnie. Podaj nagranie bezstratne (WAV, FLAC lub AIFF).</source>
+        <extracomment>English: The file %1 is lossy. Give a lossless recording (WAV, FLAC or AIFF).</extracomment>
+        <translation>The file %1 is lossy. Give a lossless recording (WAV, FLAC or AIFF).</translation>
+    </message>
+    <message>
+        <source>Obsługiwane są nagrania mono i stereo, a plik %1 ma %2 kanałów.</source>
+        <extracomment>English: Mono and stereo recordings are supported, and the file %1 has %2 channels.</extracomment>
+        <translation>Mono and stereo recordings are supported, and the file %1 has %2 channels.</translation>
+    </message>
+    <message>
+        <source>Nagranie ma próbkowanie %1 Hz: nie ma w nim dźwięków powyżej %2 Hz, więc test z tym zestawem nie pokaże różnic w tym paśmie.</source>
+        <extracomment>English: The recording is sampled at %1 Hz: it holds no sound above %2 Hz, so a test with this set will not show differences in that band.</extracomment>
+        <translation>The recording is sampled at %1 Hz: it holds no sound above %2 Hz, so a test with this set will not show differences in that band.</translation>
+    </message>
+    <message>
+        <source>Nagranie jest monofoniczne: oba kanały zestawu będą jednakowe, więc test nie pokaże różnic w obrazie stereo.</source>
+        <extracomment>English: The recording is mono: both channels of the set will be the same, so the test will not show differences in the stereo image.</extracomment>
+        <translation>The recording is mono: both channels of the set will be the same, so the test will not show differences in the stereo image.</translation>
+    </message>
+    <message>
+        <source>Fragment jest cichy: nie ma w nim żadnego dźwięku, więc test z tym zestawem nie pokaże żadnych różnic.</source>
+        <extracomment>English: The excerpt is silent: it holds no sound at all, so a test with this set will show no differences.</extracomment>
+        <translation>The excerpt is silent: it holds no sound at all, so a test with this set will show no differences.</translation>
+    </message>
+    <message>
+        <source>Fragment jest cichy: najgłośniej ma −%1 dBFS (poniżej ሰ dBFS). Przy głośności ustawionej na zwykłą muzykę zniekształcenia kompresji są w nim bliskie progu słyszenia, więc test z tym zestawem może nie pokazać różnic, które słychać w głośniejszym nagraniu.</source>
+        <extracomment>English: The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume set for ordinary music, compression&apos;s distortion in it is near the threshold of hearing, so a test with this set may not show differences that a louder recording would.</extracomment>
+        <translation>The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume set for ordinary music, compression&apos;s distortion in it is near the threshold of hearing, so a test with this set may not show differences that a louder recording would.</translation>
+    </message>
+    <message>
+        <source>Długość fragmentu musi być dodatnia.</source>
+        <extracomment>English: The excerpt&apos;s length must be more than zero.</extracomment>
+        <translation>The excerpt&apos;s length must be more than zero.</translation>
+    </message>
+    <message>
+        <source>Fragment może trwać najwyżej %1 s (5 minut); test odtwarza z niego najwyżej %2 s.</source>
+        <extracomment>English: An excerpt may last at most %1 s (5 minutes); the test plays at most %2 s of it.</extracomment>
+        <translation>An excerpt may last at most %1 s (5 minutes); the test plays at most %2 s of it.</translation>
+    </message>
+    <message>
+        <source>Początek fragmentu nie może być ujemny, a jego długość musi być dodatnia.</source>
+        <extracomment>English: The excerpt cannot start before zero, and its length must be more than zero.</extracomment>
+        <translation>The excerpt cannot start before zero, and its length must be more than zero.</translation>
+    </message>
+    <message>
+        <source>Początek fragmentu leży poza końcem nagrania.</source>
+        <extracomment>English: The excerpt starts after the end of the recording.</extracomment>
+        <translation>The excerpt starts after the end of the recording.</translation>
+    </message>
+    <message>
+        <source>Fragment trwa tylko %1 s; zestaw potrzebuje co najmniej 1 s dźwięku.</source>
+        <extracomment>English: The excerpt lasts only %1 s; a set needs at least 1 s of sound.</extracomment>
+        <translation>The excerpt lasts only %1 s; a set needs at least 1 s of sound.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal mark in the numbers the maker writes. English: .</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Poziom całego fragmentu obniżono o %1 dB, aby po konwersji nie przesterować; wszystkie pliki zestawu mają ten sam poziom.</source>
+        <extracomment>English: The whole excerpt&apos;s level was lowered by %1 dB so that it does not clip once converted; every file of the set has the same level.</extracomment>
+        <translation>The whole excerpt&apos;s level was lowered by %1 dB so that it does not clip once converted; every file of the set has the same level.</translation>
+    </message>
+    <message>
+        <source>Plik jest krótszy, niż podaje jego nagłówek (uszkodzony lub ucięty): użyto %1 s dźwięku, które zawiera.</source>
+        <extracomment>English: The file is shorter than its header says (damaged or cut off): the %1 s of sound it holds were used.</extracomment>
+        <translation>The file is shorter than its header says (damaged or cut off): the %1 s of sound it holds were used.</translation>
+    </message>
+    <message>
+        <source>Fragment trwa %1 s: przy dłuższym czasie odgrywania próbki po jego końcu będzie cisza.</source>
+        <extracomment>English: The excerpt lasts %1 s: with a longer play time there will be silence after its end.</extracomment>
+        <translation>The excerpt lasts %1 s: with a longer play time there will be silence after its end.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zakodować pliku WAV lub FLAC.</source>
+        <extracomment>English: The WAV or FLAC file could not be encoded.</extracomment>
+        <translation>The WAV or FLAC file could not be encoded.</translation>
+    </message>
+    <message>
+        <source>Kodowanie MP3 %1 kb/s nie powiodło się.</source>
+        <extracomment>English: Encoding the %1 kb/s MP3 failed.</extracomment>
+        <translation>Encoding the %1 kb/s MP3 failed.</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest zajęty przez inny program zmieniający zestawy. Spróbuj ponownie.</source>
+        <extracomment>English: The file %1 is in use by another program changing the sets. Try again.</extracomment>
+        <translation>The file %1 is in use by another program changing the sets. Try again.</translation>
+    </message>
+    <message>
+        <source>Zestawu &quot;%1&quot; nie ma już w %2.</source>
+        <extracomment>English: The set &quot;%1&quot; is no longer in %2.</extracomment>
+        <translation>The set &quot;%1&quot; is no longer in %2.</translation>
+    </message>
+    <message>
+        <source>Zestaw &quot;%1&quot; już istnieje. Wybierz inną nazwę.</source>
+        <extracomment>English: The set &quot;%1&quot; already exists. Choose another name.</extracomment>
+        <translation>The set &quot;%1&quot; already exists. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Nie można zmienić nazwy folderu %1 (jest otwarty w innym programie albo brak prawa zapisu).</source>
+        <extracomment>English: The folder %1 cannot be renamed (another program has it open, or there is no right to write).</extracomment>
+        <translation>The folder %1 cannot be renamed (another program has it open, or there is no right to write).</translation>
+    </message>
+    <message>
+        <source>Nie można usunąć folderu %1 (jest otwarty w innym programie albo brak prawa zapisu).</source>
+        <extracomment>English: The folder %1 cannot be removed (another program has it open, or there is no right to write).</extracomment>
+        <translation>The folder %1 cannot be removed (another program has it open, or there is no right to write).</translation>
+    </message>
+    <message>
+        <source>Zestaw &quot;%1&quot; już istnieje. Wybierz inną nazwę%2.</source>
+        <extracomment>%2: how to replace it instead, or nothing. English: The set &quot;%1&quot; already exists. Choose another name%2.</extracomment>
+        <translation>The set &quot;%1&quot; already exists. Choose another name%2.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisywać w folderze próbek %1. Nowy zestaw można dodać tylko tam, gdzie masz prawo zapisu.</source>
+        <extracomment>English: Cannot write in the samples folder %1. A new set can be added only where you have the right to write.</extracomment>
+        <translation>Cannot write in the samples folder %1. A new set can be added only where you have the right to write.</translation>
+    </message>
+    <message>
+        <source>Nagranie nie zawiera dźwięku.</source>
+        <extracomment>English: The recording holds no sound.</extracomment>
+        <translation>The recording holds no sound.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu w %1</source>
+        <extracomment>English: Cannot make a folder in %1</extracomment>
+        <translation>Cannot make a folder in %1</translation>
+    </message>
+    <message>
+        <source>Na dysku zabrakło miejsca na plik %1 zestawu w %2. Zwolnij miejsce i spróbuj ponownie.</source>
+        <extracomment>English: The disk ran out of room for the set&apos;s file %1 in %2. Free some room and try again.</extracomment>
+        <translation>The disk ran out of room for the set&apos;s file %1 in %2. Free some room and try again.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1 zestawu w %2.</source>
+        <translation>The set&apos;s file %1 in %2 could not be written.</translation>
+    </message>
+    <message>
+        <source>Zabrakło pamięci na zrobienie zestawu; wybierz krótszy fragment.</source>
+        <extracomment>English: Not enough memory to make the set; choose a shorter excerpt.</extracomment>
+        <translation>Not enough memory to make the set; choose a shorter excerpt.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zrobić zestawu: %1</source>
+        <extracomment>English: The set could not be made: %1</extracomment>
+        <translation>The set could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Zestaw &quot;%1&quot; powstał w międzyczasie, gdy trwało kodowanie; nie zastąpiono go. Wybierz inną nazwę%2.</source>
+        <extracomment>%2: how to replace it instead, or nothing. English: The set &quot;%1&quot; was made meanwhile, while encoding ran; it was not replaced. Choose another name%2.</extracomment>
+        <translation>The set &quot;%1&quot; was made meanwhile, while encoding ran; it was not replaced. Choose another name%2.</translation>
+    </message>
+    <message>
+        <source>Nie można zastąpić zestawu %1</source>
+        <extracomment>English: Cannot replace the set %1</extracomment>
+        <translation>Cannot replace the set %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać zestawu w %1</source>
+        <extracomment>English: Cannot save the set in %1</extracomment>
+        <translation>Cannot save the set in %1</translation>
+    </message>
+    <message>
+        <source>Nazwa zestawu nie może być pusta.</source>
+        <extracomment>English: The set&apos;s name cannot be empty.</extracomment>
+        <translation>The set&apos;s name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Nazwa zestawu może mieć najwyżej %1 znaki.</source>
+        <extracomment>English: A set&apos;s name may have at most %1 characters.</extracomment>
+        <translation>A set&apos;s name may have at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Nazwa &quot;%1&quot; jest w systemie Windows zastrzeżona dla urządzeń (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); wybierz inną.</source>
+        <extracomment>English: Windows keeps the name &quot;%1&quot; for devices (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); choose another.</extracomment>
+        <translation>Windows keeps the name &quot;%1&quot; for devices (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); choose another.</translation>
+    </message>
+    <message>
+        <source>Nazwa zestawu nie może zaczynać się ani kończyć spacją, ani kończyć kropką.</source>
+        <extracomment>English: A set&apos;s name cannot begin or end with a space, nor end with a full stop.</extracomment>
+        <translation>A set&apos;s name cannot begin or end with a space, nor end with a full stop.</translation>
+    </message>
+    <message>
+        <source>Nazwa zestawu nie może zaczynać się od kropki, średnika ani nawiasu.</source>
+        <extracomment>English: A set&apos;s name cannot begin with a full stop, a semicolon or a bracket.</extracomment>
+        <translation>A set&apos;s name cannot begin with a full stop, a semicolon or a bracket.</translation>
+    </message>
+    <message>
+        <source>Nazwa zestawu nie może zawierać znaków / \ : * ? &quot; &lt; &gt; | = ani znaków sterujących: musi być nazwą jednego folderu w folderze Sample.</source>
+        <extracomment>English: A set&apos;s name cannot hold the characters /  : * ? &quot; &lt; &gt; | = or control characters: it must be the name of one folder in the Sample folder.</extracomment>
+        <translation>A set&apos;s name cannot hold the characters / \ : * ? &quot; &lt; &gt; | = or control characters: it must be the name of one folder in the Sample folder.</translation>
+    </message>
+    <message>
+        <source>Przerwano; nic nie zostało zapisane.</source>
+        <extracomment>English: Stopped; nothing was saved.</extracomment>
+        <translation>Stopped; nothing was saved.</translation>
+    </message>
+</context>
+<context>
     <name>ResultWords</name>
     <message>
         <source>słyszalna</source>
@@ -94,6 +346,77 @@
         <source>Plik tego testu oceniał %1 prób wbrew ich odpowiedziom: policzono je od nowa z odpowiedzi.</source>
         <extracomment>English: The file of this test marked %1 trials right or wrong against their answers: they are counted from the answers.</extracomment>
         <translation>This test&apos;s file scored %1 trials against their answers: they were scored again from the answers.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleMaker</name>
+    <message>
+        <source> albo użyj opcji --zastap, aby zastąpić go nowym</source>
+        <extracomment>Ends &quot;Choose another name&quot;. English: &quot; or use --zastap to replace it with the new one&quot;</extracomment>
+        <translation> or use --zastap to replace it with the new one</translation>
+    </message>
+    <message>
+        <source>Zestaw &quot;%1&quot; (%2 s)</source>
+        <extracomment>English: Set &quot;%1&quot; (%2 s)</extracomment>
+        <translation>Set &quot;%1&quot; (%2 s)</translation>
+    </message>
+    <message>
+        <source>Uwaga: %1</source>
+        <extracomment>English: Note: %1</extracomment>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>Kodowanie: %1/%2</source>
+        <extracomment>English: Encoding: %1/%2</extracomment>
+        <translation>Encoding: %1/%2</translation>
+    </message>
+    <message>
+        <source>Uwaga: zestaw o tej nazwie jest też wśród zestawów dołączonych do programu; testy będą używać Twojego.</source>
+        <extracomment>English: Note: a set of this name also came with the program; tests will use yours.</extracomment>
+        <translation>Note: a set of this name also came with the program; tests will use yours.</translation>
+    </message>
+    <message>
+        <source>Gotowe: %1</source>
+        <extracomment>English: Done: %1</extracomment>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>Użycie:
+  tonarik-zestaw NAGRANIE [--nazwa NAZWA] [--start SEKUNDY] [--dlugosc SEKUNDY]
+                 [--zastap] [--folder FOLDER]
+  tonarik-zestaw --demo [--zastap] [--folder FOLDER]
+
+Tworzy zestaw próbek dla programu Tonarik z własnego nagrania bezstratnego
+(WAV, FLAC lub AIFF, mono lub stereo): oryginał wav.wav, dziewięć plików MP3
+(32-320 kb/s) i FLAC.flac, i dopisuje go do pliku config.ini.
+
+  --nazwa NAZWA      nazwa zestawu (domyślnie nazwa pliku bez rozszerzenia)
+  --start SEKUNDY    początek fragmentu (domyślnie 0)
+  --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie;
+                     najwyżej 300 s)
+  --zastap           zastępuje istniejący zestaw o tej nazwie
+  --folder FOLDER    folder próbek (domyślnie Sample obok programu, a gdy program
+                     jest zainstalowany: Sample w folderze danych użytkownika)
+  --demo             tworzy zestaw &quot;Demo&quot; z utworu wygenerowanego przez program
+</source>
+        <translation>Usage:
+  tonarik-zestaw RECORDING [--nazwa NAME] [--start SECONDS] [--dlugosc SECONDS]
+                 [--zastap] [--folder FOLDER]
+  tonarik-zestaw --demo [--zastap] [--folder FOLDER]
+
+Makes a sample set for Tonarik from your own lossless recording
+(WAV, FLAC or AIFF, mono or stereo): the original wav.wav, nine MP3 files
+(32-320 kb/s) and FLAC.flac, and lists it in the file config.ini.
+
+  --nazwa NAME       the set&apos;s name (by default the file&apos;s name without extension)
+  --start SECONDS    where the excerpt starts (by default 0)
+  --dlugosc SECONDS  the excerpt&apos;s length (by default 30 s or the whole recording
+                     if shorter; at most 300 s)
+  --zastap           replaces the set of this name if there is one
+  --folder FOLDER    the samples folder (by default Sample beside the program or,
+                     when the program is installed, Sample in the user&apos;s data folder)
+  --demo             makes the set &quot;Demo&quot; from a piece the program generates
+</translation>
     </message>
 </context>
 <context>
@@ -295,6 +618,11 @@
         <source>Gratuluję zrobienia bardzo dobrego programu %1.</source>
         <extracomment>English: Congratulations on a very good program, %1.</extracomment>
         <translation>Congratulations on a very good program, %1.</translation>
+    </message>
+    <message>
+        <source>banner.svg</source>
+        <extracomment>The About window&apos;s picture, with &quot;Hearing Test&quot; under the name. English: banner_en.svg</extracomment>
+        <translation>banner_en.svg</translation>
     </message>
 </context>
 <context>

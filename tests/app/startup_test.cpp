@@ -12,9 +12,9 @@
 
 #include "about/about_window.h"
 #include "app/settings_page.h"
+#include "language/program_language.h"
 #include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
-#include "ui/program_language.h"
 
 namespace tonarik::app::testing {
 namespace {
@@ -123,7 +123,7 @@ TEST_F(WindowTest, WithoutASoundDeviceWarnsOnceAndRunsTheTestSilently) {
 }
 
 TEST(ProgramLanguage, IsEnglishOnlyWhenTheDesktopPrefersEnglishToPolish) {
-    using ui::Language;
+    using language::Language;
     const struct {
         QStringList preferred;
         Language language;
@@ -139,14 +139,14 @@ TEST(ProgramLanguage, IsEnglishOnlyWhenTheDesktopPrefersEnglishToPolish) {
         {{}, Language::Polish},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::ChooseLanguage(c.preferred), c.language)
+        EXPECT_EQ(language::ChooseLanguage(c.preferred), c.language)
             << c.preferred.join(u',').toStdString();
     }
 }
 
 // Qt's own dialogs ("Wybierz nagranie", the standard buttons) speak Polish.
 TEST(QtPolishTexts, TranslateQtsOwnButtonsAndFileDialog) {
-    ASSERT_TRUE(ui::InstallLanguage(ui::Language::Polish));
+    ASSERT_TRUE(language::InstallLanguage(language::Language::Polish));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
               QStringLiteral("Nazwa &pliku:"));

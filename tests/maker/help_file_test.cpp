@@ -16,7 +16,7 @@ TEST(HelpFile, DescribesEveryOptionOfTheSampleSetMaker) {
     std::ifstream in(TONARIK_HELP_FILE, std::ios::binary);
     ASSERT_TRUE(in) << TONARIK_HELP_FILE;
     const std::string help(std::istreambuf_iterator<char>(in), {});
-    const std::string usage(tools::Usage);
+    const std::string usage(tools::Usage.text);
     const std::regex option("--[a-z]+");
     int options = 0;
     for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);

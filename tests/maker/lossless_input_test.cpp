@@ -185,7 +185,7 @@ TEST_F(LosslessInputTest, StopsDecodingSoonAfterACancel) {
     const auto result = ReadLosslessExcerpt(folder_.Path() / "long.flac", {50.0, 5.0},
                                             [&asked] { return ++asked > 2; });
     ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(result.Error(), CancelledMessage);
+    EXPECT_EQ(result.Error(), Cancelled());
     EXPECT_EQ(asked, 3) << "asked before every block";
 }
 

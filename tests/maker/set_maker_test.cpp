@@ -163,13 +163,13 @@ TEST_F(SetMakerTest, StopsInsideAnEncodingWhenCancelled) {
     const CancelCheck cancelled = [&asked] { return ++asked > 3; };
     const Result<std::string> mp3 = EncodeMp3(minute, 128, cancelled);
     ASSERT_FALSE(mp3.Ok());
-    EXPECT_EQ(mp3.Error(), CancelledMessage);
+    EXPECT_EQ(mp3.Error(), Cancelled());
     EXPECT_LT(asked, 6) << "stopped at the first of 323 blocks after the cancel";
     asked = 0;
     const Result<std::string> flac =
         EncodeSoundFile(minute, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, cancelled);
     ASSERT_FALSE(flac.Ok());
-    EXPECT_EQ(flac.Error(), CancelledMessage);
+    EXPECT_EQ(flac.Error(), Cancelled());
     EXPECT_LT(asked, 6) << "stopped at the first of 60 one-second blocks after the cancel";
 }
 

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStandardPaths>
 
+#include "language/program_language.h"
 #include "maker/demo_piece.h"
 #include "maker/lossless_input.h"
 #include "maker/set_maker.h"
@@ -114,18 +116,20 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     SetConsoleOutputCP(CP_UTF8);
 #endif
+    language::InstallLanguage(language::ChooseLanguage(QLocale().uiLanguages()));
+    maker::SetTranslator(&language::TranslateUtf8);
     std::vector<std::string> words;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         words.push_back(argument.toStdString());
     }
     if (std::ranges::find(words, "--help") != words.end() ||
         std::ranges::find(words, "-h") != words.end()) {
-        std::cout << tools::Usage;
+        std::cout << maker::Say(tools::Usage);
         return 0;
     }
     const std::optional<Arguments> arguments = Parse(words);
     if (!arguments) {
-        std::cerr << tools::Usage;
+        std::cerr << maker::Say(tools::Usage);
         return 2;
     }
     std::signal(SIGINT, OnInterrupt);
@@ -137,7 +141,10 @@ int main(int argc, char** argv) {
     const ProgramLayout layout = Layout();
     maker::SetRequest request{
         arguments->folder ? PathFromUtf8(*arguments->folder) : layout.userSamples, name,
-        arguments->replace, " albo użyj opcji --zastap, aby zastąpić go nowym"};
+        arguments->replace,
+        //: Ends "Choose another name". English: " or use --zastap to replace it with the new one"
+        maker::Say(
+            TONARIK_TEXT("SampleMaker", " albo użyj opcji --zastap, aby zastąpić go nowym"))};
     if (arguments->demo) {
         request.sourceRate = maker::SetRate;
         request.sourceChannels = 2;
@@ -166,15 +173,22 @@ int main(int argc, char** argv) {
         excerpt = std::move(*read);
     }
 
-    std::cerr << "Zestaw \"" << plan->request.name << "\" ("
-              << maker::PolishSeconds(excerpt.Seconds()) << " s)\n";
+    //: English: Set "%1" (%2 s)
+    std::cerr << maker::Say(TONARIK_TEXT("SampleMaker", "Zestaw \"%1\" (%2 s)"),
+                            {plan->request.name, maker::DecimalText(excerpt.Seconds())})
+              << "\n";
     for (const std::string& notice : maker::ExcerptNotices(excerpt)) {
-        std::cerr << "Uwaga: " << notice << "\n";
+        //: English: Note: %1
+        std::cerr << maker::Say(TONARIK_TEXT("SampleMaker", "Uwaga: %1"), {notice}) << "\n";
     }
     const maker::Result<> made = maker::MakePlannedSet(
         *plan, excerpt.pcm,
         [](const maker::SetProgress& progress) {
-            std::cerr << "\rKodowanie: " << progress.done << "/" << progress.total << std::flush;
+            //: English: Encoding: %1/%2
+            std::cerr << "\r"
+                      << maker::Say(TONARIK_TEXT("SampleMaker", "Kodowanie: %1/%2"),
+                                    {std::to_string(progress.done), std::to_string(progress.total)})
+                      << std::flush;
         },
         [] { return interrupted != 0; });
     std::cerr << "\n";
@@ -184,13 +198,18 @@ int main(int argc, char** argv) {
     }
     if (!arguments->folder && !layout.portable &&
         CatalogueListsSet(layout.ShippedSamples(), plan->request.name)) {
-        std::cerr << "Uwaga: zestaw o tej nazwie jest też wśród zestawów dołączonych do programu; "
-                     "testy będą używać Twojego.\n";
+        //: English: Note: a set of this name also came with the program; tests will use yours.
+        std::cerr << maker::Say(TONARIK_TEXT("SampleMaker",
+                                             "Uwaga: zestaw o tej nazwie jest też wśród zestawów "
+                                             "dołączonych do programu; testy będą używać Twojego."))
+                  << "\n";
     }
     // In the system's own separators (Qt gives folders with "/" on Windows too).
     const std::filesystem::path setFolder =
         request.samplesFolder / PathFromUtf8(plan->request.name);
-    std::cerr << "Gotowe: " << PathToUtf8(std::filesystem::path(setFolder).make_preferred())
+    //: English: Done: %1
+    std::cerr << maker::Say(TONARIK_TEXT("SampleMaker", "Gotowe: %1"),
+                            {PathToUtf8(std::filesystem::path(setFolder).make_preferred())})
               << "\n";
     return 0;
 }

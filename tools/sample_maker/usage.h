@@ -1,11 +1,12 @@
 #pragma once
 
-#include <string_view>
+#include "maker/user_text.h"
 
 namespace tonarik::tools {
 
-// What tonarik-zestaw prints about how to use it.
-inline constexpr std::string_view Usage =
+// What tonarik-zestaw prints about how to use it (through maker::Say).
+inline constexpr maker::TextKey Usage = TONARIK_TEXT(
+    "SampleMaker",
     "Użycie:\n"
     "  tonarik-zestaw NAGRANIE [--nazwa NAZWA] [--start SEKUNDY] [--dlugosc SEKUNDY]\n"
     "                 [--zastap] [--folder FOLDER]\n"
@@ -22,6 +23,6 @@ inline constexpr std::string_view Usage =
     "  --zastap           zastępuje istniejący zestaw o tej nazwie\n"
     "  --folder FOLDER    folder próbek (domyślnie Sample obok programu, a gdy program\n"
     "                     jest zainstalowany: Sample w folderze danych użytkownika)\n"
-    "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n";
+    "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n");
 
 }  // namespace tonarik::tools

@@ -1,11 +1,11 @@
-#include "ui/program_language.h"
+#include "language/program_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace tonarik::ui {
+namespace tonarik::language {
 
 using namespace Qt::StringLiterals;
 
@@ -47,4 +47,8 @@ bool InstallLanguage(Language language) {
     return polish && language == Language::Polish;
 }
 
-}  // namespace tonarik::ui
+std::string TranslateUtf8(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+}  // namespace tonarik::language

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
-namespace tonarik::ui {
+#include <string>
+
+namespace tonarik::language {
 
 // The languages the program speaks: Polish, its own, and English.
 enum class Language { Polish, English };
@@ -19,4 +21,8 @@ enum class Language { Polish, English };
 // Qt's own speak English. Call once, after the application object exists.
 bool InstallLanguage(Language language);
 
-}  // namespace tonarik::ui
+// `text` of `context` in the installed language, UTF-8 in and out: how the
+// plain modules' sentences reach the translation.
+[[nodiscard]] std::string TranslateUtf8(const char* context, const char* text);
+
+}  // namespace tonarik::language
