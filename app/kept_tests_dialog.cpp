@@ -66,7 +66,8 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
     list->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     list->horizontalHeader()->setMinimumSectionSize(40);
     layout->addWidget(list);
-    status = ui::Named(new QLabel(u"Wczytywanie zapisanych testów…"_s, this), u"status"_s);
+    //: English: Reading the kept tests…
+    status = ui::Named(new QLabel(tr("Wczytywanie zapisanych testów…"), this), u"status"_s);
     layout->addWidget(status);
 
     auto* buttons = new QDialogButtonBox(this);

@@ -72,18 +72,22 @@ TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
     lab_Nagranie->setFont(PixelFont(u"MS Sans Serif"_s, 11, true));
     lab_Nagranie->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    GroupBox4 = Named(new QGroupBox(u" Próbka A: "_s, this), u"GroupBox4"_s);
+    //: English: " Sample A: "
+    GroupBox4 = Named(new QGroupBox(tr(" Próbka A: "), this), u"GroupBox4"_s);
     Panel3 = MakeFrame(GroupBox4, u"Panel3"_s);
     Image1 = MakePicture<ClickableImage>(Panel3, u"Image1"_s, IdleNotePicture());
     Image2 = MakePicture<QLabel>(Panel3, u"Image2"_s, PlayingNotePicture());
 
-    GroupBox6 = Named(new QGroupBox(u" Próbka B: "_s, this), u"GroupBox6"_s);
+    //: English: " Sample B: "
+    GroupBox6 = Named(new QGroupBox(tr(" Próbka B: "), this), u"GroupBox6"_s);
     Panel4 = MakeFrame(GroupBox6, u"Panel4"_s);
     Image3 = MakePicture<ClickableImage>(Panel4, u"Image3"_s, IdleNotePicture());
     Image4 = MakePicture<QLabel>(Panel4, u"Image4"_s, PlayingNotePicture());
 
-    GroupBox5 = Named(new QGroupBox(u"  Twoja odpowiedź: "_s, this), u"GroupBox5"_s);
-    Label2 = Named(new QLabel(u"Próbka lepszej jakości to:"_s, GroupBox5), u"Label2"_s);
+    //: English: "  Your answer: "
+    GroupBox5 = Named(new QGroupBox(tr("  Twoja odpowiedź: "), this), u"GroupBox5"_s);
+    //: English: The better sample is:
+    Label2 = Named(new QLabel(tr("Próbka lepszej jakości to:"), GroupBox5), u"Label2"_s);
     Label2->setFont(PixelFont(u"MS Sans Serif"_s, 13, true));
     SetTextColour(Label2, QColor(0, 0, 255));
     Label2->move(8, 16);

@@ -130,8 +130,8 @@ std::optional<std::string> QuietExcerptLimit(double peakDbfs) {
     //: set for ordinary music, compression's distortion in it is near the threshold of hearing,
     //: so a test with this set may not show differences that a louder recording would.
     return Say(TONARIK_TEXT("Maker",
-                            "Fragment jest cichy: najgłośniej ma \u2212%1 dBFS (poniżej "
-                            "\u221230 dBFS). Przy głośności ustawionej na zwykłą muzykę "
+                            "Fragment jest cichy: najgłośniej ma −%1 dBFS (poniżej "
+                            "−30 dBFS). Przy głośności ustawionej na zwykłą muzykę "
                             "zniekształcenia kompresji są w nim bliskie progu słyszenia, "
                             "więc test z tym zestawem może nie pokazać różnic, które "
                             "słychać w głośniejszym nagraniu."),

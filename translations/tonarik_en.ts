@@ -79,11 +79,6 @@
         <translation>The excerpt is silent: it holds no sound at all, so a test with this set will show no differences.</translation>
     </message>
     <message>
-        <source>Fragment jest cichy: najgłośniej ma −%1 dBFS (poniżej ሰ dBFS). Przy głośności ustawionej na zwykłą muzykę zniekształcenia kompresji są w nim bliskie progu słyszenia, więc test z tym zestawem może nie pokazać różnic, które słychać w głośniejszym nagraniu.</source>
-        <extracomment>English: The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume set for ordinary music, compression&apos;s distortion in it is near the threshold of hearing, so a test with this set may not show differences that a louder recording would.</extracomment>
-        <translation>The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume set for ordinary music, compression&apos;s distortion in it is near the threshold of hearing, so a test with this set may not show differences that a louder recording would.</translation>
-    </message>
-    <message>
         <source>Długość fragmentu musi być dodatnia.</source>
         <extracomment>English: The excerpt&apos;s length must be more than zero.</extracomment>
         <translation>The excerpt&apos;s length must be more than zero.</translation>
@@ -251,6 +246,11 @@
         <source>Przerwano; nic nie zostało zapisane.</source>
         <extracomment>English: Stopped; nothing was saved.</extracomment>
         <translation>Stopped; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Fragment jest cichy: najgłośniej ma −%1 dBFS (poniżej −30 dBFS). Przy głośności ustawionej na zwykłą muzykę zniekształcenia kompresji są w nim bliskie progu słyszenia, więc test z tym zestawem może nie pokazać różnic, które słychać w głośniejszym nagraniu.</source>
+        <extracomment>English: The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume set for ordinary music, compression&apos;s distortion in it is near the threshold of hearing, so a test with this set may not show differences that a louder recording would.</extracomment>
+        <translation>The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume set for ordinary music, compression&apos;s distortion in it is near the threshold of hearing, so a test with this set may not show differences that a louder recording would.</translation>
     </message>
 </context>
 <context>
@@ -826,6 +826,11 @@ Length: %2 s</translation>
         <extracomment>English: No tests have been kept yet.</extracomment>
         <translation>No tests have been kept yet.</translation>
     </message>
+    <message>
+        <source>Wczytywanie zapisanych testów…</source>
+        <extracomment>English: Reading the kept tests…</extracomment>
+        <translation>Reading the kept tests…</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::RecordingProgress</name>
@@ -1333,6 +1338,26 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Wybierz A gdy uważasz że próbka A zapisana jest w lepszej jakości, analogicznie gdy B lub = gdy uważasz że oba odegrane dźwięki mają tą samą jakość. Możesz też nacisnąć klawisz A, B lub =.</source>
         <extracomment>English: Choose A when you think sample A is of better quality, B likewise, or = when you think both sounds are of the same quality. You can also press the A, B or = key.</extracomment>
         <translation>Choose A when you think sample A is of better quality, B likewise, or = when you think both sounds are of the same quality. You can also press the A, B or = key.</translation>
+    </message>
+    <message>
+        <source> Próbka A: </source>
+        <extracomment>English: &quot; Sample A: &quot;</extracomment>
+        <translation> Sample A: </translation>
+    </message>
+    <message>
+        <source> Próbka B: </source>
+        <extracomment>English: &quot; Sample B: &quot;</extracomment>
+        <translation> Sample B: </translation>
+    </message>
+    <message>
+        <source>  Twoja odpowiedź: </source>
+        <extracomment>English: &quot; Your answer: &quot;</extracomment>
+        <translation>  Your answer: </translation>
+    </message>
+    <message>
+        <source>Próbka lepszej jakości to:</source>
+        <extracomment>English: The better sample is:</extracomment>
+        <translation>The better sample is:</translation>
     </message>
 </context>
 </TS>

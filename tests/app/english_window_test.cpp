@@ -1,0 +1,253 @@
+// The window under an English desktop: every page, dialog, message, hint
+// and tooltip a user can reach speaks English, none of it the Polish the
+// program is written in.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <sndfile.h>
+
+#include "about/about_window.h"
+#include "app/add_recording_dialog.h"
+#include "app/kept_tests_dialog.h"
+#include "app/recordings_dialog.h"
+#include "app/settings_page.h"
+#include "app/trial_page.h"
+#include "language/program_language.h"
+#include "maker/user_text.h"
+#include "samples/utf8_path.h"
+#include "tests/app/kept_fixtures.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/sound_fixtures.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Situation = Tf_MainForm::Situation;
+
+// The Polish texts the translation gives another English: shown as they
+// are, they were missed.
+QSet<QString> TranslatedSources() {
+    QFile file(QStringLiteral(":/tests/tonarik_en.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QSet<QString> sources;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            if (xml.readElementText(QXmlStreamReader::IncludeChildElements) != source) {
+                sources.insert(source);
+            }
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return sources;
+}
+
+// Every text `root` and the widgets in it show: captions, titles, hints,
+// list items and column headers.
+QStringList ShownTexts(const QWidget& root) {
+    QList<const QWidget*> widgets{&root};
+    for (const QWidget* child : root.findChildren<QWidget*>()) {
+        widgets << child;
+    }
+    QStringList texts;
+    for (const QWidget* widget : widgets) {
+        texts << widget->windowTitle() << widget->toolTip() << widget->whatsThis();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            texts << group->title();
+        } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+            texts << line->placeholderText();
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i) {
+                texts << combo->itemText(i);
+            }
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(widget)) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (const QTableWidgetItem* header = table->horizontalHeaderItem(column)) {
+                    texts << header->text();
+                }
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    if (const QTableWidgetItem* cell = table->item(row, column)) {
+                        texts << cell->text() << cell->toolTip();
+                    }
+                }
+            }
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+class EnglishWindowTest : public WindowTest {
+  protected:
+    EnglishWindowTest() {
+        EXPECT_TRUE(english_.load(QStringLiteral("tonarik_en"), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&english_);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        maker::SetTranslator(&language::TranslateUtf8);
+    }
+    ~EnglishWindowTest() override {
+        maker::SetTranslator(nullptr);
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        QCoreApplication::removeTranslator(&english_);
+    }
+
+    void Look(const QWidget& widget) { seen_ << ShownTexts(widget); }
+    void LookAtBoxes() {
+        for (const RecordedBoxes::Box& box : boxes_.boxes) {
+            seen_ << box.caption << box.text << box.answers;
+        }
+        boxes_.boxes.clear();
+    }
+    // The texts seen that are Polish: with a Polish letter, or one of the
+    // program's Polish texts as it stands.
+    [[nodiscard]] QStringList Polish() const {
+        static const QRegularExpression polishLetter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]"));
+        const QSet<QString> sources = TranslatedSources();
+        // The test's own folder may carry a Polish user name: the user's
+        // text, not the program's.
+        const QString folder = QString::fromStdString(PathToUtf8(folder_.Path()));
+        QStringList polish;
+        for (QString text : seen_) {
+            text.replace(folder, QStringLiteral("…"))
+                .replace(QDir::toNativeSeparators(folder), QStringLiteral("…"));
+            if (text.contains(polishLetter) || sources.contains(text)) {
+                polish << text;
+            }
+        }
+        polish.removeDuplicates();
+        return polish;
+    }
+
+    QTranslator english_;
+    QStringList seen_;
+};
+
+TEST_F(EnglishWindowTest, ShowsNoPolishOnAnyPageDialogOrMessage) {
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    // A quiet mono recording at 22050 Hz: the add dialog has all it can say.
+    recordingPath_ = QString::fromStdString(PathToUtf8(folder_.Path() / "quiet.wav"));
+    std::vector<float> quiet = tonarik::testing::MakeSignal(4 * 22050, 1, 22050, 330.0, 7);
+    for (float& sample : quiet) {
+        sample *= 0.01f;
+    }
+    tonarik::testing::WriteSound(folder_.Path() / "quiet.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                 22050, 1, quiet);
+    Tf_MainForm& window = Start();
+    Look(window);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tonarik - Hearing Test"));
+
+    // The settings of a search, with too few trials for a verdict.
+    window.ts_Start->cb_SzukajProgu->setChecked(true);
+    window.ts_Start->sbar_IleProbek->setValue(3);
+    Look(window);
+    window.ts_Start->cb_SzukajProgu->setChecked(false);
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+
+    // A trial, the question on leaving it, and the whole test answered "=".
+    Click("sb_START");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    Look(window);
+    EXPECT_TRUE(window.ts_Test->p_BanerTop->text().startsWith(QStringLiteral("  Step 1/30  (")))
+        << window.ts_Test->p_BanerTop->text().toStdString();
+    Click("sb_R");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    boxes_.answers = {1};  // back to the test
+    Click("sb_Back");
+    for (int trial = 1; trial < 30; ++trial) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
+        Click("sb_R");
+    }
+    ASSERT_TRUE(WaitForSituation(Situation::Results));
+    Look(window);
+
+    // Results of every verdict, mark and hint.
+    for (const KeptTest& test :
+         {TestWithRight(10, {10, 10, 9, 9, 5, 5, 8, 5, 5, 10}),
+          TestWithRight(5, {5, 4, 5, 5, 5, 5, 5, 5, 5, 2}),
+          TestWithRight(10, {9, 9, 9, 9, 9, 9, 9, 9, 9, 5}), SearchHearingTo(20, 5)}) {
+        window.ShowKeptTest(test);
+        Look(window);
+    }
+    Click("sb_Back");
+
+    // The earlier tests, and the question before removing one.
+    Click("sb_Wyniki");
+    auto* history = window.findChild<KeptTestsDialog*>();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(WaitFor([history] { return history->Complete(); }));
+    history->list->selectRow(0);
+    boxes_.answers = {1};  // cancel
+    history->removeButton->click();
+    Look(*history);
+    history->close();
+
+    // The sets, and the question before removing one.
+    window.ts_Start->sb_Nagrania->click();
+    auto* recordings = window.findChild<RecordingsDialog*>();
+    ASSERT_NE(recordings, nullptr);
+    recordings->list->selectRow(0);
+    boxes_.answers = {1};  // cancel
+    recordings->removeButton->click();
+    Look(*recordings);
+    recordings->close();
+
+    // Adding a recording: what its format and level limit, a refused name,
+    // the work, and what it came to.
+    Click("sb_Dodaj");
+    auto* adding = window.findChild<AddRecordingDialog*>();
+    ASSERT_NE(adding, nullptr);
+    adding->sb_Odsluchaj->click();
+    ASSERT_TRUE(WaitFor([adding] { return adding->lab_Uwagi->text().contains(u"dBFS"); }))
+        << adding->lab_Uwagi->text().toStdString();
+    adding->ed_Nazwa->setText(QStringLiteral("CON"));
+    adding->sb_Dodaj->click();
+    EXPECT_FALSE(adding->lab_Blad->text().isEmpty());
+    Look(*adding);
+    adding->ed_Nazwa->setText(QStringLiteral("Quiet"));
+    adding->sb_Dodaj->click();
+    ASSERT_TRUE(WaitFor([this] { return Window().Job() == nullptr; }, 60));
+    Look(window);
+
+    program_->About().show();
+    Look(program_->About());
+    program_->About().close();
+    LookAtBoxes();
+
+    EXPECT_GT(seen_.size(), 200);
+    const QStringList polish = Polish();
+    EXPECT_TRUE(polish.isEmpty()) << polish.join(u"\n").toStdString();
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing
