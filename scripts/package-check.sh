@@ -30,6 +30,7 @@ for file in usr/bin/tonarik usr/bin/tonarik-zestaw usr/share/tonarik/Sample/conf
     usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png \
     usr/share/man/man1/tonarik.1.gz usr/share/man/man1/tonarik-zestaw.1.gz \
+    usr/share/man/en/man1/tonarik.1.gz usr/share/man/en/man1/tonarik-zestaw.1.gz \
     usr/share/doc/tonarik/copyright; do
     grep -qx "\./$file" "$scratch/files" || fail "missing: /$file"
 done
