@@ -79,7 +79,10 @@ Program::Program(ProgramOptions options)
 
     about::TF_About::Services aboutServices;
     aboutServices.applicationTitle = ApplicationTitle();
-    aboutServices.helpFilePath = QString::fromStdString(PathToUtf8(layout.HelpFile()));
+    //: The help file in this language, beside the Polish one. English: tonarik_en.html
+    const QString helpFile = QCoreApplication::translate("Program", "tonarik.html");
+    aboutServices.helpFilePath =
+        QString::fromStdString(PathToUtf8(layout.HelpFile(helpFile.toStdString())));
     aboutServices.isOnline = std::move(options.isOnline);
     aboutServices.infoFileUrl =
         options.infoFileUrl.isEmpty() ? InfoFileUrlOverride() : options.infoFileUrl;

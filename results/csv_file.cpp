@@ -57,21 +57,25 @@ QString CsvProbability(double p) {
 QByteArray TestToCsv(const KeptTest& test) {
     const auto row = [](const QStringList& fields) { return fields.join(u';'); };
     QStringList lines;
-    lines << row({Quoted(u"krok"_s), Quoted(u"klasa"_s), Quoted(u"zestaw"_s), Quoted(u"rodzaj"_s),
-                  Quoted(u"próbka A"_s), Quoted(u"próbka B"_s), Quoted(u"odpowiedź"_s),
-                  Quoted(u"trafna"_s), Quoted(u"powtórki A"_s), Quoted(u"powtórki B"_s),
-                  Quoted(u"czas odpowiedzi [ms]"_s)});
+    lines << row({Quoted(ResultWords::tr("krok")), Quoted(ResultWords::tr("klasa")),
+                  Quoted(ResultWords::tr("zestaw")), Quoted(ResultWords::tr("rodzaj")),
+                  Quoted(ResultWords::tr("próbka A")), Quoted(ResultWords::tr("próbka B")),
+                  Quoted(ResultWords::tr("odpowiedź")), Quoted(ResultWords::tr("trafna")),
+                  Quoted(ResultWords::tr("powtórki A")), Quoted(ResultWords::tr("powtórki B")),
+                  Quoted(ResultWords::tr("czas odpowiedzi [ms]"))});
     for (const TrialRecord& trial : test.record.trials) {
         lines << row({Whole(trial.step), Quoted(Text(ClassLabel(trial.classIndex))),
                       Quoted(Text(trial.set)), Quoted(KindInWords(trial.kind)),
                       Quoted(Text(trial.slotA)), Quoted(Text(trial.slotB)),
                       Quoted(Text(AnswerText(trial.answer))),
-                      Quoted(trial.correct ? u"tak"_s : u"nie"_s), Whole(trial.replaysA),
-                      Whole(trial.replaysB), Whole(std::llround(trial.answerSeconds * 1000.0))});
+                      Quoted(trial.correct ? ResultWords::tr("tak") : ResultWords::tr("nie")),
+                      Whole(trial.replaysA), Whole(trial.replaysB),
+                      Whole(std::llround(trial.answerSeconds * 1000.0))});
     }
     lines << QString();
-    lines << row({Quoted(u"klasa"_s), Quoted(u"próby"_s), Quoted(u"trafne"_s), Quoted(u"procent"_s),
-                  Quoted(u"p"_s), Quoted(u"werdykt"_s)});
+    lines << row({Quoted(ResultWords::tr("klasa")), Quoted(ResultWords::tr("próby")),
+                  Quoted(ResultWords::tr("trafne")), Quoted(ResultWords::tr("procent")),
+                  Quoted(u"p"_s), Quoted(ResultWords::tr("werdykt"))});
     for (std::size_t i = 0; i < test.rows.size(); ++i) {
         const ClassSummary& summary = test.rows[i];
         const ClassVerdictRow& verdict = test.verdict.classes[i];
@@ -83,13 +87,15 @@ QByteArray TestToCsv(const KeptTest& test) {
     // What the test came to, one item a line: a spreadsheet shows the
     // sentence whole in one cell.
     lines << QString();
-    lines << row({Quoted(u"sposób"_s), Quoted(ModeInWords(test.record.mode))});
-    lines << row({Quoted(u"werdykt"_s), Quoted(VerdictSentence(test.verdict, u","))});
-    lines << row({Quoted(u"słyszalne do"_s), test.verdict.heardUpTo
-                                                 ? Quoted(Text(ClassLabel(*test.verdict.heardUpTo)))
-                                                 : QString()});
+    lines << row({Quoted(ResultWords::tr("sposób")), Quoted(ModeInWords(test.record.mode))});
+    lines << row({Quoted(ResultWords::tr("werdykt")),
+                  Quoted(VerdictSentence(test.verdict, ResultWords::tr(",")))});
     lines << row(
-        {Quoted(u"ostrzeżenie FLAC"_s), Quoted(test.verdict.controlWarning ? u"tak"_s : u"nie"_s)});
+        {Quoted(ResultWords::tr("słyszalne do")),
+         test.verdict.heardUpTo ? Quoted(Text(ClassLabel(*test.verdict.heardUpTo))) : QString()});
+    lines << row(
+        {Quoted(ResultWords::tr("ostrzeżenie FLAC")),
+         Quoted(test.verdict.controlWarning ? ResultWords::tr("tak") : ResultWords::tr("nie"))});
     return QByteArray("\xEF\xBB\xBF") + (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
 }
 

@@ -4,15 +4,6 @@
 
 namespace tonarik {
 
-namespace {
-
-// The context of this file's texts in the translation.
-class ResultWords {
-    Q_DECLARE_TR_FUNCTIONS(ResultWords)
-};
-
-}  // namespace
-
 QString VerdictInWords(Verdict verdict) {
     switch (verdict) {
         case Verdict::Heard:

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "engine/test_record.h"
 #include "engine/verdict.h"
 
 namespace tonarik {
+
+// The context of the words the spreadsheet files and the history share in
+// the translation: ResultWords::tr("klasa").
+class ResultWords {
+    Q_DECLARE_TR_FUNCTIONS(ResultWords)
+};
 
 // What the spreadsheet files say in words where the results file keeps
 // codes: a verdict ("słyszalna"), a trial's kind ("oryginał –

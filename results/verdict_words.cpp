@@ -46,8 +46,8 @@ class VerdictWords {
         QString list = items.value(0);
         for (qsizetype i = 1; i < items.size(); ++i) {
             //: How the last item joins a list. English: %1 and %2
-            list =
-                i + 1 == items.size() ? tr("%1 i %2").arg(list, items[i]) : list + u", "_s + items[i];
+            list = i + 1 == items.size() ? tr("%1 i %2").arg(list, items[i])
+                                         : list + u", "_s + items[i];
         }
         return list;
     }
@@ -132,7 +132,8 @@ class VerdictWords {
 // claim of "at most" stays true.
 QString PercentAtMost(double chance, QStringView decimalSeparator) {
     const auto tenths = static_cast<long long>(std::ceil(chance * 1000.0 - 1e-9));
-    return QString::number(tenths / 10) + decimalSeparator.toString() + QString::number(tenths % 10);
+    return QString::number(tenths / 10) + decimalSeparator.toString() +
+           QString::number(tenths % 10);
 }
 
 }  // namespace

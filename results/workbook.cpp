@@ -28,8 +28,8 @@ struct WorkbookCloser {
 // formula, whatever it starts with.
 class Sheet {
   public:
-    Sheet(lxw_workbook* workbook, const char* name)
-        : sheet_(workbook_add_worksheet(workbook, name)) {}
+    Sheet(lxw_workbook* workbook, const QString& name)
+        : sheet_(workbook_add_worksheet(workbook, name.toUtf8().constData())) {}
 
     [[nodiscard]] bool Made() const { return sheet_ != nullptr; }
 
@@ -83,33 +83,43 @@ void WriteSummary(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_form
         sheet.Text(1, value);
         sheet.NextRow();
     };
-    sheet.Text(0, u"werdykt"_s, bold);
-    sheet.Text(1, VerdictSentence(test.verdict, u","), wrapped);
+    sheet.Text(0, ResultWords::tr("werdykt"), bold);
+    sheet.Text(1, VerdictSentence(test.verdict, ResultWords::tr(",")), wrapped);
     sheet.NextRow();
-    line(u"słyszalne do"_s, test.verdict.heardUpTo ? Label(*test.verdict.heardUpTo) : QString());
-    line(u"ostrzeżenie FLAC"_s, test.verdict.controlWarning ? u"tak"_s : u"nie"_s);
-    line(u"sposób"_s, ModeInWords(record.mode));
-    line(u"nagrania"_s, RecordingsText(record));
-    line(u"rozpoczęty"_s, ShownTime(record.started));
-    line(u"zakończony"_s, ShownTime(record.finished));
+    line(ResultWords::tr("słyszalne do"),
+         test.verdict.heardUpTo ? Label(*test.verdict.heardUpTo) : QString());
+    line(ResultWords::tr("ostrzeżenie FLAC"),
+         test.verdict.controlWarning ? ResultWords::tr("tak") : ResultWords::tr("nie"));
+    line(ResultWords::tr("sposób"), ModeInWords(record.mode));
+    line(ResultWords::tr("nagrania"), RecordingsText(record));
+    line(ResultWords::tr("rozpoczęty"), ShownTime(record.started));
+    line(ResultWords::tr("zakończony"), ShownTime(record.finished));
     sheet.Text(0,
-               record.mode == TestMode::ThresholdSearch ? u"najwięcej prób na jakość"_s
-                                                        : u"prób na jakość"_s,
+               record.mode == TestMode::ThresholdSearch
+                   ? ResultWords::tr("najwięcej prób na jakość")
+                   : ResultWords::tr("prób na jakość"),
                bold);
     sheet.Number(1, record.trialsPerClass, left);
     sheet.NextRow();
-    sheet.Text(0, u"czas odgrywania [s]"_s, bold);
+    sheet.Text(0, ResultWords::tr("czas odgrywania [s]"), bold);
     sheet.Number(1, record.playSeconds, left);
     sheet.NextRow();
-    line(u"powtórki"_s, record.replays ? u"tak"_s : u"nie"_s);
-    line(u"przerwany"_s, record.interrupted ? u"tak"_s : u"nie"_s);
-    line(u"wyjście dźwięku"_s, record.output ? QString::fromStdString(*record.output) : u"brak"_s);
-    line(u"wersja programu"_s, QString::fromStdString(record.programVersion));
+    line(ResultWords::tr("powtórki"),
+         record.replays ? ResultWords::tr("tak") : ResultWords::tr("nie"));
+    line(ResultWords::tr("przerwany"),
+         record.interrupted ? ResultWords::tr("tak") : ResultWords::tr("nie"));
+    line(ResultWords::tr("wyjście dźwięku"),
+         record.output ? QString::fromStdString(*record.output) : ResultWords::tr("brak"));
+    line(ResultWords::tr("wersja programu"), QString::fromStdString(record.programVersion));
 }
 
 void WriteClasses(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_format* share) {
-    const QStringList headers{u"klasa"_s,  u"próby"_s, u"trafne"_s,
-                              u"udział"_s, u"p"_s,     u"werdykt"_s};
+    const QStringList headers{ResultWords::tr("klasa"),
+                              ResultWords::tr("próby"),
+                              ResultWords::tr("trafne"),
+                              ResultWords::tr("udział"),
+                              u"p"_s,
+                              ResultWords::tr("werdykt")};
     for (int column = 0; column < headers.size(); ++column) {
         sheet.Text(column, headers[column], bold);
     }
@@ -132,17 +142,17 @@ void WriteClasses(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_form
 }
 
 void WriteTrials(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_format* seconds) {
-    const QStringList headers{u"krok"_s,
-                              u"klasa"_s,
-                              u"zestaw"_s,
-                              u"rodzaj"_s,
-                              u"próbka A"_s,
-                              u"próbka B"_s,
-                              u"odpowiedź"_s,
-                              u"trafna"_s,
-                              u"powtórki A"_s,
-                              u"powtórki B"_s,
-                              u"czas odpowiedzi [s]"_s};
+    const QStringList headers{ResultWords::tr("krok"),
+                              ResultWords::tr("klasa"),
+                              ResultWords::tr("zestaw"),
+                              ResultWords::tr("rodzaj"),
+                              ResultWords::tr("próbka A"),
+                              ResultWords::tr("próbka B"),
+                              ResultWords::tr("odpowiedź"),
+                              ResultWords::tr("trafna"),
+                              ResultWords::tr("powtórki A"),
+                              ResultWords::tr("powtórki B"),
+                              ResultWords::tr("czas odpowiedzi [s]")};
     for (int column = 0; column < headers.size(); ++column) {
         sheet.Text(column, headers[column], bold);
     }
@@ -155,7 +165,7 @@ void WriteTrials(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_forma
         sheet.Text(4, QString::fromStdString(trial.slotA));
         sheet.Text(5, QString::fromStdString(trial.slotB));
         sheet.Text(6, QString::fromStdString(AnswerText(trial.answer)));
-        sheet.Text(7, trial.correct ? u"tak"_s : u"nie"_s);
+        sheet.Text(7, trial.correct ? ResultWords::tr("tak") : ResultWords::tr("nie"));
         sheet.Number(8, trial.replaysA);
         sheet.Number(9, trial.replaysB);
         sheet.Number(10, trial.answerSeconds, seconds);
@@ -194,9 +204,10 @@ std::optional<QByteArray> TestToWorkbook(const KeptTest& test) {
         lxw_format* left = workbook_add_format(workbook.get());
         format_set_align(left, LXW_ALIGN_LEFT);
 
-        Sheet summary(workbook.get(), "Wynik");
-        Sheet classes(workbook.get(), "Klasy");
-        Sheet trials(workbook.get(), "Próby");
+        //: The workbook's sheets. English: Result / Classes / Trials
+        Sheet summary(workbook.get(), ResultWords::tr("Wynik"));
+        Sheet classes(workbook.get(), ResultWords::tr("Klasy"));
+        Sheet trials(workbook.get(), ResultWords::tr("Próby"));
         if (!summary.Made() || !classes.Made() || !trials.Made()) {
             return std::nullopt;
         }

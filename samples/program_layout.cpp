@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "samples/utf8_path.h"
+
 namespace tonarik {
 
 std::vector<std::filesystem::path> ProgramLayout::SampleFolders() const {
@@ -11,8 +13,8 @@ std::vector<std::filesystem::path> ProgramLayout::SampleFolders() const {
     return {userSamples, ShippedSamples()};
 }
 
-std::filesystem::path ProgramLayout::HelpFile() const {
-    return dataFolder / "help" / "tonarik.html";
+std::filesystem::path ProgramLayout::HelpFile(std::string_view fileName) const {
+    return dataFolder / "help" / PathFromUtf8(fileName);
 }
 
 ProgramLayout ChooseLayout(const std::filesystem::path& programFolder,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace tonarik {
@@ -22,7 +23,7 @@ struct ProgramLayout {
     // shipped ones of the same name); one folder when portable.
     [[nodiscard]] std::vector<std::filesystem::path> SampleFolders() const;
     [[nodiscard]] std::filesystem::path ShippedSamples() const { return dataFolder / "Sample"; }
-    [[nodiscard]] std::filesystem::path HelpFile() const;
+    [[nodiscard]] std::filesystem::path HelpFile(std::string_view fileName = "tonarik.html") const;
 };
 
 // The layout for an executable in `programFolder`; `userDataFolder` is the

@@ -26,7 +26,8 @@ grep -qv '^\./usr/' "$scratch/files" && fail "files outside /usr: $(grep -v '^\.
 id=example.fenwaldt.tonarik
 for file in usr/bin/tonarik usr/bin/tonarik-zestaw usr/share/tonarik/Sample/config.ini \
     usr/share/tonarik/Sample/Demo/wav.wav usr/share/tonarik/Sample/Demo/FLAC.flac \
-    usr/share/tonarik/help/tonarik.html usr/share/applications/$id.desktop \
+    usr/share/tonarik/help/tonarik.html usr/share/tonarik/help/tonarik_en.html \
+    usr/share/applications/$id.desktop \
     usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png \
     usr/share/man/man1/tonarik.1.gz usr/share/man/man1/tonarik-zestaw.1.gz \

@@ -28,7 +28,7 @@ for plugin in "${plugins[@]}"; do
 done
 mkdir -p "$stage/translations" "$stage/help"
 cp "$build/bin/translations/qtbase_pl.qm" "$stage/translations/"
-cp help/tonarik.html "$stage/help/"
+cp help/tonarik.html help/tonarik_en.html "$stage/help/"
 
 # Every DLL reachable from the executables and plugins that the build folder
 # holds; the rest are Windows' own.

@@ -254,6 +254,14 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>tonarik.html</source>
+        <extracomment>The help file in this language, beside the Polish one. English: tonarik_en.html</extracomment>
+        <translation>tonarik_en.html</translation>
+    </message>
+</context>
+<context>
     <name>ResultWords</name>
     <message>
         <source>słyszalna</source>
@@ -313,6 +321,155 @@
     <message>
         <source>stały</source>
         <translation>fixed</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>klasa</source>
+        <translation>class</translation>
+    </message>
+    <message>
+        <source>zestaw</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>rodzaj</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>próbka A</source>
+        <translation>sample A</translation>
+    </message>
+    <message>
+        <source>próbka B</source>
+        <translation>sample B</translation>
+    </message>
+    <message>
+        <source>odpowiedź</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>trafna</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>powtórki A</source>
+        <translation>replays A</translation>
+    </message>
+    <message>
+        <source>powtórki B</source>
+        <translation>replays B</translation>
+    </message>
+    <message>
+        <source>czas odpowiedzi [ms]</source>
+        <translation>answer time [ms]</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>próby</source>
+        <translation>trials</translation>
+    </message>
+    <message>
+        <source>trafne</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>procent</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>werdykt</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>sposób</source>
+        <translation>how</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>słyszalne do</source>
+        <translation>heard up to</translation>
+    </message>
+    <message>
+        <source>ostrzeżenie FLAC</source>
+        <translation>FLAC warning</translation>
+    </message>
+    <message>
+        <source>nagrania</source>
+        <translation>recordings</translation>
+    </message>
+    <message>
+        <source>rozpoczęty</source>
+        <translation>started</translation>
+    </message>
+    <message>
+        <source>zakończony</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>najwięcej prób na jakość</source>
+        <translation>most trials per class</translation>
+    </message>
+    <message>
+        <source>prób na jakość</source>
+        <translation>trials per class</translation>
+    </message>
+    <message>
+        <source>czas odgrywania [s]</source>
+        <translation>play time [s]</translation>
+    </message>
+    <message>
+        <source>powtórki</source>
+        <translation>replays</translation>
+    </message>
+    <message>
+        <source>przerwany</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>wyjście dźwięku</source>
+        <translation>sound output</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>wersja programu</source>
+        <translation>program version</translation>
+    </message>
+    <message>
+        <source>udział</source>
+        <translation>share</translation>
+    </message>
+    <message>
+        <source>czas odpowiedzi [s]</source>
+        <translation>answer time [s]</translation>
+    </message>
+    <message>
+        <source>Wynik</source>
+        <extracomment>The workbook&apos;s sheets. English: Result / Classes / Trials</extracomment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Klasy</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Próby</source>
+        <translation>Trials</translation>
     </message>
 </context>
 <context>

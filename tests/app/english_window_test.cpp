@@ -190,6 +190,14 @@ TEST_F(EnglishWindowTest, ShowsNoPolishOnAnyPageDialogOrMessage) {
     }
     ASSERT_TRUE(WaitForSituation(Situation::Results));
     Look(window);
+    // The spreadsheet file's headers and words follow the language too.
+    askedPath_ = QString::fromStdString(PathToUtf8(folder_.Path() / "results.csv"));
+    Click("sb_Zapisz");
+    QFile csv(askedPath_);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(saved.contains(u"\"answer time [ms]\"")) << saved.left(200).toStdString();
+    seen_ << saved.split(u'"');
 
     // Results of every verdict, mark and hint.
     for (const KeptTest& test :

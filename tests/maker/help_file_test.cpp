@@ -10,20 +10,24 @@
 namespace tonarik::maker {
 namespace {
 
-// The help file is the user's only manual: every option the maker accepts
-// is described there.
+// The help files are the user's only manual: each, Polish and English,
+// describes every option the maker accepts.
 TEST(HelpFile, DescribesEveryOptionOfTheSampleSetMaker) {
-    std::ifstream in(TONARIK_HELP_FILE, std::ios::binary);
-    ASSERT_TRUE(in) << TONARIK_HELP_FILE;
-    const std::string help(std::istreambuf_iterator<char>(in), {});
     const std::string usage(tools::Usage.text);
     const std::regex option("--[a-z]+");
-    int options = 0;
-    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);
-         it != std::sregex_iterator(); ++it, ++options) {
-        EXPECT_NE(help.find("<code>" + it->str()), std::string::npos) << it->str();
+    for (const char* name : {"tonarik.html", "tonarik_en.html"}) {
+        const std::string path = std::string(TONARIK_HELP_FOLDER) + name;
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        const std::string help(std::istreambuf_iterator<char>(in), {});
+        int options = 0;
+        for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);
+             it != std::sregex_iterator(); ++it, ++options) {
+            EXPECT_NE(help.find("<code>" + it->str()), std::string::npos)
+                << name << ": " << it->str();
+        }
+        EXPECT_GT(options, 0);
     }
-    EXPECT_GT(options, 0);
 }
 
 }  // namespace
