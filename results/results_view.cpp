@@ -104,12 +104,13 @@ ResultsView ViewOf(const KeptTest& test, const QString& decimal, bool justTaken)
     view.header = HeaderOf(test, justTaken);
     view.sentence = VerdictSentence(test.verdict, decimal);
     if (test.disagreeingTrials > 0) {
-        //: English: The file of this test marked %1 trials right or wrong against their answers:
-        //: they are counted from the answers.
+        //: English: This test's file scored %n trial(s) against the answers: they were scored
+        //: again from the answers.
         view.sentence += u' ' + ResultsViewWords::tr(
-                                    "Plik tego testu oceniał %1 prób wbrew ich odpowiedziom: "
-                                    "policzono je od nowa z odpowiedzi.")
-                                    .arg(test.disagreeingTrials);
+                                    "Plik tego testu oceniał %n prób wbrew ich "
+                                    "odpowiedziom: policzono je od nowa z "
+                                    "odpowiedzi.",
+                                    nullptr, test.disagreeingTrials);
     }
     for (int i = 0; i < ClassCount; ++i) {
         view.rows[static_cast<std::size_t>(i)] = RowOf(test, i, decimal);

@@ -499,10 +499,13 @@
         <extracomment>English: Test of %1, recordings: %2</extracomment>
         <translation>  Test of %1, recordings: %2</translation>
     </message>
-    <message>
-        <source>Plik tego testu oceniał %1 prób wbrew ich odpowiedziom: policzono je od nowa z odpowiedzi.</source>
-        <extracomment>English: The file of this test marked %1 trials right or wrong against their answers: they are counted from the answers.</extracomment>
-        <translation>This test&apos;s file scored %1 trials against their answers: they were scored again from the answers.</translation>
+    <message numerus="yes">
+        <source>Plik tego testu oceniał %n prób wbrew ich odpowiedziom: policzono je od nowa z odpowiedzi.</source>
+        <extracomment>English: This test&apos;s file scored %n trial(s) against the answers: they were scored again from the answers.</extracomment>
+        <translation>
+            <numerusform>This test&apos;s file scored %n trial against its answer: it was scored again from the answer.</numerusform>
+            <numerusform>This test&apos;s file scored %n trials against their answers: they were scored again from the answers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include "app/trial_page.h"
 #include "language/program_language.h"
 #include "maker/user_text.h"
+#include "results/results_view.h"
 #include "samples/utf8_path.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
@@ -255,6 +256,27 @@ TEST_F(EnglishWindowTest, ShowsNoPolishOnAnyPageDialogOrMessage) {
     EXPECT_GT(seen_.size(), 200);
     const QStringList polish = Polish();
     EXPECT_TRUE(polish.isEmpty()) << polish.join(u"\n").toStdString();
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing
+
+namespace tonarik::app::testing {
+namespace {
+
+TEST_F(EnglishWindowTest, CountsTheReScoredTrialsInTheRightNumber) {
+    struct Case {
+        int trials;
+        const char* said;
+    };
+    const Case cases[] = {{1, "scored 1 trial against its answer: it was"},
+                          {70, "scored 70 trials against their answers: they were"}};
+    for (const Case& c : cases) {
+        KeptTest test = TestWithRight(10, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+        test.disagreeingTrials = c.trials;
+        const QString sentence = ViewOf(test, QStringLiteral("."), false).sentence;
+        EXPECT_TRUE(sentence.contains(QString::fromUtf8(c.said))) << sentence.toStdString();
+    }
 }
 
 }  // namespace
