@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMimeData>
 #include <QToolButton>
 
@@ -19,6 +18,7 @@
 #include "app/recording_progress.h"
 #include "app/recordings_dialog.h"
 #include "app/settings_page.h"
+#include "maker/lossless_input.h"
 #include "maker/set_maker.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
@@ -177,7 +177,7 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     ReloadCatalogue();
     //: English: Added the set “%1” (%2 s). The next test may draw it.
     QString text = tr("Dodano zestaw „%1” (%2 s). Następny test może go wylosować.")
-                       .arg(name, QLocale().toString(seconds, 'f', 1));
+                       .arg(name, Text(maker::DecimalText(seconds)));
     for (const std::filesystem::path& folder : services_.layout.SampleFolders()) {
         if (folder != services_.layout.userSamples &&
             CatalogueListsSet(folder, name.toStdString())) {

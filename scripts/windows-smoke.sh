@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Uses the Windows release under Wine as a user would (after make windows):
 #   - the zip, unpacked into a folder with Polish letters in its name: the
-#     program starts in Xvfb, shows its Polish window, plays a trial to SDL's
-#     disk driver (the capture must hold the set's reference sample for
-#     sample), records itself in the registry, and ends from "Zamknij";
+#     program starts in Xvfb under a Polish Windows, shows its Polish window,
+#     plays a trial to SDL's disk driver (the capture must hold the set's
+#     reference sample for sample), records itself in the registry, and ends
+#     from "Zamknij";
+#   - the same zip under an English Windows: the window and tonarik-zestaw's
+#     usage are English;
 #   - the installer, run silently: the installed program starts and keeps the
 #     user's sets outside its folder; the uninstaller removes every file.
 # Screenshots land in build/windows/smoke/.
@@ -44,7 +47,7 @@ play_one_trial() {
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$2" xvfb-run -a -s "-screen 0 800x600x24" bash -c '
         set -euo pipefail
         cd "$(dirname "$1")"
-        /usr/lib/wine/wine64 "$1" & program=$!
+        LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 /usr/lib/wine/wine64 "$1" & program=$!
         for _ in $(seq 300); do
             window=$(xdotool search --onlyvisible --name "^Tonarik - Test słuchu$" 2>/dev/null | head -1) && break
             sleep 0.2
@@ -105,6 +108,24 @@ ls "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Fenwaldt/Tonarik/w-toku/"*.j
 record=$("$wine" reg query 'HKCU\Software\Fenwaldt\Tonarik' /v Version 2>/dev/null | tr -d '\r')
 grep -q "Version.*REG_SZ.*$version" <<< "$record" ||
     fail "no install record with version $version in the registry: $record"
+
+echo "== the zip under an English Windows"
+xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+    cd "$(dirname "$1")"
+    LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 /usr/lib/wine/wine64 "$1" & program=$!
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "^Tonarik - Hearing Test$" 2>/dev/null | head -1) && break
+        sleep 0.2
+    done
+    sleep 2
+    import -window root "$2.png"
+    kill "$program"
+    [ -n "${window:-}" ]' _ "$program" "$shots/zip-english" ||
+    fail "no English window under an English Windows (see $shots/zip-english.png)"
+/usr/lib/wine/wineserver64 -w
+usage=$(LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 "$wine" "${program%/*}/tonarik-zestaw.exe" --help 2>/dev/null | tr -d '\r')
+[[ "$usage" == Usage:* ]] || fail "tonarik-zestaw.exe --help is not English under an English Windows: ${usage:0:80}"
+/usr/lib/wine/wineserver64 -w
 
 echo "== the installer, silently, then the installed program and the uninstaller"
 "$wine" "$setup" /S
