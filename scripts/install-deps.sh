@@ -18,9 +18,19 @@ packages=(
 )
 
 # The tests check what a Polish desktop's decimal comma does to files the
-# program writes: that needs the Polish locale built.
-polish_locale_missing() {
-    ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'
+# program writes, and the program under a Polish and an English Windows
+# (Wine reads the recording's path in the locale's encoding): both locales
+# must be built.
+locales_missing() {
+    local name
+    for name in pl_PL en_US; do
+        locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || return 0
+    done
+    return 1
+}
+build_locales() {
+    localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+    localedef -i en_US -f UTF-8 en_US.UTF-8
 }
 
 missing=()
@@ -32,8 +42,8 @@ for package in "${packages[@]}"; do
 done
 
 if [[ ${#missing[@]} -eq 0 ]]; then
-    if polish_locale_missing && [[ $(id -u) -eq 0 ]]; then
-        localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+    if locales_missing && [[ $(id -u) -eq 0 ]]; then
+        build_locales
     fi
     exit 0
 fi
@@ -48,6 +58,6 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
-if polish_locale_missing; then
-    localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+if locales_missing; then
+    build_locales
 fi

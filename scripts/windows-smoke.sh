@@ -110,7 +110,11 @@ grep -q "Version.*REG_SZ.*$version" <<< "$record" ||
     fail "no install record with version $version in the registry: $record"
 
 echo "== the zip under an English Windows"
-xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+# The registry query above started Wine's desktop without a display.
+/usr/lib/wine/wineserver64 -w
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/heard-english.raw" \
+    xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+    set -o pipefail
     cd "$(dirname "$1")"
     LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 /usr/lib/wine/wine64 "$1" & program=$!
     for _ in $(seq 300); do
