@@ -206,7 +206,7 @@ void TF_About::FormShow() {
         updateCheck_->Start(services_.infoFileUrl, services_.timeoutMilliseconds);
     }
     ShowNotice();
-    l_Version->setText(u"v "_s + BuiltInVersion);
+    l_Version->setText(u"v "_s + BuiltInVersion());
     a_l_1->setText(services_.maker.makerLinePrefix + QString::number(services_.currentYear()));
     sb_DownUpdate->setToolTip(ui::PlainHint(values_.updateNote));
     sb_Pomoc->setVisible(QFileInfo(services_.helpFilePath).isFile());
@@ -226,7 +226,7 @@ void TF_About::ApplyRemoteInfo(const std::optional<std::string>& file) {
     l_SzukamPracy->setToolTip(ui::PlainHint(values_.noticeLink));
     sb_DownUpdate->setToolTip(ui::PlainHint(values_.updateNote));
     sb_DownUpdate->setVisible(
-        IsNewerVersion(values_.remoteVersion.toStdString(), BuiltInVersion.toStdString()) &&
+        IsNewerVersion(values_.remoteVersion.toStdString(), BuiltInVersion().toStdString()) &&
         !values_.updateUrl.isEmpty());
     ShowNotice();
     LayOut();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/build_version.h"
+
 namespace tonarik::about {
 
 // The maker's fixed settings, all in one place.
@@ -22,8 +24,12 @@ struct MakerSettings {
     [[nodiscard]] QString DonationPageUrl() const { return homePageUrl + QStringLiteral("/datki"); }
 };
 
-// The version the About window shows and the update check compares.
-inline const QString BuiltInVersion = QStringLiteral("1.0.0.10");
+// The version the About window shows and the update check compares: the
+// build's own, so a server announcing this very release offers nothing.
+[[nodiscard]] inline QString BuiltInVersion() {
+    return QString::fromLatin1(common::BuildVersionText.data(),
+                               static_cast<qsizetype>(common::BuildVersionText.size()));
+}
 
 // The section of the remote info file that speaks of this program.
 inline const QString ProductSection = QStringLiteral("Tonarik");

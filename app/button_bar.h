@@ -6,7 +6,8 @@ class QToolButton;
 
 namespace tonarik::app {
 
-// The bar of four buttons at the bottom of the main window, "Panel1".
+// The bar of six buttons at the bottom of the main window, "Panel1": About,
+// add a recording, Back, START, Close (SpeedButton2) and the earlier tests.
 class ButtonBar final : public QFrame {
     Q_OBJECT
 

@@ -18,7 +18,7 @@ struct ButtonStates {
     bool start = false;
     bool back = false;
     bool close = false;
-    bool about = false;    // always as Close
+    bool about = false;    // as Close, except while a set is being made
     bool history = false;  // the earlier tests: only outside a test
     bool add = false;      // a new sample set: on the settings page, one at a time
     bool answers = false;  // "A", "=" and "B" together

@@ -3,16 +3,24 @@
 #include <QApplication>
 #include <QLocale>
 #include <QSessionManager>
-#include <QTimer>
+
+#include <iostream>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "common/build_version.h"
 #include "language/program_language.h"
 #include "maker/user_text.h"
 #include "platform/termination_signals.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv) {
+    // Answered before any window: packagers and scripts ask it without a display.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "tonarik " << tonarik::common::BuildVersionText << "\n";
+        return 0;
+    }
     QApplication application(argc, argv);
     tonarik::ui::InstallFontSubstitutes();
     tonarik::language::InstallLanguage(tonarik::language::ChooseLanguage(QLocale().uiLanguages()));
@@ -34,9 +42,5 @@ int main(int argc, char** argv) {
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &application,
                      [&program] { program.MainWindow().EndWithoutAsking(); });
     program.Start();
-    // For measuring start-up (bench/startup.sh): leave once the window is up.
-    if (qEnvironmentVariableIsSet("TONARIK_QUIT_WHEN_SHOWN")) {
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
-    }
     return application.exec();
 }

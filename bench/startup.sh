@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time (launch to the main window shown) and peak resident memory of
-# the program, on a virtual display with the demo set, over several runs.
+# the program, on a virtual display with the demo set, over several runs,
+# measured from outside: the time until the window appears on the display,
+# the peak from the kernel's record of the process.
 # Usage: bench/startup.sh [BIN_DIR] [RUNS]
 set -euo pipefail
 
@@ -13,10 +15,21 @@ xvfb=$!
 trap 'kill $xvfb' EXIT
 sleep 1
 
-export DISPLAY=$display SDL_AUDIODRIVER=dummy TONARIK_QUIT_WHEN_SHOWN=1
+# The program's own language, whose title the loop waits for.
+export DISPLAY=$display SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 LANGUAGE=
 export XDG_CONFIG_HOME=$(mktemp -d)
 for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e %M" "$bin/tonarik" 2>&1 >/dev/null | tail -1
+    start=$(date +%s%N)
+    "$bin/tonarik" >/dev/null 2>&1 &
+    program=$!
+    until xdotool search --onlyvisible --name "^Tonarik - Test słuchu$" >/dev/null 2>&1; do
+        sleep 0.005
+    done
+    shown=$(date +%s%N)
+    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$program/status")
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+    echo "$(( (shown - start) / 1000000 )) $peak"
 done | awk '{ t += $1; if ($1 > tmax) tmax = $1; m = ($2 > m ? $2 : m); n++ }
-    END { printf "launch to window shown: mean %.0f ms, worst %.0f ms over %d runs\n", 1000*t/n, 1000*tmax, n;
+    END { printf "launch to window shown: mean %.0f ms, worst %.0f ms over %d runs\n", t/n, tmax, n;
           printf "peak resident memory: %.1f MB\n", m/1024 }'

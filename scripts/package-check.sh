@@ -48,6 +48,19 @@ dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"
+# One version everywhere: the package, both commands, the AppStream file and
+# the manual pages.
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(env -u DISPLAY "$root/usr/bin/tonarik" --version)" = "tonarik $version" ] ||
+    fail "tonarik --version does not say $version"
+[ "$("$root/usr/bin/tonarik-zestaw" --version)" = "tonarik-zestaw $version" ] ||
+    fail "tonarik-zestaw --version does not say $version"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream file does not name release $version"
+for page in man1/tonarik.1.gz man1/tonarik-zestaw.1.gz en/man1/tonarik.1.gz; do
+    zcat "$root/usr/share/man/$page" | head -1 | grep -q "\"Tonarik $version\"" ||
+        fail "$page does not name version $version"
+done
 (cd "$root" && find . -type f -exec sha256sum {} + | sort) >"$scratch/before"
 
 echo "== a set of the user's own, made with the installed tonarik-zestaw"

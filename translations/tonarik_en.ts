@@ -558,6 +558,7 @@ Tworzy zestaw próbek dla programu Tonarik z własnego nagrania bezstratnego
   --folder FOLDER    folder próbek (domyślnie Sample obok programu, a gdy program
                      jest zainstalowany: Sample w folderze danych użytkownika)
   --demo             tworzy zestaw &quot;Demo&quot; z utworu wygenerowanego przez program
+  --version          wypisuje wersję programu
 </source>
         <translation>Usage:
   tonarik-zestaw RECORDING [--nazwa NAME] [--start SECONDS] [--dlugosc SECONDS]
@@ -576,6 +577,7 @@ Makes a sample set for Tonarik from your own lossless recording
   --folder FOLDER    the samples folder (by default Sample beside the program or,
                      when the program is installed, Sample in the user&apos;s data folder)
   --demo             makes the set &quot;Demo&quot; from a piece the program generates
+  --version          prints the program&apos;s version
 </translation>
     </message>
 </context>

@@ -93,10 +93,12 @@ TEST_F(AboutWindowTest, ShowsWhatTheRemoteInfoFileAnnounces) {
     const QByteArray url = "url=https://fenwaldt.example/tonarik.zip\n";
     const Case cases[] = {
         {"newer with a download address", 200,
-         "[Tonarik]\nversion=1.0.0.11\n" + url + "new=Nowe próbki\n", true, false, home},
-        {"newer without a download address", 200, "[Tonarik]\nversion=1.0.0.11\n", false, false,
+         "[Tonarik]\nversion=9.0.0.0\n" + url + "new=Nowe próbki\n", true, false, home},
+        {"newer without a download address", 200, "[Tonarik]\nversion=9.0.0.0\n", false, false,
          home},
-        {"the same version", 200, "[Tonarik]\nversion=1.0.0.10\n" + url, false, false, home},
+        // The build's own version: this very release is no update.
+        {"the same version", 200, "[Tonarik]\nversion=" TONARIK_PROJECT_VERSION "\n" + url, false,
+         false, home},
         {"two parts", 200, "[Tonarik]\nversion=2.0\n" + url, false, false, home},
         {"an older version", 200, "[Tonarik]\nversion=0.9.0.0\n" + url, false, false, home},
         {"only dane, with a notice", 200,
@@ -168,7 +170,7 @@ TEST_F(AboutWindowTest, NeitherReadsNorDeletesADaneIniLyingInTheTemporaryFolder)
 }
 
 TEST_F(AboutWindowTest, FetchesOnceAndKeepsTheFirstAnswer) {
-    run_.server.Answer(200, "[Tonarik]\nversion=1.0.0.11\nurl=https://fenwaldt.example/t.zip\n");
+    run_.server.Answer(200, "[Tonarik]\nversion=9.0.0.0\nurl=https://fenwaldt.example/t.zip\n");
     run_.ShowAndWaitForTheCheck();
     QTest::keyClick(run_.about.get(), Qt::Key_Escape);
     run_.server.Answer(404, {});
@@ -210,7 +212,7 @@ TEST_F(AboutWindowTest, GivesTheMainWindowBackWhenClosedByOkEscapeOrTheSystem) {
 TEST_F(AboutWindowTest, ShowsVersionMakerLineAndHelpOnlyWhenTheHelpFileExists) {
     run_.online = false;
     run_.ShowAbout();
-    EXPECT_EQ(run_.about->l_Version->text(), QStringLiteral("v 1.0.0.10"));
+    EXPECT_EQ(run_.about->l_Version->text(), QStringLiteral("v " TONARIK_PROJECT_VERSION));
     EXPECT_TRUE(run_.about->a_l_1->text().endsWith(QStringLiteral(" - 2026")));
     EXPECT_FALSE(run_.about->sb_Pomoc->isVisible());
     // The update button ends 8 pixels before where Pomoc would stand.

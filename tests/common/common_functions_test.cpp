@@ -24,8 +24,10 @@ TEST(FormatFileVersion, WritesTheFourPartsOfTheTwoWords) {
     }
 }
 
+// On Windows read from the executable's version resource: the same version
+// as the rest of the program.
 TEST(GetFileVersionString, GivesTheVersionTheBuildGaveTheProgram) {
-    EXPECT_EQ(GetFileVersionString(), QStringLiteral("1.0.0.11"));
+    EXPECT_EQ(GetFileVersionString(), QStringLiteral(TONARIK_PROJECT_VERSION));
 }
 
 TEST(GetTempFolder, EndsAnExistingFolderWithOneSeparator) {

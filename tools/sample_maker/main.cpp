@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include "common/build_version.h"
 #include "language/program_language.h"
 #include "maker/demo_piece.h"
 #include "maker/lossless_input.h"
@@ -121,6 +122,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> words;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         words.push_back(argument.toStdString());
+    }
+    if (words.size() == 1 && words.front() == "--version") {
+        std::cout << "tonarik-zestaw " << common::BuildVersionText << "\n";
+        return 0;
     }
     if (std::ranges::find(words, "--help") != words.end() ||
         std::ranges::find(words, "-h") != words.end()) {

@@ -23,6 +23,7 @@ inline constexpr maker::TextKey Usage = TONARIK_TEXT(
     "  --zastap           zastępuje istniejący zestaw o tej nazwie\n"
     "  --folder FOLDER    folder próbek (domyślnie Sample obok programu, a gdy program\n"
     "                     jest zainstalowany: Sample w folderze danych użytkownika)\n"
-    "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n");
+    "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n"
+    "  --version          wypisuje wersję programu\n");
 
 }  // namespace tonarik::tools
