@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QSessionManager>
+#include <QUrl>
 
 #include <iostream>
 #include <string_view>
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
     tonarik::language::InstallLanguage(tonarik::language::ChooseLanguage(QLocale().uiLanguages()));
     tonarik::maker::SetTranslator(&tonarik::language::TranslateUtf8);
 
-    tonarik::app::Program program({});
+    tonarik::app::ProgramOptions options;
+    // The user's own server for the About window's news (README, "Environment").
+    options.infoFileUrl = QUrl(qEnvironmentVariable("TONARIK_INFO_URL"));
+    tonarik::app::Program program(std::move(options));
     // Logging out, a shutdown or a kill request end the program as its
     // window's close does, without a question: a test under way stays in its
     // in-progress file, to be continued at the next start.

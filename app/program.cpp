@@ -16,10 +16,6 @@ namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
 
-QUrl InfoFileUrlOverride() {
-    return QUrl(qEnvironmentVariable("TONARIK_INFO_URL"));
-}
-
 void SetProgramIdentity() {
     QCoreApplication::setOrganizationName(u"Fenwaldt"_s);
     QCoreApplication::setApplicationName(u"Tonarik"_s);
@@ -84,8 +80,7 @@ Program::Program(ProgramOptions options)
     aboutServices.helpFilePath =
         QString::fromStdString(PathToUtf8(layout.HelpFile(helpFile.toStdString())));
     aboutServices.isOnline = std::move(options.isOnline);
-    aboutServices.infoFileUrl =
-        options.infoFileUrl.isEmpty() ? InfoFileUrlOverride() : options.infoFileUrl;
+    aboutServices.infoFileUrl = options.infoFileUrl;
     about_ = std::make_unique<about::TF_About>(std::move(aboutServices), mainWindow_.get());
 }
 

@@ -33,7 +33,7 @@ struct ProgramOptions {
     std::optional<RandomGenerator::result_type> seed;  // none: seeded from the clock
     audio::AudioEngine::Options audio;
     std::function<bool()> isOnline;    // null: the system's connection state
-    QUrl infoFileUrl;                  // empty: TONARIK_INFO_URL, else the maker's address
+    QUrl infoFileUrl;                  // empty: the maker's address
     std::function<void()> requestEnd;  // null: ends the event loop
     std::function<void()> showAbout;   // null: shows the About window over the main window
     QString resultsFolder;             // empty: "wyniki" in the user's data folder
@@ -70,10 +70,5 @@ class Program final {
     std::unique_ptr<Tf_MainForm> mainWindow_;
     std::unique_ptr<about::TF_About> about_;
 };
-
-// The address of the remote info file given by TONARIK_INFO_URL, so anyone
-// can point the program at a server of their own; empty when it is not set
-// (the About window then asks the maker's site).
-[[nodiscard]] QUrl InfoFileUrlOverride();
 
 }  // namespace tonarik::app

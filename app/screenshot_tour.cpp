@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
+#include <QUrl>
 
 #include <cstdio>
 #include <filesystem>
@@ -185,7 +186,8 @@ int main(int argc, char** argv) {
     options.messages = &boxes;
     options.seed = 2026;
     // With TONARIK_INFO_URL the About window asks that server for news.
-    const bool online = qEnvironmentVariableIsSet("TONARIK_INFO_URL");
+    options.infoFileUrl = QUrl(qEnvironmentVariable("TONARIK_INFO_URL"));
+    const bool online = !options.infoFileUrl.isEmpty();
     options.isOnline = [online] { return online; };
     tonarik::app::ProgramOptions secondOptions = options;
     tonarik::app::Program program(std::move(options));

@@ -281,8 +281,6 @@ TEST(AboutWindowAndTheServer, ShowsEveryValueOfTheInfoFileAsPlainText) {
                            "\n[Tonarik]\nversion=9.0.0.0\nurl=https://fenwaldt.example/t.zip\n"
                            "new=" +
                            note + "\n");
-    // The address as anyone can give it, without rebuilding.
-    qputenv("TONARIK_INFO_URL", server.Url(QStringLiteral("version.ini")).toEncoded());
     qputenv("SDL_AUDIODRIVER", "dummy");
     app::testing::RecordedBoxes boxes;
     app::ProgramOptions options;
@@ -292,6 +290,7 @@ TEST(AboutWindowAndTheServer, ShowsEveryValueOfTheInfoFileAsPlainText) {
     options.userDataFolder = QString::fromStdString(PathToUtf8(folder.Path() / "dane"));
     options.messages = &boxes;
     options.isOnline = [] { return true; };
+    options.infoFileUrl = server.Url(QStringLiteral("version.ini"));
     options.requestEnd = [] {};
     app::Program program(std::move(options));
     program.Start();
@@ -299,7 +298,6 @@ TEST(AboutWindowAndTheServer, ShowsEveryValueOfTheInfoFileAsPlainText) {
     QSignalSpy applied(&about, &TF_About::RemoteInfoApplied);
     program.MainWindow().findChild<QToolButton*>(QStringLiteral("sb_About"))->click();
     ASSERT_TRUE(applied.wait(5000));
-    qunsetenv("TONARIK_INFO_URL");
     EXPECT_EQ(server.Requests(), 1);
 
     ASSERT_TRUE(about.sb_DownUpdate->isVisible());
