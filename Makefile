@@ -32,7 +32,8 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_TESTS=OFF
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_TESTS=OFF \
+	      -DTONARIK_SCREENSHOTS=ON
 
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -55,6 +56,8 @@ test: deps $(TEST_BUILD_DIR)/build.ninja
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	cmake -S . -B $(BUILD_DIR) -DTONARIK_BENCH=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(BUILD_DIR)/bin/bench_pick_sample_set
 	$(BUILD_DIR)/bin/bench_audio
 	$(BUILD_DIR)/bin/bench_list_kept_tests

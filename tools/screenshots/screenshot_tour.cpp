@@ -287,7 +287,7 @@ int main(int argc, char** argv) {
         const int answer = tonarik::CorrectAnswer(kind);
         return classIndex == 1 && t == 0 ? (answer + 1) % 3 : answer;
     }));
-    Save(window, QStringLiteral("12-results-slip-at-064.png"));
+    Save(window, QStringLiteral("22-results-slip-at-064.png"));
 
     // The threshold search: its settings, a trial's banner, and the results
     // of a listener who hears up to 192 kb/s.
