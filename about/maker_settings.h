@@ -18,7 +18,6 @@ struct MakerSettings {
     // Reached over https; the info file is this address + "version.ini".
     QString updateSiteUrl = QStringLiteral("https://aktualizacje.fenwaldt.example/");
     QString profilePageUrl = QStringLiteral("https://goldenline.example/fenwaldt");
-    QString downloadUrl = QStringLiteral("https://fenwaldt.example/tonarik/pobierz");
     // The donation page: the fixed homepage + "/datki", whatever homepage
     // the remote info file announces.
     [[nodiscard]] QString DonationPageUrl() const { return homePageUrl + QStringLiteral("/datki"); }

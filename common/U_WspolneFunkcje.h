@@ -12,8 +12,4 @@ namespace tonarik::common {
 // True when the system reports a connection to the Internet.
 [[nodiscard]] bool IsInternetConnected();
 
-// The system's temporary folder, ending in a separator when it exists;
-// returned as the system gives it otherwise.
-[[nodiscard]] QString GetTempFolder();
-
 }  // namespace tonarik::common

@@ -371,12 +371,4 @@ Result<> ApplyCatalogueChange(const std::filesystem::path& configPath,
     return WriteReplacing(configPath, now->bytes);
 }
 
-Result<> AddSetToCatalogue(const std::filesystem::path& configPath, std::string_view setName) {
-    Result<CatalogueChange> change = PlanSetInCatalogue(configPath, setName);
-    if (!change) {
-        return Failure{change.Error()};
-    }
-    return ApplyCatalogueChange(configPath, *change);
-}
-
 }  // namespace tonarik::maker

@@ -33,13 +33,6 @@ struct CatalogueChange {
 [[nodiscard]] Result<> ApplyCatalogueChange(const std::filesystem::path& configPath,
                                             const CatalogueChange& change);
 
-// Lists `setName` in the catalogue `configPath`, creating the file when it is
-// missing. Every other line of an existing file stays as it was (its encoding
-// and line ends included), and a name already listed is not added again. The
-// file is replaced in one step, so it is never seen half written.
-[[nodiscard]] Result<> AddSetToCatalogue(const std::filesystem::path& configPath,
-                                         std::string_view setName);
-
 // What the catalogue `configPath` becomes with every entry naming `setName`
 // (in any letter case) renamed to `newName`, or dropped when there is no
 // `newName`, without writing anything. Every other line stays as it was.

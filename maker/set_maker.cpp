@@ -283,14 +283,4 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
     return Done{};
 }
 
-Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
-                       const std::function<void(const SetProgress&)>& progress,
-                       const std::function<bool()>& cancelled) {
-    Result<SetPlan> plan = PlanSampleSet(request);
-    if (!plan) {
-        return Failure{plan.Error()};
-    }
-    return MakePlannedSet(*plan, reference, progress, cancelled);
-}
-
 }  // namespace tonarik::maker

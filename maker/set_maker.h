@@ -61,9 +61,4 @@ struct SetPlan {
                                       const std::function<void(const SetProgress&)>& progress = {},
                                       const std::function<bool()>& cancelled = {});
 
-// Plans and makes a set in one call.
-[[nodiscard]] Result<> MakeSampleSet(const SetRequest& request, const Pcm16& reference,
-                                     const std::function<void(const SetProgress&)>& progress = {},
-                                     const std::function<bool()>& cancelled = {});
-
 }  // namespace tonarik::maker

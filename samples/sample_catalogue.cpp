@@ -252,11 +252,6 @@ std::filesystem::path SampleCatalogue::SetFolder(std::string_view setName) const
     return folder;
 }
 
-std::filesystem::path SampleCatalogue::SetFilePath(std::string_view setName,
-                                                   std::string_view file) const {
-    return Locate(SetFolder(setName), PathFromUtf8(file)).path;
-}
-
 std::optional<std::filesystem::path> SampleCatalogue::SetFile(std::string_view setName,
                                                               std::string_view file) const {
     Located located = Locate(SetFolder(setName), PathFromUtf8(file));

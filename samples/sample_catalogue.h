@@ -69,10 +69,7 @@ class SampleCatalogue final {
                                             const std::unordered_set<std::string>& excluded = {});
 
     // The full path of `file` in the set `setName`, in the letter case found
-    // on disk (as given when there is no such file).
-    [[nodiscard]] std::filesystem::path SetFilePath(std::string_view setName,
-                                                    std::string_view file) const;
-    // The same, asked of the disk: nothing when the set holds no such file.
+    // on disk; nothing when the set holds no such file.
     [[nodiscard]] std::optional<std::filesystem::path> SetFile(std::string_view setName,
                                                                std::string_view file) const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHelpEvent>
@@ -153,7 +154,7 @@ TEST_F(AboutWindowTest, TreatsAServerThatNeverAnswersAsNoFileWithoutFreezing) {
 }
 
 TEST_F(AboutWindowTest, NeitherReadsNorDeletesADaneIniLyingInTheTemporaryFolder) {
-    const QString planted = common::GetTempFolder() + QStringLiteral("dane.ini");
+    const QString planted = QDir::temp().filePath(QStringLiteral("dane.ini"));
     QFile file(planted);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(

@@ -26,6 +26,7 @@
 #include "maker/set_maker.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/maker_steps.h"
 #include "tests/support/sound_fixtures.h"
 
 namespace tonarik::app::testing {
@@ -55,7 +56,7 @@ class WholeTestTest : public WindowTest {
     void SetUp() override {
         const maker::Pcm16 music = maker::QuantiseTo16Bits(
             tonarik::testing::MakeSignal(3 * Second / 2, 2, 44100, 300.0, 9), false);
-        ASSERT_EQ(maker::MakeSampleSet({samples_, "Demo"}, music).Error(), "");
+        ASSERT_EQ(tonarik::testing::MakeSampleSet({samples_, "Demo"}, music).Error(), "");
         for (const std::string_view file : ClassFiles) {
             decoded_[std::string(file)] =
                 tonarik::testing::ReadSound(samples_ / "Demo" / std::string(file)).samples;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include "common/U_WspolneFunkcje.h"
 #include "common/file_version.h"
 
@@ -28,13 +26,6 @@ TEST(FormatFileVersion, WritesTheFourPartsOfTheTwoWords) {
 // as the rest of the program.
 TEST(GetFileVersionString, GivesTheVersionTheBuildGaveTheProgram) {
     EXPECT_EQ(GetFileVersionString(), QStringLiteral(TONARIK_PROJECT_VERSION));
-}
-
-TEST(GetTempFolder, EndsAnExistingFolderWithOneSeparator) {
-    const QString folder = GetTempFolder();
-    EXPECT_TRUE(folder.endsWith(QDir::separator()));
-    EXPECT_FALSE(folder.endsWith(QString(QDir::separator()) + QDir::separator()));
-    EXPECT_TRUE(QDir(folder).exists());
 }
 
 }  // namespace

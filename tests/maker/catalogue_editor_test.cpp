@@ -1,4 +1,5 @@
 #include "maker/catalogue_editor.h"
+#include "tests/support/catalogue_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace tonarik::maker {
 namespace {
+
+using tonarik::testing::AddSetToCatalogue;
 
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

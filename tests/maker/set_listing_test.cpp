@@ -4,11 +4,14 @@
 
 #include "maker/set_maker.h"
 #include "samples/utf8_path.h"
+#include "tests/support/maker_steps.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
 namespace tonarik::maker {
 namespace {
+
+using tonarik::testing::MakeSampleSet;
 
 using namespace std::chrono_literals;
 

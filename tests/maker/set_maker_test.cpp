@@ -17,6 +17,8 @@
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "tests/support/file_times.h"
+#include "tests/support/catalogue_steps.h"
+#include "tests/support/maker_steps.h"
 #include "tests/support/sound_fixtures.h"
 #ifndef _WIN32
 #include "tests/support/system_limits.h"
@@ -25,6 +27,9 @@
 
 namespace tonarik::maker {
 namespace {
+
+using tonarik::testing::AddSetToCatalogue;
+using tonarik::testing::MakeSampleSet;
 
 using tonarik::testing::ReadSound;
 using tonarik::testing::Sound;

@@ -152,9 +152,10 @@ TEST_F(SampleCatalogueTest, MatchesFolderAndFileNamesWithoutRegardToLetterCase) 
         EXPECT_EQ(catalogue.PickSampleSet(3, generator_), c.entry) << c.what;
         EXPECT_EQ(catalogue.PickSampleSet(4, generator_), "") << c.what << ": no 160.mp3";
         // The same file (on file systems that ignore case, also by another name).
+        const auto reference = catalogue.SetFile(c.entry, "wav.wav");
+        ASSERT_TRUE(reference) << c.what;
         EXPECT_TRUE(std::filesystem::equivalent(
-            catalogue.SetFilePath(c.entry, "wav.wav"),
-            folder.Path() / testing::TempFolder::Utf8(c.folder) / c.reference))
+            *reference, folder.Path() / testing::TempFolder::Utf8(c.folder) / c.reference))
             << c.what;
     }
 }
@@ -166,7 +167,7 @@ TEST_F(SampleCatalogueTest, PrefersTheExactNameWhereNamesDifferOnlyInCase) {
     folder_.WriteFile("Demo/WAV.WAV", "y");
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
     EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "Demo");
-    EXPECT_EQ(catalogue_.SetFilePath("Demo", "wav.wav"), folder_.Path() / "Demo" / "wav.wav");
+    EXPECT_EQ(catalogue_.SetFile("Demo", "wav.wav"), folder_.Path() / "Demo" / "wav.wav");
 }
 
 TEST_F(SampleCatalogueTest, ReadsAUtf16Catalogue) {
@@ -237,7 +238,7 @@ TEST_F(SampleCatalogueTest, ReadsBackslashedEntriesAsNestedFoldersInsideTheSampl
         drawn.insert(catalogue_.PickSampleSet(9, generator_));
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"Rock\\Live", "\\Jazz"}));
-    EXPECT_EQ(catalogue_.SetFilePath("Rock\\Live", "wav.wav"),
+    EXPECT_EQ(catalogue_.SetFile("Rock\\Live", "wav.wav"),
               folder_.Path() / "Rock" / "Live" / "wav.wav");
 }
 
