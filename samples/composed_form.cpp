@@ -107,18 +107,12 @@ constexpr Composition Compositions[] = {
 }  // namespace
 
 std::string ComposedForm(std::string_view utf8) {
+    const std::optional<std::u32string> decoded = DecodeUtf8(utf8);
+    if (!decoded) {
+        return std::string(utf8);  // not UTF-8: left alone
+    }
     std::u32string text;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (i + length > utf8.size()) {
-            return std::string(utf8);  // not UTF-8: left alone
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        i += length;
+    for (const char32_t c : *decoded) {
         if (!text.empty() && c >= 0x300 && c < 0x370) {
             const auto* found = std::ranges::find_if(Compositions, [&](const Composition& entry) {
                 return entry.base == text.back() && entry.mark == c;

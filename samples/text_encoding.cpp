@@ -49,13 +49,15 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
+    std::u32string codePoints;
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         std::size_t length = 0;
         char32_t minimum = 0;
         if (lead < 0x80) {
+            codePoints += lead;
             ++i;
             continue;
         } else if ((lead & 0xE0) == 0xC0) {
@@ -68,27 +70,32 @@ bool IsValidUtf8(std::string_view bytes) {
             length = 4;
             minimum = 0x10000;
         } else {
-            return false;
+            return std::nullopt;
         }
         if (bytes.size() - i < length) {
-            return false;
+            return std::nullopt;
         }
         char32_t codePoint = lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + k]);
             if (!IsContinuation(next)) {
-                return false;
+                return std::nullopt;
             }
             codePoint = (codePoint << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
         if (codePoint < minimum || codePoint > 0x10FFFF ||
             (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return false;
+            return std::nullopt;
         }
+        codePoints += codePoint;
         i += length;
     }
-    return true;
+    return codePoints;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    return DecodeUtf8(bytes).has_value();
 }
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
@@ -106,22 +113,6 @@ namespace {
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LeBom = "\xFF\xFE";
 constexpr std::string_view Utf16BeBom = "\xFE\xFF";
-
-// The code points of valid UTF-8 text.
-std::u32string CodePoints(std::string_view utf8) {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        out += codePoint;
-        i += length;
-    }
-    return out;
-}
 
 enum class Kind { Separator, Neutral, Latin, Foreign };
 
@@ -159,7 +150,7 @@ Kind KindOf(char32_t c) {
 bool MixesScriptsInAWord(std::string_view utf8) {
     bool latin = false;
     bool foreign = false;
-    for (const char32_t c : CodePoints(utf8)) {
+    for (const char32_t c : DecodeUtf8(utf8).value_or(std::u32string())) {
         switch (KindOf(c)) {
             case Kind::Separator:
                 latin = foreign = false;
@@ -227,7 +218,7 @@ std::string EncodeUtf16(std::string_view utf8, bool bigEndian) {
         out += bigEndian ? high : low;
         out += bigEndian ? low : high;
     };
-    for (const char32_t c : CodePoints(utf8)) {
+    for (const char32_t c : DecodeUtf8(utf8).value_or(std::u32string())) {
         if (c >= 0x10000) {
             put(0xD800 + ((c - 0x10000) >> 10));
             put(0xDC00 + ((c - 0x10000) & 0x3FF));

@@ -38,6 +38,9 @@ enum class TextEncoding { Utf8, Cp1250, Utf16Le, Utf16Be };
 // cannot hold one of its characters.
 [[nodiscard]] std::optional<std::string> EncodeText(std::string_view utf8, TextEncoding encoding);
 
+// The code points of UTF-8 text; nothing when `bytes` are not UTF-8 (a
+// broken or overlong sequence, a surrogate, a value past U+10FFFF).
+[[nodiscard]] std::optional<std::u32string> DecodeUtf8(std::string_view bytes);
 [[nodiscard]] bool IsValidUtf8(std::string_view bytes);
 
 // Appends `codePoint` to `out` in UTF-8.

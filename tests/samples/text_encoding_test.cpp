@@ -83,6 +83,12 @@ TEST(ComposedForm, ComposesLatinLettersWrittenAsBaseAndMarks) {
         {"Zażółć", "Zażółć"},
         {"\u0301alone", "\u0301alone"},  // nothing to compose with
         {"Музыка", "Музыка"},
+        // Not UTF-8 (a broken sequence, code page 1250 bytes): left alone.
+        {"e\xCC\x81\xC3", "e\xCC\x81\xC3"},
+        {"Za\xBF\xF3\xB3\xE6"
+         "e\xCC\x81",
+         "Za\xBF\xF3\xB3\xE6"
+         "e\xCC\x81"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ComposedForm(c.decomposed), c.composed) << c.composed;
