@@ -149,7 +149,7 @@ std::optional<std::string> ExcerptLengthProblem(double seconds) {
         return Say(TONARIK_TEXT("Maker",
                                 "Fragment może trwać najwyżej %1 s (5 minut); test "
                                 "odtwarza z niego najwyżej %2 s."),
-                   {DecimalText(MaxExcerptSeconds), DecimalText(LongestPlaySeconds)});
+                   {DecimalText(MaxExcerptSeconds), DecimalText(MaxPlaySeconds)});
     }
     return std::nullopt;
 }
@@ -278,7 +278,7 @@ std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
                                            "które zawiera."),
                               {DecimalText(excerpt.Seconds())}));
     }
-    if (excerpt.Seconds() < LongestPlaySeconds) {
+    if (excerpt.Seconds() < MaxPlaySeconds) {
         //: English: The excerpt lasts %1 s: with a longer play time there will be silence after
         //: its end.
         notices.push_back(Say(TONARIK_TEXT("Maker",

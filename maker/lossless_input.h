@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/test_sequence.h"
 #include "maker/pcm.h"
 #include "maker/result.h"
 
@@ -20,7 +21,6 @@ inline constexpr double DefaultExcerptSeconds = 30.0;
 // Shorter sets are refused; sets shorter than the longest play time are made
 // with a warning.
 inline constexpr double MinExcerptSeconds = 1.0;
-inline constexpr double LongestPlaySeconds = 20.0;
 // A test plays at most 20 s of a set; five minutes leave every choice of
 // passage while a set's files stay small (and making one stays within a few
 // hundred megabytes of memory).

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_format.h"
+
 namespace tonarik::maker {
 
-inline constexpr int SetRate = 44100;
+// A set is made at the rate the program plays, so it plays unresampled.
+inline constexpr int SetRate = audio::OutputRate;
 inline constexpr int SetChannels = 2;
 
 // 16-bit stereo samples at 44100 Hz, interleaved: the reference of a set.
