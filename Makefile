@@ -49,7 +49,7 @@ run: samples
 
 $(TEST_BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONARIK_SANITIZE=ON \
-	      -DTONARIK_BENCH=OFF
+	      -DTONARIK_BENCH=OFF -DTONARIK_WERROR=ON
 
 test: deps $(TEST_BUILD_DIR)/build.ninja
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
@@ -90,7 +90,7 @@ windows-check windows windows-test: export WINEDEBUG := -all
 windows-check windows windows-test: export WINEDLLOVERRIDES := mscoree,mshtml=
 windows-check: deps
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	      -DTONARIK_PLAIN_ONLY=ON -DCMAKE_BUILD_TYPE=Release
+	      -DTONARIK_PLAIN_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DTONARIK_WERROR=ON
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 	# One server for the whole run: a server that quits between two tests
 	# resets the connection of the next one.

@@ -12,7 +12,7 @@ fi
 build=build/windows/program
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DTONARIK_BENCH=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DTONARIK_BENCH=OFF -DTONARIK_WERROR=ON >/dev/null
 targets=()
 for target in "$@"; do
     targets+=(--target "$target")
