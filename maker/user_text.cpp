@@ -3,7 +3,6 @@
 #include "maker/result.h"
 
 #include <atomic>
-#include <vector>
 
 namespace tonarik::maker {
 
@@ -20,13 +19,12 @@ void SetTranslator(Translator translate) {
 std::string Say(TextKey key, std::initializer_list<std::string_view> values) {
     const Translator translate = installed.load();
     const std::string text = translate ? translate(key.context, key.text) : key.text;
-    const std::vector<std::string_view> filled(values);
     std::string said;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char digit = at + 1 < text.size() ? text[at + 1] : '\0';
         const auto index = static_cast<std::size_t>(digit - '1');
-        if (text[at] == '%' && digit >= '1' && digit <= '9' && index < filled.size()) {
-            said += filled[index];
+        if (text[at] == '%' && digit >= '1' && digit <= '9' && index < values.size()) {
+            said += values.begin()[index];
             ++at;
         } else {
             said += text[at];

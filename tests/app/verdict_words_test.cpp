@@ -8,19 +8,13 @@
 #include "engine/plan_design.h"
 #include "engine/search_verdict.h"
 #include "engine/threshold_search.h"
+#include "tests/support/verdict_rows.h"
 
 namespace tonarik {
 namespace {
 
-// Rows with `right[i]` right answers of `trials` in class i.
-std::array<ClassSummary, ClassCount> Rows(int trials, const std::array<int, ClassCount>& right) {
-    std::array<ClassSummary, ClassCount> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].trials = trials;
-        rows[i].correct = right[i];
-    }
-    return rows;
-}
+using testing::Rows;
+using testing::SearchRows;
 
 TEST(VerdictSentence, SaysWhereTheWalkStoppedAndHowOftenSuchAClaimIsWrong) {
     struct Case {
@@ -158,18 +152,6 @@ TEST(ClassHint, SaysWhatWasShownNeverWhatTheBarContradicts) {
                   c.hint)
             << c.what;
     }
-}
-
-// The rows of a search that showed 032–128 kb/s in five trials each, ended
-// at 160 kb/s after three misses, and played six FLAC controls.
-std::array<ClassSummary, ClassCount> SearchRows() {
-    std::array<ClassSummary, ClassCount> rows{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        rows[i] = {ClassLabel(static_cast<int>(i)), 5, 5, 100, "100%", true};
-    }
-    rows[4] = {ClassLabel(4), 0, 3, 0, "0%", false};
-    rows[FlacClass] = {ClassLabel(FlacClass), 3, 6, 50, "50%", true};
-    return rows;
 }
 
 TEST(VerdictSentence, OfASearchSaysWhatTheSearchLeftUntested) {

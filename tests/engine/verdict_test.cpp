@@ -3,6 +3,7 @@
 #include "engine/search_verdict.h"
 #include "engine/threshold_search.h"
 #include "engine/verdict_text.h"
+#include "tests/support/verdict_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 
 namespace tonarik {
 namespace {
+
+using testing::Rows;
+using testing::SearchRows;
 
 TEST(ChanceOfAtLeast, IsTheExactBinomialTailOfAHalf) {
     struct Case {
@@ -54,16 +58,6 @@ TEST(MinimumRightToHear, IsTheFewestRightAnswersWithPAtMostFivePercent) {
     for (const Case& c : cases) {
         EXPECT_EQ(MinimumRightToHear(c.trials), c.right) << c.trials << " trials";
     }
-}
-
-// Rows with `right[i]` right answers of `trials` in class i.
-std::array<ClassSummary, ClassCount> Rows(int trials, const std::array<int, ClassCount>& right) {
-    std::array<ClassSummary, ClassCount> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].trials = trials;
-        rows[i].correct = right[i];
-    }
-    return rows;
 }
 
 // The marks of the ten rows, 032 kb/s first, as one string.
@@ -164,24 +158,6 @@ TEST(PValueText, ShowsEnoughDigitsNeverToContradictTheVerdict) {
     for (const Case& c : cases) {
         EXPECT_EQ(PValueText(c.p, "."), c.text) << c.p;
     }
-}
-
-}  // namespace
-}  // namespace tonarik
-
-namespace tonarik {
-namespace {
-
-// The rows of a search that showed 032–128 kb/s in five trials each, ended
-// at 160 kb/s after three misses, and played six FLAC controls.
-std::array<ClassSummary, ClassCount> SearchRows() {
-    std::array<ClassSummary, ClassCount> rows{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        rows[i] = {ClassLabel(static_cast<int>(i)), 5, 5, 100, "100%", true};
-    }
-    rows[4] = {ClassLabel(4), 0, 3, 0, "0%", false};
-    rows[FlacClass] = {ClassLabel(FlacClass), 3, 6, 50, "50%", true};
-    return rows;
 }
 
 TEST(JudgeSearch, ClaimsTheClassesClimbedAndLeavesThoseAboveUntested) {
