@@ -3,8 +3,6 @@
 # make bench - build optimised and run the benchmarks
 # make fuzz  - build the fuzzers with clang and run each for FUZZ_SECONDS
 # make tsan  - run the audio engine's tests under ThreadSanitizer
-# make windows-check - cross-compile the plain modules' tests for Windows
-#                      (mingw-w64) and run them under Wine
 # make windows - build the Windows libraries once (about an hour), then the
 #                program, its zip and installer into build/windows
 # make windows-test - the whole test suite cross-built and run under Wine,
@@ -18,11 +16,10 @@ TEST_BUILD_DIR := build/asan
 FUZZ_BUILD_DIR := build/fuzz
 TSAN_BUILD_DIR := build/tsan
 PACKAGE_BUILD_DIR ?= build/package
-WINDOWS_BUILD_DIR := build/windows/plain
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build samples run test bench fuzz tsan windows-check windows windows-test \
+.PHONY: all deps build samples run test bench fuzz tsan windows windows-test \
         package package-check \
         format clean
 
@@ -32,7 +29,7 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_TESTS=OFF \
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	      -DTONARIK_SCREENSHOTS=ON
 
 build: deps $(BUILD_DIR)/build.ninja
@@ -84,19 +81,10 @@ tsan: deps $(TSAN_BUILD_DIR)/build.ninja
 
 # Wine keeps its own Windows in the build folder; the tests are listed (at
 # build time) and run through it.
-windows-check windows windows-test: export WINEPREFIX := $(CURDIR)/build/windows/wine
-windows-check windows windows-test: export WINEDEBUG := -all
+windows windows-test: export WINEPREFIX := $(CURDIR)/build/windows/wine
+windows windows-test: export WINEDEBUG := -all
 # No offer to install Wine's .NET and browser: the program needs neither.
-windows-check windows windows-test: export WINEDLLOVERRIDES := mscoree,mshtml=
-windows-check: deps
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	      -DTONARIK_PLAIN_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DTONARIK_WERROR=ON
-	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
-	# One server for the whole run: a server that quits between two tests
-	# resets the connection of the next one.
-	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
-	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-
+windows windows-test: export WINEDLLOVERRIDES := mscoree,mshtml=
 windows: deps
 	scripts/windows-deps.sh
 	scripts/windows-build.sh tonarik tonarik-zestaw
@@ -104,6 +92,8 @@ windows: deps
 
 windows-test: windows
 	scripts/windows-build.sh
+	# One server for the whole run: a server that quits between two tests
+	# resets the connection of the next one.
 	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
 	# A test process under Wine has been seen to hang at 0 % CPU (once in five
 	# whole runs here): a stuck test fails after 5 minutes and runs once more.
@@ -112,7 +102,7 @@ windows-test: windows
 	scripts/windows-smoke.sh
 
 $(PACKAGE_BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONARIK_TESTS=OFF \
+	cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
 	      -DTONARIK_BENCH=OFF -DTONARIK_PACKAGE=ON
 
 package: deps $(PACKAGE_BUILD_DIR)/build.ninja
