@@ -13,6 +13,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$out"
 fail() { echo "package-check: $*" >&2; exit 1; }
+source scripts/user_journey.sh
 
 echo "== building the package in $scratch"
 make --no-print-directory package PACKAGE_BUILD_DIR="$scratch/build" >"$scratch/build.log" 2>&1 ||
@@ -69,7 +70,7 @@ mkdir -p "$home"
 export HOME="$home"
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
 data="$home/.local/share/Fenwaldt/Tonarik"
-sox -n -r 44100 -b 16 -c 2 "$scratch/moje.wav" synth 6 sine 440 sine 660 vol 0.5
+journey_make_recording "$scratch/moje.wav"
 "$root/usr/bin/tonarik-zestaw" "$scratch/moje.wav" --nazwa Moje 2>"$scratch/maker.log" ||
     { cat "$scratch/maker.log"; fail "tonarik-zestaw failed"; }
 [ -f "$data/Sample/Moje/wav.wav" ] && grep -q '^Moje' "$data/Sample/config.ini" ||
@@ -79,22 +80,13 @@ echo "== a whole test in the installed program, from the keyboard"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/heard.raw"
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     set -euo pipefail
+    source scripts/user_journey.sh
     "$1" & program=$!
-    for _ in $(seq 100); do
-        window=$(xdotool search --name "Tonarik - Test słuchu" 2>/dev/null | head -1) && break
-        sleep 0.1
-    done
-    [ -n "${window:-}" ] || { echo "no window"; exit 1; }
+    window=$(journey_wait_for_window "Tonarik - Test słuchu" 10) || { echo "no window"; exit 1; }
     sleep 1
-    xdotool windowfocus --sync "$window"
-    # 3 trials per class, 1 s per slot, then START.
-    xdotool key Left Left Tab Left Left Left Left Return
+    journey_start_test "$window"
     # Up to five minutes: 30 trials of about 3 s each, answered as soon as allowed.
-    for _ in $(seq 1500); do
-        ls "$2"/wyniki/tonarik-*.json >/dev/null 2>&1 && break
-        xdotool key equal
-        sleep 0.2
-    done
+    journey_answer_until 300 compgen -G "$2/wyniki/tonarik-*.json" || true
     sleep 1
     import -window root "$3"
     kill "$program"

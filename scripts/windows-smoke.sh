@@ -22,6 +22,7 @@ scratch=$(mktemp -d)
 trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 mkdir -p "$shots"
 fail() { echo "windows-smoke: $*" >&2; exit 1; }
+source scripts/user_journey.sh
 
 # A Windows of its own, made afresh: no record from an earlier run.
 export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -46,13 +47,10 @@ program="$folder/Tonarik-$version-win64/tonarik.exe"
 play_one_trial() {
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$2" xvfb-run -a -s "-screen 0 800x600x24" bash -c '
         set -euo pipefail
+        source scripts/user_journey.sh
         cd "$(dirname "$1")"
         LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 /usr/lib/wine/wine64 "$1" & program=$!
-        for _ in $(seq 300); do
-            window=$(xdotool search --onlyvisible --name "^Tonarik - Test słuchu$" 2>/dev/null | head -1) && break
-            sleep 0.2
-        done
-        if [ -z "${window:-}" ]; then
+        if ! window=$(journey_wait_for_window "Tonarik - Test słuchu" 60); then
             import -window root "$3-no-window.png"
             echo "no window (see $3-no-window.png)"
             kill "$program"
@@ -65,14 +63,10 @@ play_one_trial() {
             xdotool windowfocus --sync "$offer" key Escape
             sleep 1
         fi
-        xdotool windowfocus --sync "$window"
-        xdotool key Left Left Tab Left Left Left Left Return
+        journey_start_test "$window"
         # 32-bit float stereo at 44,100 Hz: 352,800 bytes a second.
-        for _ in $(seq 600); do
-            [ "$(stat -c %s "$2" 2>/dev/null || echo 0)" -gt 8820000 ] && break
-            xdotool key equal
-            sleep 0.2
-        done
+        heard_25_seconds() { [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt 8820000 ]; }
+        journey_answer_until 120 heard_25_seconds "$2" || true
         import -window root "$3-trial.png"
         eval "$(xdotool getwindowgeometry --shell "$window")"
         # "Zamknij" is off while a sound plays: click until the trial waits.
@@ -115,12 +109,10 @@ echo "== the zip under an English Windows"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/heard-english.raw" \
     xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     set -o pipefail
+    source scripts/user_journey.sh
     cd "$(dirname "$1")"
     LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 /usr/lib/wine/wine64 "$1" & program=$!
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name "^Tonarik - Hearing Test$" 2>/dev/null | head -1) && break
-        sleep 0.2
-    done
+    window=$(journey_wait_for_window "Tonarik - Hearing Test" 60)
     sleep 2
     import -window root "$2.png"
     kill "$program"
@@ -138,7 +130,7 @@ installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Tonarik"
 [[ -f "$installed/bin/tonarik.exe" && -f "$installed/share/tonarik/Sample/config.ini" ]] ||
     fail "nothing installed in $installed"
 find "$WINEPREFIX/drive_c/users/$user" -iname 'Tonarik.lnk' | grep -q . || fail "no Start-menu entry"
-sox -n -r 44100 -b 16 -c 2 "$scratch/moje.wav" synth 6 sine 440 sine 660 vol 0.5
+journey_make_recording "$scratch/moje.wav"
 (cd "$scratch" && "$wine" "$installed/bin/tonarik-zestaw.exe" moje.wav --nazwa Moje >/dev/null 2>&1) ||
     fail "the installed tonarik-zestaw.exe could not make a set"
 # Wine's desktop started for a command without a display serves no windows:
