@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 
 #include "app/excerpt_preview.h"
 #include "maker/lossless_input.h"
+#include "maker/user_text.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app {
@@ -55,7 +55,7 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     //: English: Recording: %1 / Length: %2 s
     lab_Nagranie->setText(tr("Nagranie: %1\nDługość: %2 s")
                               .arg(recordingName,  // as the boxes below
-                                   QLocale().toString(recordingSeconds, 'f', 1)));
+                                   QString::fromStdString(maker::SaidDecimal(recordingSeconds))));
     layout->addWidget(lab_Nagranie);
     lab_Uwagi = Named(new QLabel(this), u"lab_Uwagi"_s);
     lab_Uwagi->setTextFormat(Qt::PlainText);

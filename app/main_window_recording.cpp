@@ -177,7 +177,7 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     ReloadCatalogue();
     //: English: Added the set “%1” (%2 s). The next test may draw it.
     QString text = tr("Dodano zestaw „%1” (%2 s). Następny test może go wylosować.")
-                       .arg(name, Text(maker::DecimalText(seconds)));
+                       .arg(name, Text(maker::SaidDecimal(seconds)));
     for (const std::filesystem::path& folder : services_.layout.SampleFolders()) {
         if (folder != services_.layout.userSamples &&
             CatalogueListsSet(folder, name.toStdString())) {

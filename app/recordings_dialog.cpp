@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include <algorithm>
 
 #include "maker/set_editing.h"
+#include "maker/user_text.h"
 #include "samples/case_fold.h"
 #include "samples/utf8_path.h"
 #include "session/in_progress_file.h"
@@ -37,7 +37,7 @@ QString LengthText(const maker::ListedSet& set) {
     if (!set.seconds) {
         return u"–"_s;
     }
-    return QLocale().toString(*set.seconds, 'f', 1) + u" s"_s;
+    return QString::fromStdString(maker::SaidDecimal(*set.seconds)) + u" s"_s;
 }
 
 QString SourceText(const maker::ListedSet& set) {

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/decimal_text.h"
+
 namespace tonarik {
 
 std::string PValueText(double p, std::string_view decimalSeparator) {
     if (p < 0.0005) {
-        return "p < 0" + std::string(decimalSeparator) + "001";
+        return "p < " + DecimalText(1, 3, decimalSeparator);
     }
     // Enough decimals that the shown value is not the 0,05 boundary itself,
     // which would read as either verdict.
@@ -18,10 +20,7 @@ std::string PValueText(double p, std::string_view decimalSeparator) {
         boundary *= 10;
         scaled = std::llround(p * std::pow(10.0, decimals));
     }
-    const long long unit = boundary * 20;
-    std::string fraction = std::to_string(scaled % unit);
-    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    return "p = " + std::to_string(scaled / unit) + std::string(decimalSeparator) + fraction;
+    return "p = " + DecimalText(scaled, decimals, decimalSeparator);
 }
 
 std::string VerdictMark(Verdict verdict) {

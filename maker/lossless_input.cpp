@@ -135,7 +135,7 @@ std::optional<std::string> QuietExcerptLimit(double peakDbfs) {
                             "zniekształcenia kompresji są w nim bliskie progu słyszenia, "
                             "więc test z tym zestawem może nie pokazać różnic, które "
                             "słychać w głośniejszym nagraniu."),
-               {DecimalText(-peakDbfs)});
+               {SaidDecimal(-peakDbfs)});
 }
 
 std::optional<std::string> ExcerptLengthProblem(double seconds) {
@@ -149,7 +149,7 @@ std::optional<std::string> ExcerptLengthProblem(double seconds) {
         return Say(TONARIK_TEXT("Maker",
                                 "Fragment może trwać najwyżej %1 s (5 minut); test "
                                 "odtwarza z niego najwyżej %2 s."),
-                   {DecimalText(MaxExcerptSeconds), DecimalText(MaxPlaySeconds)});
+                   {SaidDecimal(MaxExcerptSeconds), SaidDecimal(MaxPlaySeconds)});
     }
     return std::nullopt;
 }
@@ -215,7 +215,7 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
         return Failure{Say(TONARIK_TEXT("Maker",
                                         "Fragment trwa tylko %1 s; zestaw potrzebuje co "
                                         "najmniej 1 s dźwięku."),
-                           {DecimalText(seconds)})};
+                           {SaidDecimal(seconds)})};
     }
     Excerpt excerpt;
     // The sound ran out before the excerpt's end and well before the end
@@ -244,20 +244,6 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     return excerpt;
 }
 
-std::string DecimalText(double value, int decimals) {
-    long scale = 1;
-    for (int i = 0; i < decimals; ++i) {
-        scale *= 10;
-    }
-    const long scaled = std::lround(std::abs(value) * static_cast<double>(scale));
-    std::string fraction = std::to_string(scaled % scale);
-    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    //: The decimal mark in the numbers the maker writes. English: .
-    const std::string mark = Say(TONARIK_TEXT("Maker", ","));
-    return (value < 0 && scaled > 0 ? "-" : "") + std::to_string(scaled / scale) +
-           (decimals > 0 ? mark + fraction : std::string());
-}
-
 std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
     std::vector<std::string> notices;
     if (excerpt.gainDecibels < 0.0) {
@@ -267,7 +253,7 @@ std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
                                            "Poziom całego fragmentu obniżono o %1 dB, aby "
                                            "po konwersji nie przesterować; wszystkie pliki "
                                            "zestawu mają ten sam poziom."),
-                              {DecimalText(-excerpt.gainDecibels, 2)}));
+                              {SaidDecimal(-excerpt.gainDecibels, 2)}));
     }
     if (excerpt.cutShort) {
         //: English: The file is shorter than its header says (damaged or cut off): the %1 s of
@@ -276,7 +262,7 @@ std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
                                            "Plik jest krótszy, niż podaje jego nagłówek "
                                            "(uszkodzony lub ucięty): użyto %1 s dźwięku, "
                                            "które zawiera."),
-                              {DecimalText(excerpt.Seconds())}));
+                              {SaidDecimal(excerpt.Seconds())}));
     }
     if (excerpt.Seconds() < MaxPlaySeconds) {
         //: English: The excerpt lasts %1 s: with a longer play time there will be silence after
@@ -284,7 +270,7 @@ std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
         notices.push_back(Say(TONARIK_TEXT("Maker",
                                            "Fragment trwa %1 s: przy dłuższym czasie "
                                            "odgrywania próbki po jego końcu będzie cisza."),
-                              {DecimalText(excerpt.Seconds())}));
+                              {SaidDecimal(excerpt.Seconds())}));
     }
     return notices;
 }

@@ -86,8 +86,4 @@ inline constexpr double QuietPeakDbfs = -30.0;
 // sentence each.
 [[nodiscard]] std::vector<std::string> ExcerptNotices(const Excerpt& excerpt);
 
-// A number with `decimals` decimals and the user's decimal mark: "29,5"
-// (Polish), "29.5" (English).
-[[nodiscard]] std::string DecimalText(double value, int decimals = 1);
-
 }  // namespace tonarik::maker

@@ -1,8 +1,9 @@
 #include "maker/user_text.h"
 
-#include "maker/result.h"
-
 #include <atomic>
+
+#include "engine/decimal_text.h"
+#include "maker/result.h"
 
 namespace tonarik::maker {
 
@@ -36,6 +37,11 @@ std::string Say(TextKey key, std::initializer_list<std::string_view> values) {
 std::string Cancelled() {
     //: English: Stopped; nothing was saved.
     return Say(TONARIK_TEXT("Maker", "Przerwano; nic nie zostało zapisane."));
+}
+
+std::string SaidDecimal(double value, int decimals) {
+    //: The decimal mark in the numbers the maker writes. English: .
+    return RoundedDecimalText(value, decimals, Say(TONARIK_TEXT("Maker", ",")));
 }
 
 }  // namespace tonarik::maker

@@ -27,4 +27,8 @@ void SetTranslator(Translator translate);
 // it is).
 [[nodiscard]] std::string Say(TextKey key, std::initializer_list<std::string_view> values = {});
 
+// A number as the maker says it: `decimals` decimals, rounded to the nearest,
+// with the language's decimal mark ("29,5" in Polish, "29.5" in English).
+[[nodiscard]] std::string SaidDecimal(double value, int decimals = 1);
+
 }  // namespace tonarik::maker

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/decimal_text.h"
 #include "engine/verdict_text.h"
 
 namespace tonarik {
@@ -132,8 +133,8 @@ class VerdictWords {
 // claim of "at most" stays true.
 QString PercentAtMost(double chance, QStringView decimalSeparator) {
     const auto tenths = static_cast<long long>(std::ceil(chance * 1000.0 - 1e-9));
-    return QString::number(tenths / 10) + decimalSeparator.toString() +
-           QString::number(tenths % 10);
+    return QString::fromStdString(
+        DecimalText(tenths, 1, decimalSeparator.toString().toStdString()));
 }
 
 }  // namespace

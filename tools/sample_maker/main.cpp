@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
 
     //: English: Set "%1" (%2 s)
     std::cerr << maker::Say(TONARIK_TEXT("SampleMaker", "Zestaw \"%1\" (%2 s)"),
-                            {plan->request.name, maker::DecimalText(excerpt.Seconds())})
+                            {plan->request.name, maker::SaidDecimal(excerpt.Seconds())})
               << "\n";
     for (const std::string& notice : maker::ExcerptNotices(excerpt)) {
         //: English: Note: %1
