@@ -6,6 +6,7 @@
 #include "maker/set_name.h"
 #include "samples/case_fold.h"
 #include "samples/composed_form.h"
+#include "samples/folder_names.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 

@@ -4,7 +4,6 @@
 #include <random>
 #include <vector>
 
-#include "samples/case_fold.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik::maker {
@@ -34,22 +33,6 @@ std::filesystem::path HiddenSibling(const std::filesystem::path& folder, const s
                                     const char* purpose) {
     std::random_device entropy;
     return folder / PathFromUtf8("." + name + "." + purpose + "-" + std::to_string(entropy()));
-}
-
-std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
-                                                      const std::string& name) {
-    std::error_code error;
-    const std::filesystem::path exact = folder / PathFromUtf8(name);
-    if (std::filesystem::exists(exact, error)) {
-        return exact;
-    }
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (EqualsIgnoringCase(PathToUtf8(it->path().filename()), name)) {
-            return it->path();
-        }
-    }
-    return std::nullopt;
 }
 
 void RemoveAbandonedStaging(const std::filesystem::path& folder) {

@@ -11,11 +11,6 @@ namespace tonarik::maker {
 [[nodiscard]] std::filesystem::path HiddenSibling(const std::filesystem::path& folder,
                                                   const std::string& name, const char* purpose);
 
-// The entry of `folder` named `name` without regard to case (an exact match
-// first), if there is one.
-[[nodiscard]] std::optional<std::filesystem::path> FindIgnoringCase(
-    const std::filesystem::path& folder, const std::string& name);
-
 // Removes the hidden folders that a maker or an editor that was killed left
 // in `folder`; one touched within the hour may be another's at work and
 // stays.

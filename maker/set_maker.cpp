@@ -20,8 +20,8 @@
 #include "maker/set_folder.h"
 #include "maker/set_name.h"
 #include "maker/set_origin.h"
-#include "samples/case_fold.h"
 #include "samples/composed_form.h"
+#include "samples/folder_names.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik::maker {

@@ -7,6 +7,7 @@
 
 #include "engine/quality_classes.h"
 #include "samples/case_fold.h"
+#include "samples/folder_names.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik {
@@ -23,22 +24,6 @@ bool FolderExists(const std::filesystem::path& path) {
 bool FileExists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
-}
-
-// The names of the folders directly inside `path`, by their form folded to
-// lower case (the first of several that differ in case only).
-std::unordered_map<std::string, std::string> ListFolderNames(const std::filesystem::path& path) {
-    std::unordered_map<std::string, std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(path, error), end; !error && it != end;
-         it.increment(error)) {
-        std::error_code typeError;
-        if (it->is_directory(typeError)) {
-            const std::string name = PathToUtf8(it->path().filename());
-            names.emplace(FoldCase(name), name);
-        }
-    }
-    return names;
 }
 
 // A set is a folder inside its samples folder: a name that climbs out of it
@@ -181,7 +166,7 @@ void SampleCatalogue::RefreshFolderListing() {
         if (!error && root.listingStamp == stamp) {
             continue;
         }
-        root.listedFolders = ListFolderNames(root.path);
+        root.listedFolders = ListNamesByFoldedForm(root.path, /*foldersOnly=*/true);
         root.exactFolders.clear();
         for (const auto& [folded, name] : root.listedFolders) {
             root.exactFolders.insert(name);
@@ -208,12 +193,7 @@ SampleCatalogue::Located SampleCatalogue::Locate(const std::filesystem::path& fo
     FolderNames& names = folderNames_[PathToUtf8(folder)];
     if (names.stamp != stamp || names.byFoldedName.empty()) {
         names.stamp = stamp;
-        names.byFoldedName.clear();
-        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-             it.increment(error)) {
-            const std::string actual = PathToUtf8(it->path().filename());
-            names.byFoldedName.emplace(FoldCase(actual), actual);
-        }
+        names.byFoldedName = ListNamesByFoldedForm(folder);
     }
     const auto found = names.byFoldedName.find(FoldCase(PathToUtf8(name)));
     if (found != names.byFoldedName.end()) {

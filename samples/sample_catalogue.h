@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "samples/folder_names.h"
 #include "samples/ini_file.h"
 
 namespace tonarik {
@@ -103,7 +104,7 @@ class SampleCatalogue final {
     // listing.
     struct Root {
         std::filesystem::path path;
-        std::unordered_map<std::string, std::string> listedFolders;
+        NamesByFoldedForm listedFolders;
         std::unordered_set<std::string> exactFolders;  // the same names as they are
         std::optional<std::filesystem::file_time_type> listingStamp;
     };
@@ -115,7 +116,7 @@ class SampleCatalogue final {
 
     struct FolderNames {
         std::filesystem::file_time_type stamp;
-        std::unordered_map<std::string, std::string> byFoldedName;  // folded -> as on disk
+        NamesByFoldedForm byFoldedName;
     };
     mutable std::unordered_map<std::string, FolderNames> folderNames_;
 };
