@@ -4,10 +4,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <thread>
 
 #include "maker/catalogue_lock.h"
+#include "platform/whole_file.h"
 #include "samples/case_fold.h"
 #include "samples/ini_file.h"
 #include "samples/sample_catalogue.h"
@@ -139,40 +139,22 @@ std::string WithLine(std::string text, std::string_view line) {
     return text;
 }
 
-std::string RandomTag() {
-    std::random_device entropy;
-    return std::to_string(entropy()) + std::to_string(entropy());
-}
-
-// Through a temporary file of this writer's own, every write checked; the
-// temporary file never outlives a failure.
 Result<> WriteReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    std::string suffix = ".";
-    suffix += RandomTag();
-    suffix += ".tmp";
-    const std::filesystem::path temporary = PathWithSuffix(path, suffix);
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(temporary, error);
+    switch (platform::WriteWholeFile(path, bytes)) {
+        case platform::WholeFileWrite::Written:
+            return Done{};
+        case platform::WholeFileWrite::NotWritten:
             //: English: Cannot save the file %1 (no room on the disk or no right to write).
             return Failure{Say(TONARIK_TEXT("Maker",
                                             "Nie można zapisać pliku %1 (brak miejsca na "
                                             "dysku lub brak prawa zapisu)."),
                                {PathToUtf8(path)})};
-        }
+        case platform::WholeFileWrite::NotReplaced:
+        default:
+            //: English: Cannot save the file %1
+            return Failure{
+                Say(TONARIK_TEXT("Maker", "Nie można zapisać pliku %1"), {PathToUtf8(path)})};
     }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        //: English: Cannot save the file %1
-        return Failure{
-            Say(TONARIK_TEXT("Maker", "Nie można zapisać pliku %1"), {PathToUtf8(path)})};
-    }
-    return Done{};
 }
 
 // The catalogue's bytes; a new catalogue's when there is no file yet.

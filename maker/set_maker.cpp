@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "maker/set_folder.h"
 #include "maker/set_name.h"
 #include "maker/set_origin.h"
+#include "platform/whole_file.h"
 #include "samples/composed_form.h"
 #include "samples/folder_names.h"
 #include "samples/utf8_path.h"
@@ -27,12 +27,6 @@
 namespace tonarik::maker {
 
 namespace {
-
-bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
-}
 
 struct Encoding {
     std::string file;
@@ -146,7 +140,8 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
     const auto write = [&](const std::string& file, const Result<std::string>& bytes) {
         if (!bytes) {
             fail(bytes.Error());
-        } else if (!WriteFile(staging / PathFromUtf8(file), *bytes)) {
+        } else if (platform::WriteWholeFile(staging / PathFromUtf8(file), *bytes) !=
+                   platform::WholeFileWrite::Written) {
             std::error_code ignored;
             const std::filesystem::space_info space =
                 std::filesystem::space(request.samplesFolder, ignored);

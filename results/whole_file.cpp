@@ -1,20 +1,15 @@
 #include "results/whole_file.h"
 
-#include <QSaveFile>
+#include "platform/whole_file.h"
+#include "samples/utf8_path.h"
 
 namespace tonarik {
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        static_cast<void>(file.commit());  // discards the temporary file
-        return false;
-    }
-    return file.commit();
+    return platform::WriteWholeFile(
+               PathFromUtf8(path.toStdString()),
+               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ==
+           platform::WholeFileWrite::Written;
 }
 
 }  // namespace tonarik

@@ -5,10 +5,9 @@
 
 namespace tonarik {
 
-// Writes `bytes` to `path` whole or not at all: through a temporary file
-// beside it, every write checked (unbuffered, so a disk that fills part-way
-// is seen at once), then renamed over `path`. On failure `path` is as it was
-// and no temporary file is left.
+// The kept tests' and spreadsheet files' way to the one whole-file writer
+// (platform/whole_file.h): `bytes` written to `path` whole or not at all, and
+// put on the disk. On failure `path` is as it was.
 [[nodiscard]] bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace tonarik
