@@ -10,6 +10,7 @@
 #include "platform/whole_file.h"
 #include "samples/case_fold.h"
 #include "samples/ini_file.h"
+#include "samples/ini_lines.h"
 #include "samples/sample_catalogue.h"
 #include "samples/text_encoding.h"
 #include "samples/utf8_path.h"
@@ -25,14 +26,6 @@ bool IsListed(std::string_view bytes, std::string_view setName) {
         }
     }
     return false;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // One line of the file: where it starts, where its text ends (before the
@@ -51,27 +44,13 @@ std::vector<Line> LinesOf(std::string_view bytes) {
     std::vector<Line> lines;
     bool inSection = false;
     int sectionsSeen = 0;
-    for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t newline = bytes.find('\n', start);
-        const std::size_t next = newline == std::string_view::npos ? bytes.size() : newline + 1;
-        std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
-        if (end > start && bytes[end - 1] == '\r') {
-            --end;
-        }
-        std::string_view line = TrimBlanks(bytes.substr(start, next - start));
-        if (start == 0 && line.starts_with("\xEF\xBB\xBF")) {
-            line.remove_prefix(3);
-        }
-        if (line.starts_with('[')) {
-            const std::string name = DecodeWindowsText(line.substr(1, line.find(']') - 1));
-            inSection = EqualsIgnoringCase(TrimBlanks(name), CatalogueSection);
+    for (const IniLine& line : ScanIniLines(bytes)) {
+        if (line.kind == IniLine::Kind::Section) {
+            inSection = EqualsIgnoringCase(DecodeWindowsText(line.text), CatalogueSection);
             sectionsSeen += inSection ? 1 : 0;
-            lines.push_back({start, end, next, inSection, inSection && sectionsSeen == 1, false});
-        } else {
-            lines.push_back({start, end, next, inSection, inSection && sectionsSeen == 1,
-                             !line.empty() && !line.starts_with(';')});
         }
-        start = next;
+        lines.push_back({line.start, line.end, line.next, inSection, inSection && sectionsSeen == 1,
+                         line.kind == IniLine::Kind::Entry});
     }
     return lines;
 }

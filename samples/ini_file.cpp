@@ -4,21 +4,12 @@
 #include <iterator>
 
 #include "samples/case_fold.h"
+#include "samples/ini_lines.h"
 #include "samples/text_encoding.h"
 
 namespace tonarik {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\v\f";
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
-}
 
 std::string_view Unquote(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -46,26 +37,16 @@ std::string_view CutToCharacters(std::string_view text, std::size_t maxCharacter
 
 IniFile IniFile::Parse(std::string_view bytes) {
     const std::string text = DecodeWindowsText(bytes);
-    const std::string_view all(text);
 
     IniFile file;
     Section* current = nullptr;
-    std::size_t start = 0;
-    while (start < all.size()) {
-        auto end = all.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = all.size();
-        }
-        const std::string_view line = Trim(all.substr(start, end - start));
-        start = end + 1;
-
-        if (line.empty() || line.front() == ';') {
+    for (const IniLine& scanned : ScanIniLines(text)) {
+        const std::string_view line = scanned.text;
+        if (scanned.kind == IniLine::Kind::Blank || scanned.kind == IniLine::Kind::Comment) {
             continue;
         }
-        if (line.front() == '[') {
-            const auto close = line.find(']');
-            const std::string folded = FoldCase(Trim(line.substr(
-                1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+        if (scanned.kind == IniLine::Kind::Section) {
+            const std::string folded = FoldCase(line);
             current = nullptr;
             for (Section& section : file.sections_) {
                 if (section.foldedName == folded) {
@@ -82,13 +63,13 @@ IniFile IniFile::Parse(std::string_view bytes) {
             continue;
         }
         const auto equals = line.find('=');
-        const std::string_view key = Trim(line.substr(0, equals));
+        const std::string_view key = TrimIniBlanks(line.substr(0, equals));
         if (key.empty()) {
             continue;
         }
         const std::string_view value = equals == std::string_view::npos
                                            ? std::string_view{}
-                                           : Unquote(Trim(line.substr(equals + 1)));
+                                           : Unquote(TrimIniBlanks(line.substr(equals + 1)));
         current->entries.push_back(
             IniEntry{std::string(key), std::string(CutToCharacters(value, MaxValueLength))});
     }

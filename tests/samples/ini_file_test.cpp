@@ -1,4 +1,5 @@
 #include "samples/ini_file.h"
+#include "samples/ini_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,34 @@ TEST(IniFile, LoadsAFileAndReportsOneThatCannotBeRead) {
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->SectionEntries("S").at(0).key, "Gęśl");
     EXPECT_FALSE(IniFile::Load(folder.Path() / "missing.ini").has_value());
+}
+
+// The editor changes the catalogue in place by these positions: a line's
+// text ends before "\r\n", the next line starts after it, and the byte order
+// mark belongs to no line's text.
+TEST(ScanIniLines, FindsEachLinesKindTextAndPlaceInTheBytes) {
+    const std::string bytes = "\xEF\xBB\xBF[ Sample ]\r\n;note\r\n  a = 1 \r\n\v\n[open";
+    struct Expected {
+        IniLine::Kind kind;
+        const char* text;
+        std::size_t start, end, next;
+    };
+    const Expected expected[] = {
+        {IniLine::Kind::Section, "Sample", 0, 13, 15},
+        {IniLine::Kind::Comment, ";note", 15, 20, 22},
+        {IniLine::Kind::Entry, "a = 1", 22, 30, 32},
+        {IniLine::Kind::Blank, "", 32, 33, 34},
+        {IniLine::Kind::Section, "open", 34, 39, 39},
+    };
+    const std::vector<IniLine> lines = ScanIniLines(bytes);
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(lines[i].text, expected[i].text) << i;
+        EXPECT_EQ(lines[i].start, expected[i].start) << i;
+        EXPECT_EQ(lines[i].end, expected[i].end) << i;
+        EXPECT_EQ(lines[i].next, expected[i].next) << i;
+    }
 }
 
 }  // namespace
