@@ -114,7 +114,7 @@ package-check: deps
 	scripts/package-check.sh
 
 format:
-	find engine samples audio maker app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
+	find engine samples decoding audio platform results session language maker app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
 	    2>/dev/null | xargs clang-format -i
 
 clean:

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "audio/audio_format.h"
-#include "audio/frame_decoder.h"
+#include "decoding/audio_format.h"
+#include "decoding/frame_decoder.h"
 
 namespace tonarik::audio {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "audio/audio_format.h"
+#include "decoding/audio_format.h"
 
 namespace tonarik::audio {
 

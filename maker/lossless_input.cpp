@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "audio/frame_decoder.h"
-#include "audio/sound_file.h"
+#include "decoding/frame_decoder.h"
+#include "decoding/sound_file.h"
 #include "maker/user_text.h"
 #include "samples/utf8_path.h"
 

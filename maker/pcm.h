@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/audio_format.h"
+#include "decoding/audio_format.h"
 
 namespace tonarik::maker {
 

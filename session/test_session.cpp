@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "audio/frame_decoder.h"
+#include "decoding/frame_decoder.h"
 #include "engine/plan_design.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"

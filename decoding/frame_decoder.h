@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "audio/audio_format.h"
-#include "audio/resampler.h"
-#include "audio/sound_file.h"
+#include "decoding/audio_format.h"
+#include "decoding/resampler.h"
+#include "decoding/sound_file.h"
 
 namespace tonarik::audio {
 

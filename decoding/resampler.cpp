@@ -1,4 +1,4 @@
-#include "audio/resampler.h"
+#include "decoding/resampler.h"
 
 namespace tonarik::audio {
 

@@ -1,4 +1,4 @@
-#include "audio/sound_file.h"
+#include "decoding/sound_file.h"
 
 namespace tonarik::audio {
 

@@ -1,4 +1,4 @@
-#include "audio/frame_decoder.h"
+#include "decoding/frame_decoder.h"
 
 #include <algorithm>
 
