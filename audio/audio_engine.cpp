@@ -219,17 +219,7 @@ void AudioEngine::OwnClockLoop(const std::stop_token& stop) {
     }
 }
 
-void AudioEngine::CollectEnded() {
-    std::vector<std::unique_ptr<DecodedStream>> ended;
-    {
-        DeviceLock lock(*this);
-        ended = mixer_->RemoveEnded();
-    }
-    // Destroyed here, outside the lock: each waits for its decoder thread.
-}
-
 ChannelHandle AudioEngine::OpenChannel(const std::filesystem::path& path) {
-    CollectEnded();
     std::unique_ptr<DecodedStream> stream = DecodedStream::Open(path);
     if (!stream) {
         return NoChannel;
@@ -238,45 +228,16 @@ ChannelHandle AudioEngine::OpenChannel(const std::filesystem::path& path) {
     return mixer_->Add(std::move(stream));
 }
 
-bool AudioEngine::Play(ChannelHandle channel) {
-    CollectEnded();
-    DeviceLock lock(*this);
-    return mixer_->Play(channel);
-}
-
-bool AudioEngine::Pause(ChannelHandle channel) {
-    CollectEnded();
-    DeviceLock lock(*this);
-    return mixer_->Pause(channel);
-}
-
-bool AudioEngine::Stop(ChannelHandle channel) {
-    return Pause(channel);
-}
-
-bool AudioEngine::Rewind(ChannelHandle channel) {
-    CollectEnded();
-    DeviceLock lock(*this);
-    return mixer_->Rewind(channel);
-}
-
-bool AudioEngine::IsPlaying(ChannelHandle channel) {
-    CollectEnded();
-    DeviceLock lock(*this);
-    return mixer_->IsPlaying(channel);
-}
-
 void AudioEngine::Free(ChannelHandle channel) {
     std::unique_ptr<DecodedStream> stream;
     {
         DeviceLock lock(*this);
         stream = mixer_->Remove(channel);
     }
-    CollectEnded();
+    // Destroyed here, outside the lock: it waits for its decoder thread.
 }
 
 std::uint32_t AudioEngine::StartTimeline(std::span<const TimelineStep> steps) {
-    CollectEnded();
     DeviceLock lock(*this);
     return mixer_->StartTimeline(steps);
 }

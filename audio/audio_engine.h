@@ -69,14 +69,11 @@ class AudioEngine final {
 
     // A channel for the sound in `path`, positioned at its start; NoChannel
     // when the file is missing or does not decode. Two channels may hold the
-    // same file.
+    // same file. Channels play only in timelines, each window from the
+    // channel's first frame.
     ChannelHandle OpenChannel(const std::filesystem::path& path);
-    // Each of these is harmless for NoChannel, a freed or an unknown handle.
-    bool Play(ChannelHandle channel);
-    bool Pause(ChannelHandle channel);
-    bool Rewind(ChannelHandle channel);
-    bool Stop(ChannelHandle channel);
-    [[nodiscard]] bool IsPlaying(ChannelHandle channel);
+    // Harmless for NoChannel, a freed or an unknown handle. A timeline step
+    // that plays a freed channel plays silence of the same length.
     void Free(ChannelHandle channel);
 
     // Plays `steps` one after the other (replacing any running timeline) and
@@ -103,8 +100,6 @@ class AudioEngine final {
     void SwitchToSilentOutput();
     void StartOwnClock();
     void OwnClockLoop(const std::stop_token& stop);
-    // Frees the streams of channels that ended, outside the device lock.
-    void CollectEnded();
     static void RenderCallback(void* user, unsigned char* stream, int bytes);
 
     Options options_;

@@ -33,7 +33,7 @@ float Mixer::Ramp(FrameCount framesFromEdge) const {
 
 Mixer::Channel* Mixer::Find(ChannelHandle handle) {
     for (Channel& channel : channels_) {
-        if (channel.handle == handle && handle != NoChannel && !channel.ended) {
+        if (channel.handle == handle && handle != NoChannel) {
             return &channel;
         }
     }
@@ -66,67 +66,8 @@ std::unique_ptr<DecodedStream> Mixer::Remove(ChannelHandle handle) {
     return stream;
 }
 
-std::vector<std::unique_ptr<DecodedStream>> Mixer::RemoveEnded() {
-    std::vector<std::unique_ptr<DecodedStream>> ended;
-    std::erase_if(channels_, [&ended](Channel& channel) {
-        if (channel.ended) {
-            ended.push_back(std::move(channel.stream));
-        }
-        return channel.ended;
-    });
-    return ended;
-}
-
 bool Mixer::Exists(ChannelHandle handle) const {
     return Find(handle) != nullptr;
-}
-
-bool Mixer::Play(ChannelHandle handle) {
-    Channel* channel = Find(handle);
-    if (channel == nullptr) {
-        return false;
-    }
-    if (!channel->playing || channel->fadeOutLeft >= 0) {
-        channel->playing = true;
-        channel->playedSinceStart = 0;
-        channel->fadeOutLeft = -1;
-    }
-    return true;
-}
-
-bool Mixer::Pause(ChannelHandle handle) {
-    Channel* channel = Find(handle);
-    if (channel == nullptr) {
-        return false;
-    }
-    if (channel->playing && channel->fadeOutLeft < 0) {
-        channel->fadeOutLeft = options_.rampFrames;
-    }
-    return true;
-}
-
-bool Mixer::Rewind(ChannelHandle handle) {
-    Channel* channel = Find(handle);
-    if (channel == nullptr) {
-        return false;
-    }
-    channel->position = 0;
-    channel->playedSinceStart = 0;
-    channel->stream->RestartAfterHead();
-    return true;
-}
-
-bool Mixer::IsPlaying(ChannelHandle handle) const {
-    const Channel* channel = Find(handle);
-    if (channel == nullptr) {
-        return false;
-    }
-    if (channel->playing) {
-        return true;
-    }
-    // A channel inside the running step of a timeline is playing too.
-    return timeline_.active && timeline_.started &&
-           timeline_.steps[static_cast<std::size_t>(timeline_.current)].channel == handle;
 }
 
 std::uint32_t Mixer::StartTimeline(std::span<const TimelineStep> steps) {
@@ -178,12 +119,6 @@ void Mixer::Post(TimelineEventKind kind, int step, FrameCount outputFrame) {
 
 void Mixer::BeginStep(FrameCount outputFrame) {
     timeline_.intoStep = 0;
-    if (Channel* channel =
-            Find(timeline_.steps[static_cast<std::size_t>(timeline_.current)].channel)) {
-        // The timeline plays this channel now; any free play of it stops.
-        channel->playing = false;
-        channel->fadeOutLeft = -1;
-    }
     Post(TimelineEventKind::StepStarted, timeline_.current, outputFrame);
 }
 
@@ -209,51 +144,13 @@ void Mixer::FinishCompletedSteps(FrameCount outputFrame) {
 FrameCount Mixer::ReadChannel(Channel& channel, FrameCount frames) {
     const FrameCount got = channel.stream->Read(channel.position, scratch_.data(), frames);
     channel.position += got;
-    if (got < frames && channel.stream->Ended(channel.position)) {
-        channel.ended = true;  // frees itself; the control side collects it
-        channel.playing = false;
-    }
     return got;
-}
-
-void Mixer::MixFreeChannels(float* out, FrameCount frames) {
-    for (Channel& channel : channels_) {
-        for (FrameCount done = 0; channel.playing && !channel.ended && done < frames;) {
-            FrameCount want = std::min(frames - done, ScratchFrames);
-            if (channel.fadeOutLeft >= 0) {
-                want = std::min(want, channel.fadeOutLeft);
-            }
-            const FrameCount got = ReadChannel(channel, want);
-            for (FrameCount i = 0; i < got; ++i) {
-                float gain = Ramp(channel.playedSinceStart + i);
-                if (channel.fadeOutLeft >= 0) {
-                    gain *= Ramp(channel.fadeOutLeft - 1 - i);
-                }
-                for (int c = 0; c < OutputChannels; ++c) {
-                    out[(done + i) * OutputChannels + c] +=
-                        gain * scratch_[static_cast<std::size_t>(i * OutputChannels + c)];
-                }
-            }
-            channel.playedSinceStart += got;
-            if (channel.fadeOutLeft >= 0) {
-                channel.fadeOutLeft -= got;
-                if (channel.fadeOutLeft <= 0) {
-                    channel.playing = false;
-                    channel.fadeOutLeft = -1;
-                }
-            }
-            if (got < want) {
-                break;  // not decoded yet, or over: silence for the rest
-            }
-            done += got;
-        }
-    }
 }
 
 void Mixer::MixTimelineStep(float* out, FrameCount frames) {
     const TimelineStep& step = timeline_.steps[static_cast<std::size_t>(timeline_.current)];
     Channel* channel = Find(step.channel);
-    for (FrameCount done = 0; channel != nullptr && !channel->ended && done < frames;) {
+    for (FrameCount done = 0; channel != nullptr && done < frames;) {
         const FrameCount want = std::min(frames - done, ScratchFrames);
         const FrameCount got = ReadChannel(*channel, want);
         for (FrameCount i = 0; i < got; ++i) {
@@ -294,7 +191,6 @@ void Mixer::Render(float* out, FrameCount frames) {
                                    timeline_.intoStep);
         }
         float* segmentOut = out + offset * OutputChannels;
-        MixFreeChannels(segmentOut, segment);
         if (stepRunning) {
             MixTimelineStep(segmentOut, segment);
             timeline_.intoStep += segment;

@@ -39,21 +39,17 @@ class Mixer final {
     // Takes the channel out; the caller destroys the stream after letting
     // Render run again (destroying it waits for its decoder thread).
     std::unique_ptr<DecodedStream> Remove(ChannelHandle handle);
-    // Takes out the channels whose sound has ended while playing.
-    std::vector<std::unique_ptr<DecodedStream>> RemoveEnded();
 
     [[nodiscard]] bool Exists(ChannelHandle handle) const;
-    bool Play(ChannelHandle handle);    // from the current position, faded in
-    bool Pause(ChannelHandle handle);   // fades out, then keeps the position
-    bool Rewind(ChannelHandle handle);  // back to the first frame
-    [[nodiscard]] bool IsPlaying(ChannelHandle handle) const;
 
     // Replaces any running timeline by `steps` (at most MaxTimelineSteps) and
-    // returns its id. It starts as soon as its channels are decoded far
-    // enough (see Options).
+    // returns its id. Each window plays its channel from the first frame,
+    // faded in and out; a sound shorter than its window is followed by
+    // silence, and the channel is back at its start for the next window. It starts as soon as its
+    // channels are decoded far enough (see Options).
     std::uint32_t StartTimeline(std::span<const TimelineStep> steps);
-    // Stops the running timeline at once; its playing channel is paused and
-    // rewound. No further events come from it.
+    // Stops the running timeline at once; its playing channel is rewound. No
+    // further events come from it.
     void CancelTimeline();
     [[nodiscard]] bool TimelineRunning() const { return timeline_.active; }
 
@@ -69,10 +65,6 @@ class Mixer final {
         ChannelHandle handle = NoChannel;
         std::unique_ptr<DecodedStream> stream;
         FrameCount position = 0;
-        bool playing = false;
-        FrameCount playedSinceStart = 0;
-        FrameCount fadeOutLeft = -1;  // >= 0 while fading out towards a pause
-        bool ended = false;
     };
 
     struct Timeline {
@@ -92,10 +84,9 @@ class Mixer final {
     void Post(TimelineEventKind kind, int step, FrameCount outputFrame);
     void BeginStep(FrameCount outputFrame);
     void FinishCompletedSteps(FrameCount outputFrame);
-    void MixFreeChannels(float* out, FrameCount frames);
     void MixTimelineStep(float* out, FrameCount frames);
     // Reads `frames` frames of `channel` into the scratch buffer; returns how
-    // many came, and marks the channel ended when its sound is over.
+    // many came (fewer once its sound is over, or not decoded yet).
     FrameCount ReadChannel(Channel& channel, FrameCount frames);
 
     Options options_;

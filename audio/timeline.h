@@ -10,8 +10,8 @@ namespace tonarik::audio {
 using ChannelHandle = std::uint32_t;
 inline constexpr ChannelHandle NoChannel = 0;
 
-// One step of a timeline: play a channel from its current position for
-// exactly `frames` frames, then pause it and rewind it to its start; or, when
+// One step of a timeline: play a channel from its start for exactly `frames`
+// frames (silence after a sound that ends sooner), then rewind it; or, when
 // `channel` is NoChannel (or names no channel any more), `frames` of silence.
 struct TimelineStep {
     ChannelHandle channel = NoChannel;

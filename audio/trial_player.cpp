@@ -5,9 +5,6 @@ namespace tonarik::audio {
 namespace {
 
 ChannelHandle Reopen(AudioEngine& engine, ChannelHandle old, const std::filesystem::path& path) {
-    if (engine.IsPlaying(old)) {
-        engine.Stop(old);
-    }
     engine.Free(old);
     return engine.OpenChannel(path);
 }

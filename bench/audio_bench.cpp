@@ -1,7 +1,7 @@
 // Figures of the audio engine:
 //  - time to open a channel ready to play, for several kinds of file;
 //  - memory held per open channel;
-//  - CPU time of the callback mixing two channels (per 512-frame buffer);
+//  - CPU time of the callback playing a trial's timeline (per 512-frame buffer);
 //  - latency from a play request to the callback rendering its first frame.
 
 #include <SDL.h>
@@ -125,9 +125,9 @@ BENCHMARK_CAPTURE(BM_OpenChannel, mp3_320, "320.mp3")
 BENCHMARK_CAPTURE(BM_OpenChannel, mp3_32, "032.mp3")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_OpenChannel, flac, "FLAC.flac")->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The callback's work for one 512-frame buffer while two channels play (the
-// most a trial ever plays at once, counting a replay's overlap).
-void BM_RenderTwoChannels(benchmark::State& state) {
+// The callback's work for one 512-frame buffer while a trial plays: slot A,
+// a second's pause, slot B, over and over (each window 20 s, the longest).
+void BM_RenderTrial(benchmark::State& state) {
     tonarik::audio::Mixer mixer({});
     std::vector<tonarik::audio::ChannelHandle> handles;
     for (const char* name : {"320.mp3", "FLAC.flac"}) {
@@ -137,23 +137,24 @@ void BM_RenderTwoChannels(benchmark::State& state) {
         }
         handles.push_back(mixer.Add(std::move(stream)));
     }
+    const tonarik::audio::TimelineStep trial[] = {
+        tonarik::audio::TimelineStep::Play(handles[0], OutputRate * 20),
+        tonarik::audio::TimelineStep::Silence(OutputRate),
+        tonarik::audio::TimelineStep::Play(handles[1], OutputRate * 20)};
     std::vector<float> out(512 * 2);
-    long long rendered = 0;
     for (auto _ : state) {
-        for (const auto handle : handles) {
-            if (rendered % (OutputRate * 20) < 512) {
-                mixer.Rewind(handle);  // stay inside the kept first seconds
-            }
-            mixer.Play(handle);
+        if (!mixer.TimelineRunning()) {
+            mixer.StartTimeline(trial);
         }
         mixer.Render(out.data(), 512);
-        rendered += 512;
         benchmark::DoNotOptimize(out.data());
+        while (mixer.PopEvent()) {
+        }
     }
     // The share of one core is this time over the buffer's 11.61 ms.
     state.counters["buffer_ms"] = 512.0 * 1000 / OutputRate;
 }
-BENCHMARK(BM_RenderTwoChannels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderTrial)->Unit(benchmark::kMicrosecond);
 
 // From StartTimeline to the callback rendering the first frame of its first
 // step, on SDL's silent real-time output with a 512-frame buffer.

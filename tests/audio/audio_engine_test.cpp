@@ -127,76 +127,6 @@ TEST_F(AudioEngineTest, PlaysOneSecondWindowsAndTheGapExactlyOnTheCapturedOutput
     }
 }
 
-// The runs of sound in a capture: [first frame, end frame) of each stretch
-// between silences of more than `gap` frames.
-std::vector<std::pair<FrameCount, FrameCount>> SoundRuns(const std::vector<float>& capture,
-                                                         FrameCount gap = 256) {
-    std::vector<std::pair<FrameCount, FrameCount>> runs;
-    const auto frames = static_cast<FrameCount>(capture.size() / 2);
-    FrameCount silent = gap;
-    for (FrameCount i = 0; i < frames; ++i) {
-        const bool quiet = capture[static_cast<std::size_t>(2 * i)] == 0.0f &&
-                           capture[static_cast<std::size_t>(2 * i + 1)] == 0.0f;
-        if (!quiet) {
-            if (silent >= gap) {
-                runs.emplace_back(i, i + 1);
-            }
-            runs.back().second = i + 1;
-            silent = 0;
-        } else {
-            ++silent;
-        }
-    }
-    return runs;
-}
-
-TEST_F(AudioEngineTest, PauseKeepsThePlaceAndRewindGoesBackToTheFirstFrame) {
-    AudioEngine engine(CaptureOptions());
-    ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
-    const ChannelHandle tone = engine.OpenChannel(folder_.Path() / "tone.wav");
-    // Free play does not wait for decoding (timelines do); on this output,
-    // far faster than real time, give the decoder its head start.
-    std::this_thread::sleep_for(300ms);
-    const auto playFor = [&](FrameCount frames) {
-        const FrameCount until = engine.RenderedFrames() + frames;
-        ASSERT_TRUE(engine.Play(tone));
-        while (engine.RenderedFrames() < until) {
-            std::this_thread::sleep_for(100us);
-        }
-        ASSERT_TRUE(engine.Pause(tone));
-        const FrameCount quietUntil = engine.RenderedFrames() + 4096;
-        while (engine.RenderedFrames() < quietUntil) {
-            std::this_thread::sleep_for(100us);
-        }
-    };
-    playFor(20000);
-    playFor(20000);
-    ASSERT_TRUE(engine.Rewind(tone));
-    playFor(10000);
-    engine.Close();
-
-    const std::vector<float> heard = Capture();
-    const auto runs = SoundRuns(heard);
-    ASSERT_EQ(runs.size(), 3u);
-    // Where in the file each run began: it must match the file from there
-    // on, past the fade-in.
-    const auto matchesFileAt = [&](std::pair<FrameCount, FrameCount> run, FrameCount fileFrame) {
-        for (FrameCount i = 128; i < run.second - run.first - 128; ++i) {
-            for (int c = 0; c < 2; ++c) {
-                if (heard[static_cast<std::size_t>((run.first + i) * 2 + c)] !=
-                    tone_[static_cast<std::size_t>((fileFrame + i) * 2 + c)]) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
-    const FrameCount firstLength = runs[0].second - runs[0].first;
-    EXPECT_TRUE(matchesFileAt(runs[0], 0)) << "the first play starts at the beginning";
-    EXPECT_TRUE(matchesFileAt(runs[1], firstLength)) << "playing on continues after the pause";
-    EXPECT_TRUE(matchesFileAt(runs[2], 0)) << "after a rewind it starts at the beginning";
-}
-
 TEST_F(AudioEngineTest, RunsSilentlyOnTheDummyOutputWhenNoDeviceCanBeHad) {
     UseDriver("no-such-driver");
     AudioEngine engine(CaptureOptions());
@@ -273,25 +203,8 @@ TEST_F(AudioEngineTest, GivesNoChannelForFilesThatDoNotPlayAndIgnoresItEverywher
     folder_.WriteFile("text.flac", "not sound");
     EXPECT_EQ(engine.OpenChannel(folder_.Path() / "text.flac"), NoChannel);
     EXPECT_EQ(engine.OpenChannel(folder_.Path() / "missing.wav"), NoChannel);
-    EXPECT_FALSE(engine.Play(NoChannel));
-    EXPECT_FALSE(engine.IsPlaying(NoChannel));
     engine.Free(NoChannel);
     engine.Free(77);
-}
-
-TEST_F(AudioEngineTest, ChannelThatPlaysToItsEndFreesItself) {
-    AudioEngine engine(CaptureOptions());
-    ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
-    tonarik::testing::WriteSound(folder_.Path() / "blip.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
-                                 OutputRate, 2, tonarik::testing::MakeSignal(2000, 2, OutputRate));
-    const ChannelHandle blip = engine.OpenChannel(folder_.Path() / "blip.wav");
-    ASSERT_TRUE(engine.Play(blip));
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (engine.IsPlaying(blip) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_FALSE(engine.IsPlaying(blip));
-    EXPECT_FALSE(engine.Play(blip)) << "an ended channel is gone";
 }
 
 }  // namespace

@@ -104,7 +104,6 @@ TEST_F(MixerTest, PlaysATrialTimelineToTheFrameWhateverTheBufferSize) {
         }
         EXPECT_EQ(seen, expected) << "block " << block;
         EXPECT_FALSE(mixer_.TimelineRunning());
-        EXPECT_FALSE(mixer_.IsPlaying(a));
         (void)mixer_.Remove(a);
         (void)mixer_.Remove(b);
     }
@@ -131,7 +130,7 @@ TEST_F(MixerTest, PlaysTheSameFileInTwoChannelsIndependently) {
     ExpectWindow(out, 1000, signalA_, 1000);
 }
 
-TEST_F(MixerTest, KeepsTheWindowsLengthInSilenceForAMissingOrEndedChannel) {
+TEST_F(MixerTest, KeepsTheWindowsLengthInSilenceForAMissingOrEndedChannelAndReplaysItWhole) {
     const ChannelHandle a = Open("a.wav");  // 20000 frames long
     const TimelineStep steps[] = {TimelineStep::Play(NoChannel, 1000),
                                   TimelineStep::Play(12345, 1000), TimelineStep::Play(a, 30000)};
@@ -148,47 +147,18 @@ TEST_F(MixerTest, KeepsTheWindowsLengthInSilenceForAMissingOrEndedChannel) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().kind, TimelineEventKind::Finished);
     EXPECT_EQ(events.back().outputFrame, 32000);
-    // The channel reached its end and freed itself.
-    EXPECT_FALSE(mixer_.Exists(a));
-    EXPECT_EQ(mixer_.RemoveEnded().size(), 1u);
-}
-
-TEST_F(MixerTest, PausesKeepingThePositionAndRewindsToTheFirstFrame) {
-    const ChannelHandle a = Open("a.wav");
-    ASSERT_TRUE(mixer_.Play(a));
-    EXPECT_TRUE(mixer_.IsPlaying(a));
-    std::vector<float> out = Render(1000);
-    for (FrameCount i = Ramp; i < 1000; ++i) {
-        ASSERT_EQ(out[static_cast<std::size_t>(i * 2)], signalA_[static_cast<std::size_t>(i * 2)]);
-    }
-    ASSERT_TRUE(mixer_.Pause(a));
-    out = Render(1000);  // the fade-out, then silence
-    ExpectSilence(out, Ramp, 1000);
-    EXPECT_FALSE(mixer_.IsPlaying(a));
-
-    // Playing again continues right after the last frame that was heard.
-    ASSERT_TRUE(mixer_.Play(a));
-    out = Render(1000);
-    for (FrameCount i = Ramp; i < 1000; ++i) {
-        ASSERT_EQ(out[static_cast<std::size_t>(i * 2)],
-                  signalA_[static_cast<std::size_t>((1000 + Ramp + i) * 2)]);
-    }
-
-    ASSERT_TRUE(mixer_.Rewind(a));
-    out = Render(1000);
-    for (FrameCount i = Ramp; i < 1000; ++i) {
-        ASSERT_EQ(out[static_cast<std::size_t>(i * 2)], signalA_[static_cast<std::size_t>(i * 2)]);
-    }
+    // A sound shorter than its window stays for the replay, from its start.
+    ASSERT_TRUE(mixer_.Exists(a));
+    const TimelineStep replay[] = {TimelineStep::Play(a, 20000)};
+    mixer_.StartTimeline(replay);
+    ExpectWindow(Render(20000), 0, signalA_, 20000);
 }
 
 TEST_F(MixerTest, IgnoresCallsWithNoChannelOrAFreedOne) {
     const ChannelHandle a = Open("a.wav");
     EXPECT_NE(mixer_.Remove(a), nullptr);
     for (const ChannelHandle handle : {NoChannel, a, ChannelHandle{999}}) {
-        EXPECT_FALSE(mixer_.Play(handle));
-        EXPECT_FALSE(mixer_.Pause(handle));
-        EXPECT_FALSE(mixer_.Rewind(handle));
-        EXPECT_FALSE(mixer_.IsPlaying(handle));
+        EXPECT_FALSE(mixer_.Exists(handle));
         EXPECT_EQ(mixer_.Remove(handle), nullptr);
     }
     ExpectSilence(Render(600), 0, 600);
@@ -203,7 +173,10 @@ TEST_F(MixerTest, CancelledTimelineStopsAtOnceAndSendsNothingMore) {
     mixer_.CancelTimeline();
     ExpectSilence(Render(2000), 0, 2000);
     EXPECT_TRUE(Events().empty());
-    EXPECT_FALSE(mixer_.IsPlaying(a));
+    EXPECT_FALSE(mixer_.TimelineRunning());
+    // The next window plays the channel from its start again.
+    mixer_.StartTimeline(steps);
+    ExpectWindow(Render(5000), 0, signalA_, 5000);
 }
 
 }  // namespace
