@@ -71,6 +71,7 @@ std::size_t DecodedStream::SampleBytes() const {
 }
 
 void DecodedStream::DecoderLoop() {
+    FrameCount lastRingRead = ringRead_.load(std::memory_order_acquire);
     while (!Stopping()) {
         if (restartsDone_.load(std::memory_order_acquire) !=
             restartRequests_.load(std::memory_order_acquire)) {
@@ -80,11 +81,23 @@ void DecodedStream::DecoderLoop() {
         if (DecodeStep()) {
             continue;
         }
+        if (decoderEnded_ && decodedTotal_ <= headCapacity_) {
+            return;  // the whole sound is in the head: nothing can be asked of us any more
+        }
         // Nothing to do until the reader frees ring space or asks for a
-        // restart; the ring holds two seconds, so a short nap is plenty.
+        // restart. The reader never waits for us (it cannot), so while it
+        // reads the ring we look again soon; while it stays inside the head
+        // (a trial's window) the ring stays full, and we wake only when a
+        // quarter of what it holds could have been read.
+        const FrameCount ringRead = ringRead_.load(std::memory_order_acquire);
+        const FrameCount ahead = ringWrite_.load(std::memory_order_acquire) - ringRead;
+        const auto nap = std::chrono::milliseconds(
+            ringRead != lastRingRead
+                ? 10
+                : std::clamp<FrameCount>(ahead * 1000 / OutputRate / 4, 10, 500));
+        lastRingRead = ringRead;
         std::unique_lock lock(wakeMutex_);
-        wake_.wait_for(lock, std::chrono::milliseconds(decoderEnded_ ? 50 : 10),
-                       [this] { return stopping_; });
+        wake_.wait_for(lock, nap, [this] { return stopping_; });
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "decoding/audio_format.h"
 #include "decoding/frame_decoder.h"
+#include "engine/test_sequence.h"
 
 namespace tonarik::audio {
 
@@ -27,7 +28,7 @@ namespace tonarik::audio {
 class DecodedStream final {
   public:
     struct Limits {
-        FrameCount headFrames = SecondsToFrames(22.0);
+        FrameCount headFrames = SecondsToFrames(MaxPlaySeconds);
         FrameCount ringFrames = SecondsToFrames(2.0);
         // Decoded before Open returns, so playback can start at once.
         FrameCount prefillFrames = 8192;

@@ -1,6 +1,7 @@
 // Figures of the audio engine:
 //  - time to open a channel ready to play, for several kinds of file;
 //  - memory held per open channel;
+//  - how often idle channels' decoder threads wake;
 //  - CPU time of the callback playing a trial's timeline (per 512-frame buffer);
 //  - latency from a play request to the callback rendering its first frame.
 
@@ -16,6 +17,8 @@
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "audio/audio_engine.h"
 #include "audio/decoded_stream.h"
@@ -87,6 +90,24 @@ std::size_t ResidentBytes() {
     return resident * 4096;
 }
 
+// Voluntary context switches of all this process's threads (Linux only, as
+// above): each nap of a decoder thread is one.
+long long VoluntarySwitches() {
+    long long total = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end;
+         it.increment(error)) {
+        std::ifstream status(it->path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            constexpr std::string_view Key = "voluntary_ctxt_switches:";
+            if (line.starts_with(Key)) {
+                total += std::stoll(line.substr(Key.size()));
+            }
+        }
+    }
+    return total;
+}
+
 void BM_OpenChannel(benchmark::State& state, const char* name) {
     const std::string path = Files().Path(name);
     std::size_t sampleBytes = 0;
@@ -124,6 +145,22 @@ BENCHMARK_CAPTURE(BM_OpenChannel, mp3_320, "320.mp3")
     ->Iterations(10);
 BENCHMARK_CAPTURE(BM_OpenChannel, mp3_32, "032.mp3")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_OpenChannel, flac, "FLAC.flac")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// How often the decoder threads of a trial's two channels wake while the
+// listener answers: the channels stay open and nothing plays. One file is
+// longer than a window (its decoder keeps the ring full past the head), the
+// other fits in the head whole.
+void BM_IdleChannelWakeups(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto longer = tonarik::audio::DecodedStream::Open(Files().Path("320.mp3"));
+        const auto shorter = tonarik::audio::DecodedStream::Open(Files().Path("10s.wav"));
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // both decode what they may
+        const long long before = VoluntarySwitches();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        state.counters["wakeups_per_s"] = static_cast<double>(VoluntarySwitches() - before) / 2.0;
+    }
+}
+BENCHMARK(BM_IdleChannelWakeups)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The callback's work for one 512-frame buffer while a trial plays: slot A,
 // a second's pause, slot B, over and over (each window 20 s, the longest).
