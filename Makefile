@@ -101,9 +101,11 @@ windows-test: windows
 	    --repeat until-pass:2
 	scripts/windows-smoke.sh
 
+# Built as a distribution builds it: no tests, and GoogleTest not even looked
+# for, warnings not fatal.
 $(PACKAGE_BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	      -DTONARIK_BENCH=OFF -DTONARIK_PACKAGE=ON
+	      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DTONARIK_BENCH=OFF -DTONARIK_PACKAGE=ON
 
 package: deps $(PACKAGE_BUILD_DIR)/build.ninja
 	cmake --build $(PACKAGE_BUILD_DIR) -j $(JOBS)

@@ -22,22 +22,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/recording_job.h"
-
-namespace {
-
-class PrintedBoxes final : public tonarik::app::MessageBoxes {
-  public:
-    void Show(QWidget*, Icon, const QString& caption, const QString& text) override {
-        std::printf("box: %s: %s\n", qPrintable(caption), qPrintable(text));
-    }
-    int Ask(QWidget*, Icon, const QString& caption, const QString&, const QStringList&,
-            int defaultAnswer) override {
-        std::printf("question: %s\n", qPrintable(caption));
-        return defaultAnswer;
-    }
-};
-
-}  // namespace
+#include "bench/printed_boxes.h"
 
 int main(int argc, char** argv) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -52,7 +37,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::exists(samples / "config.ini")) {
         std::ofstream(samples / "config.ini") << "[SampleFolder]\nPomiar\n";
     }
-    PrintedBoxes boxes;
+    tonarik::bench::PrintedBoxes boxes;
     tonarik::app::ProgramOptions options;
     options.programFolder = programFolder;
     options.userDataFolder = programFolder + QStringLiteral("/dane");

@@ -22,29 +22,14 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_page.h"
-
-namespace {
-
-class NoBoxes final : public tonarik::app::MessageBoxes {
-  public:
-    void Show(QWidget*, Icon, const QString& caption, const QString& text) override {
-        std::printf("box: %s %s\n", qPrintable(caption), qPrintable(text));
-    }
-    int Ask(QWidget*, Icon, const QString& caption, const QString&, const QStringList&,
-            int defaultAnswer) override {
-        std::printf("question: %s\n", qPrintable(caption));
-        return defaultAnswer;
-    }
-};
-
-}  // namespace
+#include "bench/printed_boxes.h"
 
 int main(int argc, char** argv) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     QApplication application(argc, argv);
     const int measurements = argc > 1 ? std::atoi(argv[1]) : 4;
 
-    NoBoxes boxes;
+    tonarik::bench::PrintedBoxes boxes;
     QTemporaryDir settingsFolder;
     tonarik::app::ProgramOptions options;
     options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     const QString results = data.filePath(QStringLiteral("wyniki"));
     tonarik::session::TestSession session(
         catalogue, engine, {results, tonarik::session::InProgressFolderBeside(results)});
-    session.Begin({trialsPerClass, 5, true, false, std::nullopt}, 2026, "bench", QDateTime::currentDateTime());
+    session.Begin({trialsPerClass, 5, true, false, std::nullopt}, 2026, "bench",
+                  QDateTime::currentDateTime());
     const int total = trialsPerClass * tonarik::ClassCount;
     for (int trial = 0; trial < total; ++trial) {
         if (session.DrawTrial().result != tonarik::session::TrialStart::Result::Playing) {
