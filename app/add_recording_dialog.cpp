@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -12,8 +13,8 @@
 #include <algorithm>
 
 #include "app/excerpt_preview.h"
+#include "engine/decimal_text.h"
 #include "maker/lossless_input.h"
-#include "maker/user_text.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app {
@@ -53,9 +54,11 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     lab_Nagranie->setTextFormat(Qt::PlainText);  // the file's name is the user's
     lab_Nagranie->setWordWrap(true);
     //: English: Recording: %1 / Length: %2 s
-    lab_Nagranie->setText(tr("Nagranie: %1\nDługość: %2 s")
-                              .arg(recordingName,  // as the boxes below
-                                   QString::fromStdString(maker::SaidDecimal(recordingSeconds))));
+    lab_Nagranie->setText(
+        tr("Nagranie: %1\nDługość: %2 s")
+            .arg(recordingName,  // as the boxes below
+                 QString::fromStdString(RoundedDecimalText(
+                     recordingSeconds, 1, QLocale().decimalPoint().toStdString()))));
     layout->addWidget(lab_Nagranie);
     lab_Uwagi = Named(new QLabel(this), u"lab_Uwagi"_s);
     lab_Uwagi->setTextFormat(Qt::PlainText);

@@ -6,14 +6,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "engine/decimal_text.h"
 #include "maker/set_editing.h"
-#include "maker/user_text.h"
 #include "samples/case_fold.h"
 #include "samples/utf8_path.h"
 #include "session/in_progress_file.h"
@@ -37,7 +38,10 @@ QString LengthText(const maker::ListedSet& set) {
     if (!set.seconds) {
         return u"–"_s;
     }
-    return QString::fromStdString(maker::SaidDecimal(*set.seconds)) + u" s"_s;
+    // The window's numbers follow the desktop's locale, as its spin boxes do.
+    return QString::fromStdString(
+               RoundedDecimalText(*set.seconds, 1, QLocale().decimalPoint().toStdString())) +
+           u" s"_s;
 }
 
 QString SourceText(const maker::ListedSet& set) {
