@@ -43,10 +43,10 @@ class Mixer final {
     [[nodiscard]] bool Exists(ChannelHandle handle) const;
 
     // Replaces any running timeline by `steps` (at most MaxTimelineSteps) and
-    // returns its id. Each window plays its channel from the first frame,
-    // faded in and out; a sound shorter than its window is followed by
-    // silence, and the channel is back at its start for the next window. It starts as soon as its
-    // channels are decoded far enough (see Options).
+    // returns its id. It starts as soon as its channels are decoded far
+    // enough (see Options). Each window plays its channel from the first
+    // frame, faded in and out; a sound shorter than its window is followed by
+    // silence, and the channel is back at its start for the next window.
     std::uint32_t StartTimeline(std::span<const TimelineStep> steps);
     // Stops the running timeline at once; its playing channel is rewound. No
     // further events come from it.

@@ -16,8 +16,8 @@
 #include "maker/pcm.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
-#include "tests/support/file_times.h"
 #include "tests/support/catalogue_steps.h"
+#include "tests/support/file_times.h"
 #include "tests/support/maker_steps.h"
 #include "tests/support/sound_fixtures.h"
 #ifndef _WIN32
