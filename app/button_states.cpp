@@ -2,6 +2,31 @@
 
 namespace tonarik::app {
 
+Situation SituationOf(Screen screen, session::TrialPhase phase) {
+    switch (screen) {
+        case Screen::Settings:
+            return Situation::Settings;
+        case Screen::Results:
+            return Situation::Results;
+        case Screen::MakingSet:
+            return Situation::MakingSet;
+        case Screen::Trial:
+            break;
+    }
+    switch (phase) {
+        case session::TrialPhase::Replaying:
+            return Situation::ReplayPlaying;
+        case session::TrialPhase::AwaitingAnswer:
+            return Situation::AwaitingAnswer;
+        case session::TrialPhase::Stalled:
+            return Situation::Stalled;
+        case session::TrialPhase::Idle:  // being drawn: nothing can be pressed yet
+        case session::TrialPhase::Playing:
+            break;
+    }
+    return Situation::TrialPlaying;
+}
+
 ButtonStates ButtonsFor(Situation situation) {
     const bool playing =
         situation == Situation::TrialPlaying || situation == Situation::ReplayPlaying;

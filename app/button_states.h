@@ -1,18 +1,27 @@
 #pragma once
 
+#include "session/test_session.h"
+
 namespace tonarik::app {
 
 // Where the main window stands; which buttons can be used follows from this
 // alone.
 enum class Situation {
     Settings,        // the settings page, after start-up or Back
-    TrialPlaying,    // a trial's two slots are playing
+    TrialPlaying,    // a trial's two slots are playing (or it is being drawn)
     ReplayPlaying,   // a slot is played again on request
     AwaitingAnswer,  // the trial has played; the answer buttons wait
     Stalled,         // a trial could not start; only Back and Close lead on
     Results,         // the results page
     MakingSet,       // a sample set is being made from a recording
 };
+
+// What the window itself shows: a page, or a set being made. On the trial
+// page the trial's phase (the session's) says the rest.
+enum class Screen { Settings, Trial, Results, MakingSet };
+
+// The situation of a window showing `screen` while the trial is in `phase`.
+[[nodiscard]] Situation SituationOf(Screen screen, session::TrialPhase phase);
 
 struct ButtonStates {
     bool start = false;

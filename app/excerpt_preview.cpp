@@ -13,9 +13,11 @@ namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
 
-ExcerptPreview::ExcerptPreview(std::filesystem::path recording, audio::AudioEngine& engine,
+ExcerptPreview::ExcerptPreview(std::filesystem::path recording, audio::EngineEvents& events,
                                QObject* parent)
-    : QObject(parent), recording_(std::move(recording)), engine_(engine) {}
+    : QObject(parent), recording_(std::move(recording)), engine_(events.Engine()) {
+    connect(&events, &audio::EngineEvents::Arrived, this, &ExcerptPreview::OnEngineEvents);
+}
 
 ExcerptPreview::~ExcerptPreview() {
     // Silently: whoever listened may be going too.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/audio_engine.h"
+#include "audio/engine_events.h"
 
 namespace tonarik::app {
 
@@ -20,7 +21,7 @@ class ExcerptPreview final : public QObject {
     Q_OBJECT
 
   public:
-    ExcerptPreview(std::filesystem::path recording, audio::AudioEngine& engine,
+    ExcerptPreview(std::filesystem::path recording, audio::EngineEvents& events,
                    QObject* parent = nullptr);
     // Stops what plays and waits for the decoding (it stops soon when asked).
     ~ExcerptPreview() override;
@@ -35,9 +36,6 @@ class ExcerptPreview final : public QObject {
     void Stop();
     [[nodiscard]] bool Playing() const { return playing_ || playWhenDecoded_; }
 
-    // The engine's timeline events, as the window takes them.
-    void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
-
   Q_SIGNALS:
     // The chosen excerpt's loudest sample (see maker::PeakDbfs).
     void Decoded(double peakDbfs);
@@ -51,6 +49,7 @@ class ExcerptPreview final : public QObject {
     void Finished(int request, std::optional<QString> error, double peakDbfs, const QString& file,
                   qint64 frames);
     void StartPlaying();
+    void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
     void ReleaseChannel();
 
     std::filesystem::path recording_;

@@ -63,9 +63,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)),
       catalogue_(services_.layout.SampleFolders()),
-      session_(
-          catalogue_, *services_.audio,
-          {services_.resultsFolder, session::InProgressFolderBeside(services_.resultsFolder)}) {
+      session_(catalogue_, *services_.audioEvents, services_.folders) {
     setObjectName(u"Tf_MainForm"_s);
     setFont(PixelFont(u"Tahoma"_s, 11));
     setFixedWidth(ClientWidth);
@@ -135,15 +133,14 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     connect(ts_Test->Image1, &ClickableImage::clicked, this, &Tf_MainForm::Image1Click);
     connect(ts_Test->Image3, &ClickableImage::clicked, this, &Tf_MainForm::Image3Click);
 
-    // Timeline events arrive on the engine's thread; they are handled here.
-    services_.audio->SetWakeUp([this] {
-        QMetaObject::invokeMethod(this, &Tf_MainForm::OnAudioEvents, Qt::QueuedConnection);
-    });
+    // The window shows the trial as the session runs it.
+    connect(&session_, &session::TestSession::PhaseChanged, this, &Tf_MainForm::TrialPhaseChanged);
+    connect(&session_, &session::TestSession::SlotSoundChanged, this,
+            [this](audio::Slot slot, bool playing, qint64) { ShowSlotPlaying(slot, playing); });
+    connect(&session_, &session::TestSession::ProgressChanged, this, &Tf_MainForm::UpdateBanner);
 }
 
-Tf_MainForm::~Tf_MainForm() {
-    services_.audio->SetWakeUp({});
-}
+Tf_MainForm::~Tf_MainForm() = default;
 
 void Tf_MainForm::FormCreate() {
     setWindowTitle(ApplicationTitle());
@@ -170,7 +167,7 @@ void Tf_MainForm::FormCreate() {
     ListRecordings();
     UpdateEstimate();
     ShowPage(ts_Start);
-    Enter(Situation::Settings);
+    Enter(Screen::Settings);
 }
 
 void Tf_MainForm::showEvent(QShowEvent* event) {
@@ -322,7 +319,7 @@ void Tf_MainForm::UpdateEstimate() {
     const int trialsPerClass = ts_Start->sbar_IleProbek->value();
     const int playSeconds = ts_Start->sbar_CzasUtworu->value();
     const bool search = ts_Start->cb_SzukajProgu->isChecked();
-    ts_Start->ShowSettings(search, trialsPerClass);
+    ts_Start->ShowMode(search, trialsPerClass);
     if (!search) {
         ts_Start->lab_Czas->setText(
             QString::fromStdString(EstimateText(trialsPerClass, playSeconds)));
@@ -344,7 +341,7 @@ void Tf_MainForm::sb_BackClick() {
     }
     session_.Suspend();
     ShowPage(ts_Start);
-    Enter(Situation::Settings);
+    Enter(Screen::Settings);
 }
 
 void Tf_MainForm::SpeedButton2Click() {
@@ -369,13 +366,17 @@ void Tf_MainForm::ShowPage(QWidget* page) {
     }
 }
 
-void Tf_MainForm::Enter(Situation situation) {
-    situation_ = situation;
+Situation Tf_MainForm::CurrentSituation() const {
+    return SituationOf(screen_, session_.Phase());
+}
+
+void Tf_MainForm::Enter(Screen screen) {
+    screen_ = screen;
     UpdateButtons();
 }
 
 void Tf_MainForm::UpdateButtons() {
-    const ButtonStates states = ButtonsFor(situation_);
+    const ButtonStates states = ButtonsFor(CurrentSituation());
     Panel1->sb_START->setEnabled(states.start);
     Panel1->sb_Back->setEnabled(states.back);
     Panel1->SpeedButton2->setEnabled(states.close);

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,7 +12,7 @@
 #include "app/button_states.h"
 #include "app/message_boxes.h"
 #include "audio/audio_engine.h"
-#include "audio/trial_player.h"
+#include "audio/engine_events.h"
 #include "engine/random.h"
 #include "engine/test_sequence.h"
 #include "results/kept_test.h"
@@ -40,6 +39,13 @@ class ResultsPage;
 class SettingsPage;
 class TrialPage;
 
+// What the save dialog was answered with: the path typed, and whether the
+// CSV type was chosen in its list of types (the workbook otherwise).
+struct SaveChoice {
+    QString path;
+    bool csvChosen = false;
+};
+
 // The program's title, shown as the main window's caption.
 [[nodiscard]] QString ApplicationTitle();
 
@@ -57,13 +63,15 @@ class Tf_MainForm final : public QWidget {
         QString executablePath;
         QSettings* installRecord = nullptr;  // where the installation is recorded
         audio::AudioEngine* audio = nullptr;
+        audio::EngineEvents* audioEvents = nullptr;  // the engine's, for its listeners
         MessageBoxes* messages = nullptr;
         RandomGenerator random;
         std::function<void()> requestEnd;  // ends the program from its event loop
         std::function<void()> showAbout;   // shows the About window, if there is one
-        QString resultsFolder;             // where finished tests are kept (and listed)
-        // Asks where to save the results for a spreadsheet; empty: cancelled.
-        std::function<QString(const QString& suggested)> askSavePath;
+        session::SessionFolders folders;   // where tests are kept (and listed), and those under way
+        // Asks where to save the results for a spreadsheet, and as which
+        // type; an empty path: cancelled.
+        std::function<SaveChoice(const QString& suggested)> askSavePath;
         // Asks which recording to make a set from; empty: cancelled.
         std::function<QString()> askRecordingPath;
     };
@@ -77,15 +85,14 @@ class Tf_MainForm final : public QWidget {
     // program after its messages when there is none) and shows the settings.
     void FormCreate();
 
-    [[nodiscard]] Situation CurrentSituation() const { return situation_; }
+    [[nodiscard]] Situation CurrentSituation() const;
     [[nodiscard]] const TestSequence& Test() const { return session_.Sequence(); }
-    [[nodiscard]] const audio::TrialPlayer& Player() const { return session_.Player(); }
+    // The test the window shows; its signals say what the trial does.
+    [[nodiscard]] session::TestSession& Session() { return session_; }
 
     // The desktop session or the system is ending the program: it closes
     // without asking, and a test under way stays to be continued.
     void EndWithoutAsking();
-    // The test the results page shows (the last one, or an earlier one).
-    [[nodiscard]] const std::optional<KeptTest>& ShownTest() const { return shownTest_; }
 
     // Saves the shown test as a spreadsheet file at `path`; false (after
     // saying so) when it cannot be written.
@@ -110,10 +117,6 @@ class Tf_MainForm final : public QWidget {
     TrialPage* ts_Test;
     ResultsPage* ts_Finish;
     ButtonBar* Panel1;
-
-  Q_SIGNALS:
-    // A slot's sound began or ended at `outputFrame` of the audio output.
-    void SlotSoundChanged(tonarik::audio::Slot slot, bool playing, qint64 outputFrame);
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -181,22 +184,21 @@ class Tf_MainForm final : public QWidget {
     bool ConfirmInterruption();
     [[nodiscard]] bool TestUnderWay() const;
     void ReplaySlot(audio::Slot slot);
-    void OnAudioEvents();
+    // The trial's phase changed: the buttons and the replay offer follow.
+    void TrialPhaseChanged();
     void ShowSlotPlaying(audio::Slot slot, bool playing);
     void ShowResults();
 
     // The window.
     void ShowPage(QWidget* page);
     void UpdateButtons();
-    void Enter(Situation situation);
+    void Enter(Screen screen);
     void ShowError(const QString& caption, const QString& text);
 
     Services services_;
     SampleCatalogue catalogue_;
     session::TestSession session_;
-    Situation situation_ = Situation::Settings;
-    Situation situationBeforeReplay_ = Situation::AwaitingAnswer;
-    QElapsedTimer sinceSlotB_;  // the answer's time counts from the end of slot B
+    Screen screen_ = Screen::Settings;
     std::optional<KeptTest> shownTest_;
     RecordingJob* job_ = nullptr;
     // The add dialog's excerpt player, while the dialog is open.

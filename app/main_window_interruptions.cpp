@@ -1,14 +1,11 @@
 // A test that was left before its end: asking before leaving one, and
 // offering at start-up to continue, keep or discard one left earlier.
 
-#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
-#include <QScrollBar>
 
 #include "app/main_window.h"
 #include "app/settings_page.h"
-#include "engine/threshold_search.h"
 
 namespace tonarik::app {
 
@@ -41,17 +38,14 @@ bool Tf_MainForm::ConfirmInterruption() {
 }
 
 void Tf_MainForm::OfferInterruptedTests() {
-    if (closed_ || ending_ || situation_ != Situation::Settings) {
+    if (closed_ || ending_ || screen_ != Screen::Settings) {
         return;
     }
-    auto unheld = session::InProgressFile::TakeUnheld(
-        session::InProgressFolderBeside(services_.resultsFolder));
+    auto unheld = session::InProgressFile::TakeUnheld(services_.folders.inProgress);
     for (auto& [file, test] : unheld) {
         const int answered = static_cast<int>(test.record.trials.size());
-        const bool search = test.record.plan.has_value();
-        const int planned =
-            search ? MostSearchSteps(*test.record.plan) : test.record.trialsPerClass * ClassCount;
-        const QString count = search ? tr("%1 z najwyżej %2") : tr("%1 z %2");
+        const int planned = PlannedTrials(test.record);
+        const QString count = IsSearch(test.record) ? tr("%1 z najwyżej %2") : tr("%1 z %2");
         int answer = -1;
         do {
             //: English: The test begun on %1 was interrupted after %2 trials. Continue it
@@ -72,13 +66,13 @@ void Tf_MainForm::OfferInterruptedTests() {
                 ResumeTest(std::move(file), std::move(test));
                 return;  // the others wait for the next start
             case KeepInterrupted:
-                if (!session::KeepInterrupted(services_.resultsFolder, std::move(file),
+                if (!session::KeepInterrupted(services_.folders.results, std::move(file),
                                               std::move(test), QDateTime::currentDateTime())
                          .path) {
                     //: English: The test's results could not be kept in the folder %1.
                     ShowError(tr("BŁĄD !!!"),
                               tr("Nie udało się zachować wyników testu w folderze %1.")
-                                  .arg(QDir::toNativeSeparators(services_.resultsFolder)));
+                                  .arg(QDir::toNativeSeparators(services_.folders.results)));
                 }
                 break;
             case Discard:
@@ -103,10 +97,7 @@ bool Tf_MainForm::ConfirmDiscard(int answered) {
 void Tf_MainForm::ResumeTest(std::unique_ptr<session::InProgressFile> file,
                              session::InProgressTest test) {
     // The settings page shows what the test runs with.
-    ts_Start->sbar_IleProbek->setValue(test.record.trialsPerClass);
-    ts_Start->sbar_CzasUtworu->setValue(test.record.playSeconds);
-    ts_Start->cb_Powtorki->setChecked(test.record.replays);
-    ts_Start->cb_SzukajProgu->setChecked(test.record.mode == TestMode::ThresholdSearch);
+    ts_Start->Show(session::SettingsOf(test.record));
     session_.Resume(std::move(file), std::move(test), QDateTime::currentDateTime());
     if (session_.Complete()) {
         ShowResults();

@@ -51,7 +51,7 @@ bool Tf_MainForm::SamplesFolderWritable() {
 bool Tf_MainForm::CanAddRecording() {
     // One set at a time, and only from the settings page; said before the
     // user picks a recording that could not be added.
-    return ButtonsFor(situation_).add && job_ == nullptr && SamplesFolderWritable();
+    return ButtonsFor(CurrentSituation()).add && job_ == nullptr && SamplesFolderWritable();
 }
 
 void Tf_MainForm::sb_DodajClick() {
@@ -72,7 +72,7 @@ void Tf_MainForm::sb_DodajClick() {
 
 void Tf_MainForm::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (ButtonsFor(situation_).add && urls.size() == 1 && urls.first().isLocalFile()) {
+    if (ButtonsFor(CurrentSituation()).add && urls.size() == 1 && urls.first().isLocalFile()) {
         event->acceptProposedAction();
     }
 }
@@ -122,14 +122,14 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     }
     // The dialog plays its excerpt through the program's output; the
     // engine's events reach it from here.
-    auto* preview = new ExcerptPreview(PathOf(path), *services_.audio);
+    auto* preview = new ExcerptPreview(PathOf(path), *services_.audioEvents);
     preview_ = preview;
     auto* dialog = new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, limits, check,
                                           preview, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->ed_Nazwa->setText(Text(maker::DefaultSetName(PathOf(path))));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, plan] {
-        if (plan->has_value() && ButtonsFor(situation_).add && job_ == nullptr) {
+        if (plan->has_value() && ButtonsFor(CurrentSituation()).add && job_ == nullptr) {
             StartRecordingJob(path, dialog->Choice(), **plan);
         }
     });
@@ -143,7 +143,7 @@ void Tf_MainForm::StartRecordingJob(const QString& path, const RecordingChoice& 
     excerpt.lengthSeconds = choice.lengthSeconds;
     auto* job = new RecordingJob(PathOf(path), excerpt, plan, this);
     job_ = job;
-    Enter(Situation::MakingSet);
+    Enter(Screen::MakingSet);
 
     auto* progress = new RecordingProgress(this);
     connect(progress, &RecordingProgress::CancelAsked, job, &RecordingJob::Cancel);
@@ -166,7 +166,7 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
     job->deleteLater();
     if (job == job_) {
         job_ = nullptr;
-        Enter(Situation::Settings);
+        Enter(Screen::Settings);
     }
     if (!ok) {
         if (!cancelled) {
@@ -213,11 +213,10 @@ void Tf_MainForm::ReloadCatalogue() {
 
 void Tf_MainForm::sb_NagraniaClick() {
     // Sets change only from the settings page, and not while one is made.
-    if (!ButtonsFor(situation_).add || job_ != nullptr) {
+    if (!ButtonsFor(CurrentSituation()).add || job_ != nullptr) {
         return;
     }
-    auto* dialog = new RecordingsDialog(services_.layout,
-                                        session::InProgressFolderBeside(services_.resultsFolder),
+    auto* dialog = new RecordingsDialog(services_.layout, services_.folders.inProgress,
                                         *services_.messages, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &RecordingsDialog::SetRenamed, this, &Tf_MainForm::RecordingRenamed);

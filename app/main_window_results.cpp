@@ -36,7 +36,7 @@ void Tf_MainForm::ShowResults() {
         ShowError(tr("BŁĄD !!!"),
                   tr("Nie udało się zachować wyników testu w folderze %1. Wyniki widać poniżej, "
                      "ale nie zostaną zapamiętane.")
-                      .arg(QDir::toNativeSeparators(services_.resultsFolder)));
+                      .arg(QDir::toNativeSeparators(services_.folders.results)));
     }
 }
 
@@ -44,7 +44,7 @@ void Tf_MainForm::ShowKeptTest(const KeptTest& test, Taken taken) {
     shownTest_ = test;
     ts_Finish->ShowResults(ViewOf(test, DecimalSeparator(), taken == Taken::JustNow));
     ShowPage(ts_Finish);
-    Enter(Situation::Results);
+    Enter(Screen::Results);
 }
 
 void Tf_MainForm::sb_ZapiszClick() {
@@ -58,18 +58,23 @@ void Tf_MainForm::sb_ZapiszClick() {
     //: English: Workbook (*.xlsx) / Text for programs (*.csv)
     const QString workbook = tr("Skoroszyt (*.xlsx)");
     const QString csv = tr("Tekst dla programów (*.csv)");
-    QString chosenType = workbook;
-    const QString path = services_.askSavePath
-                             ? services_.askSavePath(suggested)
-                             //: English: Save results
-                             : QFileDialog::getSaveFileName(this, tr("Zapisz wyniki"), suggested,
-                                                            workbook + u";;"_s + csv, &chosenType);
+    SaveChoice choice;
+    if (services_.askSavePath) {
+        choice = services_.askSavePath(suggested);
+    } else {
+        QString chosenType = workbook;
+        //: English: Save results
+        choice.path = QFileDialog::getSaveFileName(this, tr("Zapisz wyniki"), suggested,
+                                                   workbook + u";;"_s + csv, &chosenType);
+        choice.csvChosen = chosenType == csv;
+    }
+    const QString& path = choice.path;
     if (path.isEmpty()) {
         return;
     }
     // The name's extension decides; a name without one takes the type chosen.
     const bool asCsv = path.endsWith(u".csv"_s, Qt::CaseInsensitive) ||
-                       (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && chosenType == csv);
+                       (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && choice.csvChosen);
     const bool named = path.endsWith(u".csv"_s, Qt::CaseInsensitive) ||
                        path.endsWith(u".xlsx"_s, Qt::CaseInsensitive);
     SaveResults(named ? path : path + (asCsv ? u".csv"_s : u".xlsx"_s),
@@ -93,7 +98,7 @@ bool Tf_MainForm::SaveResults(const QString& path, SavedAs type) {
 
 void Tf_MainForm::sb_WynikiClick() {
     // Without a nested event loop: the dialog reports back when it closes.
-    auto* dialog = new KeptTestsDialog(services_.resultsFolder, *services_.messages, this);
+    auto* dialog = new KeptTestsDialog(services_.folders.results, *services_.messages, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const int chosen = dialog->Chosen();

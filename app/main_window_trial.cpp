@@ -1,17 +1,14 @@
 // The test itself: starting it, each trial's sound, answers, replays and the
 // results.
 
-#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QToolButton>
 
 #include "app/clickable_image.h"
-#include "app/excerpt_preview.h"
 #include "app/main_window.h"
 #include "app/results_page.h"
 #include "app/settings_page.h"
@@ -45,10 +42,7 @@ void Tf_MainForm::UpdateBanner() {
 }
 
 void Tf_MainForm::sb_STARTClick() {
-    session_.Begin({ts_Start->sbar_IleProbek->value(), ts_Start->sbar_CzasUtworu->value(),
-                    ts_Start->cb_Powtorki->isChecked(), ts_Start->cb_SzukajProgu->isChecked(),
-                    ts_Start->ChosenRecording()},
-                   static_cast<std::uint32_t>(services_.random()),
+    session_.Begin(ts_Start->Settings(), static_cast<std::uint32_t>(services_.random()),
                    common::GetFileVersionString().toStdString(), QDateTime::currentDateTime());
     BeginTrialPage();
     RunTrial();
@@ -64,6 +58,7 @@ void Tf_MainForm::BeginTrialPage() {
     ts_Test->Image2->hide();
     ts_Test->Image4->hide();
     ShowPage(ts_Test);
+    Enter(Screen::Trial);
 }
 
 void Tf_MainForm::RunTrial() {
@@ -71,8 +66,7 @@ void Tf_MainForm::RunTrial() {
     ShowSlotPlaying(audio::Slot::B, false);
 
     // Nothing can be pressed until the trial plays or stalls, also while a
-    // message about a set left out is up.
-    Enter(Situation::TrialPlaying);
+    // message about a set left out is up: the trial is drawn, not yet played.
     const session::TrialStart trial = session_.DrawTrial();
     for (const session::SetAside& aside : trial.setAside) {
         //: English: The set “%1” is left out of this test: its file %2 holds no sound the
@@ -85,7 +79,6 @@ void Tf_MainForm::RunTrial() {
     }
     if (trial.result != session::TrialStart::Result::Playing) {
         // The answers stay off; Back and Close lead on.
-        Enter(Situation::Stalled);
         //: English: ERROR !!! / The files needed to test at this level do not exist, the test has
         //: been stopped !!! / The files for this trial are missing !!!
         ShowError(tr("BŁAD !!!"),
@@ -108,69 +101,38 @@ void Tf_MainForm::ShowSlotPlaying(audio::Slot slot, bool playing) {
     sounding->setVisible(playing);
 }
 
-void Tf_MainForm::OnAudioEvents() {
-    if (closed_) {
-        return;
-    }
-    const std::vector<audio::TimelineEvent> events = services_.audio->TakeEvents();
-    if (preview_ != nullptr) {
-        preview_->OnEngineEvents(events);
-    }
-    for (const audio::PlaybackEvent& event : session_.Player().Interpret(events)) {
-        switch (event.kind) {
-            case audio::PlaybackEventKind::SlotStarted:
-            case audio::PlaybackEventKind::SlotEnded: {
-                const bool playing = event.kind == audio::PlaybackEventKind::SlotStarted;
-                ShowSlotPlaying(event.slot, playing);
-                if (!playing && event.slot == audio::Slot::B &&
-                    situation_ == Situation::TrialPlaying) {
-                    sinceSlotB_.start();  // the answer's time counts from here
-                }
-                Q_EMIT SlotSoundChanged(event.slot, playing, event.outputFrame);
-                break;
-            }
-            case audio::PlaybackEventKind::Finished:
-                if (situation_ == Situation::ReplayPlaying) {
-                    Enter(situationBeforeReplay_);
-                    break;
-                }
-                Enter(Situation::AwaitingAnswer);
-                // Replays are offered on the pictures when the option is on.
-                for (ClickableImage* idle : {ts_Test->Image1, ts_Test->Image3}) {
-                    if (ts_Start->cb_Powtorki->isChecked()) {
-                        idle->setCursor(Qt::PointingHandCursor);
-                        //: English: Click to play the sound again
-                        idle->setToolTip(tr("Kliknij, aby odegrać dźwięk ponownie"));
-                    } else {
-                        idle->unsetCursor();
-                        idle->setToolTip({});
-                    }
-                }
-                break;
+void Tf_MainForm::TrialPhaseChanged() {
+    UpdateButtons();
+    // Replays are offered on the pictures while the session would take one.
+    const bool offered = session_.ReplayAllowed();
+    for (ClickableImage* idle : {ts_Test->Image1, ts_Test->Image3}) {
+        if (offered) {
+            idle->setCursor(Qt::PointingHandCursor);
+            //: English: Click to play the sound again
+            idle->setToolTip(tr("Kliknij, aby odegrać dźwięk ponownie"));
+        } else {
+            idle->unsetCursor();
+            idle->setToolTip({});
         }
     }
 }
 
 void Tf_MainForm::sb_AClick(QToolButton* button) {
-    if (situation_ != Situation::AwaitingAnswer) {
-        return;
+    const std::optional<session::AnswerResult> answered =
+        session_.Answer(button->property("tag").toInt());
+    if (!answered) {
+        return;  // not the moment for an answer
     }
-    const double seconds =
-        sinceSlotB_.isValid() ? static_cast<double>(sinceSlotB_.elapsed()) / 1000.0 : 0.0;
-    const session::AnswerResult answered =
-        session_.Answer(button->property("tag").toInt(), seconds);
-    UpdateBanner();
-    if (answered.firstUnwritten) {
+    if (answered->firstUnwritten) {
         //: English: The answers cannot be written to the folder %1 (the disk is full or
         //: read-only). The test goes on, but if it is interrupted its answers will be lost.
         services_.messages->Show(
             nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
             tr("Nie udało się zapisać odpowiedzi w folderze %1 (dysk jest pełny albo tylko do "
                "odczytu). Test trwa dalej, ale jeśli zostanie przerwany, odpowiedzi przepadną.")
-                .arg(QDir::toNativeSeparators(
-                    session::InProgressFolderBeside(services_.resultsFolder))));
+                .arg(QDir::toNativeSeparators(services_.folders.inProgress)));
     }
-    if (answered.outcome == AnswerOutcome::NextTrial) {
+    if (answered->outcome == AnswerOutcome::NextTrial) {
         RunTrial();
     } else {
         ShowResults();
@@ -186,16 +148,9 @@ void Tf_MainForm::Image3Click() {
 }
 
 void Tf_MainForm::ReplaySlot(audio::Slot slot) {
-    // A click while sound plays is ignored, so no replay starts inside a trial.
-    const bool idle = situation_ == Situation::AwaitingAnswer || situation_ == Situation::Stalled;
-    if (!idle) {
-        return;
-    }
-    const Situation before = situation_;
-    if (session_.Replay(slot)) {
-        situationBeforeReplay_ = before;
-        Enter(Situation::ReplayPlaying);
-    }
+    // The session refuses a replay while sound plays or when the test has
+    // none.
+    static_cast<void>(session_.Replay(slot));
 }
 
 }  // namespace tonarik::app

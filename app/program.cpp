@@ -28,7 +28,8 @@ void SetProgramIdentity() {
 }
 
 Program::Program(ProgramOptions options)
-    : audio_(std::make_unique<audio::AudioEngine>(options.audio)) {
+    : audio_(std::make_unique<audio::AudioEngine>(options.audio)),
+      audioEvents_(std::make_unique<audio::EngineEvents>(*audio_)) {
     SetProgramIdentity();
     const QString folder = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                            : options.programFolder;
@@ -57,6 +58,7 @@ Program::Program(ProgramOptions options)
                                                            : options.executablePath);
     services.installRecord = installRecord_.get();
     services.audio = audio_.get();
+    services.audioEvents = audioEvents_.get();
     services.messages = messages;
     services.random = options.seed ? RandomGenerator(*options.seed) : MakeClockSeededGenerator();
     services.requestEnd = options.requestEnd ? std::move(options.requestEnd) : [] {
@@ -67,8 +69,8 @@ Program::Program(ProgramOptions options)
         about_->raise();
         about_->activateWindow();
     };
-    services.resultsFolder =
-        options.resultsFolder.isEmpty() ? DefaultResultsFolder() : options.resultsFolder;
+    services.folders = {QString::fromStdString(PathToUtf8(layout.keptTests)),
+                        QString::fromStdString(PathToUtf8(layout.testsInProgress))};
     services.askSavePath = std::move(options.askSavePath);
     services.askRecordingPath = std::move(options.askRecordingPath);
     mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));

@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/main_window.h"
 #include "app/message_boxes.h"
 #include "audio/audio_engine.h"
+#include "audio/engine_events.h"
 #include "engine/random.h"
 
 class QSettings;
@@ -36,9 +38,8 @@ struct ProgramOptions {
     QUrl infoFileUrl;                  // empty: the maker's address
     std::function<void()> requestEnd;  // null: ends the event loop
     std::function<void()> showAbout;   // null: shows the About window over the main window
-    QString resultsFolder;             // empty: "wyniki" in the user's data folder
-    std::function<QString(const QString&)> askSavePath;  // null: a file dialog
-    std::function<QString()> askRecordingPath;           // null: a file dialog
+    std::function<SaveChoice(const QString&)> askSavePath;  // null: a file dialog
+    std::function<QString()> askRecordingPath;              // null: a file dialog
 };
 
 // Names the program to the desktop (task bars, window lists, the folders
@@ -65,6 +66,7 @@ class Program final {
 
   private:
     std::unique_ptr<audio::AudioEngine> audio_;
+    std::unique_ptr<audio::EngineEvents> audioEvents_;
     std::unique_ptr<MessageBoxes> ownBoxes_;
     std::unique_ptr<QSettings> installRecord_;
     std::unique_ptr<Tf_MainForm> mainWindow_;

@@ -171,7 +171,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     lab_ZaMaloProb->hide();
 }
 
-void SettingsPage::ShowSettings(bool thresholdSearch, int trialsPerClass) {
+void SettingsPage::ShowMode(bool thresholdSearch, int trialsPerClass) {
     GroupBox1->setTitle(thresholdSearch
                             //: English: Most trials for one sample:
                             ? tr(" Najwięcej prób dla jednej próbki: ")
@@ -191,6 +191,22 @@ void SettingsPage::ListRecordings(const std::vector<std::string>& recordings,
         cb_Nagrania->addItem(QString::fromStdString(name), QString::fromStdString(name));
     }
     const int at = chosen.isEmpty() ? -1 : cb_Nagrania->findData(chosen);
+    cb_Nagrania->setCurrentIndex(std::max(at, 0));
+}
+
+session::TestSettings SettingsPage::Settings() const {
+    return {sbar_IleProbek->value(), sbar_CzasUtworu->value(), cb_Powtorki->isChecked(),
+            cb_SzukajProgu->isChecked(), ChosenRecording()};
+}
+
+void SettingsPage::Show(const session::TestSettings& settings) {
+    sbar_IleProbek->setValue(settings.trialsPerClass);
+    sbar_CzasUtworu->setValue(settings.playSeconds);
+    cb_Powtorki->setChecked(settings.replays);
+    cb_SzukajProgu->setChecked(settings.thresholdSearch);
+    const int at = settings.recording
+                       ? cb_Nagrania->findData(QString::fromStdString(*settings.recording))
+                       : -1;
     cb_Nagrania->setCurrentIndex(std::max(at, 0));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "session/test_session.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -43,7 +45,11 @@ class SettingsPage final : public QWidget {
 
     // The page as the settings stand: the bar's caption says what it sets,
     // and the warning shows while no verdict is possible.
-    void ShowSettings(bool thresholdSearch, int trialsPerClass);
+    void ShowMode(bool thresholdSearch, int trialsPerClass);
+    // What the listener chose, read once at START.
+    [[nodiscard]] session::TestSettings Settings() const;
+    // Shows `settings` (those of a test taken up again).
+    void Show(const session::TestSettings& settings);
     // Lists "wszystkie" and each of `recordings`, choosing `chosen` when it
     // is one of them and all of them otherwise.
     void ListRecordings(const std::vector<std::string>& recordings, const QString& chosen);

@@ -94,6 +94,7 @@ bool AudioEngine::OpenDevice(const char* driver) {
         audioInitialised_ = false;
         return false;
     }
+    bufferedFrames_ = obtained.samples;
     SDL_PauseAudioDevice(device_, 0);
     outputDevice_ = SDL_GetCurrentAudioDriver();
     // The device's name, where the system's driver tells it (asked only of
@@ -192,6 +193,9 @@ void AudioEngine::SwitchToSilentOutput() {
 
 void AudioEngine::StartOwnClock() {
     if (!ownClock_.joinable()) {
+        // It renders each buffer when a device would ask for it, a buffer
+        // ahead of what is "heard".
+        bufferedFrames_ = options_.bufferFrames;
         ownClock_ = std::jthread([this](const std::stop_token& stop) { OwnClockLoop(stop); });
     }
 }
@@ -262,6 +266,12 @@ void AudioEngine::SetWakeUp(std::function<void()> wakeUp) {
 
 FrameCount AudioEngine::RenderedFrames() const {
     return mixer_->RenderedFrames();
+}
+
+FrameCount AudioEngine::HeardFrames() const {
+    const FrameCount rendered = RenderedFrames();
+    const FrameCount buffered = bufferedFrames_;
+    return rendered > buffered ? rendered - buffered : 0;
 }
 
 }  // namespace tonarik::audio

@@ -91,6 +91,10 @@ class AudioEngine final {
 
     // Output frames rendered since the output was opened.
     [[nodiscard]] FrameCount RenderedFrames() const;
+    // The output frame the listener hears now: those rendered, less the ones
+    // still waiting in the device's buffer. The clock of every trial: an
+    // event's outputFrame is heard when this reaches it.
+    [[nodiscard]] FrameCount HeardFrames() const;
 
   private:
     class DeviceLock;
@@ -110,6 +114,7 @@ class AudioEngine final {
     bool audioInitialised_ = false;
     std::string outputDevice_;  // guarded by deviceMutex_
     std::atomic<bool> playsSilently_ = true;
+    std::atomic<FrameCount> bufferedFrames_ = 0;  // the output's latency
     std::mutex wakeUpMutex_;
     std::function<void()> wakeUp_;
     std::jthread watcher_;

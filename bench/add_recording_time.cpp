@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
     options.programFolder = programFolder;
     options.userDataFolder = programFolder + QStringLiteral("/dane");
     options.installRecordFile = programFolder + QStringLiteral("/record.ini");
-    options.resultsFolder = programFolder + QStringLiteral("/wyniki");
     options.messages = &boxes;
     options.isOnline = [] { return false; };
     options.requestEnd = [] {};

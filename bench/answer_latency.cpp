@@ -3,7 +3,8 @@
 // runs the next trial (draws a set and a kind, opens two channels) and the
 // audio callback renders slot A's first frame.
 //
-// Run from the folder holding Sample/ (build/release/bin), with
+// Run from a folder holding Sample/ (build/bench/bin, after
+// `build/bench/bin/tonarik-zestaw --demo --folder build/bench/bin/Sample`), with
 // QT_QPA_PLATFORM=offscreen. Each trial plays 41 seconds before the next
 // answer can be given, so a few measurements take a few minutes.
 
@@ -33,7 +34,6 @@ int main(int argc, char** argv) {
     QTemporaryDir settingsFolder;
     tonarik::app::ProgramOptions options;
     options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));
-    options.resultsFolder = settingsFolder.filePath(QStringLiteral("wyniki"));
     options.messages = &boxes;
     tonarik::app::Program program(std::move(options));
     program.Start();
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     std::vector<double> latencies;
     bool measuring = false;
-    QObject::connect(&window, &tonarik::app::Tf_MainForm::SlotSoundChanged,
+    QObject::connect(&window.Session(), &tonarik::session::TestSession::SlotSoundChanged,
                      [&](tonarik::audio::Slot slot, bool playing, qint64) {
                          if (measuring && playing && slot == tonarik::audio::Slot::A) {
                              latencies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);

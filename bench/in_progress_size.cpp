@@ -1,8 +1,10 @@
 // How large a test's in-progress file grows: a whole test of N trials per
-// class (100 unless given) taken over the demo set, answered at once, and
-// the file measured before the test is kept.
+// class (100 unless given) taken over the demo set, played into SDL's capture
+// file faster than real time and answered at once, and the file measured
+// before the test is kept.
 //
-// Run from the folder holding Sample/ (build/release/bin).
+// Run from a folder holding Sample/ (build/bench/bin, after
+// `build/bench/bin/tonarik-zestaw --demo --folder build/bench/bin/Sample`).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 
 #include "audio/audio_engine.h"
+#include "audio/engine_events.h"
 #include "engine/trial_kinds.h"
 #include "samples/sample_catalogue.h"
 #include "session/test_session.h"
@@ -26,11 +29,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no Sample/config.ini here\n");
         return 1;
     }
-    tonarik::audio::AudioEngine engine;
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", data.filePath(QStringLiteral("sound.raw")).toUtf8());
+    qputenv("SDL_DISKAUDIODELAY", "0");
+    tonarik::audio::AudioEngine::Options options;
+    options.decodeWholeWindowsFirst = true;
+    tonarik::audio::AudioEngine engine(options);
+    static_cast<void>(engine.Init());
+    tonarik::audio::EngineEvents events(engine);
     const QString results = data.filePath(QStringLiteral("wyniki"));
-    tonarik::session::TestSession session(
-        catalogue, engine, {results, tonarik::session::InProgressFolderBeside(results)});
-    session.Begin({trialsPerClass, 5, true, false, std::nullopt}, 2026, "bench",
+    tonarik::session::TestSession session(catalogue, events,
+                                          {results, data.filePath(QStringLiteral("w-toku"))});
+    session.Begin({trialsPerClass, 1, true, false, std::nullopt}, 2026, "bench",
                   QDateTime::currentDateTime());
     const int total = trialsPerClass * tonarik::ClassCount;
     for (int trial = 0; trial < total; ++trial) {
@@ -38,9 +48,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "trial %d could not be drawn\n", trial + 1);
             return 1;
         }
-        static_cast<void>(session.Answer(tonarik::AnswerSame, 1.234));
+        session.PlayTrial();
+        while (session.Phase() != tonarik::session::TrialPhase::AwaitingAnswer) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        static_cast<void>(session.Answer(tonarik::AnswerSame));
     }
-    const QDir folder(tonarik::session::InProgressFolderBeside(results));
+    const QDir folder(data.filePath(QStringLiteral("w-toku")));
     const QStringList names = folder.entryList({QStringLiteral("*.jsonl")}, QDir::Files);
     if (names.size() != 1) {
         return 1;

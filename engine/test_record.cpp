@@ -2,6 +2,7 @@
 
 #include "engine/quality_classes.h"
 #include "engine/search_verdict.h"
+#include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
 
 namespace tonarik {
@@ -27,8 +28,16 @@ std::vector<std::vector<int>> MatrixOf(const TestRecord& record) {
     return matrix;
 }
 
+bool IsSearch(const TestRecord& record) {
+    return record.mode == TestMode::ThresholdSearch && record.plan.has_value();
+}
+
+int PlannedTrials(const TestRecord& record) {
+    return IsSearch(record) ? MostSearchSteps(*record.plan) : record.trialsPerClass * ClassCount;
+}
+
 bool IsWhole(const TestRecord& record) {
-    if (record.mode == TestMode::ThresholdSearch) {
+    if (IsSearch(record)) {
         return SearchEnded(record);
     }
     for (const std::vector<int>& row : MatrixOf(record)) {

@@ -55,6 +55,14 @@ struct TestRecord {
 // "A", "B" or "=" for an answer code.
 [[nodiscard]] std::string AnswerText(int answer);
 
+// Whether `record`'s test is a threshold search (its readers make sure a
+// search has its plan).
+[[nodiscard]] bool IsSearch(const TestRecord& record);
+
+// The trials `record`'s test plans: N in each class, or the most a search
+// can take.
+[[nodiscard]] int PlannedTrials(const TestRecord& record);
+
 // Whether `record` holds every trial of its test: N answers in every class,
 // or a search run to its end.
 [[nodiscard]] bool IsWhole(const TestRecord& record);

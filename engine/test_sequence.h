@@ -52,7 +52,6 @@ class TestSequence final {
     [[nodiscard]] int TrialIndex() const { return trialIndex_; }
     [[nodiscard]] int AnswerCount() const { return answerCount_; }
     [[nodiscard]] int TrialKind() const { return trialKind_; }
-    [[nodiscard]] int TrialsPerClass() const { return trialsPerClass_; }
 
     // The number of the trial being presented, 1..TotalTrials().
     [[nodiscard]] int Step() const { return step_; }

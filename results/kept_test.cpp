@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
@@ -305,16 +304,15 @@ std::optional<ClassPlan> PlanFromJson(const QByteArray& object) {
 
 KeptTest SummarizeRecord(TestRecord record) {
     KeptTest test;
-    const bool search = record.mode == TestMode::ThresholdSearch && record.plan;
+    const bool search = IsSearch(record);
     test.rows = search ? SummarizeTakenTrials(MatrixOf(record))
                        : SummarizeResults(MatrixOf(record), record.trialsPerClass);
     const Withholding withheld = !record.output       ? Withholding::NoSound
                                  : record.interrupted ? Withholding::Interrupted
                                                       : Withholding::None;
     if (withheld != Withholding::None) {
-        test.verdict = WithheldVerdict(
-            test.rows, withheld, static_cast<int>(record.trials.size()),
-            search ? MostSearchSteps(*record.plan) : record.trialsPerClass * ClassCount);
+        test.verdict = WithheldVerdict(test.rows, withheld, static_cast<int>(record.trials.size()),
+                                       PlannedTrials(record));
         test.verdict.search = search;
     } else {
         test.verdict = search ? JudgeSearch(test.rows, *record.plan) : JudgeTest(test.rows);
@@ -458,7 +456,7 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     // fewer in all.
     const std::vector<std::vector<int>> matrix = MatrixOf(record);
     for (std::size_t i = 0; i < matrix.size(); ++i) {
-        const bool flacOfSearch = record.mode == TestMode::ThresholdSearch && i == FlacClass;
+        const bool flacOfSearch = IsSearch(record) && i == FlacClass;
         if (static_cast<int>(matrix[i].size()) > record.trialsPerClass && !flacOfSearch) {
             return std::nullopt;
         }
@@ -489,10 +487,6 @@ QString ShownTime(const std::string& iso) {
     const QDateTime time = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
     return time.isValid() ? time.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s)
                           : QString::fromStdString(iso);
-}
-
-QString DefaultResultsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/wyniki"_s;
 }
 
 namespace {

@@ -61,9 +61,6 @@ struct KeptTest {
 // ("15.12.2026 21:40" in local time); the text as it is when it is not one.
 [[nodiscard]] QString ShownTime(const std::string& iso);
 
-// The folder "wyniki" in the user's data folder for this program.
-[[nodiscard]] QString DefaultResultsFolder();
-
 // Writes `test` into `folder` as "tonarik-YYYYMMDD-HHMMSS.json" (named by
 // `finished`; "-2", "-3"... when that name is taken, even by another program
 // at the same moment, so nothing is overwritten), whole or not at all: a

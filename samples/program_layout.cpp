@@ -19,12 +19,14 @@ std::filesystem::path ProgramLayout::HelpFile(std::string_view fileName) const {
 
 ProgramLayout ChooseLayout(const std::filesystem::path& programFolder,
                            const std::filesystem::path& userDataFolder) {
+    const std::filesystem::path kept = userDataFolder / "wyniki";
+    const std::filesystem::path inProgress = userDataFolder / "w-toku";
     std::error_code error;
     if (std::filesystem::is_regular_file(programFolder / "Sample" / "config.ini", error)) {
-        return {true, programFolder, programFolder / "Sample"};
+        return {true, programFolder, programFolder / "Sample", kept, inProgress};
     }
-    return {false, (programFolder / ".." / "share" / "tonarik").lexically_normal(),
-            userDataFolder / "Sample"};
+    return {false, (programFolder / PathFromUtf8(TONARIK_DATA_FROM_PROGRAMS)).lexically_normal(),
+            userDataFolder / "Sample", kept, inProgress};
 }
 
 }  // namespace tonarik

@@ -11,13 +11,18 @@ namespace tonarik {
 //   - portable (a build folder, the Windows zip): the executable's folder
 //     holds Sample/config.ini; everything is read and written there, as the
 //     program always has;
-//   - installed (the Debian package, the Windows installer): the shipped sets and help lie in
-//     <prefix>/share/tonarik beside <prefix>/bin, read only; the user's own
+//   - installed (the Debian package, the Windows installer): the shipped sets
+//     and help lie in the data folder the install rules use (by default
+//     <prefix>/share/tonarik beside <prefix>/bin), read only; the user's own
 //     sets go to Sample in the user's data folder.
+//   Either way, finished tests are kept in "wyniki" and tests under way in
+//   "w-toku" in the user's data folder.
 struct ProgramLayout {
     bool portable = true;
-    std::filesystem::path dataFolder;   // holds the shipped Sample/ and help/
-    std::filesystem::path userSamples;  // where new sets are made
+    std::filesystem::path dataFolder;         // holds the shipped Sample/ and help/
+    std::filesystem::path userSamples;        // where new sets are made
+    std::filesystem::path keptTests{};        // finished tests
+    std::filesystem::path testsInProgress{};  // tests under way, to be continued
 
     // The samples folders to read, the user's first (its sets win over
     // shipped ones of the same name); one folder when portable.

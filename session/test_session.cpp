@@ -1,7 +1,7 @@
 #include "session/test_session.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 #include "decoding/frame_decoder.h"
 #include "engine/plan_design.h"
@@ -27,13 +27,20 @@ std::string Iso(const QDateTime& time) {
 
 }  // namespace
 
-QString InProgressFolderBeside(const QString& resultsFolder) {
-    return QFileInfo(resultsFolder).dir().filePath(u"w-toku"_s);
+TestSettings SettingsOf(const TestRecord& record) {
+    return {record.trialsPerClass, record.playSeconds, record.replays, IsSearch(record),
+            record.recording};
 }
 
-TestSession::TestSession(SampleCatalogue& catalogue, audio::AudioEngine& engine,
-                         SessionFolders folders)
-    : catalogue_(catalogue), engine_(engine), player_(engine), folders_(std::move(folders)) {}
+TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events,
+                         SessionFolders folders, QObject* parent)
+    : QObject(parent),
+      catalogue_(catalogue),
+      engine_(events.Engine()),
+      player_(engine_),
+      folders_(std::move(folders)) {
+    connect(&events, &audio::EngineEvents::Arrived, this, &TestSession::OnEngineEvents);
+}
 
 TestSession::~TestSession() = default;
 
@@ -63,6 +70,7 @@ void TestSession::Begin(const TestSettings& settings, std::uint32_t seed,
     unwritten_ = false;
     unwrittenToSay_ = false;
     active_ = true;
+    Q_EMIT ProgressChanged();
 }
 
 void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest test,
@@ -72,7 +80,7 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
     seed_ = test.seed;
     sequence_.StartTest(record_.trialsPerClass);
     search_.reset();
-    if (record_.mode == TestMode::ThresholdSearch && record_.plan) {
+    if (IsSearch(record_)) {
         search_.emplace(*record_.plan, seed_);
     }
     for (const TrialRecord& trial : record_.trials) {
@@ -96,6 +104,7 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
     active_ = true;
     record_.resumed.push_back(Iso(now));
     Write(file_ != nullptr && file_->AppendResumed(record_.resumed.back()));
+    Q_EMIT ProgressChanged();
 }
 
 audio::FrameCount TestSession::SlotFrames() const {
@@ -118,19 +127,41 @@ int TestSession::ClassIndex() const {
 }
 
 TrialStart TestSession::DrawTrial() {
+    TrialStart start;
+    if (!active_ || phase_ != TrialPhase::Idle || Complete()) {
+        start.result = TrialStart::Result::NoUsableSet;
+        return start;
+    }
     NoteOutput();
+    drawn_ = DrawPair(start);
+    if (!drawn_) {
+        EnterPhase(TrialPhase::Stalled);
+    }
+    return start;
+}
+
+void TestSession::PlayTrial() {
+    if (!drawn_ || phase_ != TrialPhase::Idle) {
+        return;
+    }
+    drawn_ = false;
+    slotBEndFrame_.reset();
+    player_.PlayTrial(SlotFrames());
+    EnterPhase(TrialPhase::Playing);
+}
+
+bool TestSession::DrawPair(TrialStart& start) {
     RandomGenerator generator = TrialGenerator(seed_, Progress().step);
     const int classIndex = ClassIndex();
-    TrialStart start;
     for (;;) {
         const PreparedTrial trial = PrepareTrial(catalogue_, classIndex, generator, SetsLeftOut());
         if (trial.stall == TrialStall::NoUsableSet) {
             start.result = TrialStart::Result::NoUsableSet;
-            return start;
+            return false;
         }
         if (trial.stall == TrialStall::FileMissing) {
             start.result = TrialStart::Result::FileMissing;
-            return start;
+            return false;
         }
         // Every file of a set is tried the first time the test draws it: a
         // set with a file that gives no sound is left out before any of its
@@ -154,7 +185,7 @@ TrialStart TestSession::DrawTrial() {
             current_.kind = trial.kind;
             current_.slotA = files.fileA;
             current_.slotB = files.fileB;
-            return start;
+            return true;
         }
         const SetAside aside{trial.set, *silent};
         setAside_.insert(aside.set);
@@ -164,10 +195,6 @@ TrialStart TestSession::DrawTrial() {
             Write(file_->AppendSetAside(aside));
         }
     }
-}
-
-void TestSession::PlayTrial() {
-    player_.PlayTrial(SlotFrames());
 }
 
 std::unordered_set<std::string> TestSession::SetsLeftOut() const {
@@ -199,20 +226,66 @@ std::optional<std::string> TestSession::SilentFileOf(const std::string& set) {
     return std::nullopt;
 }
 
+bool TestSession::ReplayAllowed() const {
+    // A replay waits for the trial to have played: one started inside it
+    // would cut the trial short.
+    return active_ && record_.replays &&
+           (phase_ == TrialPhase::AwaitingAnswer || phase_ == TrialPhase::Stalled) &&
+           player_.ChannelA() != audio::NoChannel && player_.ChannelB() != audio::NoChannel;
+}
+
 bool TestSession::Replay(audio::Slot slot) {
-    if (!active_ || !record_.replays || player_.ChannelA() == audio::NoChannel ||
-        player_.ChannelB() == audio::NoChannel) {
+    if (!ReplayAllowed()) {
         return false;
     }
     ++(slot == audio::Slot::A ? current_.replaysA : current_.replaysB);
+    phaseBeforeReplay_ = phase_;
     player_.PlayReplay(slot, SlotFrames());
+    EnterPhase(TrialPhase::Replaying);
     return true;
 }
 
-AnswerResult TestSession::Answer(int answer, double seconds) {
+void TestSession::OnEngineEvents(const std::vector<audio::TimelineEvent>& events) {
+    for (const audio::PlaybackEvent& event : player_.Interpret(events)) {
+        if (event.kind == audio::PlaybackEventKind::Finished) {
+            if (phase_ == TrialPhase::Replaying) {
+                EnterPhase(phaseBeforeReplay_);
+            } else if (phase_ == TrialPhase::Playing) {
+                EnterPhase(TrialPhase::AwaitingAnswer);
+            }
+            continue;
+        }
+        const bool playing = event.kind == audio::PlaybackEventKind::SlotStarted;
+        // The answer's time counts from the end of the trial's own slot B,
+        // not of a replay's.
+        if (!playing && event.slot == audio::Slot::B && phase_ == TrialPhase::Playing) {
+            slotBEndFrame_ = event.outputFrame;
+        }
+        Q_EMIT SlotSoundChanged(event.slot, playing, event.outputFrame);
+    }
+}
+
+void TestSession::EnterPhase(TrialPhase phase) {
+    if (phase_ != phase) {
+        phase_ = phase;
+        Q_EMIT PhaseChanged(phase);
+    }
+}
+
+std::optional<AnswerResult> TestSession::Answer(int answer) {
+    if (!active_ || phase_ != TrialPhase::AwaitingAnswer) {
+        return std::nullopt;
+    }
+    // On the audio clock, from the frame where the listener heard slot B
+    // end: however late the window's thread saw it, the time is the same.
+    const audio::FrameCount heard = engine_.HeardFrames();
+    const audio::FrameCount from = slotBEndFrame_.value_or(heard);
     current_.answer = answer;
     current_.correct = IsCorrect(current_.kind, answer);
-    current_.answerSeconds = seconds;
+    // Kept to the millisecond, as the files write it.
+    const audio::FrameCount frames = std::max<audio::FrameCount>(heard - from, 0);
+    current_.answerSeconds =
+        std::round(static_cast<double>(frames) * 1000.0 / audio::OutputRate) / 1000.0;
     record_.trials.push_back(current_);
     AnswerResult result;
     result.outcome =
@@ -229,11 +302,15 @@ AnswerResult TestSession::Answer(int answer, double seconds) {
     }
     result.firstUnwritten = unwrittenToSay_;
     unwrittenToSay_ = false;
+    EnterPhase(TrialPhase::Idle);
+    Q_EMIT ProgressChanged();
     return result;
 }
 
 KeepResult TestSession::Keep(const QDateTime& finished) {
     player_.Cancel();
+    drawn_ = false;
+    EnterPhase(TrialPhase::Idle);
     record_.finished = Iso(finished);
     KeepResult kept{SummarizeRecord(record_), std::nullopt};
     kept.path = SaveKeptTest(folders_.results, kept.test, finished);
@@ -249,6 +326,8 @@ void TestSession::Suspend() {
     player_.Cancel();
     file_.reset();
     active_ = false;
+    drawn_ = false;
+    EnterPhase(TrialPhase::Idle);
 }
 
 void TestSession::NoteOutput() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "audio/engine_events.h"
 #include "audio/trial_player.h"
 #include "engine/test_record.h"
 #include "engine/test_sequence.h"
@@ -20,6 +22,7 @@
 
 namespace tonarik::session {
 
+// What the listener chose for a test, passed down once at START.
 struct TestSettings {
     int trialsPerClass = DefaultTrialsPerClass;  // a search: the most one class may take
     int playSeconds = DefaultPlaySeconds;
@@ -27,6 +30,20 @@ struct TestSettings {
     bool thresholdSearch = false;
     // The one recording (set) every trial is drawn from; none: any of them.
     std::optional<std::string> recording;
+
+    bool operator==(const TestSettings&) const = default;
+};
+
+// The settings `record`'s test runs with.
+[[nodiscard]] TestSettings SettingsOf(const TestRecord& record);
+
+// Where the current trial stands.
+enum class TrialPhase {
+    Idle,            // no trial: before the first, between an answer and the next, after the end
+    Playing,         // its two slots play
+    Replaying,       // a slot plays again on request
+    AwaitingAnswer,  // it has played: an answer is taken
+    Stalled,         // it could not start: the test goes no further
 };
 
 // How far a test has come: the step waiting for its answer, and the number
@@ -63,28 +80,33 @@ struct KeepResult {
     std::optional<QString> path;  // the results file, or none when it could not be written
 };
 
-// Where a session keeps things: the results folder and, beside it, the
-// folder of tests in progress.
+// Where a session keeps things: the results folder and the folder of tests
+// in progress (see ProgramLayout).
 struct SessionFolders {
     QString results;
     QString inProgress;
 };
 
-// The in-progress folder beside `resultsFolder`.
-[[nodiscard]] QString InProgressFolderBeside(const QString& resultsFolder);
-
 // One test from START to its kept file. It draws each trial (set and kind),
-// has the player play it, takes the answers, writes each one down at once in
-// the test's in-progress file, and keeps the test when it ends. The record
-// of the answers is the one truth: the rows and the verdict derive from it.
+// plays it, takes the answers, writes each one down at once in the test's
+// in-progress file, and keeps the test when it ends. The record of the
+// answers is the one truth: the rows and the verdict derive from it.
+//
+// The trial is the session's: it moves through its phases on the engine's
+// events, takes an answer or a replay only when its phase allows, and times
+// each answer on the audio clock, so what the window's thread is doing never
+// changes a result. Every change is said by a signal.
 //
 // Every draw of a trial comes from a generator made of the test's seed and
 // the trial's step, so a test taken up again after an interruption goes on
 // exactly as it would have.
-class TestSession final {
+class TestSession final : public QObject {
+    Q_OBJECT
+
   public:
-    TestSession(SampleCatalogue& catalogue, audio::AudioEngine& engine, SessionFolders folders);
-    ~TestSession();
+    TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events, SessionFolders folders,
+                QObject* parent = nullptr);
+    ~TestSession() override;
     TestSession(const TestSession&) = delete;
     TestSession& operator=(const TestSession&) = delete;
 
@@ -96,17 +118,23 @@ class TestSession final {
 
     // Draws the current trial and opens its two files. A set with a file that
     // does not decode (every file is tried the first time the test draws the
-    // set) is set aside and another drawn.
-    [[nodiscard]] TrialStart DrawTrial();
+    // set) is set aside and another drawn. When no trial can be drawn the
+    // phase is Stalled: the test goes no further.
+    TrialStart DrawTrial();
     // Plays the trial drawn: slot A for the play time, a second of silence,
-    // slot B.
+    // slot B. The phase is Playing, then AwaitingAnswer once B has played.
+    // Nothing when no trial waits to be played.
     void PlayTrial();
-    // Plays one slot of the current trial again and counts it; false when
-    // the trial has no pair to replay.
+    // Whether a slot may be played again now: the test allows replays, the
+    // trial has played (or stalled) and a pair is open.
+    [[nodiscard]] bool ReplayAllowed() const;
+    // Plays one slot of the current trial again and counts it; false (and
+    // nothing plays) when no replay is allowed now.
     bool Replay(audio::Slot slot);
-    // Records `answer` to the current trial, `seconds` after its slot B
-    // ended, and writes it down.
-    [[nodiscard]] AnswerResult Answer(int answer, double seconds);
+    // Records `answer` (an answer code) to the trial waiting for it, timed
+    // from the moment its slot B ended, and writes it down; nothing outside
+    // AwaitingAnswer.
+    [[nodiscard]] std::optional<AnswerResult> Answer(int answer);
 
     // The whole test is answered: keeps it as a results file and lets its
     // in-progress file go (which stays when the results file could not be
@@ -117,6 +145,8 @@ class TestSession final {
     void Suspend();
 
     [[nodiscard]] bool Active() const { return active_; }
+    [[nodiscard]] TrialPhase Phase() const { return phase_; }
+    [[nodiscard]] TestSettings Settings() const { return SettingsOf(record_); }
     [[nodiscard]] TestProgress Progress() const;
     // The class and kind of the trial waiting for its answer.
     [[nodiscard]] int ClassIndex() const;
@@ -130,11 +160,22 @@ class TestSession final {
     [[nodiscard]] const TestSequence& Sequence() const { return sequence_; }
     [[nodiscard]] const TestRecord& Record() const { return record_; }
     [[nodiscard]] int Answered() const { return static_cast<int>(record_.trials.size()); }
-    [[nodiscard]] audio::TrialPlayer& Player() { return player_; }
     [[nodiscard]] const audio::TrialPlayer& Player() const { return player_; }
-    [[nodiscard]] audio::FrameCount SlotFrames() const;
+
+  Q_SIGNALS:
+    void PhaseChanged(tonarik::session::TrialPhase phase);
+    // A slot's sound began or ended at `outputFrame` of the audio output.
+    void SlotSoundChanged(tonarik::audio::Slot slot, bool playing, qint64 outputFrame);
+    // A test began or was taken up, or an answer moved it on: see Progress.
+    void ProgressChanged();
 
   private:
+    void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
+    void EnterPhase(TrialPhase phase);
+    [[nodiscard]] audio::FrameCount SlotFrames() const;
+    // Draws the trial at the current step and opens its pair; false when the
+    // test stalls (`start` says why).
+    bool DrawPair(TrialStart& start);
     void NoteOutput();
     // Sets no trial may be drawn from: those set aside, and every set but
     // the test's one recording.
@@ -147,6 +188,12 @@ class TestSession final {
     SampleCatalogue& catalogue_;
     audio::AudioEngine& engine_;
     audio::TrialPlayer player_;
+    TrialPhase phase_ = TrialPhase::Idle;
+    TrialPhase phaseBeforeReplay_ = TrialPhase::AwaitingAnswer;
+    // The output frame where the trial's slot B ended: the answer's time
+    // counts from when the listener hears it.
+    std::optional<audio::FrameCount> slotBEndFrame_;
+    bool drawn_ = false;  // a trial is drawn and waits to be played
     SessionFolders folders_;
     TestSequence sequence_;
     std::optional<ThresholdSearch> search_;

@@ -122,18 +122,25 @@ TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
     AnswerSameThroughout();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    // The name's extension decides; a name without one gets a workbook.
+    // The name's extension decides; a name without one gets the type chosen
+    // in the dialog's list.
+    const QByteArray csv = "\xEF\xBB\xBF\"krok\";\"klasa\";\"zestaw\";";
+    const QByteArray workbook = "PK\x03\x04";
     const struct {
         const char* asked;
+        bool csvChosen;
         const char* saved;
         QByteArray start;
     } cases[] = {
-        {"moje wyniki.csv", "moje wyniki.csv", "\xEF\xBB\xBF\"krok\";\"klasa\";\"zestaw\";"},
-        {"moje wyniki", "moje wyniki.xlsx", "PK\x03\x04"},
-        {"Wyniki.XLSX", "Wyniki.XLSX", "PK\x03\x04"},
+        {"moje wyniki.csv", false, "moje wyniki.csv", csv},
+        {"moje wyniki", false, "moje wyniki.xlsx", workbook},
+        {"Wyniki.XLSX", false, "Wyniki.XLSX", workbook},
+        {"tabela", true, "tabela.csv", csv},
+        {"zeszyt.xlsx", true, "zeszyt.xlsx", workbook},
     };
     for (const auto& c : cases) {
         askedPath_ = QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / c.asked));
+        askedCsv_ = c.csvChosen;
         const QString saved = QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / c.saved));
         // From the keyboard: the button takes no focus, Alt+Z reaches it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);

@@ -80,7 +80,7 @@ TEST_F(TrialPlaybackTest, ReplaysASlotWhenAskedButNotWhileATrialPlays) {
     std::vector<std::tuple<audio::Slot, bool, qint64>> changes;
     StartTest(true);
     QObject::connect(
-        &Window(), &Tf_MainForm::SlotSoundChanged,
+        &Window().Session(), &session::TestSession::SlotSoundChanged,
         [&](audio::Slot slot, bool on, qint64 at) { changes.emplace_back(slot, on, at); });
     // A click while the trial plays is ignored.
     ASSERT_EQ(Window().CurrentSituation(), Situation::TrialPlaying);

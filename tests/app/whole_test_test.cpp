@@ -86,10 +86,11 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
     window.ts_Start->sbar_IleProbek->setValue(3);
     window.ts_Start->sbar_CzasUtworu->setValue(1);
     std::vector<PlayedTrial> trials(1);
-    const auto recording = QObject::connect(&window, &Tf_MainForm::SlotSoundChanged,
-                                            [&](audio::Slot slot, bool on, qint64 at) {
-                                                trials.back().changes.emplace_back(slot, on, at);
-                                            });
+    const auto recording =
+        QObject::connect(&window.Session(), &session::TestSession::SlotSoundChanged,
+                         [&](audio::Slot slot, bool on, qint64 at) {
+                             trials.back().changes.emplace_back(slot, on, at);
+                         });
     Click("sb_START");
     for (int trial = 0; trial < 30; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;

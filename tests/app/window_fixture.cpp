@@ -61,8 +61,9 @@ Tf_MainForm& WindowTest::Start() {
     }
     ProgramOptions options;
     options.programFolder = QString::fromStdString(PathToUtf8(folder_.Path()));
-    // Never the real user's folder, whatever layout a test brings about.
-    options.userDataFolder = QString::fromStdString(PathToUtf8(folder_.Path() / "dane"));
+    // Never the real user's folder, whatever layout a test brings about:
+    // kept tests go to wyniki/ and tests under way to w-toku/ here.
+    options.userDataFolder = QString::fromStdString(PathToUtf8(folder_.Path()));
     options.executablePath = QString::fromStdString(PathToUtf8(folder_.Path() / "tonarik"));
     if (!systemInstallRecord_) {
         options.installRecordFile =
@@ -76,8 +77,7 @@ Tf_MainForm& WindowTest::Start() {
     options.isOnline = [] { return false; };
     options.requestEnd = [this] { ++endRequests_; };
     options.showAbout = [this] { ++aboutShown_; };
-    options.resultsFolder = QString::fromStdString(PathToUtf8(results_));
-    options.askSavePath = [this](const QString&) { return askedPath_; };
+    options.askSavePath = [this](const QString&) { return SaveChoice{askedPath_, askedCsv_}; };
     options.askRecordingPath = [this] {
         ++recordingAsked_;
         return recordingPath_;

@@ -81,6 +81,7 @@ class WindowTest : public ::testing::Test {
     int endRequests_ = 0;
     int aboutShown_ = 0;
     QString askedPath_;       // the answer to "where to save?"
+    bool askedCsv_ = false;   // ... and the type chosen there
     QString recordingPath_;   // the answer to "which recording?"
     int recordingAsked_ = 0;  // how often that was asked
     std::unique_ptr<Program> program_;

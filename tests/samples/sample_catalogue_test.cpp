@@ -347,15 +347,16 @@ TEST(ChooseLayout, KeepsEverythingBesideAPortableProgramAndTheUsersSetsApartWhen
               (std::vector<std::filesystem::path>{folder.Path() / "portable" / "Sample"}));
     EXPECT_EQ(portable.HelpFile(), folder.Path() / "portable" / "help" / "tonarik.html");
 
-    folder.MakeFolder("usr/bin");
-    const ProgramLayout installed =
-        ChooseLayout(folder.Path() / "usr" / "bin", folder.Path() / "home");
+    // Where this build's install rules put the programs and their data.
+    const std::filesystem::path programs = folder.Path() / "usr" / TONARIK_INSTALL_BINDIR;
+    const std::filesystem::path data = folder.Path() / "usr" / TONARIK_INSTALL_DATADIR / "tonarik";
+    std::filesystem::create_directories(programs);
+    const ProgramLayout installed = ChooseLayout(programs, folder.Path() / "home");
     EXPECT_FALSE(installed.portable);
     EXPECT_EQ(installed.userSamples, folder.Path() / "home" / "Sample");
-    EXPECT_EQ(installed.SampleFolders(),
-              (std::vector<std::filesystem::path>{folder.Path() / "home" / "Sample",
-                                                  folder.Path() / "usr/share/tonarik/Sample"}));
-    EXPECT_EQ(installed.HelpFile(), folder.Path() / "usr/share/tonarik/help/tonarik.html");
+    EXPECT_EQ(installed.SampleFolders(), (std::vector<std::filesystem::path>{
+                                             folder.Path() / "home" / "Sample", data / "Sample"}));
+    EXPECT_EQ(installed.HelpFile(), data / "help" / "tonarik.html");
 }
 
 }  // namespace

@@ -14,12 +14,13 @@ namespace tonarik::session::testing {
 
 int RunChildSession() {
     const QStringList parts = qEnvironmentVariable(ChildVariable).split(u'|');
-    if (parts.size() != 4) {
+    if (parts.size() != 5) {
         return 2;
     }
     const std::filesystem::path folder = PathFromUtf8(parts[0].toStdString());
     SessionOver over(folder);
-    over.session.Begin(SmallTest, parts[2].toUInt(), "test", Started);
+    over.session.Begin(parts[4] == QStringLiteral("search") ? SmallSearch : SmallTest,
+                       parts[2].toUInt(), "test", Started);
     AnswerRight(over.session, parts[1].toInt());
     platform::TerminationSignals termination;
     QObject::connect(&termination, &platform::TerminationSignals::terminationRequested,
@@ -38,12 +39,13 @@ int RunChildSession() {
 }
 
 bool StartChild(QProcess& child, const std::filesystem::path& folder, int answers,
-                std::uint32_t seed, const char* mode) {
+                std::uint32_t seed, const char* mode, bool search) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(ChildVariable),
                        QString::fromStdString(PathToUtf8(folder)) + u'|' +
                            QString::number(answers) + u'|' + QString::number(seed) + u'|' +
-                           QString::fromLatin1(mode));
+                           QString::fromLatin1(mode) +
+                           (search ? QStringLiteral("|search") : QStringLiteral("|fixed")));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {});

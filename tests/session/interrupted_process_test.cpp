@@ -1,5 +1,6 @@
-// A test whose program was killed or ended from outside is taken up again by
-// another program exactly where it stopped.
+// A test left in any way (its program killed, ended from outside, or Back
+// pressed) is taken up again by another program exactly where it stopped,
+// and goes on as if it had never been interrupted.
 
 #include <gtest/gtest.h>
 
@@ -14,79 +15,112 @@ namespace tonarik::session::testing {
 namespace {
 
 constexpr std::uint32_t Seed = 20261215;
+constexpr int AnsweredBefore = 12;
 
-// What was played and answered, trial by trial.
+// What was played and answered, trial by trial (the answer's time is the
+// listener's, not the test's).
 std::vector<std::string> Played(const TestRecord& record) {
     std::vector<std::string> trials;
     for (const TrialRecord& trial : record.trials) {
         trials.push_back(std::to_string(trial.step) + " " + std::to_string(trial.classIndex) + " " +
                          trial.set + " " + std::to_string(trial.kind) + " " + trial.slotA + "/" +
                          trial.slotB + " " + std::to_string(trial.answer) +
-                         (trial.correct ? " right " : " wrong ") +
-                         std::to_string(trial.answerSeconds));
+                         (trial.correct ? " right" : " wrong"));
     }
     return trials;
 }
 
-TEST(InterruptedProcess, ContinuesATestKilledAtItsTwelfthAnswerAsIfNeverInterrupted) {
-    tonarik::testing::TempFolder uninterruptedFolder;
-    MakeSamples(uninterruptedFolder.Path());
-    std::vector<std::string> uninterrupted;
-    {
-        SessionOver over(uninterruptedFolder.Path());
-        over.session.Begin(SmallTest, Seed, "test", Started);
-        AnswerRight(over.session, 30);
-        const KeepResult kept = over.session.Keep(Started.addSecs(600));
-        ASSERT_TRUE(kept.path.has_value());
-        uninterrupted = Played(kept.test.record);
+// Answers right until the test is complete.
+void AnswerToTheEnd(TestSession& session) {
+    while (!session.Complete()) {
+        AnswerRight(session, 1);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
     }
-
-    tonarik::testing::TempFolder folder;
-    MakeSamples(folder.Path());
-    QProcess child;
-    ASSERT_TRUE(StartChild(child, folder.Path(), 12, Seed, "wait"));
-    EXPECT_TRUE(InProgressFile::TakeUnheld(InProgressFolder(folder.Path())).empty())
-        << "a test another running program holds is never taken";
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished());
-
-    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
-    ASSERT_EQ(unheld.size(), 1u);
-    auto& [file, test] = unheld[0];
-    EXPECT_EQ(test.record.trials.size(), 12u);
-    SessionOver over(folder.Path());
-    over.session.Resume(std::move(file), std::move(test), Started.addSecs(3600));
-    EXPECT_EQ(over.session.Sequence().Step(), 13);
-    AnswerRight(over.session, 18);
-    ASSERT_TRUE(over.session.Complete());
-    const KeepResult kept = over.session.Keep(Started.addSecs(4000));
-    ASSERT_TRUE(kept.path.has_value());
-    EXPECT_EQ(Played(kept.test.record), uninterrupted);
-    ASSERT_EQ(kept.test.record.resumed.size(), 1u);
-    EXPECT_EQ(kept.test.record.resumed[0], IsoLocalTime(Started.addSecs(3600)).toStdString());
-    EXPECT_TRUE(QDir(InProgressFolder(folder.Path()))
-                    .entryList({QStringLiteral("*.jsonl")}, QDir::Files)
-                    .isEmpty());
 }
 
-TEST(InterruptedProcess, LeavesTheTestWholeWhenAskedToEndBySigterm) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows ends a program through its windows, not a signal";
-#else
-    tonarik::testing::TempFolder folder;
-    MakeSamples(folder.Path());
+enum class Leaving { Killed, Terminated, Back };
+
+// Leaves a test of `settings` after AnsweredBefore answers, in `way`.
+void LeaveATest(const std::filesystem::path& folder, bool search, Leaving way) {
+    if (way == Leaving::Back) {
+        SessionOver over(folder);
+        over.session.Begin(search ? SmallSearch : SmallTest, Seed, "test", Started);
+        AnswerRight(over.session, AnsweredBefore);
+        over.session.Suspend();  // what Back does after "Przerwij"
+        return;
+    }
     QProcess child;
-    ASSERT_TRUE(StartChild(child, folder.Path(), 5, Seed, "signals"));
+    ASSERT_TRUE(StartChild(child, folder, AnsweredBefore, Seed,
+                           way == Leaving::Killed ? "wait" : "signals", search));
+    EXPECT_TRUE(InProgressFile::TakeUnheld(InProgressFolder(folder)).empty())
+        << "a test another running program holds is never taken";
+    if (way == Leaving::Killed) {
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished());
+        return;
+    }
     child.terminate();  // SIGTERM
     ASSERT_TRUE(child.waitForFinished());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "it ended itself, not the signal";
     EXPECT_EQ(child.exitCode(), 0);
+}
 
-    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
-    ASSERT_EQ(unheld.size(), 1u);
-    EXPECT_EQ(unheld[0].second.record.trials.size(), 5u);
-    EXPECT_EQ(unheld[0].second.seed, Seed);
+TEST(InterruptedTest, GoesOnWhereItWasLeftAsIfNeverInterrupted) {
+    const struct {
+        const char* name;
+        Leaving way;
+    } ways[] = {
+        {"killed", Leaving::Killed},
+        {"ended by SIGTERM", Leaving::Terminated},
+        {"left by Back", Leaving::Back},
+    };
+    for (const bool search : {false, true}) {
+        std::vector<std::string> uninterrupted;
+        {
+            tonarik::testing::TempFolder folder;
+            MakeSamples(folder.Path());
+            SessionOver over(folder.Path());
+            over.session.Begin(search ? SmallSearch : SmallTest, Seed, "test", Started);
+            AnswerToTheEnd(over.session);
+            uninterrupted = Played(over.session.Record());
+        }
+        ASSERT_GT(uninterrupted.size(), static_cast<std::size_t>(AnsweredBefore));
+        for (const auto& w : ways) {
+            const std::string name = std::string(search ? "search " : "fixed ") + w.name;
+#ifdef _WIN32
+            if (w.way == Leaving::Terminated) {
+                continue;  // Windows ends a program through its windows, not a signal
+            }
 #endif
+            tonarik::testing::TempFolder folder;
+            MakeSamples(folder.Path());
+            LeaveATest(folder.Path(), search, w.way);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure()) << name;
+
+            auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
+            ASSERT_EQ(unheld.size(), 1u) << name;
+            auto& [file, test] = unheld[0];
+            EXPECT_EQ(test.record.trials.size(), static_cast<std::size_t>(AnsweredBefore)) << name;
+            SessionOver over(folder.Path());
+            over.session.Resume(std::move(file), std::move(test), Started.addSecs(3600));
+            EXPECT_EQ(over.session.Progress().step, AnsweredBefore + 1) << name;
+            EXPECT_EQ(over.session.Progress().totalIsBound, search) << name;
+            AnswerToTheEnd(over.session);
+            const KeepResult kept = over.session.Keep(Started.addSecs(4000));
+            ASSERT_TRUE(kept.path.has_value()) << name;
+            EXPECT_EQ(Played(kept.test.record), uninterrupted) << name;
+            ASSERT_EQ(kept.test.record.resumed.size(), 1u) << name;
+            EXPECT_EQ(kept.test.record.resumed[0],
+                      IsoLocalTime(Started.addSecs(3600)).toStdString())
+                << name;
+            EXPECT_TRUE(QDir(InProgressFolder(folder.Path()))
+                            .entryList({QStringLiteral("*.jsonl")}, QDir::Files)
+                            .isEmpty())
+                << name;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <fstream>
 
 #include "engine/quality_classes.h"
@@ -30,19 +33,65 @@ QString ResultsFolder(const std::filesystem::path& folder) {
 }
 
 QString InProgressFolder(const std::filesystem::path& folder) {
-    return InProgressFolderBeside(ResultsFolder(folder));
+    return QString::fromStdString(PathToUtf8(folder / "w-toku"));
 }
 
-SessionOver::SessionOver(const std::filesystem::path& folder)
-    : catalogue(folder / "Sample"),
-      session(catalogue, engine, {ResultsFolder(folder), InProgressFolder(folder)}) {
+audio::AudioEngine::Options CaptureOptions() {
+    audio::AudioEngine::Options options;
+    options.decodeWholeWindowsFirst = true;
+    return options;
+}
+
+namespace {
+
+// The output is chosen before the engine that plays into it is made.
+std::filesystem::path PlayingInto(const std::filesystem::path& folder, Output output) {
+    tonarik::testing::CaptureSoundTo(folder / "sound.raw");
+    if (output == Output::RealTime) {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+    return folder / "Sample";
+}
+
+}  // namespace
+
+SessionOver::SessionOver(const std::filesystem::path& folder, Output output)
+    : catalogue(PlayingInto(folder, output)),
+      engine(CaptureOptions()),
+      events(engine),
+      session(catalogue, events, {ResultsFolder(folder), InProgressFolder(folder)}) {
     EXPECT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    EXPECT_EQ(engine.Init(), audio::AudioEngine::InitResult::Device);
+}
+
+bool WaitForPhase(const TestSession& session, TrialPhase phase) {
+    QElapsedTimer timer;
+    timer.start();
+    while (session.Phase() != phase) {
+        if (timer.elapsed() > 30000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+bool PlayToTheAnswer(TestSession& session, std::vector<SetAside>* setAside) {
+    const TrialStart start = session.DrawTrial();
+    if (setAside != nullptr) {
+        setAside->insert(setAside->end(), start.setAside.begin(), start.setAside.end());
+    }
+    if (start.result != TrialStart::Result::Playing) {
+        return false;
+    }
+    session.PlayTrial();
+    return WaitForPhase(session, TrialPhase::AwaitingAnswer);
 }
 
 void AnswerRight(TestSession& session, int count) {
     for (int i = 0; i < count; ++i) {
-        ASSERT_EQ(session.DrawTrial().result, TrialStart::Result::Playing);
-        static_cast<void>(session.Answer(CorrectAnswer(session.TrialKind()), 0.5));
+        ASSERT_TRUE(PlayToTheAnswer(session)) << "trial " << i;
+        ASSERT_TRUE(session.Answer(CorrectAnswer(session.TrialKind())).has_value());
     }
 }
 

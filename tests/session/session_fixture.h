@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "audio/audio_engine.h"
+#include "audio/engine_events.h"
 #include "samples/sample_catalogue.h"
 #include "session/test_session.h"
 
@@ -16,23 +17,40 @@ namespace tonarik::session::testing {
 // under `folder`/Sample, and the results folder beside it.
 void MakeSamples(const std::filesystem::path& folder);
 
-// A session over the samples of `folder`, as the program puts one together
-// (without opening a sound output: nothing is played here).
+// Where a session's sound goes: SDL's capture file `folder`/sound.raw,
+// faster than real time, or SDL's silent output, in real time.
+enum class Output { Capture, RealTime };
+
+// A session over the samples of `folder`, as the program puts one together.
 struct SessionOver {
-    explicit SessionOver(const std::filesystem::path& folder);
+    explicit SessionOver(const std::filesystem::path& folder, Output output = Output::Capture);
     SampleCatalogue catalogue;
     audio::AudioEngine engine;
+    audio::EngineEvents events;
     TestSession session;
 };
+
+// The engine's options for an output faster than real time.
+[[nodiscard]] audio::AudioEngine::Options CaptureOptions();
+
+// Processes events until `session` is in `phase`; false after 30 s.
+[[nodiscard]] bool WaitForPhase(const TestSession& session, TrialPhase phase);
+
+// Draws the current trial, plays it and waits for its answer; false when it
+// stalled or never came to its answer. The sets set aside while drawing it
+// are added to `setAside`.
+[[nodiscard]] bool PlayToTheAnswer(TestSession& session, std::vector<SetAside>* setAside = nullptr);
 
 [[nodiscard]] QString ResultsFolder(const std::filesystem::path& folder);
 [[nodiscard]] QString InProgressFolder(const std::filesystem::path& folder);
 
 // N = 3, T = 1.
 inline const TestSettings SmallTest{3, 1, false, false, std::nullopt};
+// A search of at most 20 trials a class, T = 1.
+inline const TestSettings SmallSearch{20, 1, false, true, std::nullopt};
 inline const QDateTime Started(QDate(2026, 12, 15), QTime(21, 40, 0));
 
-// Draws the current trial and answers it right, `count` times.
+// Plays the current trial and answers it right, `count` times.
 void AnswerRight(TestSession& session, int count);
 
 }  // namespace tonarik::session::testing

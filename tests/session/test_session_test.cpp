@@ -30,18 +30,20 @@ TEST(TestSession, WritesEachAnswerDownBeforeTheNextTrialAndNothingBeforeTheFirst
     MakeSamples(folder.Path());
     SessionOver over(folder.Path());
     over.session.Begin(SmallTest, 5, "test", Started);
-    ASSERT_EQ(over.session.DrawTrial().result, TrialStart::Result::Playing);
+    ASSERT_TRUE(PlayToTheAnswer(over.session));
     EXPECT_FALSE(ReadOnlyFile(folder.Path()).has_value()) << "nothing to keep yet";
     for (int answer = 1; answer <= 3; ++answer) {
-        const AnswerResult result =
-            over.session.Answer(CorrectAnswer(over.session.Sequence().TrialKind()), 1.25);
-        EXPECT_FALSE(result.firstUnwritten);
+        const std::optional<AnswerResult> result =
+            over.session.Answer(CorrectAnswer(over.session.Sequence().TrialKind()));
+        ASSERT_TRUE(result.has_value());
+        EXPECT_FALSE(result->firstUnwritten);
         const std::optional<InProgressTest> written = ReadOnlyFile(folder.Path());
         ASSERT_TRUE(written.has_value());
         ASSERT_EQ(written->record.trials.size(), static_cast<std::size_t>(answer));
-        EXPECT_EQ(written->record.trials.back().answerSeconds, 1.25);
+        EXPECT_EQ(written->record.trials.back().answerSeconds,
+                  over.session.Record().trials.back().answerSeconds);
         EXPECT_EQ(written->record.started, over.session.Record().started);
-        ASSERT_EQ(over.session.DrawTrial().result, TrialStart::Result::Playing);
+        ASSERT_TRUE(PlayToTheAnswer(over.session));
     }
 }
 
@@ -54,10 +56,9 @@ TEST(TestSession, KeepsASetLeftOutOutOfTheTestItIsContinued) {
         SessionOver over(folder.Path());
         over.session.Begin(SmallTest, 9, "test", Started);
         for (int trial = 0; trial < 6; ++trial) {
-            const TrialStart start = over.session.DrawTrial();
-            said.insert(said.end(), start.setAside.begin(), start.setAside.end());
+            ASSERT_TRUE(PlayToTheAnswer(over.session, &said));
             EXPECT_EQ(over.session.Record().trials.size(), static_cast<std::size_t>(trial));
-            static_cast<void>(over.session.Answer(AnswerSame, 0.5));
+            ASSERT_TRUE(over.session.Answer(AnswerSame).has_value());
         }
         over.session.Suspend();
     }
@@ -70,11 +71,12 @@ TEST(TestSession, KeepsASetLeftOutOutOfTheTestItIsContinued) {
     ASSERT_EQ(unheld[0].second.setAside.size(), 1u);
     SessionOver over(folder.Path());
     over.session.Resume(std::move(unheld[0].first), std::move(unheld[0].second), Started);
+    std::vector<SetAside> saidAgain;
     for (int trial = 6; trial < 30; ++trial) {
-        const TrialStart start = over.session.DrawTrial();
-        EXPECT_TRUE(start.setAside.empty()) << "said once, in the first part";
-        static_cast<void>(over.session.Answer(AnswerSame, 0.5));
+        ASSERT_TRUE(PlayToTheAnswer(over.session, &saidAgain));
+        ASSERT_TRUE(over.session.Answer(AnswerSame).has_value());
     }
+    EXPECT_TRUE(saidAgain.empty()) << "said once, in the first part";
     for (const TrialRecord& trial : over.session.Record().trials) {
         EXPECT_EQ(trial.set, "Pop");
     }
@@ -135,10 +137,13 @@ TEST(TestSession, ATestOfOneRecordingDrawsEveryTrialFromIt) {
             const TrialStart start = over.session.DrawTrial();
             if (start.result != TrialStart::Result::Playing) {
                 EXPECT_EQ(start.result, TrialStart::Result::NoUsableSet) << c.recording;
+                EXPECT_EQ(over.session.Phase(), TrialPhase::Stalled);
                 break;
             }
             EXPECT_EQ(over.session.TrialSet(), c.recording) << "trial " << trial;
-            static_cast<void>(over.session.Answer(AnswerSame, 0.5));
+            over.session.PlayTrial();
+            ASSERT_TRUE(WaitForPhase(over.session, TrialPhase::AwaitingAnswer));
+            ASSERT_TRUE(over.session.Answer(AnswerSame).has_value());
         }
         EXPECT_EQ(trial, c.stallsAtTrial < 0 ? 30 : c.stallsAtTrial) << c.recording;
         EXPECT_EQ(over.session.Record().recording, std::optional<std::string>(c.recording));

@@ -33,9 +33,11 @@ const Listener HearsTo128 = [](int classIndex, int kind) {
 // Answers `count` trials (all when negative) of the session's test.
 void Take(TestSession& session, const Listener& listener, int count = -1) {
     for (int answered = 0; count < 0 || answered < count; ++answered) {
-        ASSERT_EQ(session.DrawTrial().result, TrialStart::Result::Playing);
-        if (session.Answer(listener(session.ClassIndex(), session.TrialKind()), 0.5).outcome ==
-            AnswerOutcome::Finished) {
+        ASSERT_TRUE(PlayToTheAnswer(session));
+        const std::optional<AnswerResult> result =
+            session.Answer(listener(session.ClassIndex(), session.TrialKind()));
+        ASSERT_TRUE(result.has_value());
+        if (result->outcome == AnswerOutcome::Finished) {
             return;
         }
     }
@@ -70,12 +72,9 @@ TEST(ThresholdSearchSession, ClimbsAsFarAsTheListenerHearsAndKeepsThePlanItRanUn
         ASSERT_TRUE(listed[0].test.record.plan) << c.listener;
         EXPECT_EQ(listed[0].test.record.plan->ShownBoundary(),
                   kept.test.record.plan->ShownBoundary());
-        // Nothing played here (no output is opened), so nothing is claimed;
-        // judged as if it had played through a device:
-        EXPECT_EQ(listed[0].test.verdict.withheld, Withholding::NoSound) << c.listener;
-        TestRecord heard = listed[0].test.record;
-        heard.output = "a device";
-        const KeptTest test = SummarizeRecord(heard);
+        // It played through the capture "device", so it is judged.
+        const KeptTest& test = listed[0].test;
+        EXPECT_EQ(test.verdict.withheld, Withholding::None) << c.listener;
         EXPECT_EQ(test.verdict.heardUpTo, c.heardUpTo) << c.listener;
         EXPECT_TRUE(test.verdict.search) << c.listener;
         EXPECT_LE(test.verdict.falseClaimChance, 0.05) << c.listener;
@@ -89,41 +88,6 @@ TEST(ThresholdSearchSession, ClimbsAsFarAsTheListenerHearsAndKeepsThePlanItRanUn
         EXPECT_FALSE(test.verdict.controlWarning) << c.listener;
         EXPECT_TRUE(VerdictSentence(test.verdict, u",").contains(u"Wyszukiwanie progu wskazuje"))
             << c.listener;
-    }
-}
-
-TEST(ThresholdSearchSession, TakenUpAfterABreakGoesOnAsIfNeverInterrupted) {
-    std::vector<TrialRecord> whole;
-    {
-        tonarik::testing::TempFolder folder;
-        MakeSamples(folder.Path());
-        SessionOver over(folder.Path());
-        over.session.Begin(Search, 23, "test", Started);
-        Take(over.session, HearsTo128);
-        whole = over.session.Record().trials;
-    }
-    tonarik::testing::TempFolder folder;
-    MakeSamples(folder.Path());
-    {
-        SessionOver over(folder.Path());
-        over.session.Begin(Search, 23, "test", Started);
-        Take(over.session, HearsTo128, 12);
-        over.session.Suspend();
-    }
-    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
-    ASSERT_EQ(unheld.size(), 1u);
-    EXPECT_EQ(unheld[0].second.record.trials.size(), 12u);
-    SessionOver over(folder.Path());
-    over.session.Resume(std::move(unheld[0].first), std::move(unheld[0].second), Started);
-    EXPECT_EQ(over.session.Progress().step, 13);
-    EXPECT_TRUE(over.session.Progress().totalIsBound);
-    Take(over.session, HearsTo128);
-    const std::vector<TrialRecord>& resumed = over.session.Record().trials;
-    ASSERT_EQ(resumed.size(), whole.size());
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        EXPECT_EQ(resumed[i].classIndex, whole[i].classIndex) << i;
-        EXPECT_EQ(resumed[i].kind, whole[i].kind) << i;
-        EXPECT_EQ(resumed[i].set, whole[i].set) << i;
     }
 }
 

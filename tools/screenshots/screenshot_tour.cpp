@@ -182,7 +182,6 @@ int main(int argc, char** argv) {
         return settingsFolder.filePath(QStringLiteral("moje nagranie.wav"));
     };
     options.installRecordFile = settingsFolder.filePath(QStringLiteral("record.ini"));
-    options.resultsFolder = settingsFolder.filePath(QStringLiteral("wyniki"));
     options.messages = &boxes;
     options.seed = 2026;
     // With TONARIK_INFO_URL the About window asks that server for news.
