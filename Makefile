@@ -15,18 +15,30 @@ BUILD_DIR      := build/release
 TEST_BUILD_DIR := build/asan
 FUZZ_BUILD_DIR := build/fuzz
 TSAN_BUILD_DIR := build/tsan
+BENCH_BUILD_DIR := build/bench
 PACKAGE_BUILD_DIR ?= build/package
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build samples run test bench fuzz tsan windows windows-test \
+.PHONY: all deps deps-test deps-package deps-windows deps-fuzz deps-bench build samples run test bench fuzz tsan windows windows-test \
         package package-check \
         format clean
 
 all: build
 
+# What each purpose installs: scripts/install-deps.sh --list PURPOSE.
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh run
+deps-test:
+	@scripts/install-deps.sh run test
+deps-package:
+	@scripts/install-deps.sh run package
+deps-windows:
+	@scripts/install-deps.sh run windows
+deps-fuzz:
+	@scripts/install-deps.sh run fuzz
+deps-bench:
+	@scripts/install-deps.sh run bench
 
 $(BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
@@ -44,38 +56,42 @@ samples: build
 run: samples
 	$(BUILD_DIR)/bin/tonarik
 
-$(TEST_BUILD_DIR)/build.ninja: | deps
+$(TEST_BUILD_DIR)/build.ninja: | deps-test
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONARIK_SANITIZE=ON \
 	      -DTONARIK_BENCH=OFF -DTONARIK_WERROR=ON
 
-test: deps $(TEST_BUILD_DIR)/build.ninja
+test: deps-test $(TEST_BUILD_DIR)/build.ninja
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	cmake -S . -B $(BUILD_DIR) -DTONARIK_BENCH=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-	$(BUILD_DIR)/bin/bench_pick_sample_set
-	$(BUILD_DIR)/bin/bench_audio
-	$(BUILD_DIR)/bin/bench_list_kept_tests
-	$(BUILD_DIR)/bin/bench_threshold_search
+# A build folder of its own: the release build stays as it was.
+$(BENCH_BUILD_DIR)/build.ninja: | deps-bench
+	cmake -S . -B $(BENCH_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	      -DTONARIK_BENCH=ON
 
-$(FUZZ_BUILD_DIR)/build.ninja: | deps
+bench: deps-bench $(BENCH_BUILD_DIR)/build.ninja
+	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS)
+	$(BENCH_BUILD_DIR)/bin/bench_pick_sample_set
+	$(BENCH_BUILD_DIR)/bin/bench_audio
+	$(BENCH_BUILD_DIR)/bin/bench_list_kept_tests
+	$(BENCH_BUILD_DIR)/bin/bench_threshold_search
+
+$(FUZZ_BUILD_DIR)/build.ninja: | deps-fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja \
 	      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_FUZZ=ON -DTONARIK_BENCH=OFF
 
-fuzz: deps $(FUZZ_BUILD_DIR)/build.ninja
+fuzz: deps-fuzz $(FUZZ_BUILD_DIR)/build.ninja
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	mkdir -p $(FUZZ_BUILD_DIR)/corpus/ini
 	cp tests/fuzz/corpus/ini/* $(FUZZ_BUILD_DIR)/corpus/ini/
 	$(FUZZ_BUILD_DIR)/bin/fuzz_ini_file -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	      $(FUZZ_BUILD_DIR)/corpus/ini
 
-$(TSAN_BUILD_DIR)/build.ninja: | deps
+$(TSAN_BUILD_DIR)/build.ninja: | deps-test
 	cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_BENCH=OFF \
 	      -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 
-tsan: deps $(TSAN_BUILD_DIR)/build.ninja
+tsan: deps-test $(TSAN_BUILD_DIR)/build.ninja
 	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target audio_tests
 	$(TSAN_BUILD_DIR)/bin/audio_tests
 
@@ -85,7 +101,7 @@ windows windows-test: export WINEPREFIX := $(CURDIR)/build/windows/wine
 windows windows-test: export WINEDEBUG := -all
 # No offer to install Wine's .NET and browser: the program needs neither.
 windows windows-test: export WINEDLLOVERRIDES := mscoree,mshtml=
-windows: deps
+windows: deps-windows
 	scripts/windows-deps.sh
 	scripts/windows-build.sh tonarik tonarik-zestaw
 	scripts/windows-bundle.sh
@@ -103,16 +119,19 @@ windows-test: windows
 
 # Built as a distribution builds it: no tests, and GoogleTest not even looked
 # for, warnings not fatal.
-$(PACKAGE_BUILD_DIR)/build.ninja: | deps
+$(PACKAGE_BUILD_DIR)/build.ninja: | deps-package
 	cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
 	      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DTONARIK_BENCH=OFF -DTONARIK_PACKAGE=ON
 
-package: deps $(PACKAGE_BUILD_DIR)/build.ninja
+# Two builds of one commit give the same package: the moment recorded in it
+# (the demo set's making) is the commit's.
+package: export SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
+package: deps-package $(PACKAGE_BUILD_DIR)/build.ninja
 	cmake --build $(PACKAGE_BUILD_DIR) -j $(JOBS)
 	cd $(PACKAGE_BUILD_DIR) && cpack
 	@ls $(PACKAGE_BUILD_DIR)/tonarik_*_amd64.deb
 
-package-check: deps
+package-check: deps-package
 	scripts/package-check.sh
 
 format:

@@ -6,7 +6,7 @@
 # Usage: bench/add_recording_speed.sh [BIN_DIR] [RUNS]
 set -euo pipefail
 
-bin=$(realpath "${1:-build/release/bin}")
+bin=$(realpath "${1:-build/bench/bin}")
 runs=${2:-3}
 work=$(mktemp -d)
 busy=()

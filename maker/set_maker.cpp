@@ -179,9 +179,10 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         write("wav.wav", EncodeSoundFile(reference, SF_FORMAT_WAV | SF_FORMAT_PCM_16, cancelled));
     });
     if (request.sourceRate > 0) {
-        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        const std::chrono::sys_seconds made = request.made.value_or(
+            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
         write(std::string(SetOriginFile),
-              SetOriginText({request.sourceRate, request.sourceChannels, now, request.shipped}));
+              SetOriginText({request.sourceRate, request.sourceChannels, made, request.shipped}));
     }
     std::vector<Encoding> encodings;
     for (int i = 0; i < ClassCount; ++i) {

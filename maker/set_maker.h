@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +24,9 @@ struct SetRequest {
     int sourceRate = 0;
     int sourceChannels = 0;
     bool shipped = false;
+    // When the set is recorded as made; none: now. A build that must give
+    // the same files every time passes its own moment.
+    std::optional<std::chrono::sys_seconds> made{};
 };
 
 struct SetProgress {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -107,6 +108,19 @@ tonarik::ProgramLayout Layout() {
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
 }
 
+// The moment a reproducible build stands for (SOURCE_DATE_EPOCH, seconds
+// since 1970), recorded as the set's making so two builds give the same
+// files; none outside such a build.
+std::optional<std::chrono::sys_seconds> BuildMoment() {
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    bool number = false;
+    const qlonglong seconds = epoch.toLongLong(&number);
+    if (!number || seconds < 0) {
+        return std::nullopt;
+    }
+    return std::chrono::sys_seconds(std::chrono::seconds(seconds));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +164,7 @@ int main(int argc, char** argv) {
         //: Ends "Choose another name". English: " or use --zastap to replace it with the new one"
         maker::Say(
             TONARIK_TEXT("SampleMaker", " albo użyj opcji --zastap, aby zastąpić go nowym"))};
+    request.made = BuildMoment();
     if (arguments->demo) {
         request.sourceRate = maker::SetRate;
         request.sourceChannels = 2;
