@@ -86,6 +86,10 @@ fuzz: deps-fuzz $(FUZZ_BUILD_DIR)/build.ninja
 	cp tests/fuzz/corpus/ini/* $(FUZZ_BUILD_DIR)/corpus/ini/
 	$(FUZZ_BUILD_DIR)/bin/fuzz_ini_file -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	      $(FUZZ_BUILD_DIR)/corpus/ini
+	mkdir -p $(FUZZ_BUILD_DIR)/corpus/results
+	cp tests/support/files-1.0.0.11/*.json $(FUZZ_BUILD_DIR)/corpus/results/
+	$(FUZZ_BUILD_DIR)/bin/fuzz_results_file -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	      $(FUZZ_BUILD_DIR)/corpus/results
 
 $(TSAN_BUILD_DIR)/build.ninja: | deps-test
 	cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_BENCH=OFF \

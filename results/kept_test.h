@@ -29,29 +29,18 @@ struct KeptTest {
 // for a test that was interrupted or played through no device.
 [[nodiscard]] KeptTest SummarizeRecord(TestRecord record);
 
-// The results file, a contract: UTF-8 JSON written and read with RapidJSON
-// (its iterative, validating parser), "format" "tonarik-wyniki",
+// The results file, a contract: UTF-8 JSON (see JsonWriter and ParseJson),
+// "format" "tonarik-wyniki",
 // "formatVersion" 3 (1 and 2 are still read), the settings, the way the test
 // was taken ("mode", and the threshold search's plan), the output, the
 // interruptions, the ten classes and every trial (see README.md).
-[[nodiscard]] QByteArray TestToJson(const KeptTest& test);
+// Nothing when a value has no JSON form (a number that is not finite).
+[[nodiscard]] std::optional<QByteArray> TestToJson(const KeptTest& test);
 // Nothing for a file that is not a results file of this format or is
 // damaged, or whose search plan allows more than 5 % of false claims or does
 // not match its trials; the counts are taken again from its trials, and
 // whether each was right from its kind and answer.
 [[nodiscard]] std::optional<KeptTest> TestFromJson(const QByteArray& bytes);
-
-// A threshold search's plan as the results file holds it, as the text of a
-// compact JSON object: its design, its exact error and its boundaries; and
-// back from such an object (nothing for a plan that is not one or allows more
-// than 5 % of false claims).
-[[nodiscard]] QByteArray PlanToJson(const ClassPlan& plan);
-[[nodiscard]] std::optional<ClassPlan> PlanFromJson(const QByteArray& object);
-
-// One trial as the results file holds it, as the text of a compact JSON
-// object, and back from such an object's text (nothing for anything else).
-[[nodiscard]] QByteArray TrialToJson(const TrialRecord& trial);
-[[nodiscard]] std::optional<TrialRecord> TrialFromJson(const QByteArray& object);
 
 // A date and time as the results file keeps it: ISO 8601, local time with
 // its offset from UTC.

@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLockFile>
+
 #include <algorithm>
+#include <functional>
 
 #include "engine/quality_classes.h"
 #include "engine/test_sequence.h"
@@ -15,6 +14,7 @@
 #include "engine/trial_kinds.h"
 #include "platform/disk_sync.h"
 #include "results/kept_test.h"
+#include "results/record_json.h"
 
 namespace tonarik::session {
 
@@ -22,51 +22,95 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString FormatName = u"tonarik-w-toku"_s;
+const std::string FormatName = "tonarik-w-toku";
 constexpr int FormatVersion = 1;
 // 1,000 answers of a few hundred bytes each; anything far larger is not ours.
 constexpr qint64 LargestFile = 16 * 1024 * 1024;
 
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-QByteArray Line(const QJsonObject& object) {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+// One line: a compact JSON object and its end; empty when a value has no
+// JSON form, so no line that cannot be read back is ever written.
+QByteArray Line(const std::function<void(JsonWriter&)>& write) {
+    JsonWriter writer(JsonWriter::Layout::Compact);
+    write(writer);
+    const std::optional<std::string> text = writer.Text();
+    return text ? QByteArray::fromStdString(*text) + '\n' : QByteArray();
 }
 
 QByteArray HeaderLine(const InProgressTest& test) {
     const TestRecord& record = test.record;
-    QJsonObject header{
-        {u"format"_s, FormatName},
-        {u"formatVersion"_s, FormatVersion},
-        {u"programVersion"_s, Text(record.programVersion)},
-        {u"started"_s, Text(record.started)},
-        {u"trialsPerClass"_s, record.trialsPerClass},
-        {u"playSeconds"_s, record.playSeconds},
-        {u"replays"_s, record.replays},
-        {u"seed"_s, static_cast<qint64>(test.seed)},
-        {u"output"_s,
-         record.output ? QJsonValue(Text(*record.output)) : QJsonValue(QJsonValue::Null)},
-    };
-    if (record.recording) {
-        header.insert(u"recording"_s, Text(*record.recording));
-    }
-    // A search is taken up again under the plan it began with.
-    if (record.plan) {
-        header.insert(u"mode"_s, u"threshold-search"_s);
-        header.insert(u"plan"_s, QJsonDocument::fromJson(PlanToJson(*record.plan)).object());
-    }
-    return Line(header);
+    // The members in the order the file has always had them.
+    return Line([&](JsonWriter& writer) {
+        writer.StartObject();
+        writer.Key("format");
+        writer.String(FormatName);
+        writer.Key("formatVersion");
+        writer.Int(FormatVersion);
+        // A search is taken up again under the plan it began with.
+        if (record.plan) {
+            writer.Key("mode");
+            writer.String("threshold-search");
+        }
+        writer.Key("output");
+        writer.OptionalString(record.output);
+        if (record.plan) {
+            writer.Key("plan");
+            WritePlan(writer, *record.plan);
+        }
+        writer.Key("playSeconds");
+        writer.Int(record.playSeconds);
+        writer.Key("programVersion");
+        writer.String(record.programVersion);
+        if (record.recording) {
+            writer.Key("recording");
+            writer.String(*record.recording);
+        }
+        writer.Key("replays");
+        writer.Bool(record.replays);
+        writer.Key("seed");
+        writer.Int(test.seed);
+        writer.Key("started");
+        writer.String(record.started);
+        writer.Key("trialsPerClass");
+        writer.Int(record.trialsPerClass);
+        writer.EndObject();
+    });
 }
 
 QByteArray TrialLine(const TrialRecord& trial) {
-    return "{\"trial\":" + TrialToJson(trial) + "}\n";
+    return Line([&](JsonWriter& writer) {
+        writer.StartObject();
+        writer.Key("trial");
+        WriteTrial(writer, trial);
+        writer.EndObject();
+    });
 }
 
 QByteArray SetAsideLine(const SetAside& setAside) {
-    return Line(QJsonObject{{u"setAside"_s, QJsonObject{{u"set"_s, Text(setAside.set)},
-                                                        {u"file"_s, Text(setAside.file)}}}});
+    return Line([&](JsonWriter& writer) {
+        writer.StartObject();
+        writer.Key("setAside");
+        writer.StartObject();
+        writer.Key("file");
+        writer.String(setAside.file);
+        writer.Key("set");
+        writer.String(setAside.set);
+        writer.EndObject();
+        writer.EndObject();
+    });
+}
+
+QByteArray OneMemberLine(const char* key, const std::optional<std::string>& text) {
+    return Line([&](JsonWriter& writer) {
+        writer.StartObject();
+        writer.Key(key);
+        writer.OptionalString(text);
+        writer.EndObject();
+    });
+}
+
+std::optional<JsonValue> ParsedLine(const QByteArray& bytes, qsizetype from, qsizetype to) {
+    return ParseJson(
+        std::string_view(bytes.constData() + from, static_cast<std::size_t>(to - from)));
 }
 
 std::unique_ptr<QLockFile> TakeLock(const QString& path) {
@@ -99,36 +143,36 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
     if (end < 0) {
         return std::nullopt;
     }
-    const QJsonObject header = QJsonDocument::fromJson(bytes.left(end)).object();
-    ReadResult read;
-    TestRecord& record = read.test.record;
-    record.programVersion = header.value(u"programVersion"_s).toString().toStdString();
-    record.started = header.value(u"started"_s).toString().toStdString();
-    record.trialsPerClass = header.value(u"trialsPerClass"_s).toInt();
-    record.playSeconds = header.value(u"playSeconds"_s).toInt();
-    record.replays = header.value(u"replays"_s).toBool();
-    if (const QJsonValue recording = header.value(u"recording"_s); recording.isString()) {
-        record.recording = recording.toString().toStdString();
-    }
-    const QJsonValue output = header.value(u"output"_s);
-    record.output =
-        output.isString() ? std::optional(output.toString().toStdString()) : std::nullopt;
-    const qint64 seed = header.value(u"seed"_s).toInteger(-1);
-    if (header.value(u"format"_s).toString() != FormatName ||
-        header.value(u"formatVersion"_s).toInt() != FormatVersion || seed < 0 ||
-        seed > 0xFFFFFFFFLL || record.trialsPerClass < MinTrialsPerClass ||
-        record.trialsPerClass > MaxTrialsPerClass || record.playSeconds < MinPlaySeconds ||
-        record.playSeconds > MaxPlaySeconds) {
+    const std::optional<JsonValue> parsedHeader = ParsedLine(bytes, 0, end);
+    if (!parsedHeader || !parsedHeader->IsObject()) {
         return std::nullopt;
     }
-    read.test.seed = static_cast<std::uint32_t>(seed);
+    const JsonValue& header = *parsedHeader;
+    ReadResult read;
+    TestRecord& record = read.test.record;
+    record.programVersion = StringOf(header, "programVersion").value_or("");
+    record.started = StringOf(header, "started").value_or("");
+    record.trialsPerClass = IntOf(header, "trialsPerClass");
+    record.playSeconds = IntOf(header, "playSeconds");
+    record.replays = IsTrue(header, "replays");
+    record.recording = StringOf(header, "recording");
+    record.output = StringOf(header, "output");
+    const JsonValue* seed = header.Member("seed");
+    if (StringOf(header, "format") != FormatName ||
+        IntOf(header, "formatVersion") != FormatVersion || seed == nullptr || !seed->integer ||
+        *seed->integer < 0 || *seed->integer > 0xFFFFFFFFLL ||
+        record.trialsPerClass < MinTrialsPerClass || record.trialsPerClass > MaxTrialsPerClass ||
+        record.playSeconds < MinPlaySeconds || record.playSeconds > MaxPlaySeconds) {
+        return std::nullopt;
+    }
+    read.test.seed = static_cast<std::uint32_t>(*seed->integer);
     read.wholeBytes = end + 1;
     std::optional<ThresholdSearch> search;
-    if (header.contains(u"mode"_s)) {
+    if (header.Member("mode") != nullptr) {
         record.mode = TestMode::ThresholdSearch;
-        record.plan = PlanFromJson(
-            QJsonDocument(header.value(u"plan"_s).toObject()).toJson(QJsonDocument::Compact));
-        if (header.value(u"mode"_s).toString() != u"threshold-search"_s || !record.plan ||
+        const JsonValue* plan = header.Member("plan");
+        record.plan = plan != nullptr ? ReadPlan(*plan) : std::nullopt;
+        if (StringOf(header, "mode") != "threshold-search" || !record.plan ||
             record.plan->MaxTrials() != record.trialsPerClass) {
             return std::nullopt;
         }
@@ -136,15 +180,12 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
     }
 
     for (qsizetype start = end + 1; (end = bytes.indexOf('\n', start)) >= 0; start = end + 1) {
-        QJsonParseError error{};
-        const QJsonObject line =
-            QJsonDocument::fromJson(bytes.mid(start, end - start), &error).object();
-        if (error.error != QJsonParseError::NoError) {
+        const std::optional<JsonValue> line = ParsedLine(bytes, start, end);
+        if (!line || !line->IsObject()) {
             break;
         }
-        if (line.contains(u"trial"_s)) {
-            const std::optional<TrialRecord> trial = TrialFromJson(
-                QJsonDocument(line.value(u"trial"_s).toObject()).toJson(QJsonDocument::Compact));
+        if (const JsonValue* trialObject = line->Member("trial")) {
+            const std::optional<TrialRecord> trial = ReadTrial(*trialObject);
             if (!trial || !FollowsOn(record, search, *trial)) {
                 break;
             }
@@ -152,13 +193,12 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
             if (search) {
                 static_cast<void>(search->RecordAnswer(trial->correct));
             }
-        } else if (line.contains(u"setAside"_s)) {
-            const QJsonObject setAside = line.value(u"setAside"_s).toObject();
-            read.test.setAside.push_back({setAside.value(u"set"_s).toString().toStdString(),
-                                          setAside.value(u"file"_s).toString().toStdString()});
-        } else if (line.value(u"resumed"_s).isString()) {
-            record.resumed.push_back(line.value(u"resumed"_s).toString().toStdString());
-        } else if (line.contains(u"output"_s)) {
+        } else if (const JsonValue* setAside = line->Member("setAside")) {
+            read.test.setAside.push_back({StringOf(*setAside, "set").value_or(""),
+                                          StringOf(*setAside, "file").value_or("")});
+        } else if (const std::optional<std::string> resumed = StringOf(*line, "resumed")) {
+            record.resumed.push_back(*resumed);
+        } else if (line->Member("output") != nullptr) {
             record.output = std::nullopt;
         } else {
             break;
@@ -244,14 +284,21 @@ std::unique_ptr<InProgressFile> InProgressFile::Create(const QString& folder,
         created->path_ = path;
         created->lock_ = std::move(lock);
         created->file_ = std::move(file);
-        QByteArray lines = HeaderLine(test);
+        std::vector<QByteArray> lines{HeaderLine(test)};
         for (const SetAside& setAside : test.setAside) {
-            lines += SetAsideLine(setAside);
+            lines.push_back(SetAsideLine(setAside));
         }
         for (const TrialRecord& trial : test.record.trials) {
-            lines += TrialLine(trial);
+            lines.push_back(TrialLine(trial));
         }
-        if (!created->AppendLine(lines)) {
+        QByteArray text;
+        for (const QByteArray& line : lines) {
+            text = line.isEmpty() ? QByteArray() : text + line;
+            if (text.isEmpty()) {
+                break;
+            }
+        }
+        if (!created->AppendLine(text)) {
             created->Remove();
             return nullptr;
         }
@@ -296,7 +343,8 @@ std::vector<std::pair<std::unique_ptr<InProgressFile>, InProgressTest>> InProgre
 }
 
 bool InProgressFile::AppendLine(const QByteArray& line) {
-    return file_ && file_->write(line) == line.size() && platform::SyncToDisk(*file_);
+    return file_ && !line.isEmpty() && file_->write(line) == line.size() &&
+           platform::SyncToDisk(*file_);
 }
 
 bool InProgressFile::AppendTrial(const TrialRecord& trial) {
@@ -308,11 +356,11 @@ bool InProgressFile::AppendSetAside(const SetAside& setAside) {
 }
 
 bool InProgressFile::AppendResumed(const std::string& when) {
-    return AppendLine(Line(QJsonObject{{u"resumed"_s, Text(when)}}));
+    return AppendLine(OneMemberLine("resumed", when));
 }
 
 bool InProgressFile::AppendNoOutput() {
-    return AppendLine(Line(QJsonObject{{u"output"_s, QJsonValue(QJsonValue::Null)}}));
+    return AppendLine(OneMemberLine("output", std::nullopt));
 }
 
 void InProgressFile::Remove() {

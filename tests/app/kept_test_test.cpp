@@ -26,6 +26,13 @@ namespace {
 
 using app::testing::TestWithRight;
 
+// The results file's text of `test`, which has one.
+QByteArray Json(const KeptTest& test) {
+    const std::optional<QByteArray> text = TestToJson(test);
+    EXPECT_TRUE(text.has_value());
+    return text.value_or(QByteArray());
+}
+
 // A finished test of N trials per class: right in the first `rightClasses`
 // classes, wrong after that.
 KeptTest MakeTest(int trials, int rightClasses, const std::string& set = "Pop") {
@@ -38,7 +45,7 @@ KeptTest MakeTest(int trials, int rightClasses, const std::string& set = "Pop") 
 
 TEST(KeptTest, ReadsBackWhatItWrites) {
     const KeptTest written = MakeTest(10, 4, "Rock; \"live\"");
-    const std::optional<KeptTest> read = TestFromJson(TestToJson(written));
+    const std::optional<KeptTest> read = TestFromJson(Json(written));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->record.started, written.record.started);
     EXPECT_EQ(read->record.trialsPerClass, 10);
@@ -49,20 +56,20 @@ TEST(KeptTest, ReadsBackWhatItWrites) {
     for (std::size_t i = 0; i < read->rows.size(); ++i) {
         EXPECT_EQ(read->rows[i].correct, written.rows[i].correct) << i;
     }
-    const QJsonObject root = QJsonDocument::fromJson(TestToJson(written)).object();
+    const QJsonObject root = QJsonDocument::fromJson(Json(written)).object();
     EXPECT_EQ(root.value(QStringLiteral("heardUpTo")).toString(), QStringLiteral("128 kb/s"));
 }
 
 // The results file's object `key`, changed by `change`.
 QByteArray Edited(const KeptTest& test, const std::function<void(QJsonObject&)>& change) {
-    QJsonObject root = QJsonDocument::fromJson(TestToJson(test)).object();
+    QJsonObject root = QJsonDocument::fromJson(Json(test)).object();
     change(root);
     return QJsonDocument(root).toJson();
 }
 
 TEST(KeptTest, ReadsBackASearchWithItsModeItsPlanAndEachClassItsOwnTrials) {
     const KeptTest written = testing::SearchHearingTo(20, 3);
-    const QJsonObject root = QJsonDocument::fromJson(TestToJson(written)).object();
+    const QJsonObject root = QJsonDocument::fromJson(Json(written)).object();
     EXPECT_EQ(root.value(QStringLiteral("mode")).toString(), QStringLiteral("threshold-search"));
     EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 3);
     const QJsonObject plan = root.value(QStringLiteral("plan")).toObject();
@@ -75,7 +82,7 @@ TEST(KeptTest, ReadsBackASearchWithItsModeItsPlanAndEachClassItsOwnTrials) {
                   .value(QStringLiteral("verdict")),
               QStringLiteral("not-tested"));
 
-    const std::optional<KeptTest> read = TestFromJson(TestToJson(written));
+    const std::optional<KeptTest> read = TestFromJson(Json(written));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->record.mode, TestMode::ThresholdSearch);
     EXPECT_EQ(read->verdict.heardUpTo, 3);
@@ -85,7 +92,7 @@ TEST(KeptTest, ReadsBackASearchWithItsModeItsPlanAndEachClassItsOwnTrials) {
     EXPECT_EQ(read->rows[5].trials, 0);
 
     // A fixed test says so; one written before there was a choice is one.
-    EXPECT_EQ(QJsonDocument::fromJson(TestToJson(MakeTest(5, 1)))
+    EXPECT_EQ(QJsonDocument::fromJson(Json(MakeTest(5, 1)))
                   .object()
                   .value(QStringLiteral("mode"))
                   .toString(),
@@ -127,7 +134,7 @@ TEST(KeptTest, RefusesASearchWhosePlanOrTrialsCannotBeTrusted) {
              r.insert(QStringLiteral("trials"), trials);
          }},
     };
-    ASSERT_TRUE(TestFromJson(TestToJson(search)).has_value());
+    ASSERT_TRUE(TestFromJson(Json(search)).has_value());
     for (const Case& c : cases) {
         EXPECT_FALSE(TestFromJson(Edited(search, c.change)).has_value()) << c.what;
     }
@@ -143,14 +150,14 @@ TEST(KeptTest, TakesWhetherAnAnswerWasRightFromItsKindAndSaysWhenTheFileDisagree
         }
         return test;
     }();
-    const std::optional<KeptTest> read = TestFromJson(TestToJson(forged));
+    const std::optional<KeptTest> read = TestFromJson(Json(forged));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->disagreeingTrials, 70);  // right only where A was the better slot
     EXPECT_FALSE(read->verdict.heardUpTo.has_value());
     for (const ClassSummary& row : read->rows) {
         EXPECT_LT(row.correct, row.trials);
     }
-    EXPECT_EQ(TestFromJson(TestToJson(MakeTest(10, 4)))->disagreeingTrials, 0);
+    EXPECT_EQ(TestFromJson(Json(MakeTest(10, 4)))->disagreeingTrials, 0);
 }
 
 TEST(IsoLocalTime, AlwaysGivesTheOffset) {
@@ -162,22 +169,21 @@ TEST(IsoLocalTime, AlwaysGivesTheOffset) {
 }
 
 TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
-    QByteArray incomplete = TestToJson(MakeTest(5, 0));
+    QByteArray incomplete = Json(MakeTest(5, 0));
     incomplete.replace("\"classIndex\": 9", "\"classIndex\": 8");
     const QByteArray cases[] = {
         "",
         "not json",
         "{\"format\": \"something-else\", \"formatVersion\": 1, \"trials\": []}",
-        QByteArray(TestToJson(MakeTest(5, 0)))
-            .replace("\"formatVersion\": 3", "\"formatVersion\": 4"),
-        QByteArray(TestToJson(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 3", "\"formatVersion\": 4"),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
         incomplete,
         // Hostile files: nesting deep enough to exhaust a recursive reader,
         // text that is not UTF-8, numbers that are not whole.
         QByteArray(200000, '[') + QByteArray(200000, ']'),
-        QByteArray(TestToJson(MakeTest(5, 0))).replace("\"Pop\"", "\"P\xC3\x28p\""),
-        QByteArray(TestToJson(MakeTest(5, 0))).replace("\"classIndex\": 9", "\"classIndex\": 9.5"),
-        QByteArray(TestToJson(MakeTest(5, 0))).replace("\"kind\": 1", "\"kind\": 1e300"),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"Pop\"", "\"P\xC3\x28p\""),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"classIndex\": 9", "\"classIndex\": 9.5"),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"kind\": 1", "\"kind\": 1e300"),
     };
     for (const QByteArray& bytes : cases) {
         EXPECT_FALSE(TestFromJson(bytes).has_value()) << bytes.left(80).toStdString();
@@ -214,7 +220,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
             trial.correct = IsCorrect(trial.kind, trial.answer);
         }
     }
-    const QByteArray written = TestToJson(SummarizeRecord(slip.record));
+    const QByteArray written = Json(SummarizeRecord(slip.record));
     const QJsonObject root = QJsonDocument::fromJson(written).object();
     EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 3);
     const QJsonArray classes = root.value(QStringLiteral("classes")).toArray();
@@ -267,7 +273,7 @@ TEST(KeptTest, LeavesNoFileWhenTheDiskFillsPartWay) {
     tonarik::testing::TempFolder temp;
     const QString folder = QString::fromStdString(PathToUtf8(temp.Path() / "wyniki"));
     const KeptTest test = MakeTest(10, 3);
-    ASSERT_GT(TestToJson(test).size(), 8192);
+    ASSERT_GT(Json(test).size(), 8192);
     {
         const tonarik::testing::FileSizeLimit limit(8192);
         EXPECT_FALSE(SaveKeptTest(folder, test, QDateTime::currentDateTime()).has_value());

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const bool written =
         workbook &&
         tonarik::WriteWholeFile(folder.filePath(QStringLiteral("test.json")),
-                                tonarik::TestToJson(test)) &&
+                                tonarik::TestToJson(test).value()) &&
         tonarik::WriteWholeFile(folder.filePath(QStringLiteral("test.xlsx")), *workbook) &&
         tonarik::WriteWholeFile(folder.filePath(QStringLiteral("test.csv")),
                                 tonarik::TestToCsv(test));

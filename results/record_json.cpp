@@ -1,0 +1,169 @@
+#include "results/record_json.h"
+
+#include <cmath>
+
+#include "engine/plan_design.h"
+#include "engine/quality_classes.h"
+#include "engine/threshold_search.h"
+#include "engine/trial_kinds.h"
+#include "engine/verdict.h"
+
+namespace tonarik {
+
+namespace {
+
+std::optional<int> AnswerCode(const std::string& text) {
+    for (const int answer : {AnswerA, AnswerB, AnswerSame}) {
+        if (text == AnswerText(answer)) {
+            return answer;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<int>> IntsOf(const JsonValue& object, const char* key) {
+    const JsonValue* value = object.Member(key);
+    if (value == nullptr || !value->IsArray() || value->items.size() > MaxTrialsPerClass) {
+        return std::nullopt;
+    }
+    std::vector<int> values;
+    for (const JsonValue& item : value->items) {
+        if (!item.integer || *item.integer < INT32_MIN || *item.integer > INT32_MAX) {
+            return std::nullopt;
+        }
+        values.push_back(static_cast<int>(*item.integer));
+    }
+    return values;
+}
+
+}  // namespace
+
+int IntOf(const JsonValue& object, const char* key, int fallback) {
+    const JsonValue* value = object.Member(key);
+    if (value == nullptr || value->type != JsonValue::Type::Number) {
+        return fallback;
+    }
+    const double number = value->number;
+    const bool whole = std::trunc(number) == number && std::abs(number) <= 2147483647.0;
+    return whole ? static_cast<int>(number) : fallback;
+}
+
+std::optional<std::string> StringOf(const JsonValue& object, const char* key) {
+    const JsonValue* value = object.Member(key);
+    if (value == nullptr || value->type != JsonValue::Type::String) {
+        return std::nullopt;
+    }
+    return value->text;
+}
+
+bool IsNumber(const JsonValue& object, const char* key) {
+    const JsonValue* value = object.Member(key);
+    return value != nullptr && value->type == JsonValue::Type::Number;
+}
+
+bool IsTrue(const JsonValue& object, const char* key) {
+    const JsonValue* value = object.Member(key);
+    return value != nullptr && value->type == JsonValue::Type::Bool && value->boolean;
+}
+
+void WriteTrial(JsonWriter& writer, const TrialRecord& trial) {
+    writer.StartObject();
+    writer.Key("step");
+    writer.Int(trial.step);
+    writer.Key("classIndex");
+    writer.Int(trial.classIndex);
+    writer.Key("set");
+    writer.String(trial.set);
+    writer.Key("kind");
+    writer.Int(trial.kind);
+    writer.Key("slotA");
+    writer.String(trial.slotA);
+    writer.Key("slotB");
+    writer.String(trial.slotB);
+    writer.Key("answer");
+    writer.String(AnswerText(trial.answer));
+    writer.Key("correct");
+    writer.Bool(trial.correct);
+    writer.Key("replaysA");
+    writer.Int(trial.replaysA);
+    writer.Key("replaysB");
+    writer.Int(trial.replaysB);
+    writer.Key("answerSeconds");
+    writer.Double(std::round(trial.answerSeconds * 1000.0) / 1000.0);
+    writer.EndObject();
+}
+
+std::optional<TrialRecord> ReadTrial(const JsonValue& object) {
+    if (!object.IsObject()) {
+        return std::nullopt;
+    }
+    for (const char* key :
+         {"step", "classIndex", "kind", "replaysA", "replaysB", "answerSeconds"}) {
+        if (!IsNumber(object, key)) {
+            return std::nullopt;
+        }
+    }
+    std::optional<std::string> set = StringOf(object, "set");
+    std::optional<std::string> slotA = StringOf(object, "slotA");
+    std::optional<std::string> slotB = StringOf(object, "slotB");
+    const std::optional<int> code = AnswerCode(StringOf(object, "answer").value_or(""));
+    const JsonValue* correct = object.Member("correct");
+    TrialRecord trial;
+    trial.step = IntOf(object, "step");
+    trial.classIndex = IntOf(object, "classIndex", -1);
+    trial.kind = IntOf(object, "kind", -1);
+    if (!set || !slotA || !slotB || !code || correct == nullptr ||
+        correct->type != JsonValue::Type::Bool || trial.classIndex < 0 ||
+        trial.classIndex >= ClassCount || trial.kind < 0 || trial.kind > 3) {
+        return std::nullopt;
+    }
+    trial.set = std::move(*set);
+    trial.slotA = std::move(*slotA);
+    trial.slotB = std::move(*slotB);
+    trial.answer = *code;
+    trial.correct = correct->boolean;
+    trial.replaysA = IntOf(object, "replaysA");
+    trial.replaysB = IntOf(object, "replaysB");
+    trial.answerSeconds = object.Member("answerSeconds")->number;
+    return trial;
+}
+
+void WritePlan(JsonWriter& writer, const ClassPlan& plan) {
+    const PlanDesign design;
+    writer.StartObject();
+    writer.Key("design");
+    writer.String("bayes-sequential");
+    writer.Key("hearingChance");
+    writer.Double(design.hearingChance);
+    writer.Key("missCost");
+    writer.Double(design.missCost);
+    writer.Key("largestError");
+    writer.Double(design.largestError);
+    writer.Key("falseClaimChance");
+    writer.Double(plan.FalseShownChance());
+    writer.Key("maxTrialsPerClass");
+    writer.Int(plan.MaxTrials());
+    writer.Key("flacBlock");
+    writer.Int(FlacBlock);
+    writer.Key("fewestFlacControls");
+    writer.Int(FewestFlacControls);
+    writer.Key("shownAt");
+    writer.Ints(plan.ShownBoundary());
+    writer.Key("droppedAt");
+    writer.Ints(plan.DroppedBoundary());
+    writer.EndObject();
+}
+
+std::optional<ClassPlan> ReadPlan(const JsonValue& object) {
+    if (!object.IsObject()) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<int>> shownAt = IntsOf(object, "shownAt");
+    std::optional<std::vector<int>> droppedAt = IntsOf(object, "droppedAt");
+    if (!shownAt || !droppedAt) {
+        return std::nullopt;
+    }
+    return ClassPlan::FromBoundaries(std::move(*shownAt), std::move(*droppedAt), Significance);
+}
+
+}  // namespace tonarik

@@ -1,0 +1,94 @@
+// The results file's bytes: files written by version 1.0.0.11 (the test
+// files beside the tests) are read and written back exactly as they were,
+// so no reader of them, ours or another program's, sees a change.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <limits>
+
+#include "results/json_value.h"
+#include "results/json_writer.h"
+#include "results/kept_test.h"
+#include "results/record_json.h"
+
+namespace tonarik {
+namespace {
+
+QByteArray OldFile(const char* name) {
+    QFile file(QString::fromUtf8(TONARIK_OLD_FILES) + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
+    for (const char* name : {"fixed.json", "search.json"}) {
+        const QByteArray bytes = OldFile(name);
+        const std::optional<KeptTest> read = TestFromJson(bytes);
+        ASSERT_TRUE(read.has_value()) << name;
+        EXPECT_EQ(TestToJson(*read), std::optional(bytes)) << name;
+    }
+}
+
+// Each line a trial or a plan as the old writer wrote it: escapes (control
+// characters, quotes, a backslash; DEL and UTF-8 as they are), numbers from
+// 0 to 3e25, and the long digits of a plan's exact error.
+TEST(ResultsFileBytes, WritesEveryTrialAndPlanOfTodaysLinesTheSame) {
+    const QList<QByteArray> lines = OldFile("trials.jsonl").split('\n');
+    int written = 0;
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        const std::optional<JsonValue> value =
+            ParseJson(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+        ASSERT_TRUE(value.has_value()) << line.toStdString();
+        JsonWriter writer(JsonWriter::Layout::Compact);
+        if (value->Member("trial") == nullptr && value->Member("step") != nullptr) {
+            const std::optional<TrialRecord> trial = ReadTrial(*value);
+            ASSERT_TRUE(trial.has_value()) << line.toStdString();
+            WriteTrial(writer, *trial);
+        } else {
+            const std::optional<ClassPlan> plan = ReadPlan(*value);
+            ASSERT_TRUE(plan.has_value()) << line.toStdString();
+            WritePlan(writer, *plan);
+        }
+        EXPECT_EQ(writer.Text(), std::optional(line.toStdString()));
+        ++written;
+    }
+    EXPECT_EQ(written, 17);
+}
+
+TEST(JsonText, RefusesWhatIsNotOneWholeJsonTextOfOurs) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"not JSON", "{ broken"},
+        {"two texts", "{} {}"},
+        {"text that is not UTF-8", "{\"set\": \"P\xC3\x28p\"}"},
+        {"a zero inside", std::string("{\"set\": \"P\0p\"}", 14)},
+        {"nested past any file of ours", std::string(64, '[') + std::string(64, ']')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ParseJson(c.bytes).has_value()) << c.what;
+    }
+    EXPECT_TRUE(ParseJson(std::string(8, '[') + std::string(8, ']')).has_value());
+}
+
+TEST(JsonText, WritesNoDocumentWithANumberThatHasNoJsonForm) {
+    for (const double number :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        JsonWriter writer(JsonWriter::Layout::Indented);
+        writer.StartObject();
+        writer.Key("answerSeconds");
+        writer.Double(number);
+        writer.EndObject();
+        EXPECT_FALSE(writer.Text().has_value()) << number;
+    }
+}
+
+}  // namespace
+}  // namespace tonarik

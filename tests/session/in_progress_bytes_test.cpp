@@ -1,0 +1,73 @@
+// In-progress files written by version 1.0.0.11 (the test files beside the
+// tests) are read whole, and a test taken from them writes its lines as
+// they were.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "samples/utf8_path.h"
+#include "session/in_progress_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace tonarik::session::testing {
+namespace {
+
+QByteArray OldFile(const char* name) {
+    QFile file(QString::fromUtf8(TONARIK_OLD_FILES) + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+TEST(InProgressBytes, ReadsTodaysFilesWholeAndWritesTheirLinesTheSame) {
+    const struct {
+        const char* name;
+        std::size_t trials;
+        std::size_t setAside;
+        bool sameHeader;
+    } cases[] = {
+        {"fixed.jsonl", 30, 0, true},
+        {"lines.jsonl", 0, 2, true},
+        // The old writer sorted the plan's members and wrote 1000.0 as
+        // 1000; the plan is now the results file's own object.
+        {"search.jsonl", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = OldFile(c.name);
+        const std::optional<InProgressTest> read = ReadInProgress(bytes);
+        ASSERT_TRUE(read.has_value()) << c.name;
+        if (c.trials > 0) {
+            EXPECT_EQ(read->record.trials.size(), c.trials) << c.name;
+        }
+        EXPECT_EQ(read->setAside.size(), c.setAside) << c.name;
+
+        // A new file of the same test holds the header, the sets set aside
+        // and the trials; the continuation and no-output lines are added as
+        // they happen.
+        tonarik::testing::TempFolder folder;
+        const auto created =
+            InProgressFile::Create(QString::fromStdString(PathToUtf8(folder.Path())), *read);
+        ASSERT_NE(created, nullptr) << c.name;
+        QFile file(created->Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> expected;
+        for (const QByteArray& line : bytes.split('\n')) {
+            if (!line.startsWith("{\"resumed\"") && !line.startsWith("{\"output\"")) {
+                expected.push_back(line);
+            }
+        }
+        QList<QByteArray> written = file.readAll().split('\n');
+        ASSERT_EQ(written.size(), expected.size()) << c.name;
+        if (!c.sameHeader) {
+            EXPECT_EQ(ReadInProgress(written.join('\n'))->record.plan->ShownBoundary(),
+                      read->record.plan->ShownBoundary());
+            written.removeFirst();
+            expected.removeFirst();
+        }
+        EXPECT_EQ(written, expected) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tonarik::session::testing
