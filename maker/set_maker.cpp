@@ -96,34 +96,15 @@ std::string DefaultSetName(const std::filesystem::path& recording) {
     return PathToUtf8(recording.stem());
 }
 
-Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
-                        const std::function<void(const SetProgress&)>& progress,
-                        const std::function<bool()>& cancelled) {
-    const SetRequest& request = plan.request;
-    if (reference.Frames() == 0) {
-        //: English: The recording holds no sound.
-        return Failure{Say(TONARIK_TEXT("Maker", "Nagranie nie zawiera dźwięku."))};
-    }
-    const std::filesystem::path target =
-        plan.existing ? *plan.existing : request.samplesFolder / PathFromUtf8(request.name);
-    std::error_code error;
-    const bool createdFolder = !std::filesystem::exists(request.samplesFolder, error);
-    std::filesystem::create_directories(request.samplesFolder, error);
-    // Whatever fails from here on leaves the samples folder as it was.
-    const auto undoFolder = [&] {
-        if (createdFolder) {
-            std::filesystem::remove(request.samplesFolder, error);
-        }
-    };
-    RemoveAbandonedStaging(request.samplesFolder);
-    const std::filesystem::path staging = HiddenSibling(request.samplesFolder, request.name, "new");
-    if (!std::filesystem::create_directory(staging, error)) {
-        undoFolder();
-        //: English: Cannot make a folder in %1
-        return Failure{Say(TONARIK_TEXT("Maker", "Nie można utworzyć folderu w %1"),
-                           {PathToUtf8(request.samplesFolder)})};
-    }
+namespace {
 
+// Encodes the set's files into `staging`: "wav.wav", the origin, the nine MP3
+// classes and "FLAC.flac", on all cores. What went wrong first, if anything
+// (the others follow from it); nothing once cancelled.
+std::optional<std::string> WriteSetFiles(const SetRequest& request, const Pcm16& reference,
+                                         const std::filesystem::path& staging,
+                                         const std::function<void(const SetProgress&)>& progress,
+                                         const std::function<bool()>& cancelled) {
     // The first failure says what went wrong; the others follow from it.
     std::mutex mutex;
     std::optional<std::string> firstFailure;
@@ -221,12 +202,19 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
             threads.emplace_back(work);
         }
     });
-    if (failed() || IsCancelled(cancelled)) {
-        std::filesystem::remove_all(staging, error);
-        undoFolder();
-        return Failure{IsCancelled(cancelled) ? Cancelled() : *firstFailure};
-    }
+    std::lock_guard lock(mutex);
+    return firstFailure;
+}
 
+// Moves the complete set from `staging` to its place, replacing the set it
+// replaces, and lists it in the catalogue; on any failure puts back what
+// was there (`undoFolder` removes a samples folder made for it).
+Result<> PutSetInPlace(const SetPlan& plan, const std::filesystem::path& staging,
+                       const std::function<void()>& undoFolder) {
+    const SetRequest& request = plan.request;
+    const std::filesystem::path target =
+        plan.existing ? *plan.existing : request.samplesFolder / PathFromUtf8(request.name);
+    std::error_code error;
     // A set of this name made meanwhile (by another maker, or by hand) is
     // replaced only when replacing was asked for.
     if (!plan.existing && !request.replace &&
@@ -277,6 +265,43 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         std::filesystem::remove_all(previous, error);
     }
     return Done{};
+}
+
+}  // namespace
+
+Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
+                        const std::function<void(const SetProgress&)>& progress,
+                        const std::function<bool()>& cancelled) {
+    const SetRequest& request = plan.request;
+    if (reference.Frames() == 0) {
+        //: English: The recording holds no sound.
+        return Failure{Say(TONARIK_TEXT("Maker", "Nagranie nie zawiera dźwięku."))};
+    }
+    std::error_code error;
+    const bool createdFolder = !std::filesystem::exists(request.samplesFolder, error);
+    std::filesystem::create_directories(request.samplesFolder, error);
+    // Whatever fails from here on leaves the samples folder as it was.
+    const auto undoFolder = [&] {
+        if (createdFolder) {
+            std::filesystem::remove(request.samplesFolder, error);
+        }
+    };
+    RemoveAbandonedStaging(request.samplesFolder);
+    const std::filesystem::path staging = HiddenSibling(request.samplesFolder, request.name, "new");
+    if (!std::filesystem::create_directory(staging, error)) {
+        undoFolder();
+        //: English: Cannot make a folder in %1
+        return Failure{Say(TONARIK_TEXT("Maker", "Nie można utworzyć folderu w %1"),
+                           {PathToUtf8(request.samplesFolder)})};
+    }
+    const std::optional<std::string> failure =
+        WriteSetFiles(request, reference, staging, progress, cancelled);
+    if (failure || IsCancelled(cancelled)) {
+        std::filesystem::remove_all(staging, error);
+        undoFolder();
+        return Failure{IsCancelled(cancelled) ? Cancelled() : *failure};
+    }
+    return PutSetInPlace(plan, staging, undoFolder);
 }
 
 }  // namespace tonarik::maker
