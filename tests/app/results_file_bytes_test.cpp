@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include <cmath>
 #include <limits>
 
@@ -13,15 +11,12 @@
 #include "results/json_writer.h"
 #include "results/kept_test.h"
 #include "results/record_json.h"
+#include "tests/support/old_files.h"
 
 namespace tonarik {
 namespace {
 
-QByteArray OldFile(const char* name) {
-    QFile file(QString::fromUtf8(TONARIK_OLD_FILES) + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
+using tonarik::testing::OldFile;
 
 TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
     for (const char* name : {"fixed.json", "search.json"}) {

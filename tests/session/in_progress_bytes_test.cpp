@@ -5,20 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 
 #include "samples/utf8_path.h"
 #include "session/in_progress_file.h"
+#include "tests/support/old_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace tonarik::session::testing {
 namespace {
 
-QByteArray OldFile(const char* name) {
-    QFile file(QString::fromUtf8(TONARIK_OLD_FILES) + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
+using tonarik::testing::OldFile;
 
 TEST(InProgressBytes, ReadsTodaysFilesWholeAndWritesTheirLinesTheSame) {
     const struct {
