@@ -160,7 +160,6 @@ class TestSession final : public QObject {
     [[nodiscard]] const TestSequence& Sequence() const { return sequence_; }
     [[nodiscard]] const TestRecord& Record() const { return record_; }
     [[nodiscard]] int Answered() const { return static_cast<int>(record_.trials.size()); }
-    [[nodiscard]] const audio::TrialPlayer& Player() const { return player_; }
 
   Q_SIGNALS:
     void PhaseChanged(tonarik::session::TrialPhase phase);

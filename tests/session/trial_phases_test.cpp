@@ -81,9 +81,12 @@ TEST(TrialPhases, TimeTheAnswerFromTheEndOfSlotBEvenWhenTheThreadHearsOfItLate) 
     ASSERT_TRUE(WaitForPhase(over.session, TrialPhase::AwaitingAnswer));
     ASSERT_TRUE(over.session.Answer(AnswerSame));
     const double seconds = over.session.Record().trials[0].answerSeconds;
-    // A timer started when the news arrived would say about 0.
+    // A timer started when the news arrived would say about 0. SDL's silent
+    // output renders 512 frames every 11 ms (it truncates 11.6), so its clock
+    // runs 5 % fast, and the news of B's start came a little late: the time
+    // kept may be somewhat above the busy time, never below.
     EXPECT_GE(seconds, Busy - 0.03);
-    EXPECT_LE(seconds, Busy + 0.1);
+    EXPECT_LE(seconds, Busy + 0.2);
 }
 
 #ifndef _WIN32
