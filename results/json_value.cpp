@@ -103,7 +103,14 @@ class Builder final {
         if (open_.size() >= DeepestNesting) {
             return false;
         }
-        open_.push_back(Add(Of(type)));
+        JsonValue* opened = Add(Of(type));
+        // Our objects hold about a dozen members: grown one at a time they
+        // would be moved several times (a third more work reading a file).
+        opened->items.reserve(16);
+        if (type == JsonValue::Type::Object) {
+            opened->keys.reserve(16);
+        }
+        open_.push_back(opened);
         return true;
     }
     bool Close() {
