@@ -190,7 +190,7 @@ void Tf_MainForm::FormShow() {
 }
 
 void Tf_MainForm::InitAudio() {
-    if (services_.audio->Init() != audio::AudioEngine::InitResult::Device) {
+    if (services_.audioEvents->Engine().Init() != audio::AudioEngine::InitResult::Device) {
         services_.messages->Show(
             //: English: WARNING !!! / I cannot find a sound device (sound card). Check that
             //: everything is installed properly !!!
@@ -229,7 +229,7 @@ void Tf_MainForm::FormClose() {
 }
 
 void Tf_MainForm::StopAudio() {
-    services_.audio->Close();
+    services_.audioEvents->Engine().Close();
 }
 
 void Tf_MainForm::resizeEvent(QResizeEvent* event) {

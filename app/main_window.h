@@ -4,13 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
 #include "app/button_states.h"
 #include "app/message_boxes.h"
+#include "app/save_choice.h"
 #include "audio/audio_engine.h"
 #include "audio/engine_events.h"
 #include "engine/random.h"
@@ -32,19 +32,11 @@ struct SetPlan;
 namespace tonarik::app {
 
 class ButtonBar;
-class ExcerptPreview;
 class RecordingJob;
 struct RecordingChoice;
 class ResultsPage;
 class SettingsPage;
 class TrialPage;
-
-// What the save dialog was answered with: the path typed, and whether the
-// CSV type was chosen in its list of types (the workbook otherwise).
-struct SaveChoice {
-    QString path;
-    bool csvChosen = false;
-};
 
 // The program's title, shown as the main window's caption.
 [[nodiscard]] QString ApplicationTitle();
@@ -62,8 +54,8 @@ class Tf_MainForm final : public QWidget {
         ProgramLayout layout;
         QString executablePath;
         QSettings* installRecord = nullptr;  // where the installation is recorded
-        audio::AudioEngine* audio = nullptr;
-        audio::EngineEvents* audioEvents = nullptr;  // the engine's, for its listeners
+        // The sound output, through which its events reach their listeners.
+        audio::EngineEvents* audioEvents = nullptr;
         MessageBoxes* messages = nullptr;
         RandomGenerator random;
         std::function<void()> requestEnd;  // ends the program from its event loop
@@ -201,8 +193,6 @@ class Tf_MainForm final : public QWidget {
     Screen screen_ = Screen::Settings;
     std::optional<KeptTest> shownTest_;
     RecordingJob* job_ = nullptr;
-    // The add dialog's excerpt player, while the dialog is open.
-    QPointer<ExcerptPreview> preview_;
     bool shown_ = false;
     bool closed_ = false;
     bool ending_ = false;  // closing without asking

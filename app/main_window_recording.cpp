@@ -120,10 +120,9 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     for (const std::string& limit : maker::RecordingLimits(*info)) {
         limits << Text(limit);
     }
-    // The dialog plays its excerpt through the program's output; the
-    // engine's events reach it from here.
+    // The dialog plays its excerpt through the program's output, and hears
+    // of it from the engine's events itself.
     auto* preview = new ExcerptPreview(PathOf(path), *services_.audioEvents);
-    preview_ = preview;
     auto* dialog = new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, limits, check,
                                           preview, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -57,7 +57,6 @@ Program::Program(ProgramOptions options)
                                                            ? QCoreApplication::applicationFilePath()
                                                            : options.executablePath);
     services.installRecord = installRecord_.get();
-    services.audio = audio_.get();
     services.audioEvents = audioEvents_.get();
     services.messages = messages;
     services.random = options.seed ? RandomGenerator(*options.seed) : MakeClockSeededGenerator();

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/main_window.h"
 #include "app/message_boxes.h"
+#include "app/save_choice.h"
 #include "audio/audio_engine.h"
 #include "audio/engine_events.h"
 #include "engine/random.h"

@@ -36,6 +36,11 @@ std::optional<std::vector<int>> IntsOf(const JsonValue& object, const char* key)
     return values;
 }
 
+bool IsNumber(const JsonValue& object, const char* key) {
+    const JsonValue* value = object.Member(key);
+    return value != nullptr && value->type == JsonValue::Type::Number;
+}
+
 }  // namespace
 
 int IntOf(const JsonValue& object, const char* key, int fallback) {
@@ -54,11 +59,6 @@ std::optional<std::string> StringOf(const JsonValue& object, const char* key) {
         return std::nullopt;
     }
     return value->text;
-}
-
-bool IsNumber(const JsonValue& object, const char* key) {
-    const JsonValue* value = object.Member(key);
-    return value != nullptr && value->type == JsonValue::Type::Number;
 }
 
 bool IsTrue(const JsonValue& object, const char* key) {

@@ -29,10 +29,9 @@ void WritePlan(JsonWriter& writer, const ClassPlan& plan);
 [[nodiscard]] std::optional<ClassPlan> ReadPlan(const JsonValue& object);
 
 // A member read as the files hold it: a whole number (`fallback` for
-// anything else, a missing member too), a text, whether it is a number.
+// anything else, a missing member too), a text, a true boolean.
 [[nodiscard]] int IntOf(const JsonValue& object, const char* key, int fallback = 0);
 [[nodiscard]] std::optional<std::string> StringOf(const JsonValue& object, const char* key);
-[[nodiscard]] bool IsNumber(const JsonValue& object, const char* key);
 [[nodiscard]] bool IsTrue(const JsonValue& object, const char* key);
 
 }  // namespace tonarik

@@ -291,12 +291,14 @@ std::unique_ptr<InProgressFile> InProgressFile::Create(const QString& folder,
         for (const TrialRecord& trial : test.record.trials) {
             lines.push_back(TrialLine(trial));
         }
+        // A line that could not be written leaves nothing to write.
         QByteArray text;
         for (const QByteArray& line : lines) {
-            text = line.isEmpty() ? QByteArray() : text + line;
-            if (text.isEmpty()) {
+            if (line.isEmpty()) {
+                text.clear();
                 break;
             }
+            text += line;
         }
         if (!created->AppendLine(text)) {
             created->Remove();

@@ -30,8 +30,6 @@ struct TestSettings {
     bool thresholdSearch = false;
     // The one recording (set) every trial is drawn from; none: any of them.
     std::optional<std::string> recording;
-
-    bool operator==(const TestSettings&) const = default;
 };
 
 // The settings `record`'s test runs with.
@@ -146,7 +144,6 @@ class TestSession final : public QObject {
 
     [[nodiscard]] bool Active() const { return active_; }
     [[nodiscard]] TrialPhase Phase() const { return phase_; }
-    [[nodiscard]] TestSettings Settings() const { return SettingsOf(record_); }
     [[nodiscard]] TestProgress Progress() const;
     // The class and kind of the trial waiting for its answer.
     [[nodiscard]] int ClassIndex() const;
