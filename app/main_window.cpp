@@ -63,7 +63,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)),
       catalogue_(services_.layout.SampleFolders()),
-      session_(catalogue_, *services_.audioEvents, services_.folders) {
+      session_(catalogue_, *services_.audioEvents, services_.random, services_.folders) {
     setObjectName(u"Tf_MainForm"_s);
     setFont(PixelFont(u"Tahoma"_s, 11));
     setFixedWidth(ClientWidth);
@@ -323,16 +323,26 @@ void Tf_MainForm::UpdateEstimate() {
     if (!search) {
         ts_Start->lab_Czas->setText(
             QString::fromStdString(EstimateText(trialsPerClass, playSeconds)));
+        ts_Start->lab_Czas->setToolTip({});
         return;
     }
-    // The search ends when it finds the threshold: from its shortest to its
-    // longest run.
-    const ClassPlan plan = DesignClassPlan(trialsPerClass);
-    ts_Start->lab_Czas->setText(QString::fromStdString(DurationText(EstimateSecondsOfTrials(
-                                    FewestSearchSteps(plan), playSeconds))) +
-                                u" – "_s +
-                                QString::fromStdString(DurationText(
-                                    EstimateSecondsOfTrials(MostSearchSteps(plan), playSeconds))));
+    // What a search typically takes, and at most: its shortest run (a class
+    // not shown at once) is rare, its longest far rarer.
+    const SearchEstimate estimate = EstimateSearch(DesignClassPlan(trialsPerClass), playSeconds);
+    const auto duration = [](int seconds) { return QString::fromStdString(DurationText(seconds)); };
+    //: English: typically %1–%2, at most %3
+    ts_Start->lab_Czas->setText(tr("zwykle %1–%2, najwyżej %3")
+                                    .arg(duration(estimate.nothingHeardSeconds),
+                                         duration(estimate.heardTo192Seconds),
+                                         duration(estimate.mostSeconds)));
+    //: English: Half of all searches take at most %1 for a listener who hears no difference, and
+    //: at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No search
+    //: takes longer than %3.
+    ts_Start->lab_Czas->setToolTip(
+        tr("Połowa wyszukiwań trwa najwyżej %1 u słuchacza, który nie słyszy różnicy, i najwyżej "
+           "%2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie trwa dłużej niż %3.")
+            .arg(duration(estimate.nothingHeardSeconds), duration(estimate.heardTo192Seconds),
+                 duration(estimate.mostSeconds)));
 }
 
 void Tf_MainForm::sb_BackClick() {

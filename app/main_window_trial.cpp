@@ -42,8 +42,8 @@ void Tf_MainForm::UpdateBanner() {
 }
 
 void Tf_MainForm::sb_STARTClick() {
-    session_.Begin(ts_Start->Settings(), static_cast<std::uint32_t>(services_.random()),
-                   common::GetFileVersionString().toStdString(), QDateTime::currentDateTime());
+    session_.Begin(ts_Start->Settings(), common::GetFileVersionString().toStdString(),
+                   QDateTime::currentDateTime());
     BeginTrialPage();
     RunTrial();
 }

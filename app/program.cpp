@@ -59,7 +59,7 @@ Program::Program(ProgramOptions options)
     services.installRecord = installRecord_.get();
     services.audioEvents = audioEvents_.get();
     services.messages = messages;
-    services.random = options.seed ? RandomGenerator(*options.seed) : MakeClockSeededGenerator();
+    services.random = options.seed ? RandomGenerator(*options.seed) : MakeEntropySeededGenerator();
     services.requestEnd = options.requestEnd ? std::move(options.requestEnd) : [] {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };

@@ -32,7 +32,7 @@ struct ProgramOptions {
     QString executablePath;            // recorded at installation; empty: the running one
     QString installRecordFile;         // an ini file; empty: the platform's place for it
     MessageBoxes* messages = nullptr;  // null: modal boxes
-    std::optional<RandomGenerator::result_type> seed;  // none: seeded from the clock
+    std::optional<RandomGenerator::result_type> seed;  // none: the system's entropy
     audio::AudioEngine::Options audio;
     std::function<bool()> isOnline;    // null: the system's connection state
     QUrl infoFileUrl;                  // empty: the maker's address

@@ -1,5 +1,6 @@
 #include "app/results_page.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,13 +58,40 @@ class GuessingBar final : public QProgressBar {
         if (!isEnabled()) {
             return;  // a class not tested: no share to weigh
         }
-        // Two ticks at the edges, clear of the caption in the middle.
+        // Two ticks at the edges, stopping short of the caption where they
+        // would cross it: "100%" stays readable.
         QPainter painter(this);
-        painter.setPen(QPen(QColor(0, 0, 0), 2));
+        QPen pen(QColor(0, 0, 0), 2);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
         const int x = width() / 2;
         const int tick = std::max(2, height() / 4);
-        painter.drawLine(x, 1, x, tick);
-        painter.drawLine(x, height() - 1 - tick, x, height() - 2);
+        int topEnd = tick;
+        int bottomStart = height() - 1 - tick;
+        if (const QRect caption = CaptionRect();
+            x >= caption.left() - 2 && x <= caption.right() + 2) {
+            topEnd = std::min(topEnd, caption.top() - 2);
+            bottomStart = std::max(bottomStart, caption.bottom() + 2);
+        }
+        if (topEnd > 1) {
+            painter.drawLine(x, 1, x, topEnd);
+        }
+        if (bottomStart < height() - 1) {
+            painter.drawLine(x, bottomStart, x, height() - 1);
+        }
+    }
+
+  private:
+    // Where the caption's ink lies: centred, as the style draws it.
+    [[nodiscard]] QRect CaptionRect() const {
+        const QString caption = text();
+        if (caption.isEmpty()) {
+            return {};
+        }
+        const QFontMetrics metrics(font());
+        const int left = (width() - metrics.horizontalAdvance(caption)) / 2;
+        const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
+        return metrics.tightBoundingRect(caption).translated(left, baseline);
     }
 };
 

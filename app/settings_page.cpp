@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "engine/test_sequence.h"
+#include "engine/threshold_search.h"
 #include "engine/verdict.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"
@@ -107,6 +108,22 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
            "sprawdza tylko tak długo, jak trzeba (najwyżej tyle prób, ile ustawiono wyżej), i "
            "kończy na pierwszej, przy której różnicy nie wykazano. Zalecane: 20 prób. (Alt+P)"));
     cb_SzukajProgu->setGeometry(14, 39, 236, 17);
+    // Each way of testing starts at its own figure: 5 a class for the fixed
+    // test, the recommended 20 for the search (at 5 it would find a 95 %
+    // listener's threshold in a fifth of searches). A figure the listener
+    // set stays, switching either way.
+    connect(cb_SzukajProgu, &QCheckBox::toggled, this, [this](bool search) {
+        const int value = sbar_IleProbek->value();
+        if (search && value == DefaultTrialsPerClass) {
+            sbar_IleProbek->setValue(RecommendedSearchTrials);
+            searchFigureSet_ = true;
+        } else if (!search && searchFigureSet_ && value == RecommendedSearchTrials) {
+            sbar_IleProbek->setValue(DefaultTrialsPerClass);
+        }
+    });
+    connect(sbar_IleProbek, &QScrollBar::valueChanged, this, [this](int value) {
+        searchFigureSet_ = searchFigureSet_ && value == RecommendedSearchTrials;
+    });
 
     //: English: Play time of a sample:
     GroupBox2 = Named(new QGroupBox(tr(" Czas odgrywania próbki: "), this), u"GroupBox2"_s);
@@ -200,10 +217,12 @@ session::TestSettings SettingsPage::Settings() const {
 }
 
 void SettingsPage::Show(const session::TestSettings& settings) {
+    // The way first: switching it sets the bar to its figure, which the
+    // test's own then replaces.
+    cb_SzukajProgu->setChecked(settings.thresholdSearch);
     sbar_IleProbek->setValue(settings.trialsPerClass);
     sbar_CzasUtworu->setValue(settings.playSeconds);
     cb_Powtorki->setChecked(settings.replays);
-    cb_SzukajProgu->setChecked(settings.thresholdSearch);
     const int at = settings.recording
                        ? cb_Nagrania->findData(QString::fromStdString(*settings.recording))
                        : -1;

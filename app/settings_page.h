@@ -58,6 +58,11 @@ class SettingsPage final : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // The bar shows the search's figure because switching the search on set
+    // it, not the listener.
+    bool searchFigureSet_ = false;
 };
 
 }  // namespace tonarik::app

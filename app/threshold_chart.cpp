@@ -26,12 +26,13 @@ ThresholdChart::ThresholdChart(QWidget* parent) : QWidget(parent) {
     setObjectName(u"ThresholdChart"_s);
     setMinimumHeight(150);
     //: English: The highest bit rate at which you reliably heard a difference, test by test
-    //: (oldest on the left). Red with "!": the FLAC control came out heard, so that test is in
-    //: doubt.
+    //: (oldest on the left). Red with "!": in the FLAC trials you were right as often as
+    //: guessing alone manages in fewer than one test in 20, so that test is in doubt.
     setToolTip(
         tr("Najwyższa jakość, przy której wiarygodnie słyszałeś(aś) różnicę, test po "
-           "teście (najstarszy z lewej). Na czerwono z „!”: próby FLAC wypadły lepiej, "
-           "niż pozwala przypadek, więc ten test budzi wątpliwości."));
+           "teście (najstarszy z lewej). Na czerwono z „!”: w próbach FLAC trafiałeś(aś) tak "
+           "często, jak samo zgadywanie trafia rzadziej niż raz na 20 testów, więc ten test "
+           "budzi wątpliwości."));
 }
 
 void ThresholdChart::SetPoints(std::vector<ThresholdPoint> points) {

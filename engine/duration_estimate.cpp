@@ -1,6 +1,8 @@
 #include "engine/duration_estimate.h"
 
 #include "engine/quality_classes.h"
+#include "engine/search_length.h"
+#include "engine/threshold_search.h"
 
 namespace tonarik {
 
@@ -23,6 +25,16 @@ int EstimateSecondsOfTrials(int trials, int playSeconds) {
 
 std::string EstimateText(int trialsPerClass, int playSeconds) {
     return DurationText(EstimateSeconds(trialsPerClass, playSeconds));
+}
+
+SearchEstimate EstimateSearch(const ClassPlan& plan, int playSeconds) {
+    constexpr int Class192 = 5;
+    const auto median = [&](int lastHeard) {
+        return EstimateSecondsOfTrials(
+            MedianSteps(SearchLengths(plan, HearingUpTo(lastHeard, 0.95))), playSeconds);
+    };
+    return {median(-1), median(Class192),
+            EstimateSecondsOfTrials(MostSearchSteps(plan), playSeconds)};
 }
 
 std::string DurationText(int seconds) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/class_plan.h"
+
 namespace tonarik {
 
 // How long a whole test takes without replays and thinking time: two plays of
@@ -17,5 +19,17 @@ namespace tonarik {
 // The estimate of the fixed test as DurationText gives it, "00:12:30" for
 // the defaults.
 [[nodiscard]] std::string EstimateText(int trialsPerClass, int playSeconds);
+
+// What a threshold search under `plan` typically takes, and at most: the
+// median of searches by a listener who hears no difference at all, and by
+// one who hears it up to 192 kb/s (right 95 % of the time there); then its
+// longest run.
+struct SearchEstimate {
+    int nothingHeardSeconds = 0;
+    int heardTo192Seconds = 0;
+    int mostSeconds = 0;
+};
+
+[[nodiscard]] SearchEstimate EstimateSearch(const ClassPlan& plan, int playSeconds);
 
 }  // namespace tonarik

@@ -1,12 +1,20 @@
 #include "engine/random.h"
 
-#include <chrono>
+#include <array>
 
 namespace tonarik {
 
-RandomGenerator MakeClockSeededGenerator() {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return RandomGenerator(static_cast<RandomGenerator::result_type>(ticks));
+RandomGenerator MakeEntropySeededGenerator() {
+    // 256 bits from the system's source (getrandom on Linux, the system's
+    // cryptographic generator on Windows): far more than a search of the
+    // seeds could try.
+    std::random_device entropy;
+    std::array<std::random_device::result_type, 8> words{};
+    for (auto& word : words) {
+        word = entropy();
+    }
+    std::seed_seq sequence(words.begin(), words.end());
+    return RandomGenerator(sequence);
 }
 
 std::size_t DrawIndex(RandomGenerator& generator, std::size_t count) {

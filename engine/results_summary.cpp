@@ -25,21 +25,12 @@ int RightIn(const ResultMatrix& results, int classIndex) {
 
 }  // namespace
 
-std::array<ClassSummary, ClassCount> SummarizeResults(const ResultMatrix& results,
-                                                      int trialsPerClass) {
-    std::array<ClassSummary, ClassCount> rows;
-    for (int i = 0; i < ClassCount; ++i) {
-        rows[static_cast<std::size_t>(i)] = Summary(i, RightIn(results, i), trialsPerClass);
-    }
-    return rows;
-}
-
-std::array<ClassSummary, ClassCount> SummarizeTakenTrials(const ResultMatrix& results) {
+std::array<ClassSummary, ClassCount> SummarizeResults(const ResultMatrix& results) {
     std::array<ClassSummary, ClassCount> rows;
     for (int i = 0; i < ClassCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const int taken = at < results.size() ? static_cast<int>(results[at].size()) : 0;
-        rows[at] = Summary(i, RightIn(results, i), taken);
+        const int given = at < results.size() ? static_cast<int>(results[at].size()) : 0;
+        rows[at] = Summary(i, RightIn(results, i), given);
     }
     return rows;
 }

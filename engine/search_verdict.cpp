@@ -1,49 +1,37 @@
 #include "engine/search_verdict.h"
 
+#include <optional>
+
 #include "engine/threshold_search.h"
 
 namespace tonarik {
 
 namespace {
 
-// What a kept search's trials come to as a climb.
-struct SearchRecord {
-    bool followsPlan = true;
-    bool ended = false;  // a class not shown, or every MP3 class shown
-    int flacControls = 0;
-};
-
-SearchRecord ReadClimb(const TestRecord& record) {
-    SearchRecord read;
+// The search `record`'s trials come to, taken in order by the search's own
+// rule; none when a trial is not one its plan would have played.
+std::optional<ThresholdSearch> Replayed(const TestRecord& record) {
     if (!record.plan) {
-        read.followsPlan = false;
-        return read;
+        return std::nullopt;
     }
-    Climb climb(*record.plan);
+    ThresholdSearch search(*record.plan);
     for (const TrialRecord& trial : record.trials) {
-        if (trial.classIndex == FlacClass) {
-            ++read.flacControls;
-            continue;
+        if (!search.RecordAnswer(trial.classIndex, trial.correct)) {
+            return std::nullopt;
         }
-        if (climb.Ended() || trial.classIndex != climb.Class()) {
-            read.followsPlan = false;
-            return read;
-        }
-        climb.Record(trial.correct);
     }
-    read.ended = climb.Ended();
-    return read;
+    return search;
 }
 
 }  // namespace
 
 bool FollowsItsPlan(const TestRecord& record) {
-    return ReadClimb(record).followsPlan;
+    return Replayed(record).has_value();
 }
 
 bool SearchEnded(const TestRecord& record) {
-    const SearchRecord read = ReadClimb(record);
-    return read.followsPlan && read.ended && read.flacControls >= FewestFlacControls;
+    const std::optional<ThresholdSearch> search = Replayed(record);
+    return search && search->Finished();
 }
 
 TestVerdict JudgeSearch(const std::array<ClassSummary, ClassCount>& rows, const ClassPlan& plan) {

@@ -11,7 +11,8 @@ namespace tonarik {
 
 // Whether the trials of a search's `record` follow its plan: the MP3
 // classes climbed in order from 032 kb/s, each class's trials ending where
-// its plan decided, no MP3 trial after the class that ended the climb.
+// its plan decided, no MP3 trial after the class that ended the climb, and
+// one FLAC control in every block of steps while it climbed.
 [[nodiscard]] bool FollowsItsPlan(const TestRecord& record);
 
 // Whether the search of `record` ran to its end: the climb ended and the

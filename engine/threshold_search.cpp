@@ -8,9 +8,6 @@ namespace tonarik {
 
 namespace {
 
-// Keeps the FLAC places apart from the trials' own draws of the same test.
-constexpr std::uint32_t FlacPlaces = 0x464C4143;
-
 int SearchTrialsBefore(const ClassPlan& plan) {
     for (int trials = 1; trials <= plan.MaxTrials(); ++trials) {
         if (plan.Decide(trials, 0) == ClassPlan::Outcome::NotShown) {
@@ -28,12 +25,6 @@ int StepsWith(int searchTrials, int flacPlayed) {
 }
 
 }  // namespace
-
-int FlacPlace(std::uint32_t seed, int block) {
-    std::seed_seq sequence{FlacPlaces, seed, static_cast<std::uint32_t>(block)};
-    RandomGenerator generator(sequence);
-    return static_cast<int>(DrawIndex(generator, FlacBlock));
-}
 
 int MostSearchSteps(const ClassPlan& plan) {
     const int searchTrials = Mp3ClassCount * plan.MaxTrials();
@@ -63,40 +54,53 @@ void Climb::Record(bool correct) {
     }
 }
 
-ThresholdSearch::ThresholdSearch(ClassPlan plan, std::uint32_t seed)
-    : climb_(std::move(plan)), seed_(seed), mostSteps_(MostSearchSteps(climb_.Plan())) {
-    ChooseNext();
+ThresholdSearch::ThresholdSearch(ClassPlan plan)
+    : climb_(std::move(plan)), mostSteps_(MostSearchSteps(climb_.Plan())) {}
+
+int ThresholdSearch::DrawClass(RandomGenerator& generator) const {
+    if (climb_.Ended()) {
+        return FlacClass;
+    }
+    if (controlInBlock_) {
+        return climb_.Class();
+    }
+    // The control comes now with the chance 1 / (places left in the block):
+    // drawn step by step, each of the block's places is equally likely.
+    const auto placesLeft = static_cast<std::size_t>(FlacBlock - PlaceInBlock());
+    return DrawIndex(generator, placesLeft) == 0 ? FlacClass : climb_.Class();
 }
 
-AnswerOutcome ThresholdSearch::RecordAnswer(bool correct) {
+bool ThresholdSearch::Allows(int classIndex) const {
     if (finished_) {
-        return AnswerOutcome::Finished;
+        return false;
     }
-    if (classIndex_ == FlacClass) {
+    if (climb_.Ended() || classIndex == FlacClass) {
+        return classIndex == FlacClass && (climb_.Ended() || !controlInBlock_);
+    }
+    // The block's last place is its control's when none came before.
+    const bool controlDue = !controlInBlock_ && PlaceInBlock() == FlacBlock - 1;
+    return classIndex == climb_.Class() && !controlDue;
+}
+
+std::optional<AnswerOutcome> ThresholdSearch::RecordAnswer(int classIndex, bool correct) {
+    if (!Allows(classIndex)) {
+        return std::nullopt;
+    }
+    if (classIndex == FlacClass) {
         ++flacControls_;
+        controlInBlock_ = true;
     } else {
         climb_.Record(correct);
     }
-    const int answered = step_;
-    ++step_;
-    ChooseNext();
+    finished_ = climb_.Ended() && flacControls_ >= FewestFlacControls;
     if (finished_) {
-        step_ = answered;
-        return AnswerOutcome::Finished;
+        return AnswerOutcome::Finished;  // Step() stays at the last trial
+    }
+    ++step_;
+    if (PlaceInBlock() == 0) {
+        controlInBlock_ = false;
     }
     return AnswerOutcome::NextTrial;
-}
-
-void ThresholdSearch::ChooseNext() {
-    if (!climb_.Ended()) {
-        const int block = (step_ - 1) / FlacBlock;
-        const int place = (step_ - 1) % FlacBlock;
-        classIndex_ = place == FlacPlace(seed_, block) ? FlacClass : climb_.Class();
-    } else if (flacControls_ < FewestFlacControls) {
-        classIndex_ = FlacClass;
-    } else {
-        finished_ = true;
-    }
 }
 
 }  // namespace tonarik

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "engine/class_plan.h"
 #include "engine/quality_classes.h"
+#include "engine/random.h"
 #include "engine/test_sequence.h"
 
 namespace tonarik {
@@ -15,10 +15,9 @@ namespace tonarik {
 // all (the rest follow the search when it ends early).
 inline constexpr int FlacBlock = 8;
 inline constexpr int FewestFlacControls = 5;
-
-// The place (0..FlacBlock-1) of the FLAC control in block `block` of a
-// search drawn with `seed`: the same for the same test, however it got there.
-[[nodiscard]] int FlacPlace(std::uint32_t seed, int block);
+// The most trials a class may take that the settings offer a search first:
+// at fewer, the search finds a listener's threshold markedly less often.
+inline constexpr int RecommendedSearchTrials = 20;
 
 // The most steps a search under `plan` can take, FLAC controls included.
 [[nodiscard]] int MostSearchSteps(const ClassPlan& plan);
@@ -55,32 +54,45 @@ class Climb final {
 // not shown. Each class is tested at the plan's error in a fixed order and
 // the climb stops at the first failure, so the chance of any false claim in
 // the whole search is the plan's error. FLAC controls are mixed in.
+//
+// The search holds no draw of its own: the class of each step is drawn when
+// the step comes, from what has been answered, so a search taken up again
+// from its record goes on as one that was never interrupted, and nothing
+// written down tells where the next control falls.
 class ThresholdSearch final {
   public:
-    ThresholdSearch(ClassPlan plan, std::uint32_t seed);
+    explicit ThresholdSearch(ClassPlan plan);
 
-    // The class of the trial waiting for its answer: an MP3 class or
-    // FlacClass for a control.
-    [[nodiscard]] int ClassIndex() const { return classIndex_; }
+    // Draws the class of the waiting step: the climb's class or a FLAC
+    // control, one at a random place in each block of FlacBlock steps (every
+    // place equally likely), and only controls once the climb has ended.
+    [[nodiscard]] int DrawClass(RandomGenerator& generator) const;
+    // Whether the plan may play `classIndex` at the waiting step.
+    [[nodiscard]] bool Allows(int classIndex) const;
+
     // The number of the trial waiting, from 1.
     [[nodiscard]] int Step() const { return step_; }
     [[nodiscard]] int MostSteps() const { return mostSteps_; }
     [[nodiscard]] bool Finished() const { return finished_; }
 
-    // Scores the waiting trial and moves on; Finished after the last one.
-    AnswerOutcome RecordAnswer(bool correct);
+    // Scores the waiting trial, of `classIndex`, and moves on (Finished after
+    // the last one); nothing, and nothing changes, when the plan would not
+    // have played `classIndex` at this step. The one rule for a running
+    // search and for a record of one.
+    [[nodiscard]] std::optional<AnswerOutcome> RecordAnswer(int classIndex, bool correct);
 
     [[nodiscard]] const ClassPlan& Plan() const { return climb_.Plan(); }
+    // The climb over the MP3 classes as it stands.
+    [[nodiscard]] const Climb& ClimbSoFar() const { return climb_; }
 
   private:
-    void ChooseNext();
+    [[nodiscard]] int PlaceInBlock() const { return (step_ - 1) % FlacBlock; }
 
     Climb climb_;
-    std::uint32_t seed_;
     int mostSteps_;
     int step_ = 1;
-    int classIndex_ = 0;
     int flacControls_ = 0;
+    bool controlInBlock_ = false;  // the current block has had its control
     bool finished_ = false;
 };
 

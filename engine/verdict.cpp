@@ -89,20 +89,30 @@ TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows) {
 }
 
 TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows, Withholding why,
-                            int answered, int planned) {
-    // The counts and p as a judged test has them; nothing of what they
-    // would come to.
-    TestVerdict verdict = JudgeTest(rows);
-    for (ClassVerdictRow& row : verdict.classes) {
+                            int answered, int planned, const ClassPlan* searchPlan) {
+    TestVerdict verdict;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ClassVerdictRow& row = verdict.classes[i];
+        row.right = rows[i].correct;
+        row.trials = rows[i].trials;
+        if (row.trials == 0) {
+            row.verdict = Verdict::NotTested;
+            continue;
+        }
         row.verdict = Verdict::Withheld;
+        if (searchPlan != nullptr && static_cast<int>(i) < Mp3ClassCount) {
+            const bool decided =
+                searchPlan->Decide(row.trials, row.right) != ClassPlan::Outcome::Undecided;
+            row.p = decided ? std::optional(searchPlan->SequentialP(row.trials, row.right))
+                            : std::nullopt;
+        } else {
+            row.p = ChanceOfAtLeast(row.right, row.trials);
+        }
     }
-    verdict.heardUpTo.reset();
-    verdict.controlWarning = false;
-    verdict.tooFewTrials = false;
-    verdict.falseClaimChance = 0.0;
     verdict.withheld = why;
     verdict.answered = answered;
     verdict.planned = planned;
+    verdict.search = searchPlan != nullptr;
     return verdict;
 }
 

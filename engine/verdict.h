@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/class_plan.h"
 #include "engine/quality_classes.h"
 #include "engine/results_summary.h"
 
@@ -24,7 +25,8 @@ enum class Verdict {
     NotClaimed,
     // The test claims nothing at all (see Withheld): no verdict.
     Withheld,
-    // A class the threshold search never reached: it ended below.
+    // A class that was given no trial: the threshold search ended below it,
+    // or the test was interrupted before it.
     NotTested,
 };
 
@@ -53,7 +55,9 @@ inline constexpr int MinTrialsForVerdict = 5;
 struct ClassVerdictRow {
     int right = 0;
     int trials = 0;
-    double p = 1.0;
+    // None for a search's class interrupted before its plan decided: no
+    // stop was reached, so no chance of one at least as telling.
+    std::optional<double> p = 1.0;
     Verdict verdict = Verdict::TooFewTrials;
 };
 
@@ -86,10 +90,14 @@ struct TestVerdict {
 // NotClaimed; FLAC keeps its own verdict as the control.
 [[nodiscard]] TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows);
 
-// What a test that claims nothing comes to: each class's counts and p as
-// they stand, every verdict Withheld, nothing heard and no warning.
+// What a test that claims nothing comes to: each class's counts out of the
+// trials it was given and its p (a search's MP3 classes: the plan's
+// sequential p where the plan decided), every verdict Withheld but those of
+// classes given no trial (NotTested), nothing heard and no warning.
+// `searchPlan`: the search's plan; null for the fixed test.
 [[nodiscard]] TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows,
-                                          Withholding why, int answered, int planned);
+                                          Withholding why, int answered, int planned,
+                                          const ClassPlan* searchPlan);
 
 // The MP3 classes whose good result is reported but not claimed, in order.
 [[nodiscard]] std::vector<int> NotClaimedClasses(const TestVerdict& verdict);

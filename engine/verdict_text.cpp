@@ -6,21 +6,38 @@
 
 namespace tonarik {
 
+namespace {
+
+long long Scaled(double value, int decimals) {
+    return std::llround(value * std::pow(10.0, decimals));
+}
+
+// The fewest decimals, from three, at which `a` and `b` round apart (at
+// most twelve).
+int DecimalsApart(double a, double b) {
+    int decimals = 3;
+    while (Scaled(a, decimals) == Scaled(b, decimals) && decimals < 12) {
+        ++decimals;
+    }
+    return decimals;
+}
+
+}  // namespace
+
 std::string PValueText(double p, std::string_view decimalSeparator) {
     if (p < 0.0005) {
         return "p < " + DecimalText(1, 3, decimalSeparator);
     }
     // Enough decimals that the shown value is not the 0,05 boundary itself,
     // which would read as either verdict.
-    int decimals = 3;
-    long long scaled = std::llround(p * 1000.0);
-    long long boundary = 50;
-    while (scaled == boundary && decimals < 12) {
-        ++decimals;
-        boundary *= 10;
-        scaled = std::llround(p * std::pow(10.0, decimals));
-    }
-    return "p = " + DecimalText(scaled, decimals, decimalSeparator);
+    const int decimals = DecimalsApart(p, Significance);
+    return "p = " + DecimalText(Scaled(p, decimals), decimals, decimalSeparator);
+}
+
+PBesideLimit PValueBesideLimit(double p, double limit, std::string_view decimalSeparator) {
+    const int decimals = DecimalsApart(p, limit);
+    return {"p = " + DecimalText(Scaled(p, decimals), decimals, decimalSeparator),
+            DecimalText(Scaled(limit, decimals), decimals, decimalSeparator)};
 }
 
 std::string VerdictMark(Verdict verdict) {

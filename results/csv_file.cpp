@@ -81,7 +81,9 @@ QByteArray TestToCsv(const KeptTest& test) {
         const ClassVerdictRow& verdict = test.verdict.classes[i];
         lines << row({Quoted(Text(summary.label)), Whole(summary.trials), Whole(summary.correct),
                       Whole(summary.percent),
-                      verdict.verdict == Verdict::NotTested ? QString() : CsvProbability(verdict.p),
+                      verdict.verdict == Verdict::NotTested || !verdict.p
+                          ? QString()
+                          : CsvProbability(*verdict.p),
                       Quoted(VerdictInWords(verdict.verdict))});
     }
     // What the test came to, one item a line: a spreadsheet shows the

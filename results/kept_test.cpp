@@ -11,15 +11,13 @@ using namespace Qt::StringLiterals;
 KeptTest SummarizeRecord(TestRecord record) {
     KeptTest test;
     const bool search = IsSearch(record);
-    test.rows = search ? SummarizeTakenTrials(MatrixOf(record))
-                       : SummarizeResults(MatrixOf(record), record.trialsPerClass);
+    test.rows = SummarizeResults(MatrixOf(record));
     const Withholding withheld = !record.output       ? Withholding::NoSound
                                  : record.interrupted ? Withholding::Interrupted
                                                       : Withholding::None;
     if (withheld != Withholding::None) {
         test.verdict = WithheldVerdict(test.rows, withheld, static_cast<int>(record.trials.size()),
-                                       PlannedTrials(record));
-        test.verdict.search = search;
+                                       PlannedTrials(record), search ? &*record.plan : nullptr);
     } else {
         test.verdict = search ? JudgeSearch(test.rows, *record.plan) : JudgeTest(test.rows);
     }

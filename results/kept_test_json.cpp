@@ -42,9 +42,14 @@ void WriteClass(JsonWriter& writer, const KeptTest& test, int index) {
     writer.Key("percent");
     writer.Int(row.percent);
     writer.Key("p");
-    writer.Double(verdict.p);
+    if (verdict.p) {
+        writer.Double(*verdict.p);
+    } else {
+        writer.Null();
+    }
+    // A test that claims nothing has no verdict in any row.
     writer.Key("verdict");
-    writer.OptionalString(verdict.verdict == Verdict::Withheld
+    writer.OptionalString(test.verdict.withheld != Withholding::None
                               ? std::nullopt
                               : std::optional(VerdictName(verdict.verdict)));
     writer.EndObject();

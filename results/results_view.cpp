@@ -80,9 +80,11 @@ RowView RowOf(const KeptTest& test, int classIndex, const QString& decimal) {
         row.hint += u"\n"_s + shares;
     }
     if (row.tested) {
-        //: English: The ticks halfway along the bar: where guessing lands.
-        row.hint +=
-            u"\n"_s + ResultsViewWords::tr("Kreski w połowie paska: tyle trafia się, zgadując.");
+        //: English: The ticks halfway along the bar: no way of guessing is right in more than half
+        //: the trials on average.
+        row.hint += u"\n"_s + ResultsViewWords::tr(
+                                  "Kreski w połowie paska: żaden sposób zgadywania nie trafia "
+                                  "średnio częściej niż w połowie prób.");
     }
     return row;
 }

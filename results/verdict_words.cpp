@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/decimal_text.h"
@@ -91,13 +93,24 @@ class VerdictWords {
             .arg(ProseLabel(*verdict.heardUpTo), ProseLabel(stop), tail);
     }
 
-    static QString CountsLine(const ClassVerdictRow& row, QStringView decimalSeparator) {
+    // "3 z 5 trafnych, p = 0,500", or without p for a class whose plan had
+    // not decided; `p` is the p as shown, when the row shows it otherwise.
+    static QString CountsLine(const ClassVerdictRow& row, QStringView decimalSeparator,
+                              const std::optional<std::string>& p = std::nullopt) {
+        if (!row.p) {
+            //: English: %1 of %2 right, stopped before the plan decided
+            return tr("%1 z %2 trafnych, przerwano przed rozstrzygnięciem planu")
+                       .arg(row.right)
+                       .arg(row.trials) +
+                   u'\n';
+        }
+        const std::string shown =
+            p.value_or(PValueText(*row.p, decimalSeparator.toString().toStdString()));
         //: English: %1 of %2 right, %3
         return tr("%1 z %2 trafnych, %3")
                    .arg(row.right)
                    .arg(row.trials)
-                   .arg(QString::fromStdString(
-                       PValueText(row.p, decimalSeparator.toString().toStdString()))) +
+                   .arg(QString::fromStdString(shown)) +
                u'\n';
     }
 
@@ -112,11 +125,12 @@ class VerdictWords {
                           "odpowiada „=”, trafia mniej więcej w połowie prób, więc udział "
                           "bliski 50% albo niższy jest tu w porządku.");
         if (row.verdict == Verdict::Heard) {
-            //: English: Here there are more right answers than chance allows: lucky guessing or
-            //: a clue that has nothing to do with compression, so the whole result is in doubt.
-            hint += u'\n' + tr("Tu trafień jest więcej, niż pozwala przypadek: to szczęście w "
-                               "zgadywaniu albo wskazówka niezwiązana z kompresją, więc cały "
-                               "wynik budzi wątpliwości.");
+            //: English: Guessing alone gives this many right answers less often than once in 20
+            //: tests: it may be luck, or a clue that has nothing to do with compression, so the
+            //: whole result is in doubt.
+            hint += u'\n' + tr("Samo zgadywanie daje tyle trafień rzadziej niż raz na 20 "
+                               "testów: to może być szczęście albo wskazówka niezwiązana z "
+                               "kompresją, więc cały wynik budzi wątpliwości.");
         } else if (row.verdict == Verdict::TooFewTrials) {
             //: English: Too few control trials for anything to follow from them.
             hint += u'\n' + tr("Za mało prób kontrolnych, by cokolwiek z nich wynikało.");
@@ -186,13 +200,14 @@ QString VerdictSentence(const TestVerdict& verdict, QStringView decimalSeparator
                 .arg(percent);
     }
     if (verdict.controlWarning) {
-        //: English: Note: in the FLAC trials, identical to the original, you were right more
-        //: often than chance allows – lucky guessing or a clue that has nothing to do with
-        //: compression. Worth taking the test again.
+        //: English: Note: in the FLAC trials, identical to the original, you were right as often
+        //: as guessing alone manages in fewer than one test in 20 – it may be luck, or a clue
+        //: that has nothing to do with compression. Worth taking the test again.
         sentence += u' ' + VerdictWords::tr(
                                "Uwaga: w próbach FLAC, identycznych z oryginałem, trafiałeś(aś) "
-                               "częściej, niż pozwala przypadek – to szczęście w zgadywaniu albo "
-                               "wskazówka niezwiązana z kompresją. Warto powtórzyć test.");
+                               "tak często, jak samo zgadywanie trafia rzadziej niż raz na 20 "
+                               "testów – to może być szczęście albo wskazówka niezwiązana z "
+                               "kompresją. Warto powtórzyć test.");
     }
     return sentence;
 }
@@ -200,6 +215,10 @@ QString VerdictSentence(const TestVerdict& verdict, QStringView decimalSeparator
 QString ClassHint(const TestVerdict& verdict, int classIndex, QStringView decimalSeparator) {
     const ClassVerdictRow& row = verdict.classes[static_cast<std::size_t>(classIndex)];
     if (row.verdict == Verdict::NotTested) {
+        if (verdict.withheld == Withholding::Interrupted) {
+            //: English: Not tested: the test was stopped before it came to this class.
+            return VerdictWords::tr("Nie badano: test przerwano, zanim doszedł do tej jakości.");
+        }
         //: English: Not tested: the threshold search ended at a lower bit rate.
         return VerdictWords::tr(
             "Nie badano: wyszukiwanie progu zakończyło się na niższej "
@@ -208,7 +227,15 @@ QString ClassHint(const TestVerdict& verdict, int classIndex, QStringView decima
     if (classIndex == FlacClass && row.verdict != Verdict::Withheld) {
         return VerdictWords::ControlHint(verdict, decimalSeparator);
     }
-    QString hint = VerdictWords::CountsLine(row, decimalSeparator);
+    // A search judges a class by its plan, whose limit is the plan's error,
+    // not 0,05: a class not shown is printed against that limit.
+    const std::string separator = decimalSeparator.toString().toStdString();
+    const bool searchNotShown = verdict.search && row.verdict == Verdict::NotShown && row.p;
+    const PBesideLimit againstPlan =
+        searchNotShown ? PValueBesideLimit(*row.p, verdict.falseClaimChance, separator)
+                       : PBesideLimit{};
+    QString hint = VerdictWords::CountsLine(
+        row, decimalSeparator, searchNotShown ? std::optional(againstPlan.p) : std::nullopt);
     switch (row.verdict) {
         case Verdict::Heard:
             //: English: Audible difference: by guessing, so good a score comes less often than
@@ -229,11 +256,11 @@ QString ClassHint(const TestVerdict& verdict, int classIndex, QStringView decima
                     //: English: or attention slipped at %1
                     : VerdictWords::tr("albo przy %1 zabrakło uwagi").arg(stopLabel);
             //: %1 is the second half of an either–or. English: On its own this score would show
-            //: an audible difference, but you did not tell a lower bit rate from the original:
-            //: this may be luck %1. More trials per class will settle it.
+            //: an audible difference, but at a lower bit rate no difference was shown: this may
+            //: be luck %1. More trials per class will settle it.
             hint += VerdictWords::tr(
-                        "Sam ten wynik wskazywałby różnicę słyszalną, ale niższej "
-                        "jakości nie odróżniłeś(aś) od oryginału: może to być "
+                        "Sam ten wynik wskazywałby różnicę słyszalną, ale przy niższej "
+                        "jakości różnicy nie wykazano: może to być "
                         "szczęście %1. Rozstrzygnie to więcej prób na każdą jakość.")
                         .arg(lapse);
             break;
@@ -241,9 +268,20 @@ QString ClassHint(const TestVerdict& verdict, int classIndex, QStringView decima
         case Verdict::NotShown:
             if (verdict.search) {
                 //: English: Difference not shown: the threshold search ended at this bit rate.
+                //: Its plan shows a difference only at p of at most %1.
                 hint += VerdictWords::tr(
-                    "Nie wykazano różnicy: na tej jakości wyszukiwanie progu "
-                    "się zakończyło.");
+                            "Nie wykazano różnicy: na tej jakości wyszukiwanie progu "
+                            "się zakończyło. Jego plan wykazuje różnicę tylko przy p "
+                            "najwyżej %1.")
+                            .arg(QString::fromStdString(againstPlan.limit));
+            } else if (classIndex > VerdictWords::StopOf(verdict)) {
+                //: English: Difference not shown. Above %1, where none was shown, this test claims
+                //: no bit rate, so no score here would have shown it.
+                hint += VerdictWords::tr(
+                            "Nie wykazano różnicy. Powyżej %1, gdzie jej nie wykazano, "
+                            "ten test nie wskazuje już żadnej jakości, więc nie wykazałby "
+                            "jej tu żaden wynik.")
+                            .arg(VerdictWords::ProseLabel(VerdictWords::StopOf(verdict)));
             } else {
                 //: English: Difference not shown: by guessing, such a score comes more often than
                 //: once in 20 tests. At least %1 right of %2 would have shown it.

@@ -133,8 +133,8 @@ void WriteClasses(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_form
         if (row.trials > 0) {
             sheet.Number(3, static_cast<double>(row.correct) / row.trials, share);
         }
-        if (verdict.verdict != Verdict::NotTested) {
-            sheet.Number(4, verdict.p, nullptr, 12.0);  // General: 0.03125, 7.88861E-31
+        if (verdict.verdict != Verdict::NotTested && verdict.p) {
+            sheet.Number(4, *verdict.p, nullptr, 12.0);  // General: 0.03125, 7.88861E-31
         }
         sheet.Text(5, VerdictInWords(verdict.verdict));
         sheet.NextRow();

@@ -66,8 +66,6 @@ QByteArray HeaderLine(const InProgressTest& test) {
         }
         writer.Key("replays");
         writer.Bool(record.replays);
-        writer.Key("seed");
-        writer.Int(test.seed);
         writer.Key("started");
         writer.String(record.started);
         writer.Key("trialsPerClass");
@@ -127,7 +125,7 @@ std::unique_ptr<QLockFile> TakeLock(const QString& path) {
 bool FollowsOn(const TestRecord& record, const std::optional<ThresholdSearch>& search,
                const TrialRecord& trial) {
     const int step = static_cast<int>(record.trials.size()) + 1;
-    const bool inOrder = search ? !search->Finished() && trial.classIndex == search->ClassIndex()
+    const bool inOrder = search ? search->Allows(trial.classIndex)
                                 : step <= record.trialsPerClass * ClassCount &&
                                       trial.classIndex == (step - 1) / record.trialsPerClass;
     return inOrder && trial.step == step && trial.correct == IsCorrect(trial.kind, trial.answer);
@@ -157,15 +155,13 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
     record.replays = IsTrue(header, "replays");
     record.recording = StringOf(header, "recording");
     record.output = StringOf(header, "output");
-    const JsonValue* seed = header.Member("seed");
+    // Files of earlier versions hold a "seed": nothing is drawn from it.
     if (StringOf(header, "format") != FormatName ||
-        IntOf(header, "formatVersion") != FormatVersion || seed == nullptr || !seed->integer ||
-        *seed->integer < 0 || *seed->integer > 0xFFFFFFFFLL ||
+        IntOf(header, "formatVersion") != FormatVersion ||
         record.trialsPerClass < MinTrialsPerClass || record.trialsPerClass > MaxTrialsPerClass ||
         record.playSeconds < MinPlaySeconds || record.playSeconds > MaxPlaySeconds) {
         return std::nullopt;
     }
-    read.test.seed = static_cast<std::uint32_t>(*seed->integer);
     read.wholeBytes = end + 1;
     std::optional<ThresholdSearch> search;
     if (header.Member("mode") != nullptr) {
@@ -176,7 +172,7 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
             record.plan->MaxTrials() != record.trialsPerClass) {
             return std::nullopt;
         }
-        search.emplace(*record.plan, read.test.seed);
+        search.emplace(*record.plan);
     }
 
     for (qsizetype start = end + 1; (end = bytes.indexOf('\n', start)) >= 0; start = end + 1) {
@@ -191,7 +187,7 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
             }
             record.trials.push_back(*trial);
             if (search) {
-                static_cast<void>(search->RecordAnswer(trial->correct));
+                static_cast<void>(search->RecordAnswer(trial->classIndex, trial->correct));
             }
         } else if (const JsonValue* setAside = line->Member("setAside")) {
             read.test.setAside.push_back({StringOf(*setAside, "set").value_or(""),

@@ -23,10 +23,10 @@ struct SetAside {
 };
 
 // What a test in progress has written down: enough to take it up again
-// exactly where it stopped.
+// where it stopped. Nothing in it tells what the next trials will be: they
+// are drawn afresh when the test goes on.
 struct InProgressTest {
-    TestRecord record;       // settings, start, output, answers and continuations
-    std::uint32_t seed = 0;  // every trial's draws derive from it and the step
+    TestRecord record;  // settings, start, output, answers and continuations
     std::vector<SetAside> setAside;
 };
 

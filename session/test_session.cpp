@@ -14,13 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The draws of the trial at `step`: the same for the same test and step,
-// however the test got there.
-RandomGenerator TrialGenerator(std::uint32_t seed, int step) {
-    std::seed_seq sequence{seed, static_cast<std::uint32_t>(step)};
-    return RandomGenerator(sequence);
-}
-
 std::string Iso(const QDateTime& time) {
     return IsoLocalTime(time).toStdString();
 }
@@ -33,9 +26,10 @@ TestSettings SettingsOf(const TestRecord& record) {
 }
 
 TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events,
-                         SessionFolders folders, QObject* parent)
+                         RandomGenerator& random, SessionFolders folders, QObject* parent)
     : QObject(parent),
       catalogue_(catalogue),
+      random_(random),
       engine_(events.Engine()),
       player_(engine_),
       folders_(std::move(folders)) {
@@ -44,17 +38,16 @@ TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events
 
 TestSession::~TestSession() = default;
 
-void TestSession::Begin(const TestSettings& settings, std::uint32_t seed,
-                        const std::string& programVersion, const QDateTime& started) {
+void TestSession::Begin(const TestSettings& settings, const std::string& programVersion,
+                        const QDateTime& started) {
     Suspend();
-    seed_ = seed;
     sequence_.StartTest(settings.trialsPerClass);
     search_.reset();
     record_ = {};
     if (settings.thresholdSearch) {
         record_.mode = TestMode::ThresholdSearch;
         record_.plan = DesignClassPlan(settings.trialsPerClass);
-        search_.emplace(*record_.plan, seed);
+        search_.emplace(*record_.plan);
     }
     record_.programVersion = programVersion;
     record_.started = Iso(started);
@@ -77,15 +70,16 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
                          const QDateTime& now) {
     Suspend();
     record_ = std::move(test.record);
-    seed_ = test.seed;
     sequence_.StartTest(record_.trialsPerClass);
     search_.reset();
     if (IsSearch(record_)) {
-        search_.emplace(*record_.plan, seed_);
+        search_.emplace(*record_.plan);
     }
+    // The answers as they were given (the file's reader took only those
+    // that follow the test's plan); the trials to come are drawn afresh.
     for (const TrialRecord& trial : record_.trials) {
         if (search_) {
-            static_cast<void>(search_->RecordAnswer(trial.correct));
+            static_cast<void>(search_->RecordAnswer(trial.classIndex, trial.correct));
         } else {
             sequence_.SetTrialKind(trial.kind);
             static_cast<void>(sequence_.RecordAnswer(trial.answer));
@@ -122,10 +116,6 @@ TestProgress TestSession::Progress() const {
     return {sequence_.Step(), sequence_.TotalTrials(), false};
 }
 
-int TestSession::ClassIndex() const {
-    return search_ ? search_->ClassIndex() : sequence_.ClassIndex();
-}
-
 TrialStart TestSession::DrawTrial() {
     TrialStart start;
     if (!active_ || phase_ != TrialPhase::Idle || Complete()) {
@@ -151,10 +141,9 @@ void TestSession::PlayTrial() {
 }
 
 bool TestSession::DrawPair(TrialStart& start) {
-    RandomGenerator generator = TrialGenerator(seed_, Progress().step);
-    const int classIndex = ClassIndex();
+    const int classIndex = search_ ? search_->DrawClass(random_) : sequence_.ClassIndex();
     for (;;) {
-        const PreparedTrial trial = PrepareTrial(catalogue_, classIndex, generator, SetsLeftOut());
+        const PreparedTrial trial = PrepareTrial(catalogue_, classIndex, random_, SetsLeftOut());
         if (trial.stall == TrialStall::NoUsableSet) {
             start.result = TrialStart::Result::NoUsableSet;
             return false;
@@ -288,13 +277,14 @@ std::optional<AnswerResult> TestSession::Answer(int answer) {
         std::round(static_cast<double>(frames) * 1000.0 / audio::OutputRate) / 1000.0;
     record_.trials.push_back(current_);
     AnswerResult result;
-    result.outcome =
-        search_ ? search_->RecordAnswer(current_.correct) : sequence_.RecordAnswer(answer);
+    // The class was drawn by the search's rule: the search takes it.
+    result.outcome = search_ ? *search_->RecordAnswer(current_.classIndex, current_.correct)
+                             : sequence_.RecordAnswer(answer);
     if (!unwritten_) {
         // The file is begun with the first answer: a test left before it
         // has nothing to keep.
         if (file_ == nullptr) {
-            file_ = InProgressFile::Create(folders_.inProgress, {record_, seed_, setAsideList_});
+            file_ = InProgressFile::Create(folders_.inProgress, {record_, setAsideList_});
             Write(file_ != nullptr);
         } else {
             Write(file_->AppendTrial(current_));

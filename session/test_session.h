@@ -95,21 +95,21 @@ struct SessionFolders {
 // each answer on the audio clock, so what the window's thread is doing never
 // changes a result. Every change is said by a signal.
 //
-// Every draw of a trial comes from a generator made of the test's seed and
-// the trial's step, so a test taken up again after an interruption goes on
-// exactly as it would have.
+// Every draw comes from the generator it is handed (the program's one, filled
+// from the system's entropy): nothing the session writes down tells what the
+// next trial will be, and a test taken up again draws the rest afresh.
 class TestSession final : public QObject {
     Q_OBJECT
 
   public:
-    TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events, SessionFolders folders,
-                QObject* parent = nullptr);
+    TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events, RandomGenerator& random,
+                SessionFolders folders, QObject* parent = nullptr);
     ~TestSession() override;
     TestSession(const TestSession&) = delete;
     TestSession& operator=(const TestSession&) = delete;
 
     // Begins a new test. `programVersion` and `started` go into its record.
-    void Begin(const TestSettings& settings, std::uint32_t seed, const std::string& programVersion,
+    void Begin(const TestSettings& settings, const std::string& programVersion,
                const QDateTime& started);
     // Takes up the test of `file` at its next trial.
     void Resume(std::unique_ptr<InProgressFile> file, InProgressTest test, const QDateTime& now);
@@ -145,8 +145,8 @@ class TestSession final : public QObject {
     [[nodiscard]] bool Active() const { return active_; }
     [[nodiscard]] TrialPhase Phase() const { return phase_; }
     [[nodiscard]] TestProgress Progress() const;
-    // The class and kind of the trial waiting for its answer.
-    [[nodiscard]] int ClassIndex() const;
+    // The class and kind of the trial drawn.
+    [[nodiscard]] int ClassIndex() const { return current_.classIndex; }
     [[nodiscard]] int TrialKind() const { return current_.kind; }
     // The recording (set) the trial drawn plays.
     [[nodiscard]] const std::string& TrialSet() const { return current_.set; }
@@ -182,6 +182,7 @@ class TestSession final : public QObject {
     void Write(bool written);
 
     SampleCatalogue& catalogue_;
+    RandomGenerator& random_;
     audio::AudioEngine& engine_;
     audio::TrialPlayer player_;
     TrialPhase phase_ = TrialPhase::Idle;
@@ -195,7 +196,6 @@ class TestSession final : public QObject {
     std::optional<ThresholdSearch> search_;
     TestRecord record_;
     TrialRecord current_;
-    std::uint32_t seed_ = 0;
     std::unordered_set<std::string> setAside_;
     std::vector<SetAside> setAsideList_;
     std::unordered_set<std::string> soundSets_;  // sets whose every file gave sound

@@ -485,11 +485,6 @@
         <translation>not tested</translation>
     </message>
     <message>
-        <source>Kreski w połowie paska: tyle trafia się, zgadując.</source>
-        <extracomment>English: The ticks halfway along the bar: where guessing lands.</extracomment>
-        <translation>The ticks halfway along the bar: where guessing lands.</translation>
-    </message>
-    <message>
         <source>  Test zakończony - Gratuluję cierpliwości !!!</source>
         <extracomment>English: Test finished - congratulations on your patience !!!</extracomment>
         <translation>  Test finished - congratulations on your patience !!!</translation>
@@ -506,6 +501,11 @@
             <numerusform>This test&apos;s file scored %n trial against its answer: it was scored again from the answer.</numerusform>
             <numerusform>This test&apos;s file scored %n trials against their answers: they were scored again from the answers.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Kreski w połowie paska: żaden sposób zgadywania nie trafia średnio częściej niż w połowie prób.</source>
+        <extracomment>English: The ticks halfway along the bar: no way of guessing is right in more than half the trials on average.</extracomment>
+        <translation>The ticks halfway along the bar: no way of guessing is right in more than half the trials on average.</translation>
     </message>
 </context>
 <context>
@@ -632,11 +632,6 @@ Makes a sample set for Tonarik from your own lossless recording
         <translation>Control trials: the FLAC file is bit for bit the original, so there is no difference to hear. Whoever answers “=” when there is none is right in about half the trials, so a share near 50% or lower is fine here.</translation>
     </message>
     <message>
-        <source>Tu trafień jest więcej, niż pozwala przypadek: to szczęście w zgadywaniu albo wskazówka niezwiązana z kompresją, więc cały wynik budzi wątpliwości.</source>
-        <extracomment>English: Here there are more right answers than chance allows: lucky guessing or a clue that has nothing to do with compression, so the whole result is in doubt.</extracomment>
-        <translation>Here there are more right answers than chance allows: lucky guessing or a clue that has nothing to do with compression, so the whole result is in doubt.</translation>
-    </message>
-    <message>
         <source>Za mało prób kontrolnych, by cokolwiek z nich wynikało.</source>
         <extracomment>English: Too few control trials for anything to follow from them.</extracomment>
         <translation>Too few control trials for anything to follow from them.</translation>
@@ -668,11 +663,6 @@ Makes a sample set for Tonarik from your own lossless recording
         <translation>The test reports an audible difference for someone who hears none in at most %1% of cases.</translation>
     </message>
     <message>
-        <source>Uwaga: w próbach FLAC, identycznych z oryginałem, trafiałeś(aś) częściej, niż pozwala przypadek – to szczęście w zgadywaniu albo wskazówka niezwiązana z kompresją. Warto powtórzyć test.</source>
-        <extracomment>English: Note: in the FLAC trials, identical to the original, you were right more often than chance allows – lucky guessing or a clue that has nothing to do with compression. Worth taking the test again.</extracomment>
-        <translation>Note: in the FLAC trials, identical to the original, you were right more often than chance allows – lucky guessing or a clue that has nothing to do with compression. Worth taking the test again.</translation>
-    </message>
-    <message>
         <source>Nie badano: wyszukiwanie progu zakończyło się na niższej jakości.</source>
         <extracomment>English: Not tested: the threshold search ended at a lower bit rate.</extracomment>
         <translation>Not tested: the threshold search ended at a lower bit rate.</translation>
@@ -693,16 +683,6 @@ Makes a sample set for Tonarik from your own lossless recording
         <translation>or attention slipped at %1</translation>
     </message>
     <message>
-        <source>Sam ten wynik wskazywałby różnicę słyszalną, ale niższej jakości nie odróżniłeś(aś) od oryginału: może to być szczęście %1. Rozstrzygnie to więcej prób na każdą jakość.</source>
-        <extracomment>%1 is the second half of an either–or. English: On its own this score would show an audible difference, but you did not tell a lower bit rate from the original: this may be luck %1. More trials per class will settle it.</extracomment>
-        <translation>On its own this score would show an audible difference, but you did not tell a lower bit rate from the original: this may be luck %1. More trials per class will settle it.</translation>
-    </message>
-    <message>
-        <source>Nie wykazano różnicy: na tej jakości wyszukiwanie progu się zakończyło.</source>
-        <extracomment>English: Difference not shown: the threshold search ended at this bit rate.</extracomment>
-        <translation>Difference not shown: the threshold search ended at this bit rate.</translation>
-    </message>
-    <message>
         <source>Nie wykazano różnicy: zgadując, taki wynik osiąga się częściej niż raz na 20 testów. Wykazałoby ją co najmniej %1 trafnych z %2.</source>
         <extracomment>English: Difference not shown: by guessing, such a score comes more often than once in 20 tests. At least %1 right of %2 would have shown it.</extracomment>
         <translation>Difference not shown: by guessing, such a score comes more often than once in 20 tests. At least %1 right of %2 would have shown it.</translation>
@@ -716,6 +696,41 @@ Makes a sample set for Tonarik from your own lossless recording
         <source>Za mało prób, by to rozstrzygnąć: potrzeba co najmniej %1 prób na każdą jakość.</source>
         <extracomment>English: Too few trials to settle it: at least %1 trials per class are needed.</extracomment>
         <translation>Too few trials to settle it: at least %1 trials per class are needed.</translation>
+    </message>
+    <message>
+        <source>%1 z %2 trafnych, przerwano przed rozstrzygnięciem planu</source>
+        <extracomment>English: %1 of %2 right, stopped before the plan decided</extracomment>
+        <translation>%1 of %2 right, stopped before the plan decided</translation>
+    </message>
+    <message>
+        <source>Samo zgadywanie daje tyle trafień rzadziej niż raz na 20 testów: to może być szczęście albo wskazówka niezwiązana z kompresją, więc cały wynik budzi wątpliwości.</source>
+        <extracomment>English: Guessing alone gives this many right answers less often than once in 20 tests: it may be luck, or a clue that has nothing to do with compression, so the whole result is in doubt.</extracomment>
+        <translation>Guessing alone gives this many right answers less often than once in 20 tests: it may be luck, or a clue that has nothing to do with compression, so the whole result is in doubt.</translation>
+    </message>
+    <message>
+        <source>Nie badano: test przerwano, zanim doszedł do tej jakości.</source>
+        <extracomment>English: Not tested: the test was stopped before it came to this class.</extracomment>
+        <translation>Not tested: the test was stopped before it came to this class.</translation>
+    </message>
+    <message>
+        <source>Sam ten wynik wskazywałby różnicę słyszalną, ale przy niższej jakości różnicy nie wykazano: może to być szczęście %1. Rozstrzygnie to więcej prób na każdą jakość.</source>
+        <extracomment>%1 is the second half of an either–or. English: On its own this score would show an audible difference, but at a lower bit rate no difference was shown: this may be luck %1. More trials per class will settle it.</extracomment>
+        <translation>On its own this score would show an audible difference, but at a lower bit rate no difference was shown: this may be luck %1. More trials per class will settle it.</translation>
+    </message>
+    <message>
+        <source>Nie wykazano różnicy: na tej jakości wyszukiwanie progu się zakończyło. Jego plan wykazuje różnicę tylko przy p najwyżej %1.</source>
+        <extracomment>English: Difference not shown: the threshold search ended at this bit rate. Its plan shows a difference only at p of at most %1.</extracomment>
+        <translation>Difference not shown: the threshold search ended at this bit rate. Its plan shows a difference only at p of at most %1.</translation>
+    </message>
+    <message>
+        <source>Nie wykazano różnicy. Powyżej %1, gdzie jej nie wykazano, ten test nie wskazuje już żadnej jakości, więc nie wykazałby jej tu żaden wynik.</source>
+        <extracomment>English: Difference not shown. Above %1, where none was shown, this test claims no bit rate, so no score here would have shown it.</extracomment>
+        <translation>Difference not shown. Above %1, where none was shown, this test claims no bit rate, so no score here would have shown it.</translation>
+    </message>
+    <message>
+        <source>Uwaga: w próbach FLAC, identycznych z oryginałem, trafiałeś(aś) tak często, jak samo zgadywanie trafia rzadziej niż raz na 20 testów – to może być szczęście albo wskazówka niezwiązana z kompresją. Warto powtórzyć test.</source>
+        <extracomment>English: Note: in the FLAC trials, identical to the original, you were right as often as guessing alone manages in fewer than one test in 20 – it may be luck, or a clue that has nothing to do with compression. Worth taking the test again.</extracomment>
+        <translation>Note: in the FLAC trials, identical to the original, you were right as often as guessing alone manages in fewer than one test in 20 – it may be luck, or a clue that has nothing to do with compression. Worth taking the test again.</translation>
     </message>
 </context>
 <context>
@@ -1475,14 +1490,19 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <extracomment>English: &quot; Step %1/%2 (%3%)&quot;</extracomment>
         <translation>  Step %1/%2  (%3%)</translation>
     </message>
+    <message>
+        <source>zwykle %1–%2, najwyżej %3</source>
+        <extracomment>English: typically %1–%2, at most %3</extracomment>
+        <translation>typically %1–%2, at most %3</translation>
+    </message>
+    <message>
+        <source>Połowa wyszukiwań trwa najwyżej %1 u słuchacza, który nie słyszy różnicy, i najwyżej %2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie trwa dłużej niż %3.</source>
+        <extracomment>English: Half of all searches take at most %1 for a listener who hears no difference, and at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No search takes longer than %3.</extracomment>
+        <translation>Half of all searches take at most %1 for a listener who hears no difference, and at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No search takes longer than %3.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ThresholdChart</name>
-    <message>
-        <source>Najwyższa jakość, przy której wiarygodnie słyszałeś(aś) różnicę, test po teście (najstarszy z lewej). Na czerwono z „!”: próby FLAC wypadły lepiej, niż pozwala przypadek, więc ten test budzi wątpliwości.</source>
-        <extracomment>English: The highest bit rate at which you reliably heard a difference, test by test (oldest on the left). Red with &quot;!&quot;: the FLAC control came out heard, so that test is in doubt.</extracomment>
-        <translation>The highest bit rate at which you reliably heard a difference, test by test (oldest on the left). Red with “!”: the FLAC trials came out better than chance allows, so that test is in doubt.</translation>
-    </message>
     <message>
         <source>nic</source>
         <extracomment>English: nothing</extracomment>
@@ -1492,6 +1512,11 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Nie ma jeszcze testów z werdyktem.</source>
         <extracomment>English: No test with a verdict yet.</extracomment>
         <translation>No test with a verdict yet.</translation>
+    </message>
+    <message>
+        <source>Najwyższa jakość, przy której wiarygodnie słyszałeś(aś) różnicę, test po teście (najstarszy z lewej). Na czerwono z „!”: w próbach FLAC trafiałeś(aś) tak często, jak samo zgadywanie trafia rzadziej niż raz na 20 testów, więc ten test budzi wątpliwości.</source>
+        <extracomment>English: The highest bit rate at which you reliably heard a difference, test by test (oldest on the left). Red with &quot;!&quot;: in the FLAC trials you were right as often as guessing alone manages in fewer than one test in 20, so that test is in doubt.</extracomment>
+        <translation>The highest bit rate at which you reliably heard a difference, test by test (oldest on the left). Red with &quot;!&quot;: in the FLAC trials you were right as often as guessing alone manages in fewer than one test in 20, so that test is in doubt.</translation>
     </message>
 </context>
 <context>

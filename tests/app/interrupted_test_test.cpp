@@ -151,19 +151,17 @@ TEST_F(InterruptedTestTest, AsksBeforeLeavingATestWithAnswersByBackCloseOrTheWin
     EXPECT_TRUE(KeptTests().empty());
 }
 
-TEST_F(InterruptedTestTest, ContinuesWhereItStoppedAsIfNeverInterrupted) {
-    // The same program (same seed) once without interruption.
-    StartProgram();
-    StartTest();
-    AnswerRightTimes(30);
-    ASSERT_TRUE(WaitForSituation(Situation::Results));
-    const QJsonObject uninterrupted = KeptTests().at(0);
-    QFile::remove(
-        QDir(Folder("wyniki"))
-            .filePath(
-                QDir(Folder("wyniki")).entryList({QStringLiteral("*.json")}, QDir::Files)[0]));
-
+// Continued, the test keeps the answers given and draws the rest afresh
+// (the session's tests check that, handed the same draws, it plays what an
+// uninterrupted test would have).
+TEST_F(InterruptedTestTest, ContinuesWhereItStoppedKeepingTheAnswersGiven) {
     InterruptAfter(7);
+    QFile left(QDir(Folder("w-toku")).filePath(InProgressFiles().value(0)));
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    const std::optional<session::InProgressTest> before = session::ReadInProgress(left.readAll());
+    left.close();
+    ASSERT_TRUE(before.has_value());
+    ASSERT_EQ(before->record.trials.size(), 7u);
     boxes_.boxes.clear();
     Tf_MainForm& window = StartProgram();  // Enter: continue
     ASSERT_EQ(boxes_.boxes.size(), 1u);
@@ -185,11 +183,20 @@ TEST_F(InterruptedTestTest, ContinuesWhereItStoppedAsIfNeverInterrupted) {
     ASSERT_TRUE(WaitForSituation(Situation::Results));
     const std::vector<QJsonObject> kept = KeptTests();
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(Trials(kept[0]), Trials(uninterrupted)) << "the same sets, kinds and order";
+    const QJsonArray trials = Trials(kept[0]);
+    ASSERT_EQ(trials.size(), 30);
+    for (qsizetype i = 0; i < trials.size(); ++i) {
+        const QJsonObject trial = trials[i].toObject();
+        EXPECT_EQ(trial.value(QStringLiteral("step")).toInt(), i + 1);
+        EXPECT_EQ(trial.value(QStringLiteral("classIndex")).toInt(), i / 3) << "in class order";
+        if (i < 7) {
+            const TrialRecord& given = before->record.trials[static_cast<std::size_t>(i)];
+            EXPECT_EQ(trial.value(QStringLiteral("kind")).toInt(), given.kind) << i;
+            EXPECT_EQ(trial.value(QStringLiteral("set")).toString().toStdString(), given.set) << i;
+        }
+    }
     EXPECT_FALSE(kept[0].value(QStringLiteral("interrupted")).toBool());
     EXPECT_EQ(kept[0].value(QStringLiteral("resumed")).toArray().size(), 1);
-    EXPECT_EQ(kept[0].value(QStringLiteral("heardUpTo")),
-              uninterrupted.value(QStringLiteral("heardUpTo")));
     EXPECT_TRUE(InProgressFiles().isEmpty());
 
     // Kept: nothing is offered again.

@@ -1,5 +1,7 @@
 #include "tests/app/kept_fixtures.h"
 
+#include <array>
+
 #include "engine/plan_design.h"
 #include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
@@ -42,14 +44,18 @@ KeptTest SearchHearingTo(int most, int lastHeard) {
     TestRecord record = Settings(most);
     record.mode = TestMode::ThresholdSearch;
     record.plan = DesignClassPlan(most);
-    ThresholdSearch search(*record.plan, 2026);
+    ThresholdSearch search(*record.plan);
+    RandomGenerator generator(2026);
+    std::array<int, ClassCount> inClass{};
     while (!search.Finished()) {
         const int step = search.Step();
-        const int classIndex = search.ClassIndex();
-        const int kind = step % 4;
+        const int classIndex = search.DrawClass(generator);
+        // Each class's trials take the four kinds in turn: "=" is right in
+        // half of them wherever the controls fall.
+        const int kind = inClass[static_cast<std::size_t>(classIndex)]++ % 4;
         const bool right = classIndex <= lastHeard || kind >= 2;  // "=" is right for 2 and 3
         record.trials.push_back(Trial(step, classIndex, kind, right, "Pop"));
-        static_cast<void>(search.RecordAnswer(right));
+        static_cast<void>(search.RecordAnswer(classIndex, right));
     }
     return SummarizeRecord(record);
 }

@@ -206,10 +206,13 @@ TEST_F(MainWindowTest, AltPTurnsTheThresholdSearchOnAndThePageSaysWhatTheBarSets
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     ASSERT_TRUE(WaitFor([&] { return page.cb_SzukajProgu->isChecked(); }, 2));
     EXPECT_EQ(page.GroupBox1->title(), QStringLiteral(" Najwięcej prób dla jednej próbki: "));
-    // A range: from the shortest search to the longest.
-    EXPECT_TRUE(page.lab_Czas->text().contains(QStringLiteral(" – ")))
-        << page.lab_Czas->text().toStdString();
-    EXPECT_NE(page.lab_Czas->text(), fixedEstimate);
+    // What half of all searches stay within, hearing nothing (12 steps of
+    // 15 s) and hearing up to 192 kb/s (52), and the longest (206).
+    EXPECT_EQ(page.lab_Czas->text(), QStringLiteral("zwykle 00:03:00–00:13:00, najwyżej 00:51:30"));
+    EXPECT_TRUE(page.lab_Czas->toolTip().startsWith(
+        QStringLiteral("Połowa wyszukiwań trwa najwyżej 00:03:00 u słuchacza, który nie słyszy "
+                       "różnicy, i najwyżej 00:13:00")))
+        << page.lab_Czas->toolTip().toStdString();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
@@ -224,6 +227,36 @@ TEST_F(MainWindowTest, AltPTurnsTheThresholdSearchOnAndThePageSaysWhatTheBarSets
     ASSERT_TRUE(WaitFor([&] { return !page.cb_SzukajProgu->isChecked(); }, 2));
     EXPECT_EQ(page.GroupBox1->title(), QStringLiteral(" Liczba prób dla jednej próbki: "));
     EXPECT_EQ(page.lab_Czas->text(), fixedEstimate);
+}
+
+TEST_F(MainWindowTest, SwitchingTheSearchSetsItsOwnTrialsUnlessTheListenerChoseSome) {
+    SettingsPage& page = *StartWithASet().ts_Start;
+    struct Case {
+        const char* what;
+        int before;      // the bar before the search is switched on
+        int moveTo;      // where the listener moves it during the search; 0: not moved
+        int withSearch;  // the bar with the search on
+        int afterSwitchedOff;
+    };
+    const Case cases[] = {
+        {"the fixed test's default", DefaultTrialsPerClass, 0, 20, DefaultTrialsPerClass},
+        {"a figure the listener set", 8, 0, 8, 8},
+        {"the listener's own 20", 20, 0, 20, 20},
+        {"moved during the search", DefaultTrialsPerClass, 30, 30, 30},
+    };
+    for (const Case& c : cases) {
+        page.cb_SzukajProgu->setChecked(false);
+        page.sbar_IleProbek->setValue(c.before);
+        QTest::mouseClick(page.cb_SzukajProgu, Qt::LeftButton, {},
+                          QPoint(8, page.cb_SzukajProgu->height() / 2));
+        if (c.moveTo > 0) {
+            page.sbar_IleProbek->setValue(c.moveTo);
+        }
+        EXPECT_EQ(page.sbar_IleProbek->value(), c.withSearch) << c.what;
+        QTest::mouseClick(page.cb_SzukajProgu, Qt::LeftButton, {},
+                          QPoint(8, page.cb_SzukajProgu->height() / 2));
+        EXPECT_EQ(page.sbar_IleProbek->value(), c.afterSwitchedOff) << c.what;
+    }
 }
 
 TEST_F(MainWindowTest, ChoosesOneRecordingByKeyboardNamesItInEachTrialAndRemembersIt) {

@@ -8,6 +8,7 @@
 #include "engine/plan_design.h"
 #include "engine/search_verdict.h"
 #include "engine/threshold_search.h"
+#include "engine/verdict_text.h"
 #include "tests/support/verdict_rows.h"
 
 namespace tonarik {
@@ -76,8 +77,8 @@ TEST(VerdictSentence, SaysWhereTheWalkStoppedAndHowOftenSuchAClaimIsWrong) {
          "Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach MP3, aż do "
          "320 kb/s włącznie. Test wskazuje słyszalną różnicę komuś, kto jej nie słyszy, "
          "najwyżej w 1,1 % przypadków. Uwaga: w próbach FLAC, identycznych z oryginałem, "
-         "trafiałeś(aś) częściej, niż pozwala przypadek – to szczęście w zgadywaniu albo "
-         "wskazówka niezwiązana z kompresją. Warto powtórzyć test."},
+         "trafiałeś(aś) tak często, jak samo zgadywanie trafia rzadziej niż raz na 20 testów – "
+         "to może być szczęście albo wskazówka niezwiązana z kompresją. Warto powtórzyć test."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VerdictSentence(JudgeTest(Rows(c.trials, c.right)), u",").toStdString(),
@@ -105,15 +106,15 @@ TEST(ClassHint, SaysWhatWasShownNeverWhatTheBarContradicts) {
          5,
          {5, 4, 5, 5, 5, 5, 5, 5, 5, 2},
          2,
-         "5 z 5 trafnych, p = 0,031\nSam ten wynik wskazywałby różnicę słyszalną, ale niższej "
-         "jakości nie odróżniłeś(aś) od oryginału: może to być szczęście albo jedno pudło przy "
+         "5 z 5 trafnych, p = 0,031\nSam ten wynik wskazywałby różnicę słyszalną, ale przy "
+         "niższej jakości różnicy nie wykazano: może to być szczęście albo jedno pudło przy "
          "64 kb/s było chwilą nieuwagi. Rozstrzygnie to więcej prób na każdą jakość."},
         {"not claimed after many misses below",
          10,
          {5, 10, 5, 5, 5, 5, 5, 5, 5, 5},
          1,
-         "10 z 10 trafnych, p = 0,001\nSam ten wynik wskazywałby różnicę słyszalną, ale niższej "
-         "jakości nie odróżniłeś(aś) od oryginału: może to być szczęście albo przy 32 kb/s "
+         "10 z 10 trafnych, p = 0,001\nSam ten wynik wskazywałby różnicę słyszalną, ale przy "
+         "niższej jakości różnicy nie wykazano: może to być szczęście albo przy 32 kb/s "
          "zabrakło uwagi. Rozstrzygnie to więcej prób na każdą jakość."},
         // 8 of 10 beside a green 80 % bar: the hint says what was shown.
         {"a good bar, not shown",
@@ -122,6 +123,15 @@ TEST(ClassHint, SaysWhatWasShownNeverWhatTheBarContradicts) {
          0,
          "8 z 10 trafnych, p = 0,055\nNie wykazano różnicy: zgadując, taki wynik osiąga się "
          "częściej niż raz na 20 testów. Wykazałoby ją co najmniej 9 trafnych z 10."},
+        // Above the first class not shown no score is claimed: no hint may
+        // say what would have shown one.
+        {"not shown above the first class not shown",
+         10,
+         {10, 5, 6, 9, 5, 5, 5, 5, 5, 5},
+         2,
+         "6 z 10 trafnych, p = 0,377\nNie wykazano różnicy. Powyżej 64 kb/s, gdzie jej nie "
+         "wykazano, ten test nie wskazuje już żadnej jakości, więc nie wykazałby jej tu żaden "
+         "wynik."},
         {"too few trials",
          3,
          {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
@@ -143,8 +153,8 @@ TEST(ClassHint, SaysWhatWasShownNeverWhatTheBarContradicts) {
          "10 z 10 trafnych, p = 0,001\nPróby kontrolne: plik FLAC jest co do bitu taki sam jak "
          "oryginał, więc nie ma tu różnicy do usłyszenia. Kto przy braku różnicy odpowiada "
          "„=”, trafia mniej więcej w połowie prób, więc udział bliski 50% albo niższy jest tu "
-         "w porządku.\nTu trafień jest więcej, niż pozwala przypadek: to szczęście w "
-         "zgadywaniu albo wskazówka niezwiązana z kompresją, więc cały wynik budzi "
+         "w porządku.\nSamo zgadywanie daje tyle trafień rzadziej niż raz na 20 testów: to może "
+         "być szczęście albo wskazówka niezwiązana z kompresją, więc cały wynik budzi "
          "wątpliwości."},
     };
     for (const Case& c : cases) {
@@ -164,16 +174,77 @@ TEST(VerdictSentence, OfASearchSaysWhatTheSearchLeftUntested) {
               "najwyżej w 4,9 % przypadków.");
     EXPECT_EQ(ClassHint(verdict, 5, u",").toStdString(),
               "Nie badano: wyszukiwanie progu zakończyło się na niższej jakości.");
-    EXPECT_TRUE(
-        ClassHint(verdict, 4, u",")
-            .endsWith(QStringLiteral(
-                "\nNie wykazano różnicy: na tej jakości wyszukiwanie progu się zakończyło.")));
+    // The search decides by its plan, at the plan's own error: the p of
+    // the class it ended at is printed against that limit.
+    EXPECT_EQ(ClassHint(verdict, 4, u",").toStdString(),
+              "0 z 3 trafnych, p = 1,000\nNie wykazano różnicy: na tej jakości wyszukiwanie "
+              "progu się zakończyło. Jego plan wykazuje różnicę tylko przy p najwyżej 0,048.");
+}
 
+// A search's class whose plan has not decided at 30 trials shows a p at or
+// under 0,05 for a score it does not show: the hint sets it against the
+// plan's limit, never beside a bare "not shown" that it contradicts.
+TEST(ClassHint, OfASearchClassNotShownNeverReadsAsShown) {
+    const ClassPlan plan = DesignClassPlan(30);
+    std::array<ClassSummary, ClassCount> rows = testing::SearchRows();
+    rows[4].trials = 30;
+    rows[4].correct = 22;
+    ASSERT_EQ(plan.Decide(30, 22), ClassPlan::Outcome::NotShown);
+    const TestVerdict verdict = JudgeSearch(rows, plan);
+    ASSERT_LE(*verdict.classes[4].p, 0.05) << "the case this guards against";
+    EXPECT_EQ(ClassHint(verdict, 4, u",").toStdString(),
+              "22 z 30 trafnych, p = 0,0449\nNie wykazano różnicy: na tej jakości wyszukiwanie "
+              "progu się zakończyło. Jego plan wykazuje różnicę tylko przy p najwyżej 0,0446.");
+}
+
+// An interrupted test counts each class out of the trials it was given: a
+// class never played is not tested, one half played is not judged by the
+// trials it never had, and a search's class by its plan.
+TEST(ClassHint, OfAnInterruptedTestCountsOnlyWhatWasGiven) {
+    std::array<ClassSummary, ClassCount> fixed = testing::Rows(20, {});
+    fixed[0].correct = 18;
+    fixed[1] = {ClassLabel(1), 4, 5, 80, "80%", true};
+    for (std::size_t c = 2; c < ClassCount; ++c) {
+        fixed[c].trials = 0;
+    }
+    const ClassPlan plan = DesignClassPlan(20);
+    std::array<ClassSummary, ClassCount> search = testing::SearchRows();
+    search[4].correct = 3;  // 3 of 3: the plan goes on
+    ASSERT_EQ(plan.Decide(3, 3), ClassPlan::Outcome::Undecided);
+
+    struct Case {
+        const char* what;
+        TestVerdict verdict;
+        int classIndex;
+        const char* hint;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {"fixed, a class half played",
+         WithheldVerdict(fixed, Withholding::Interrupted, 25, 200, nullptr), 1,
+         "4 z 5 trafnych, p = 0,188\nBez werdyktu: ten test niczego nie rozstrzyga.", ""},
+        {"fixed, a class never played",
+         WithheldVerdict(fixed, Withholding::Interrupted, 25, 200, nullptr), 2,
+         "Nie badano: test przerwano, zanim doszedł do tej jakości.", ""},
+        {"search, a class its plan showed",
+         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan), &plan), 0,
+         "5 z 5 trafnych, p = 0,031\nBez werdyktu: ten test niczego nie rozstrzyga.", ""},
+        {"search, the class it stopped in",
+         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan), &plan), 4,
+         "3 z 3 trafnych, przerwano przed rozstrzygnięciem planu\nBez werdyktu: ten test "
+         "niczego nie rozstrzyga.",
+         ""},
+        {"search, a class it never came to",
+         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan), &plan), 5,
+         "Nie badano: test przerwano, zanim doszedł do tej jakości.", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClassHint(c.verdict, c.classIndex, u",").toStdString(), c.hint) << c.what;
+        EXPECT_EQ(ClassMark(c.verdict, c.classIndex), c.mark) << c.what;
+    }
     const TestVerdict interrupted =
-        WithheldVerdict(SearchRows(), Withholding::Interrupted, 23, MostSearchSteps(plan));
-    TestVerdict search = interrupted;
-    search.search = true;
-    EXPECT_EQ(VerdictSentence(search, u",").toStdString(),
+        WithheldVerdict(search, Withholding::Interrupted, 23, MostSearchSteps(plan), &plan);
+    EXPECT_EQ(VerdictSentence(interrupted, u",").toStdString(),
               "Test przerwany po 23 z najwyżej 206 prób: odpowiedzi zachowano, ale niepełny test "
               "niczego nie rozstrzyga.");
 }

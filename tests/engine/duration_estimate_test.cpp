@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/plan_design.h"
+
 namespace tonarik {
 namespace {
 
@@ -21,6 +23,15 @@ TEST(EstimateText, CountsTwoPlaysAndFiveSecondsPerTrial) {
         EXPECT_EQ(EstimateText(c.trialsPerClass, c.playSeconds), c.text)
             << "N=" << c.trialsPerClass << " T=" << c.playSeconds;
     }
+}
+
+TEST(EstimateSearch, GivesTheMediansOfTwoListenersAndTheLongestRun) {
+    // At 20 a class and 5 s: 12 steps for a listener who hears nothing, 52
+    // for one who hears up to 192 kb/s, 206 at most; 15 s a step.
+    const SearchEstimate estimate = EstimateSearch(DesignClassPlan(20), 5);
+    EXPECT_EQ(estimate.nothingHeardSeconds, 12 * 15);
+    EXPECT_EQ(estimate.heardTo192Seconds, 52 * 15);
+    EXPECT_EQ(estimate.mostSeconds, 206 * 15);
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ TEST(SummarizeResults, RoundsTheCaptionDownAndColoursByTheExactShare) {
         {3, 3, "100%", true}, {100, 49, "49%", false}, {7, 4, "57%", true},
     };
     for (const Case& c : cases) {
-        const auto rows =
-            SummarizeResults(MatrixWithRow(c.trialsPerClass, 4, c.correct), c.trialsPerClass);
+        const auto rows = SummarizeResults(MatrixWithRow(c.trialsPerClass, 4, c.correct));
         const ClassSummary& row = rows[4];
         EXPECT_EQ(row.correct, c.correct);
         EXPECT_EQ(row.trials, c.trialsPerClass);
@@ -36,13 +35,24 @@ TEST(SummarizeResults, RoundsTheCaptionDownAndColoursByTheExactShare) {
     }
 }
 
-TEST(SummarizeResults, ListsTheClassesInOrderEachWithItsOwnRow) {
-    const auto rows = SummarizeResults(MatrixWithRow(5, 9, 5), 5);
+TEST(SummarizeResults, ListsTheClassesInOrderEachOutOfTheTrialsItWasGiven) {
+    ResultMatrix results = MatrixWithRow(5, 9, 5);
+    // Interrupted: 4 of 5 answered in 064 kb/s, none from 096 kb/s on but
+    // the FLAC trials.
+    results[1] = {1, 1, 1, 1};
+    for (std::size_t c = 2; c < 9; ++c) {
+        results[c].clear();
+    }
+    const auto rows = SummarizeResults(results);
     EXPECT_EQ(rows.front().label, "032 kb/s");
     EXPECT_EQ(rows.back().label, "FLAC");
     EXPECT_EQ(rows.back().correct, 5);
     EXPECT_EQ(rows.front().correct, 0);
     EXPECT_EQ(rows.front().caption, "0%");
+    EXPECT_EQ(rows[1].trials, 4);
+    EXPECT_EQ(rows[1].caption, "100%");
+    EXPECT_EQ(rows[2].trials, 0);
+    EXPECT_FALSE(rows[2].passed);
 }
 
 }  // namespace

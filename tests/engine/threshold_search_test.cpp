@@ -16,15 +16,21 @@ using Script = std::function<bool(int classIndex, int answerInClass)>;
 
 // The classes of every step of a search, run to its end.
 std::vector<int> RunSearch(const ClassPlan& plan, std::uint32_t seed, const Script& right) {
-    ThresholdSearch search(plan, seed);
+    ThresholdSearch search(plan);
+    RandomGenerator generator(seed);
     std::vector<int> classes;
     std::array<int, ClassCount> answered{};
     for (;;) {
         EXPECT_EQ(search.Step(), static_cast<int>(classes.size()) + 1);
-        const int classIndex = search.ClassIndex();
+        const int classIndex = search.DrawClass(generator);
         classes.push_back(classIndex);
         const bool correct = right(classIndex, answered[static_cast<std::size_t>(classIndex)]++);
-        if (search.RecordAnswer(correct) == AnswerOutcome::Finished) {
+        const std::optional<AnswerOutcome> outcome = search.RecordAnswer(classIndex, correct);
+        if (!outcome) {
+            ADD_FAILURE() << "the search refused the class it drew at step " << classes.size();
+            break;
+        }
+        if (*outcome == AnswerOutcome::Finished) {
             break;
         }
         if (classes.size() > 10000) {
@@ -80,20 +86,66 @@ TEST(ThresholdSearch, ClimbsAsFarAsTheListenerHears) {
 TEST(ThresholdSearch, MixesOneFlacControlIntoEveryBlockWhileItClimbs) {
     const ClassPlan plan = DesignClassPlan(20);
     const std::vector<int> classes = RunSearch(plan, 7, [](int, int) { return true; });
-    // 45 MP3 trials: six whole blocks and three steps of the seventh.
-    ASSERT_EQ(classes.size(), 45u + 6u + (FlacPlace(7, 6) < 3 ? 1u : 0u));
+    // 45 MP3 trials: six whole blocks and three steps of the seventh, which
+    // may hold its control too.
+    ASSERT_GE(classes.size(), 45u + 6u);
+    ASSERT_LE(classes.size(), 45u + 7u);
     for (std::size_t block = 0; block < 6; ++block) {
         const auto begin = classes.begin() + static_cast<std::ptrdiff_t>(block) * FlacBlock;
         EXPECT_EQ(std::count(begin, begin + FlacBlock, FlacClass), 1) << block;
-        EXPECT_EQ(begin[FlacPlace(7, static_cast<int>(block))], FlacClass) << block;
     }
-    // Different tests place their controls differently.
-    std::vector<int> places;
-    for (std::uint32_t seed = 0; seed < 64; ++seed) {
-        places.push_back(FlacPlace(seed, 0));
+}
+
+TEST(ThresholdSearch, PutsTheControlAtEveryPlaceOfABlockAlike) {
+    // Drawn step by step, the control's place must still be uniform: a
+    // draw of 1 in 8 at every step would leave it at the block's end in
+    // (7/8)^7 = 39 % of blocks.
+    const ClassPlan plan = DesignClassPlan(20);
+    RandomGenerator generator(2026);
+    constexpr int Searches = 8000;
+    std::array<int, FlacBlock> atPlace{};
+    for (int s = 0; s < Searches; ++s) {
+        ThresholdSearch search(plan);
+        for (int place = 0; place < FlacBlock; ++place) {
+            const int classIndex = search.DrawClass(generator);
+            if (classIndex == FlacClass) {
+                ++atPlace[static_cast<std::size_t>(place)];
+            }
+            ASSERT_TRUE(search.RecordAnswer(classIndex, true).has_value());
+        }
     }
-    std::ranges::sort(places);
-    EXPECT_EQ(std::ranges::unique(places).begin() - places.begin(), FlacBlock);
+    // Each place 1000 times, give or take four standard deviations (29.6).
+    for (std::size_t place = 0; place < atPlace.size(); ++place) {
+        EXPECT_NEAR(atPlace[place], Searches / FlacBlock, 120) << "place " << place;
+    }
+}
+
+TEST(ThresholdSearch, TakesOnlyTheClassesItsPlanWouldHavePlayed) {
+    const ClassPlan plan = DesignClassPlan(20);
+    // Each case: the classes answered before (all right), and one the plan
+    // would not have played next.
+    struct Case {
+        const char* what;
+        std::vector<int> before;
+        int next;
+    };
+    // Five right answers show a class.
+    const Case cases[] = {
+        {"a second control in a block", {FlacClass, 0, 0}, FlacClass},
+        {"an MP3 trial where the block's control is due", {0, 0, 0, 0, 0, 1, 1}, 1},
+        {"a class the climb has not reached", {}, 1},
+        {"a class the climb has left", {FlacClass, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        ThresholdSearch search(plan);
+        for (const int classIndex : c.before) {
+            ASSERT_TRUE(search.RecordAnswer(classIndex, true).has_value()) << c.what;
+        }
+        const int stepBefore = search.Step();
+        EXPECT_FALSE(search.Allows(c.next)) << c.what;
+        EXPECT_FALSE(search.RecordAnswer(c.next, true).has_value()) << c.what;
+        EXPECT_EQ(search.Step(), stepBefore) << c.what << ": nothing changes";
+    }
 }
 
 TEST(ThresholdSearch, EndsWithTheFlacControlsStillMissingAfterAnEarlyStop) {

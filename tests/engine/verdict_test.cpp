@@ -133,7 +133,7 @@ TEST(JudgeTest, GivesEachClassItsCountsAndPAndTheTestItsExactError) {
     const TestVerdict verdict = JudgeTest(Rows(20, {20, 19, 1, 2, 0, 10, 10, 10, 10, 10}));
     EXPECT_EQ(verdict.classes[1].right, 19);
     EXPECT_EQ(verdict.classes[1].trials, 20);
-    EXPECT_DOUBLE_EQ(verdict.classes[1].p, 20.0 / 1048576.0 + 1.0 / 1048576.0);
+    EXPECT_DOUBLE_EQ(*verdict.classes[1].p, 20.0 / 1048576.0 + 1.0 / 1048576.0);
     // Only 032 kb/s can begin a claim: 15 of 20 or more by guessing.
     EXPECT_DOUBLE_EQ(verdict.falseClaimChance, ChanceOfAtLeast(15, 20));
     EXPECT_EQ(JudgeTest(Rows(4, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4})).falseClaimChance, 0.0);
@@ -160,13 +160,32 @@ TEST(PValueText, ShowsEnoughDigitsNeverToContradictTheVerdict) {
     }
 }
 
+TEST(PValueBesideLimit, KeepsAPAboveItsLimitAboveItInPrint) {
+    struct Case {
+        double p;
+        double limit;
+        const char* pText;
+        const char* limitText;
+    };
+    const Case cases[] = {
+        {0.12, 0.0484, "p = 0.120", "0.048"},
+        {0.045, 0.0448, "p = 0.0450", "0.0448"},
+        {0.04842, 0.04841, "p = 0.04842", "0.04841"},
+    };
+    for (const Case& c : cases) {
+        const PBesideLimit text = PValueBesideLimit(c.p, c.limit, ".");
+        EXPECT_EQ(text.p, c.pText) << c.p;
+        EXPECT_EQ(text.limit, c.limitText) << c.limit;
+    }
+}
+
 TEST(JudgeSearch, ClaimsTheClassesClimbedAndLeavesThoseAboveUntested) {
     const ClassPlan plan = DesignClassPlan(20);
     const TestVerdict verdict = JudgeSearch(SearchRows(), plan);
     EXPECT_EQ(verdict.heardUpTo, 3);
     EXPECT_EQ(Marks(verdict), "✔ ✔ ✔ ✔ –     – ");
     EXPECT_DOUBLE_EQ(verdict.falseClaimChance, plan.FalseShownChance());
-    EXPECT_DOUBLE_EQ(verdict.classes[0].p, 1.0 / 32.0);
+    EXPECT_DOUBLE_EQ(*verdict.classes[0].p, 1.0 / 32.0);
     EXPECT_FALSE(verdict.controlWarning);
 }
 

@@ -18,9 +18,9 @@ int RunChildSession() {
         return 2;
     }
     const std::filesystem::path folder = PathFromUtf8(parts[0].toStdString());
-    SessionOver over(folder);
-    over.session.Begin(parts[4] == QStringLiteral("search") ? SmallSearch : SmallTest,
-                       parts[2].toUInt(), "test", Started);
+    SessionOver over(folder, Output::Capture, parts[2].toUInt());
+    over.session.Begin(parts[4] == QStringLiteral("search") ? SmallSearch : SmallTest, "test",
+                       Started);
     AnswerRight(over.session, parts[1].toInt());
     platform::TerminationSignals termination;
     QObject::connect(&termination, &platform::TerminationSignals::terminationRequested,

@@ -1,10 +1,11 @@
 // In-progress files written by version 1.0.0.11 (the test files beside the
 // tests) are read whole, and a test taken from them writes its lines as
-// they were.
+// they were, less the seed those files hold: nothing is drawn from it.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "samples/utf8_path.h"
 #include "session/in_progress_file.h"
@@ -14,6 +15,7 @@
 namespace tonarik::session::testing {
 namespace {
 
+using namespace Qt::StringLiterals;
 using tonarik::testing::OldFile;
 
 TEST(InProgressBytes, ReadsTodaysFilesWholeAndWritesTheirLinesTheSame) {
@@ -53,6 +55,9 @@ TEST(InProgressBytes, ReadsTodaysFilesWholeAndWritesTheirLinesTheSame) {
                 expected.push_back(line);
             }
         }
+        const QString header = QString::fromUtf8(expected[0]);
+        ASSERT_TRUE(header.contains(u"\"seed\":"_s)) << c.name;
+        expected[0] = QString(header).remove(QRegularExpression(u"\"seed\":\\d+,"_s)).toUtf8();
         QList<QByteArray> written = file.readAll().split('\n');
         ASSERT_EQ(written.size(), expected.size()) << c.name;
         if (!c.sameHeader) {

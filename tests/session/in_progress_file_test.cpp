@@ -23,7 +23,7 @@ class InProgressFileTest : public ::testing::Test {
     // A test of N = 3 begun and answered `answers` times, then left.
     void LeaveTestAfter(int answers) {
         SessionOver over(folder_.Path());
-        over.session.Begin(SmallTest, 77, "test", Started);
+        over.session.Begin(SmallTest, "test", Started);
         AnswerRight(over.session, answers);
         over.session.Suspend();
     }
@@ -77,7 +77,6 @@ TEST_F(InProgressFileTest, ReadsTheAnswersUpToTheLastLineWrittenWholeAndInOrder)
         ASSERT_EQ(read.has_value(), c.trials.has_value()) << c.what;
         if (read) {
             EXPECT_EQ(read->record.trials.size(), *c.trials) << c.what;
-            EXPECT_EQ(read->seed, 77u) << c.what;
             EXPECT_EQ(read->record.trialsPerClass, 3) << c.what;
         }
     }
@@ -124,7 +123,7 @@ TEST_F(InProgressFileTest, NamesTheSetsTestsInProgressPlayedOrAreKeptTo) {
         SessionOver over(folder_.Path());
         TestSettings jazzOnly = SmallTest;
         jazzOnly.recording = "Jazz";
-        over.session.Begin(jazzOnly, 77, "test", Started);
+        over.session.Begin(jazzOnly, "test", Started);
         AnswerRight(over.session, 2);
         EXPECT_EQ(SetsInProgress(folder), std::vector<std::string>{"Jazz"});
         over.session.Suspend();

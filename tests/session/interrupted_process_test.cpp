@@ -1,11 +1,17 @@
 // A test left in any way (its program killed, ended from outside, or Back
 // pressed) is taken up again by another program exactly where it stopped,
-// and goes on as if it had never been interrupted.
+// and goes on as if it had never been interrupted: handed the draws the
+// first program would have gone on with, it plays what that would have.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+
+#include <optional>
 
 #include "tests/session/child_session.h"
 #include "tests/session/session_fixture.h"
@@ -13,6 +19,8 @@
 
 namespace tonarik::session::testing {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 constexpr std::uint32_t Seed = 20261215;
 constexpr int AnsweredBefore = 12;
@@ -45,8 +53,8 @@ enum class Leaving { Killed, Terminated, Back };
 // Leaves a test of `settings` after AnsweredBefore answers, in `way`.
 void LeaveATest(const std::filesystem::path& folder, bool search, Leaving way) {
     if (way == Leaving::Back) {
-        SessionOver over(folder);
-        over.session.Begin(search ? SmallSearch : SmallTest, Seed, "test", Started);
+        SessionOver over(folder, Output::Capture, Seed);
+        over.session.Begin(search ? SmallSearch : SmallTest, "test", Started);
         AnswerRight(over.session, AnsweredBefore);
         over.session.Suspend();  // what Back does after "Przerwij"
         return;
@@ -78,11 +86,14 @@ TEST(InterruptedTest, GoesOnWhereItWasLeftAsIfNeverInterrupted) {
     };
     for (const bool search : {false, true}) {
         std::vector<std::string> uninterrupted;
+        std::optional<RandomGenerator> drawsAfterLeaving;
         {
             tonarik::testing::TempFolder folder;
             MakeSamples(folder.Path());
-            SessionOver over(folder.Path());
-            over.session.Begin(search ? SmallSearch : SmallTest, Seed, "test", Started);
+            SessionOver over(folder.Path(), Output::Capture, Seed);
+            over.session.Begin(search ? SmallSearch : SmallTest, "test", Started);
+            AnswerRight(over.session, AnsweredBefore);
+            drawsAfterLeaving = over.random;
             AnswerToTheEnd(over.session);
             uninterrupted = Played(over.session.Record());
         }
@@ -104,6 +115,7 @@ TEST(InterruptedTest, GoesOnWhereItWasLeftAsIfNeverInterrupted) {
             auto& [file, test] = unheld[0];
             EXPECT_EQ(test.record.trials.size(), static_cast<std::size_t>(AnsweredBefore)) << name;
             SessionOver over(folder.Path());
+            over.random = *drawsAfterLeaving;
             over.session.Resume(std::move(file), std::move(test), Started.addSecs(3600));
             EXPECT_EQ(over.session.Progress().step, AnsweredBefore + 1) << name;
             EXPECT_EQ(over.session.Progress().totalIsBound, search) << name;
@@ -120,6 +132,52 @@ TEST(InterruptedTest, GoesOnWhereItWasLeftAsIfNeverInterrupted) {
                             .isEmpty())
                 << name;
         }
+    }
+}
+
+// The file holds the settings and what happened, nothing the next draws
+// follow from: taken up twice from the same bytes with other draws, the test
+// goes on differently.
+TEST(InterruptedTest, WhatItWroteDownTellsNothingOfTheTrialsToCome) {
+    for (const bool search : {false, true}) {
+        const char* name = search ? "search" : "fixed";
+        tonarik::testing::TempFolder folder;
+        MakeSamples(folder.Path());
+        LeaveATest(folder.Path(), search, Leaving::Back);
+        const QDir inProgress(InProgressFolder(folder.Path()));
+        const QString path =
+            inProgress.filePath(inProgress.entryList({QStringLiteral("*.jsonl")}, QDir::Files)[0]);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray written = file.readAll();
+        file.close();
+
+        QStringList settings{u"format"_s,      u"formatVersion"_s,  u"output"_s,
+                             u"playSeconds"_s, u"programVersion"_s, u"replays"_s,
+                             u"started"_s,     u"trialsPerClass"_s};
+        if (search) {
+            settings << u"mode"_s << u"plan"_s;
+        }
+        settings.sort();
+        EXPECT_EQ(QJsonDocument::fromJson(written.left(written.indexOf('\n'))).object().keys(),
+                  settings)
+            << name;
+
+        std::vector<std::string> goesOn[2];
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
+            file.write(written);
+            file.close();
+            auto unheld = InProgressFile::TakeUnheld(inProgress.path());
+            ASSERT_EQ(unheld.size(), 1u) << name;
+            SessionOver over(folder.Path(), Output::Capture, 1000 + i);
+            over.session.Resume(std::move(unheld[0].first), std::move(unheld[0].second), Started);
+            AnswerRight(over.session, AnsweredBefore);
+            const std::vector<std::string> played = Played(over.session.Record());
+            goesOn[i].assign(played.begin() + AnsweredBefore, played.end());
+            over.session.Suspend();
+        }
+        EXPECT_NE(goesOn[0], goesOn[1]) << name;
     }
 }
 

@@ -55,11 +55,13 @@ std::filesystem::path PlayingInto(const std::filesystem::path& folder, Output ou
 
 }  // namespace
 
-SessionOver::SessionOver(const std::filesystem::path& folder, Output output)
+SessionOver::SessionOver(const std::filesystem::path& folder, Output output,
+                         RandomGenerator::result_type seed)
     : catalogue(PlayingInto(folder, output)),
       engine(CaptureOptions()),
       events(engine),
-      session(catalogue, events, {ResultsFolder(folder), InProgressFolder(folder)}) {
+      random(seed),
+      session(catalogue, events, random, {ResultsFolder(folder), InProgressFolder(folder)}) {
     EXPECT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
     EXPECT_EQ(engine.Init(), audio::AudioEngine::InitResult::Device);
 }

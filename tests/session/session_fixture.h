@@ -21,12 +21,15 @@ void MakeSamples(const std::filesystem::path& folder);
 // faster than real time, or SDL's silent output, in real time.
 enum class Output { Capture, RealTime };
 
-// A session over the samples of `folder`, as the program puts one together.
+// A session over the samples of `folder`, as the program puts one together,
+// drawing from a generator of `seed`.
 struct SessionOver {
-    explicit SessionOver(const std::filesystem::path& folder, Output output = Output::Capture);
+    explicit SessionOver(const std::filesystem::path& folder, Output output = Output::Capture,
+                         RandomGenerator::result_type seed = 2026);
     SampleCatalogue catalogue;
     audio::AudioEngine engine;
     audio::EngineEvents events;
+    RandomGenerator random;
     TestSession session;
 };
 

@@ -29,7 +29,7 @@ TEST(TestSession, WritesEachAnswerDownBeforeTheNextTrialAndNothingBeforeTheFirst
     tonarik::testing::TempFolder folder;
     MakeSamples(folder.Path());
     SessionOver over(folder.Path());
-    over.session.Begin(SmallTest, 5, "test", Started);
+    over.session.Begin(SmallTest, "test", Started);
     ASSERT_TRUE(PlayToTheAnswer(over.session));
     EXPECT_FALSE(ReadOnlyFile(folder.Path()).has_value()) << "nothing to keep yet";
     for (int answer = 1; answer <= 3; ++answer) {
@@ -54,7 +54,7 @@ TEST(TestSession, KeepsASetLeftOutOutOfTheTestItIsContinued) {
     std::vector<SetAside> said;
     {
         SessionOver over(folder.Path());
-        over.session.Begin(SmallTest, 9, "test", Started);
+        over.session.Begin(SmallTest, "test", Started);
         for (int trial = 0; trial < 6; ++trial) {
             ASSERT_TRUE(PlayToTheAnswer(over.session, &said));
             EXPECT_EQ(over.session.Record().trials.size(), static_cast<std::size_t>(trial));
@@ -88,7 +88,7 @@ TEST(TestSession, KeepsATestLeftAsInterruptedOrAsFinishedWhenItWasAnsweredToItsE
         MakeSamples(folder.Path());
         {
             SessionOver over(folder.Path());
-            over.session.Begin(SmallTest, 3, "test", Started);
+            over.session.Begin(SmallTest, "test", Started);
             AnswerRight(over.session, answers);
             over.session.Suspend();  // as when the results file could not be written
         }
@@ -131,7 +131,7 @@ TEST(TestSession, ATestOfOneRecordingDrawsEveryTrialFromIt) {
         SessionOver over(folder.Path());
         TestSettings settings = SmallTest;
         settings.recording = c.recording;
-        over.session.Begin(settings, 4, "test", Started);
+        over.session.Begin(settings, "test", Started);
         int trial = 0;
         for (; trial < 30; ++trial) {
             const TrialStart start = over.session.DrawTrial();

@@ -59,7 +59,7 @@ TEST(ThresholdSearchSession, ClimbsAsFarAsTheListenerHearsAndKeepsThePlanItRanUn
         tonarik::testing::TempFolder folder;
         MakeSamples(folder.Path());
         SessionOver over(folder.Path());
-        over.session.Begin(Search, 11, "test", Started);
+        over.session.Begin(Search, "test", Started);
         Take(over.session, c.answers);
         ASSERT_TRUE(over.session.Complete()) << c.listener;
         const KeepResult kept = over.session.Keep(Started.addSecs(600));

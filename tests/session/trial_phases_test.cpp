@@ -24,7 +24,7 @@ TEST(TrialPhases, TakeAnAnswerOnlyOnceTheTrialHasPlayedAndAReplayOnlyBetweenSoun
         SessionOver over(folder.Path());
         TestSettings settings = SmallTest;
         settings.replays = replays;
-        over.session.Begin(settings, 8, "test", Started);
+        over.session.Begin(settings, "test", Started);
         const int right = [&] {
             static_cast<void>(over.session.DrawTrial());
             return CorrectAnswer(over.session.TrialKind());
@@ -63,7 +63,7 @@ TEST(TrialPhases, TimeTheAnswerFromTheEndOfSlotBEvenWhenTheThreadHearsOfItLate) 
     tonarik::testing::TempFolder folder;
     MakeSamples(folder.Path());
     SessionOver over(folder.Path(), Output::RealTime);  // SmallTest: T = 1 s
-    over.session.Begin(SmallTest, 8, "test", Started);
+    over.session.Begin(SmallTest, "test", Started);
     bool slotBStarted = false;
     QObject::connect(&over.session, &TestSession::SlotSoundChanged,
                      [&](audio::Slot slot, bool playing, qint64) {
@@ -99,7 +99,7 @@ TEST(TrialPhases, MarkATestWhoseDeviceWentAwayAsPlayedWithoutSound) {
     MakeSamples(folder.Path());
     {
         SessionOver over(folder.Path());
-        over.session.Begin(SmallTest, 8, "test", Started);
+        over.session.Begin(SmallTest, "test", Started);
         AnswerRight(over.session, 2);
         ASSERT_TRUE(over.session.Record().output.has_value());
         {

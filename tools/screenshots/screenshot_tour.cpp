@@ -20,6 +20,7 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -107,8 +108,8 @@ class SilentBoxes final : public tonarik::app::MessageBoxes {
 
 // A finished test of N trials per class whose listener answers as `answer`
 // says for a trial's kind.
-tonarik::KeptTest MadeUpTest(int trials,
-                             const std::function<int(int classIndex, int t, int kind)>& answer) {
+tonarik::TestRecord MadeUpRecord(
+    int trials, const std::function<int(int classIndex, int t, int kind)>& answer) {
     tonarik::TestRecord record;
     record.trialsPerClass = trials;
     record.playSeconds = 5;
@@ -123,31 +124,50 @@ tonarik::KeptTest MadeUpTest(int trials,
             record.trials.push_back(trial);
         }
     }
+    return record;
+}
+
+tonarik::KeptTest MadeUpTest(int trials,
+                             const std::function<int(int classIndex, int t, int kind)>& answer) {
+    return tonarik::SummarizeRecord(MadeUpRecord(trials, answer));
+}
+
+// `record` kept as interrupted after its first `answered` trials.
+tonarik::KeptTest Interrupted(tonarik::TestRecord record, std::size_t answered) {
+    record.trials.resize(answered);
+    record.interrupted = true;
     return tonarik::SummarizeRecord(record);
 }
 
 // A threshold search of at most `most` trials a class by a listener who
 // hears every class up to `lastHeard` and answers "=" above it and in FLAC.
-tonarik::KeptTest MadeUpSearch(int most, int lastHeard) {
+tonarik::TestRecord MadeUpSearchRecord(int most, int lastHeard) {
     tonarik::TestRecord record;
     record.mode = tonarik::TestMode::ThresholdSearch;
     record.plan = tonarik::DesignClassPlan(most);
     record.trialsPerClass = most;
     record.playSeconds = 5;
     record.finished = "2026-12-15T10:00:00+01:00";
-    tonarik::ThresholdSearch search(*record.plan, 2026);
+    tonarik::ThresholdSearch search(*record.plan);
+    tonarik::RandomGenerator generator(2026);
+    std::array<int, tonarik::ClassCount> inClass{};
     while (!search.Finished()) {
         tonarik::TrialRecord trial;
         trial.step = search.Step();
-        trial.classIndex = search.ClassIndex();
-        trial.kind = trial.step % 4;
+        trial.classIndex = search.DrawClass(generator);
+        // The four kinds in turn in each class: "=" right in half of them.
+        trial.kind = inClass[static_cast<std::size_t>(trial.classIndex)]++ % 4;
         trial.answer = trial.classIndex <= lastHeard ? tonarik::CorrectAnswer(trial.kind)
                                                      : tonarik::AnswerSame;
         trial.correct = tonarik::IsCorrect(trial.kind, trial.answer);
         record.trials.push_back(trial);
-        static_cast<void>(search.RecordAnswer(trial.correct));
+        static_cast<void>(search.RecordAnswer(trial.classIndex, trial.correct));
     }
-    return tonarik::SummarizeRecord(record);
+    return record;
+}
+
+tonarik::KeptTest MadeUpSearch(int most, int lastHeard) {
+    return tonarik::SummarizeRecord(MadeUpSearchRecord(most, lastHeard));
 }
 
 }  // namespace
@@ -307,6 +327,12 @@ int main(int argc, char** argv) {
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
         Save(window, QStringLiteral("19-search-results-end.png"));
     }
+    // Interrupted: a fixed test of 20 a class after 25 answers, and a search
+    // in the middle of 160 kb/s.
+    window.ShowKeptTest(Interrupted(MadeUpRecord(20, right), 25));
+    Save(window, QStringLiteral("23-results-interrupted-fixed.png"));
+    window.ShowKeptTest(Interrupted(MadeUpSearchRecord(20, 5), 26));
+    Save(window, QStringLiteral("24-results-interrupted-search.png"));
     window.ts_Start->cb_SzukajProgu->setChecked(false);
     window.ts_Start->sbar_IleProbek->setValue(3);
 
