@@ -4,11 +4,11 @@
 // controls from their schedule; nothing is simulated.
 //
 // A listener is modelled by the chance of a right answer in each class:
-// right with `accuracy` up to the threshold, guessing above it (one answer of
-// the three at random: right a third of the time). Listeners who ignore the
-// sound: always "=" (right 1/2: half of all trials play two identical
-// files), always "A" (1/4), uniform guessing (1/3), and the worst case,
-// 1/2 (no way of answering without the sound does better).
+// right with `accuracy` up to the threshold and, above it, honest: hearing no
+// difference, they answer "=", which is right half the time (half of all
+// trials play two identical files). Listeners who ignore the sound: always
+// "=" (right 1/2), always "A" (1/4), uniform guessing (1/3), and the worst
+// case, 1/2 (no way of answering without the sound does better).
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@
 #include "engine/class_plan.h"
 #include "engine/plan_design.h"
 #include "engine/quality_classes.h"
-#include "engine/threshold_search.h"
+#include "engine/search_length.h"
 #include "engine/verdict.h"
 
 namespace {
@@ -28,13 +28,14 @@ namespace {
 using tonarik::ClassPlan;
 using tonarik::Mp3ClassCount;
 
-using Listener = std::array<double, Mp3ClassCount>;
+using Listener = tonarik::ClassChances;
 
 struct Findings {
     double exact = 0.0;
     double low = 0.0;
     double high = 0.0;
     double meanTrials = 0.0;
+    int medianTrials = 0;
 };
 
 // --- The fixed test: N trials in every class, the walk stops at the first
@@ -86,57 +87,22 @@ Findings FixedTest(int trials, const Listener& listener, int threshold) {
     }
     Findings findings = Judge(EndsOfClimb(shown), threshold);
     findings.meanTrials = trials * tonarik::ClassCount;
+    findings.medianTrials = trials * tonarik::ClassCount;
     return findings;
 }
 
 // --- The search: each class's plan, the climb, the FLAC schedule.
 
-// The mean number of steps of a search whose MP3 classes took `searchTrials`
-// trials: the controls played in the blocks it spans, at least the fewest.
-double MeanStepsAfter(int searchTrials) {
-    using tonarik::FewestFlacControls;
-    constexpr int perBlock = tonarik::FlacBlock - 1;
-    const int full = (searchTrials - 1) / perBlock;  // blocks before the last one
-    const int inLast = searchTrials - full * perBlock;
-    // The last block's control came before its last search trial with
-    // chance inLast / FlacBlock.
-    const double before = static_cast<double>(inLast) / tonarik::FlacBlock;
-    return searchTrials + before * std::max(full + 1, FewestFlacControls) +
-           (1.0 - before) * std::max(full, FewestFlacControls);
-}
-
 Findings Search(const ClassPlan& plan, const Listener& listener, int threshold) {
-    // going[s]: the chance the climb is still going after s search trials.
-    std::vector<double> going{1.0};
-    std::vector<double> ended(static_cast<std::size_t>(Mp3ClassCount * plan.MaxTrials()) + 1, 0.0);
     std::array<double, Mp3ClassCount> shown{};
     for (int c = 0; c < Mp3ClassCount; ++c) {
-        const tonarik::PlanStops stops =
-            tonarik::StopsOf(plan, listener[static_cast<std::size_t>(c)]);
-        std::vector<double> next(going.size() + static_cast<std::size_t>(plan.MaxTrials()), 0.0);
-        for (std::size_t s = 0; s < going.size(); ++s) {
-            for (std::size_t n = 0; n < stops.shown.size(); ++n) {
-                double up = 0.0;
-                double stop = 0.0;
-                for (std::size_t k = 0; k < stops.shown[n].size(); ++k) {
-                    up += stops.shown[n][k];
-                    stop += stops.notShown[n][k];
-                }
-                next[s + n + 1] += going[s] * up;
-                ended[s + n + 1] += going[s] * stop;
-            }
-        }
         shown[static_cast<std::size_t>(c)] =
             tonarik::Characterize(plan, listener[static_cast<std::size_t>(c)]).shown;
-        going = std::move(next);
-    }
-    for (std::size_t s = 0; s < going.size(); ++s) {
-        ended[s] += going[s];
     }
     Findings findings = Judge(EndsOfClimb(shown), threshold);
-    for (std::size_t s = 1; s < ended.size(); ++s) {
-        findings.meanTrials += ended[s] * MeanStepsAfter(static_cast<int>(s));
-    }
+    const std::vector<double> lengths = tonarik::SearchLengths(plan, listener);
+    findings.meanTrials = tonarik::MeanSteps(lengths);
+    findings.medianTrials = tonarik::MedianSteps(lengths);
     return findings;
 }
 
@@ -188,14 +154,6 @@ struct Way {
     double falseClaim;  // worst case
 };
 
-Listener ThresholdListener(double accuracy, int threshold) {
-    Listener listener{};
-    for (int c = 0; c < Mp3ClassCount; ++c) {
-        listener[static_cast<std::size_t>(c)] = c <= threshold ? accuracy : 1.0 / 3.0;
-    }
-    return listener;
-}
-
 Listener Ignoring(double chance) {
     Listener listener{};
     listener.fill(chance);
@@ -212,14 +170,14 @@ void PrintWay(const Way& way) {
     std::printf(
         "\n%s\n  false claim: always \"=\" %.4f, always \"A\" %.4f, uniform %.4f, worst %.4f\n",
         way.name.c_str(), claim(0.5), claim(0.25), claim(1.0 / 3.0), way.falseClaim);
-    std::printf("  %-9s %-9s %7s %7s %7s %7s\n", "accuracy", "threshold", "found", "low", "high",
-                "trials");
+    std::printf("  %-9s %-9s %7s %7s %7s %7s %7s\n", "accuracy", "threshold", "found", "low",
+                "high", "trials", "median");
     for (const double accuracy : Accuracies) {
         for (const int threshold : Thresholds) {
-            const Findings f = way.findings(ThresholdListener(accuracy, threshold), threshold);
-            std::printf("  %-9.2f %-9s %7.3f %7.3f %7.3f %7.1f\n", accuracy,
+            const Findings f = way.findings(tonarik::HearingUpTo(threshold, accuracy), threshold);
+            std::printf("  %-9.2f %-9s %7.3f %7.3f %7.3f %7.1f %7d\n", accuracy,
                         tonarik::ClassLabel(threshold).c_str(), f.exact, f.low, f.high,
-                        f.meanTrials);
+                        f.meanTrials, f.medianTrials);
         }
     }
 }
@@ -267,10 +225,13 @@ int main() {
         fewest, most);
     // The program's search at the trials per class README recommends.
     const ClassPlan shipped = tonarik::DesignClassPlan(20);
-    const Findings f = Search(shipped, ThresholdListener(0.95, 5), 5);
+    const std::vector<double> nothing = tonarik::SearchLengths(shipped, Ignoring(0.5));
+    std::printf("\nsearch at most 20, hearing nothing (\"=\"): median %d steps, mean %.1f\n",
+                tonarik::MedianSteps(nothing), tonarik::MeanSteps(nothing));
+    const Findings f = Search(shipped, tonarik::HearingUpTo(5, 0.95), 5);
     std::printf(
-        "\nadaptive: false claim at most %.4f; threshold 192 at 0.95: found %.3f, mean trials "
-        "%.1f\n",
+        "\nadaptive: false claim at most %.4f; threshold 192 at 0.95, \"=\" above: found %.3f, "
+        "mean trials %.1f\n",
         shipped.FalseShownChance(), f.exact, f.meanTrials);
     return 0;
 }
