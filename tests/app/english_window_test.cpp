@@ -279,5 +279,41 @@ TEST_F(EnglishWindowTest, CountsTheReScoredTrialsInTheRightNumber) {
     }
 }
 
+// The rows' hints claim only what was shown, in English as in Polish.
+TEST_F(EnglishWindowTest, HintsSayOnlyWhatWasShown) {
+    KeptTest interrupted = TestWithRight(20, {18, 4, 0, 0, 0, 0, 0, 0, 0, 0});
+    interrupted.record.trials.resize(25);
+    interrupted.record.interrupted = true;
+    interrupted = SummarizeRecord(interrupted.record);
+    struct Case {
+        const char* what;
+        KeptTest test;
+        int classIndex;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an interrupted test's class never played", interrupted, 2,
+         "Not tested: the test was stopped before it came to this class."},
+        {"an interrupted test's class half played", interrupted, 1, "4 of 5 right, p = 0.188"},
+        {"a search's class not shown", SearchHearingTo(20, 3), 4,
+         "Its plan shows a difference only at p of at most 0.048."},
+        {"above the first class not shown", TestWithRight(10, {10, 5, 6, 9, 5, 5, 5, 5, 5, 5}), 2,
+         "Above 64 kb/s, where none was shown, this test claims no bit rate"},
+        {"a good score not claimed", TestWithRight(10, {10, 5, 6, 9, 5, 5, 5, 5, 5, 5}), 3,
+         "at a lower bit rate no difference was shown"},
+        {"FLAC too good", TestWithRight(10, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), FlacClass,
+         "Guessing alone gives this many right answers less often than once in 20 tests"},
+        {"the ticks", TestWithRight(10, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), 0,
+         "no way of guessing is right in more than half the trials on average"},
+    };
+    for (const Case& c : cases) {
+        const QString hint = ViewOf(c.test, QStringLiteral("."), false)
+                                 .rows[static_cast<std::size_t>(c.classIndex)]
+                                 .hint;
+        EXPECT_TRUE(hint.contains(QString::fromUtf8(c.said)))
+            << c.what << ": " << hint.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tonarik::app::testing
