@@ -90,6 +90,10 @@ fuzz: deps-fuzz $(FUZZ_BUILD_DIR)/build.ninja
 	cp tests/support/files-1.0.0.11/*.json $(FUZZ_BUILD_DIR)/corpus/results/
 	$(FUZZ_BUILD_DIR)/bin/fuzz_results_file -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	      $(FUZZ_BUILD_DIR)/corpus/results
+	mkdir -p $(FUZZ_BUILD_DIR)/corpus/in-progress
+	cp tests/support/files-1.0.0.11/*.jsonl $(FUZZ_BUILD_DIR)/corpus/in-progress/
+	$(FUZZ_BUILD_DIR)/bin/fuzz_in_progress_file -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	      $(FUZZ_BUILD_DIR)/corpus/in-progress
 
 $(TSAN_BUILD_DIR)/build.ninja: | deps-test
 	cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_BENCH=OFF \

@@ -159,6 +159,10 @@ class Tf_MainForm final : public QWidget {
     // Offers each test left unfinished (and held by no other running
     // program): continue it, keep it as interrupted, or discard it.
     void OfferInterruptedTests();
+    // One message for the tests in progress that cannot be offered: files
+    // kept aside with no test to read, tests in a folder that takes no
+    // writing.
+    void SayWhatCannotBeTakenUp(const session::TakenTests& taken);
     // Whether the interrupted test may be thrown away, asked once more.
     bool ConfirmDiscard(int answered);
     void ResumeTest(std::unique_ptr<session::InProgressFile> file, session::InProgressTest test);

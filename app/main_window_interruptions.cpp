@@ -41,11 +41,28 @@ void Tf_MainForm::OfferInterruptedTests() {
     if (closed_ || ending_ || screen_ != Screen::Settings) {
         return;
     }
-    auto unheld = session::InProgressFile::TakeUnheld(services_.folders.inProgress);
-    for (auto& [file, test] : unheld) {
-        const int answered = static_cast<int>(test.record.trials.size());
-        const int planned = PlannedTrials(test.record);
-        const QString count = IsSearch(test.record) ? tr("%1 z najwyżej %2") : tr("%1 z %2");
+    session::TakenTests taken = session::InProgressFile::TakeUnheld(services_.folders.inProgress);
+    SayWhatCannotBeTakenUp(taken);
+    for (session::WaitingTest& waiting : taken.tests) {
+        // Kept already: the program that kept it stopped before it could let
+        // the in-progress file go.
+        if (FindKeptTest(services_.folders.results, waiting.test.record)) {
+            waiting.file->Remove();
+            continue;
+        }
+        const TestRecord& record = waiting.test.record;
+        const int answered = static_cast<int>(record.trials.size());
+        const int planned = PlannedTrials(record);
+        const QString count = IsSearch(record) ? tr("%1 z najwyżej %2") : tr("%1 z %2");
+        QString damage;  // after the question, a paragraph of its own
+        if (waiting.unreadLines > 0) {
+            //: English: Lines of its file that could not be read: %1. The file is kept as it was
+            //: in %2.
+            damage = u"\n\n"_s + tr("Wierszy jego pliku, których nie dało się odczytać: %1. Plik "
+                                    "w pierwotnej postaci zachowano w %2.")
+                                     .arg(waiting.unreadLines)
+                                     .arg(QDir::toNativeSeparators(waiting.keptAside));
+        }
         int answer = -1;
         do {
             //: English: The test begun on %1 was interrupted after %2 trials. Continue it
@@ -54,20 +71,21 @@ void Tf_MainForm::OfferInterruptedTests() {
                 this, MessageBoxes::Icon::Question, tr("Przerwany test"),
                 tr("Test rozpoczęty %1 został przerwany po %2 prób.\n"
                    "Kontynuować go od próby %3?")
-                    .arg(ShownTime(test.record.started))
-                    .arg(count.arg(answered).arg(planned))
-                    .arg(std::min(answered + 1, planned)),
+                        .arg(ShownTime(record.started))
+                        .arg(count.arg(answered).arg(planned))
+                        .arg(std::min(answered + 1, planned)) +
+                    damage,
                 //: English: Continue / Keep as interrupted / Discard
                 {tr("Kontynuuj"), tr("Zachowaj jako przerwany"), tr("Odrzuć")}, Continue);
         } while (answer == Discard && !ConfirmDiscard(answered));
 
         switch (answer) {
             case Continue:
-                ResumeTest(std::move(file), std::move(test));
+                ResumeTest(std::move(waiting.file), std::move(waiting.test));
                 return;  // the others wait for the next start
             case KeepInterrupted:
-                if (!session::KeepInterrupted(services_.folders.results, std::move(file),
-                                              std::move(test), QDateTime::currentDateTime())
+                if (!session::KeepInterrupted(services_.folders.results, std::move(waiting.file),
+                                              std::move(waiting.test), QDateTime::currentDateTime())
                          .path) {
                     //: English: The test's results could not be kept in the folder %1.
                     ShowError(tr("BŁĄD !!!"),
@@ -76,11 +94,34 @@ void Tf_MainForm::OfferInterruptedTests() {
                 }
                 break;
             case Discard:
-                file->Remove();
+                waiting.file->Remove();
                 break;
             default:
                 break;  // closed without an answer: offered again next time
         }
+    }
+}
+
+void Tf_MainForm::SayWhatCannotBeTakenUp(const session::TakenTests& taken) {
+    QStringList said;
+    for (const QString& aside : taken.keptAside) {
+        //: English: No test could be read from the file of an interrupted test; it is kept as
+        //: it was in %1.
+        said << tr("Z pliku przerwanego testu nie dało się odczytać żadnej odpowiedzi; plik w "
+                   "pierwotnej postaci zachowano w %1.")
+                    .arg(QDir::toNativeSeparators(aside));
+    }
+    for (const QString& path : taken.unwritable) {
+        //: English: An interrupted test waits in %1, but it cannot be continued now: nothing
+        //: can be written in its folder (a full disk, or one open only for reading?).
+        said << tr("W %1 czeka przerwany test, ale nie można go teraz kontynuować: w jego "
+                   "folderze nie da się teraz nic zapisać (pełny dysk albo tylko do odczytu?).")
+                    .arg(QDir::toNativeSeparators(path));
+    }
+    if (!said.isEmpty()) {
+        //: English: Interrupted test
+        services_.messages->Show(this, MessageBoxes::Icon::Warning, tr("Przerwany test"),
+                                 said.join(u"\n\n"_s));
     }
 }
 

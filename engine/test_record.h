@@ -13,6 +13,12 @@ enum class TestMode {
     ThresholdSearch,  // climbs the classes until one is not shown
 };
 
+// The largest answer time and replay count a trial keeps: an answer given
+// later is kept as a day, and no listener replays a slot a million times.
+// Readers refuse anything beyond, so every number read can be written back.
+inline constexpr double MaxAnswerSeconds = 86400.0;
+inline constexpr int MaxReplays = 1000000;
+
 // One answered trial, as it is kept with the test.
 struct TrialRecord {
     int step = 0;        // 1..N x 10
@@ -26,6 +32,8 @@ struct TrialRecord {
     int replaysA = 0;
     int replaysB = 0;
     double answerSeconds = 0.0;  // from the end of slot B to the answer
+
+    friend bool operator==(const TrialRecord&, const TrialRecord&) = default;
 };
 
 // A test as it is kept: its settings, when it ran, every trial answered.

@@ -53,9 +53,20 @@ struct KeptTest {
 // Writes `test` into `folder` as "tonarik-YYYYMMDD-HHMMSS.json" (named by
 // `finished`; "-2", "-3"... when that name is taken, even by another program
 // at the same moment, so nothing is overwritten), whole or not at all: a
-// disk that fills part-way leaves no file. The file's path, or nothing.
+// disk that fills part-way leaves no file, and a document that would not
+// read back as this test is not written. A test is kept once: when `folder`
+// already holds it (see SameTest), that file's path comes back and nothing
+// is written. The file's path, or nothing.
 [[nodiscard]] std::optional<QString> SaveKeptTest(const QString& folder, const KeptTest& test,
                                                   const QDateTime& finished);
+
+// Whether two records are the same test at the same point: begun at the
+// same moment, with the same trials answered alike.
+[[nodiscard]] bool SameTest(const TestRecord& a, const TestRecord& b);
+
+// The results file in `folder` that keeps `record`'s test as it stands;
+// nothing when there is none.
+[[nodiscard]] std::optional<QString> FindKeptTest(const QString& folder, const TestRecord& record);
 
 struct StoredTest {
     QString path;

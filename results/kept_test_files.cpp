@@ -36,6 +36,11 @@ std::optional<QString> SaveKeptTest(const QString& folder, const KeptTest& test,
     if (!QDir().mkpath(folder)) {
         return std::nullopt;
     }
+    // Kept already, by a program stopped before it could let the test's
+    // in-progress file go.
+    if (std::optional<QString> kept = FindKeptTest(folder, test.record)) {
+        return kept;
+    }
     const QString stem = folder + u"/tonarik-"_s + finished.toString(u"yyyyMMdd-HHmmss"_s);
     QString path = stem + u".json"_s;
     for (int copy = 2; !ReserveName(path); ++copy) {
@@ -46,11 +51,43 @@ std::optional<QString> SaveKeptTest(const QString& folder, const KeptTest& test,
         path = stem + u'-' + QString::number(copy) + u".json"_s;
     }
     const std::optional<QByteArray> text = TestToJson(test);
-    if (!text || !WriteWholeFile(path, *text)) {
+    // Read back before anything is written: a file no reader would list
+    // is a test lost.
+    const std::optional<KeptTest> readBack = text ? TestFromJson(*text) : std::nullopt;
+    if (!readBack || !SameTest(readBack->record, test.record) || !WriteWholeFile(path, *text)) {
         QFile::remove(path);
         return std::nullopt;
     }
     return path;
+}
+
+bool SameTest(const TestRecord& a, const TestRecord& b) {
+    return a.started == b.started && a.mode == b.mode && a.trialsPerClass == b.trialsPerClass &&
+           a.trials == b.trials;
+}
+
+std::optional<QString> FindKeptTest(const QString& folder, const TestRecord& record) {
+    // A file's start time stands in its first few hundred bytes: only a file
+    // that has this test's is read whole.
+    const std::string started = "\"started\": \"" + record.started + '"';
+    for (const std::filesystem::path& file : KeptTestFiles(folder)) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            continue;  // a FIFO would block
+        }
+        std::ifstream stream(file, std::ios::binary);
+        std::string head(4096, '\0');
+        stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(stream.gcount()));
+        if (head.find(started) == std::string::npos) {
+            continue;
+        }
+        if (std::optional<StoredTest> stored = ReadKeptTest(file);
+            stored && SameTest(stored->test.record, record)) {
+            return stored->path;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::filesystem::path> KeptTestFiles(const QString& folder) {

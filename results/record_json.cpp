@@ -122,9 +122,16 @@ std::optional<TrialRecord> ReadTrial(const JsonValue& object) {
     trial.slotB = std::move(*slotB);
     trial.answer = *code;
     trial.correct = correct->boolean;
-    trial.replaysA = IntOf(object, "replaysA");
-    trial.replaysB = IntOf(object, "replaysB");
+    trial.replaysA = IntOf(object, "replaysA", -1);
+    trial.replaysB = IntOf(object, "replaysB", -1);
     trial.answerSeconds = object.Member("answerSeconds")->number;
+    // Only what the program writes: anything else would be written back
+    // as something no reader takes (1.8e308 as no number at all).
+    const auto counted = [](int replays) { return replays >= 0 && replays <= MaxReplays; };
+    if (trial.step < 1 || !counted(trial.replaysA) || !counted(trial.replaysB) ||
+        !(trial.answerSeconds >= 0.0 && trial.answerSeconds <= MaxAnswerSeconds)) {
+        return std::nullopt;
+    }
     return trial;
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/quality_classes.h"
 #include "engine/test_sequence.h"
@@ -111,12 +113,45 @@ std::optional<JsonValue> ParsedLine(const QByteArray& bytes, qsizetype from, qsi
         std::string_view(bytes.constData() + from, static_cast<std::size_t>(to - from)));
 }
 
-std::unique_ptr<QLockFile> TakeLock(const QString& path) {
+std::unique_ptr<QLockFile> TakeLock(const QString& path, QLockFile::LockError* error = nullptr) {
     auto lock = std::make_unique<QLockFile>(path + u".lock"_s);
     // Held for the whole test, which may last hours: only a lock whose
     // program no longer runs is stale, never one that is merely old.
     lock->setStaleLockTime(std::chrono::milliseconds(0));
-    return lock->tryLock(0) ? std::move(lock) : nullptr;
+    if (lock->tryLock(0)) {
+        return lock;
+    }
+    if (error != nullptr) {
+        *error = lock->error();
+    }
+    return nullptr;
+}
+
+// Whether `bytes` are an in-progress file of this program, however damaged:
+// its format's name, or an answer line.
+bool LooksLikeOurs(const QByteArray& bytes) {
+    return bytes.left(bytes.indexOf('\n')).contains(FormatName.c_str()) ||
+           bytes.contains("\n{\"trial\":");
+}
+
+// Moves the file at `path` into the folder "uszkodzone" beside it, as it
+// is (never rewritten): where it now is, or nothing when it cannot move.
+std::optional<QString> KeepAside(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = file.dir().filePath(u"uszkodzone"_s);
+    if (!QDir().mkpath(folder)) {
+        return std::nullopt;
+    }
+    for (int copy = 1; copy <= 1000; ++copy) {
+        const QString aside = copy == 1 ? folder + u'/' + file.fileName()
+                                        : folder + u'/' + file.completeBaseName() + u'-' +
+                                              QString::number(copy) + u'.' + file.suffix();
+        if (QFileInfo::exists(aside)) {
+            continue;
+        }
+        return QFile::rename(path, aside) ? std::optional(aside) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // Whether `trial` is the next answer of a test of `record`'s settings, as
@@ -131,9 +166,19 @@ bool FollowsOn(const TestRecord& record, const std::optional<ThresholdSearch>& s
     return inOrder && trial.step == step && trial.correct == IsCorrect(trial.kind, trial.answer);
 }
 
+// The one line that says a trial played through no device: exactly
+// {"output":null}. A header also has "output"; read as this, a repeated
+// header would withhold every verdict.
+bool IsNoOutputLine(const JsonValue& line) {
+    const JsonValue* output = line.Member("output");
+    return line.keys.size() == 1 && output != nullptr && output->type == JsonValue::Type::Null;
+}
+
 struct ReadResult {
     InProgressTest test;
-    qsizetype wholeBytes = 0;  // the lines read whole, from the start
+    // Lines after the first that were not read: damaged, out of order, cut
+    // short, or after a damaged answer (the answers must follow on).
+    int unreadLines = 0;
 };
 
 std::optional<ReadResult> Read(const QByteArray& bytes) {
@@ -162,7 +207,6 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
         record.playSeconds < MinPlaySeconds || record.playSeconds > MaxPlaySeconds) {
         return std::nullopt;
     }
-    read.wholeBytes = end + 1;
     std::optional<ThresholdSearch> search;
     if (header.Member("mode") != nullptr) {
         record.mode = TestMode::ThresholdSearch;
@@ -175,31 +219,50 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
         search.emplace(*record.plan);
     }
 
-    for (qsizetype start = end + 1; (end = bytes.indexOf('\n', start)) >= 0; start = end + 1) {
-        const std::optional<JsonValue> line = ParsedLine(bytes, start, end);
-        if (!line || !line->IsObject()) {
-            break;
+    // Each line is read once: a line written twice (the header too) says
+    // nothing new. The answers are read up to the first that cannot be;
+    // the other lines are read wherever they stand, so a test that played
+    // through no device stays marked so whatever was damaged before.
+    std::unordered_set<std::string_view> seen{std::string_view(bytes.constData(), end)};
+    bool answersEnded = false;
+    for (qsizetype start = end + 1; start < bytes.size(); start = end + 1) {
+        end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            end = bytes.size();  // a last line without its end: cut short
         }
-        if (const JsonValue* trialObject = line->Member("trial")) {
+        const std::string_view text(bytes.constData() + start,
+                                    static_cast<std::size_t>(end - start));
+        if (!seen.insert(text).second) {
+            continue;
+        }
+        const bool whole = end < bytes.size();
+        const std::optional<JsonValue> line = whole ? ParsedLine(bytes, start, end) : std::nullopt;
+        const JsonValue* trialObject = line && line->IsObject() ? line->Member("trial") : nullptr;
+        if (trialObject != nullptr && !answersEnded) {
             const std::optional<TrialRecord> trial = ReadTrial(*trialObject);
-            if (!trial || !FollowsOn(record, search, *trial)) {
-                break;
+            if (trial && FollowsOn(record, search, *trial)) {
+                record.trials.push_back(*trial);
+                if (search) {
+                    static_cast<void>(search->RecordAnswer(trial->classIndex, trial->correct));
+                }
+                continue;
             }
-            record.trials.push_back(*trial);
-            if (search) {
-                static_cast<void>(search->RecordAnswer(trial->classIndex, trial->correct));
-            }
-        } else if (const JsonValue* setAside = line->Member("setAside")) {
-            read.test.setAside.push_back({StringOf(*setAside, "set").value_or(""),
-                                          StringOf(*setAside, "file").value_or("")});
-        } else if (const std::optional<std::string> resumed = StringOf(*line, "resumed")) {
+        }
+        const JsonValue* setAside = line && line->IsObject() ? line->Member("setAside") : nullptr;
+        std::optional<std::string> set = setAside ? StringOf(*setAside, "set") : std::nullopt;
+        std::optional<std::string> file = setAside ? StringOf(*setAside, "file") : std::nullopt;
+        const std::optional<std::string> resumed =
+            line && line->IsObject() ? StringOf(*line, "resumed") : std::nullopt;
+        if (set && file) {
+            read.test.setAside.push_back({std::move(*set), std::move(*file)});
+        } else if (resumed) {
             record.resumed.push_back(*resumed);
-        } else if (line->Member("output") != nullptr) {
+        } else if (line && line->IsObject() && IsNoOutputLine(*line)) {
             record.output = std::nullopt;
         } else {
-            break;
+            ++read.unreadLines;
+            answersEnded = true;
         }
-        read.wholeBytes = end + 1;
     }
     return read;
 }
@@ -262,7 +325,6 @@ std::unique_ptr<InProgressFile> InProgressFile::Create(const QString& folder,
     const QString stem =
         folder + u"/tonarik-"_s +
         (started.isValid() ? started : QDateTime::currentDateTime()).toString(u"yyyyMMdd-HHmmss"_s);
-    std::unique_ptr<InProgressFile> created(new InProgressFile);
     for (int copy = 1; copy <= 1000; ++copy) {
         const QString path =
             copy == 1 ? stem + u".jsonl"_s : stem + u'-' + QString::number(copy) + u".jsonl"_s;
@@ -270,72 +332,114 @@ std::unique_ptr<InProgressFile> InProgressFile::Create(const QString& folder,
         if (!lock) {
             continue;
         }
-        auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            if (!QFileInfo::exists(path)) {
-                return nullptr;  // the folder refuses us
-            }
-            continue;
-        }
+        std::unique_ptr<InProgressFile> created(new InProgressFile);
         created->path_ = path;
         created->lock_ = std::move(lock);
-        created->file_ = std::move(file);
-        std::vector<QByteArray> lines{HeaderLine(test)};
-        for (const SetAside& setAside : test.setAside) {
-            lines.push_back(SetAsideLine(setAside));
+        if (created->WriteNew(test)) {
+            return created;
         }
-        for (const TrialRecord& trial : test.record.trials) {
-            lines.push_back(TrialLine(trial));
+        if (!QFileInfo::exists(path)) {
+            return nullptr;  // the folder refuses us
         }
-        // A line that could not be written leaves nothing to write.
-        QByteArray text;
-        for (const QByteArray& line : lines) {
-            if (line.isEmpty()) {
-                text.clear();
-                break;
-            }
-            text += line;
-        }
-        if (!created->AppendLine(text)) {
-            created->Remove();
-            return nullptr;
-        }
-        return created;
     }
     return nullptr;
 }
 
-std::vector<std::pair<std::unique_ptr<InProgressFile>, InProgressTest>> InProgressFile::TakeUnheld(
-    const QString& folder) {
-    std::vector<std::pair<std::unique_ptr<InProgressFile>, InProgressTest>> taken;
+bool InProgressFile::WriteNew(const InProgressTest& test) {
+    auto file = std::make_unique<QFile>(path_);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        return false;
+    }
+    file_ = std::move(file);
+    std::vector<QByteArray> lines{HeaderLine(test)};
+    for (const SetAside& setAside : test.setAside) {
+        lines.push_back(SetAsideLine(setAside));
+    }
+    for (const TrialRecord& trial : test.record.trials) {
+        lines.push_back(TrialLine(trial));
+    }
+    for (const std::string& when : test.record.resumed) {
+        lines.push_back(OneMemberLine("resumed", when));
+    }
+    // A line that could not be written leaves nothing to write.
+    QByteArray text;
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty()) {
+            text.clear();
+            break;
+        }
+        text += line;
+    }
+    if (!AppendLine(text)) {
+        file_.reset();
+        QFile::remove(path_);
+        return false;
+    }
+    return true;
+}
+
+TakenTests InProgressFile::TakeUnheld(const QString& folder) {
+    TakenTests taken;
     const QStringList names =
         QDir(folder).entryList({u"tonarik-*.jsonl"_s}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         const QString path = folder + u'/' + name;
-        std::unique_ptr<QLockFile> lock = TakeLock(path);
+        QLockFile::LockError lockError = QLockFile::NoError;
+        std::unique_ptr<QLockFile> lock = TakeLock(path, &lockError);
         if (!lock) {
-            continue;  // another program is taking this test
-        }
-        const std::optional<QByteArray> bytes = ReadSmallRegularFile(path);
-        std::optional<ReadResult> read = bytes ? Read(*bytes) : std::nullopt;
-        if (!read) {
+            // Held by a running program: its test. Otherwise the folder
+            // will not take a lock, and the test waits for a writable one.
+            if (lockError != QLockFile::LockFailedError) {
+                taken.unwritable.push_back(path);
+            }
             continue;
         }
+        const std::optional<QByteArray> bytes = ReadSmallRegularFile(path);
+        if (!bytes) {
+            continue;  // not a file of ours: far too large, or not a file
+        }
+        std::optional<ReadResult> read = Read(*bytes);
         std::unique_ptr<InProgressFile> held(new InProgressFile);
         held->path_ = path;
         held->lock_ = std::move(lock);
+        if (!read || (read->test.record.trials.empty() && read->unreadLines > 0)) {
+            // Ours, but no test or no answer reads: kept aside as it is,
+            // said once. Anything else with our name is left alone.
+            if (LooksLikeOurs(*bytes)) {
+                if (std::optional<QString> aside = KeepAside(path)) {
+                    taken.keptAside.push_back(*aside);
+                } else {
+                    taken.unwritable.push_back(path);
+                }
+            }
+            continue;
+        }
         if (read->test.record.trials.empty()) {
             held->Remove();  // begun, but nothing was answered: nothing to keep
             continue;
         }
-        // Lines are added after the last whole one: a line cut short by a
-        // crash goes.
-        held->file_ = std::make_unique<QFile>(path);
-        if (!held->file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
-            !held->file_->resize(read->wholeBytes) || !held->file_->seek(read->wholeBytes)) {
-            held->file_.reset();  // offered all the same; answers go unwritten
+        WaitingTest waiting{nullptr, std::move(read->test), read->unreadLines, {}};
+        if (waiting.unreadLines > 0) {
+            // The file as it was is moved aside, untouched; the test goes on
+            // in a new one of what could be read.
+            if (std::optional<QString> aside = KeepAside(path)) {
+                waiting.keptAside = *aside;
+                if (!held->WriteNew(waiting.test)) {
+                    held->file_.reset();  // offered all the same; answers go unwritten
+                }
+            } else {
+                taken.unwritable.push_back(path);
+                continue;
+            }
+        } else {
+            held->file_ = std::make_unique<QFile>(path);
+            if (!held->file_->open(QIODevice::Append | QIODevice::Unbuffered)) {
+                taken.unwritable.push_back(path);
+                continue;
+            }
         }
-        taken.emplace_back(std::move(held), std::move(read->test));
+        waiting.file = std::move(held);
+        taken.tests.push_back(std::move(waiting));
     }
     return taken;
 }

@@ -30,10 +30,36 @@ struct InProgressTest {
     std::vector<SetAside> setAside;
 };
 
+class InProgressFile;
+
+// A test left by a program that no longer runs, taken up at start-up.
+struct WaitingTest {
+    std::unique_ptr<InProgressFile> file;  // held; written on from here
+    InProgressTest test;                   // what could be read
+    // Lines of the file that could not be read (damaged, cut short, out of
+    // order): the file as it was is then kept aside, at `keptAside`, and
+    // the test goes on in a new file of what could be read.
+    int unreadLines = 0;
+    QString keptAside;
+};
+
+// What start-up finds among the tests in progress.
+struct TakenTests {
+    std::vector<WaitingTest> tests;  // oldest first
+    // In-progress files of this program from which no test could be read
+    // (a damaged first line, or no answer that reads), each kept aside:
+    // where each now is.
+    std::vector<QString> keptAside;
+    // Tests that wait but cannot be taken up now: the folder refuses the
+    // lock or the writing (a read-only disk).
+    std::vector<QString> unwritable;
+};
+
 // The in-progress file of one test: a line of JSON written down the moment
 // anything happens (the test's settings first, then each answer, each set set
 // aside, each continuation), each line flushed to the disk before the test
-// goes on. A line cut short by a crash is passed over when the file is read.
+// goes on. Nothing in it is ever cut or deleted unasked: a file that does
+// not read whole is kept aside as it was.
 //
 // The file is held with a lock beside it for as long as this object lives,
 // so two running programs never continue the same test; a lock left by a
@@ -44,18 +70,17 @@ class InProgressFile final {
     InProgressFile(const InProgressFile&) = delete;
     InProgressFile& operator=(const InProgressFile&) = delete;
 
-    // Starts a file for `test` (its record's trials and sets set aside, if
-    // any, are written too)
-    // in `folder`, named by the test's start. Nothing when it cannot be
-    // written.
+    // Starts a file for `test` (its record's trials, sets set aside and
+    // continuations, if any, are written too) in `folder`, named by the
+    // test's start. Nothing when it cannot be written.
     [[nodiscard]] static std::unique_ptr<InProgressFile> Create(const QString& folder,
                                                                 const InProgressTest& test);
 
     // The in-progress files in `folder` that no running program holds, oldest
-    // first, each read and held. Files that are not in-progress files, or
-    // hold no answer, are passed over (and left alone).
-    [[nodiscard]] static std::vector<std::pair<std::unique_ptr<InProgressFile>, InProgressTest>>
-    TakeUnheld(const QString& folder);
+    // first, each read and held. A test begun but never answered is let go
+    // (its file removed: it holds nothing of the listener's); files that
+    // are not this program's are left alone.
+    [[nodiscard]] static TakenTests TakeUnheld(const QString& folder);
 
     // Each writes one line and puts it on the disk; false when that failed.
     bool AppendTrial(const TrialRecord& trial);
@@ -71,6 +96,8 @@ class InProgressFile final {
   private:
     InProgressFile() = default;
     bool AppendLine(const QByteArray& line);
+    // Writes `test`'s lines into a new file at `path_`.
+    bool WriteNew(const InProgressTest& test);
 
     QString path_;
     std::unique_ptr<QLockFile> lock_;
@@ -78,8 +105,8 @@ class InProgressFile final {
 };
 
 // Reads an in-progress file's text: nothing when its first line is not the
-// settings of a test. Lines after the last one that reads whole and in order
-// are passed over.
+// settings of a test. The answers are read up to the first line that does
+// not read whole and in order; a line written twice is read once.
 [[nodiscard]] std::optional<InProgressTest> ReadInProgress(const QByteArray& bytes);
 
 // The sets the tests in progress in `folder` have played or are kept to,

@@ -63,6 +63,11 @@ void TestSession::Begin(const TestSettings& settings, const std::string& program
     unwritten_ = false;
     unwrittenToSay_ = false;
     active_ = true;
+    // Begun at once: the file holds the test's recording against renaming
+    // or removal from the start (a test left before its first answer lets
+    // it go again).
+    file_ = InProgressFile::Create(folders_.inProgress, {record_, setAsideList_});
+    Write(file_ != nullptr);
     Q_EMIT ProgressChanged();
 }
 
@@ -227,7 +232,8 @@ bool TestSession::Replay(audio::Slot slot) {
     if (!ReplayAllowed()) {
         return false;
     }
-    ++(slot == audio::Slot::A ? current_.replaysA : current_.replaysB);
+    int& replays = slot == audio::Slot::A ? current_.replaysA : current_.replaysB;
+    replays = std::min(replays + 1, MaxReplays);
     phaseBeforeReplay_ = phase_;
     player_.PlayReplay(slot, SlotFrames());
     EnterPhase(TrialPhase::Replaying);
@@ -274,21 +280,15 @@ std::optional<AnswerResult> TestSession::Answer(int answer) {
     // Kept to the millisecond, as the files write it.
     const audio::FrameCount frames = std::max<audio::FrameCount>(heard - from, 0);
     current_.answerSeconds =
-        std::round(static_cast<double>(frames) * 1000.0 / audio::OutputRate) / 1000.0;
+        std::min(std::round(static_cast<double>(frames) * 1000.0 / audio::OutputRate) / 1000.0,
+                 MaxAnswerSeconds);
     record_.trials.push_back(current_);
     AnswerResult result;
     // The class was drawn by the search's rule: the search takes it.
     result.outcome = search_ ? *search_->RecordAnswer(current_.classIndex, current_.correct)
                              : sequence_.RecordAnswer(answer);
     if (!unwritten_) {
-        // The file is begun with the first answer: a test left before it
-        // has nothing to keep.
-        if (file_ == nullptr) {
-            file_ = InProgressFile::Create(folders_.inProgress, {record_, setAsideList_});
-            Write(file_ != nullptr);
-        } else {
-            Write(file_->AppendTrial(current_));
-        }
+        Write(file_ != nullptr && file_->AppendTrial(current_));
     }
     result.firstUnwritten = unwrittenToSay_;
     unwrittenToSay_ = false;
@@ -314,6 +314,10 @@ KeepResult TestSession::Keep(const QDateTime& finished) {
 
 void TestSession::Suspend() {
     player_.Cancel();
+    // A test left before its first answer has nothing to keep.
+    if (file_ != nullptr && active_ && record_.trials.empty()) {
+        file_->Remove();
+    }
     file_.reset();
     active_ = false;
     drawn_ = false;

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Fragment trwa tylko %1 s; zestaw potrzebuje co najmniej 1 s dźwięku.</source>
-        <extracomment>English: The excerpt lasts only %1 s; a set needs at least 1 s of sound.</extracomment>
+        <extracomment>English: The excerpt lasts only %1 s; a set needs at least 1 s of sound. (%1 is rounded down, so it never reads as enough.)</extracomment>
         <translation>The excerpt lasts only %1 s; a set needs at least 1 s of sound.</translation>
     </message>
     <message>
@@ -251,6 +251,11 @@
         <source>Fragment jest cichy: najgłośniej ma −%1 dBFS (poniżej −30 dBFS). Przy głośności ustawionej na zwykłą muzykę zniekształcenia kompresji są w nim bliskie progu słyszenia, więc test z tym zestawem może nie pokazać różnic, które słychać w głośniejszym nagraniu.</source>
         <extracomment>English: The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume set for ordinary music, compression&apos;s distortion in it is near the threshold of hearing, so a test with this set may not show differences that a louder recording would.</extracomment>
         <translation>The excerpt is quiet: its loudest peak is −%1 dBFS (below −30 dBFS). At a volume set for ordinary music, compression&apos;s distortion in it is near the threshold of hearing, so a test with this set may not show differences that a louder recording would.</translation>
+    </message>
+    <message>
+        <source>Nagranie %1 trwa %2 s; zestaw potrzebuje co najmniej 1 s dźwięku.</source>
+        <extracomment>English: The recording %1 lasts %2 s; a set needs at least 1 s of sound.</extracomment>
+        <translation>The recording %1 lasts %2 s; a set needs at least 1 s of sound.</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1308,9 @@ Make sure the sets are long enough: if the time set here is longer than the samp
     </message>
     <message>
         <source>Przerwany test</source>
-        <extracomment>English: The test begun on %1 was interrupted after %2 trials. Continue it from trial %3?</extracomment>
+        <extracomment>English: The test begun on %1 was interrupted after %2 trials. Continue it from trial %3?
+----------
+English: Interrupted test</extracomment>
         <translation>Interrupted test</translation>
     </message>
     <message>
@@ -1499,6 +1506,21 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Połowa wyszukiwań trwa najwyżej %1 u słuchacza, który nie słyszy różnicy, i najwyżej %2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie trwa dłużej niż %3.</source>
         <extracomment>English: Half of all searches take at most %1 for a listener who hears no difference, and at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No search takes longer than %3.</extracomment>
         <translation>Half of all searches take at most %1 for a listener who hears no difference, and at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No search takes longer than %3.</translation>
+    </message>
+    <message>
+        <source>Wierszy jego pliku, których nie dało się odczytać: %1. Plik w pierwotnej postaci zachowano w %2.</source>
+        <extracomment>English: Lines of its file that could not be read: %1. The file is kept as it was in %2.</extracomment>
+        <translation>Lines of its file that could not be read: %1. The file is kept as it was in %2.</translation>
+    </message>
+    <message>
+        <source>Z pliku przerwanego testu nie dało się odczytać żadnej odpowiedzi; plik w pierwotnej postaci zachowano w %1.</source>
+        <extracomment>English: No test could be read from the file of an interrupted test; it is kept as it was in %1.</extracomment>
+        <translation>No test could be read from the file of an interrupted test; it is kept as it was in %1.</translation>
+    </message>
+    <message>
+        <source>W %1 czeka przerwany test, ale nie można go teraz kontynuować: w jego folderze nie da się teraz nic zapisać (pełny dysk albo tylko do odczytu?).</source>
+        <extracomment>English: An interrupted test waits in %1, but it cannot be continued now: nothing can be written in its folder (a full disk, or one open only for reading?).</extracomment>
+        <translation>An interrupted test waits in %1, but it cannot be continued now: nothing can be written in its folder (a full disk, or one open only for reading?).</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,9 @@
 #include "samples/utf8_path.h"
 #include "session/in_progress_file.h"
 #include "tests/app/window_fixture.h"
+#ifndef _WIN32
+#include "tests/support/system_limits.h"
+#endif
 
 namespace tonarik::app::testing {
 namespace {
@@ -254,11 +258,108 @@ TEST_F(InterruptedTestTest, DiscardsATestOnlyWhenAskedTwice) {
     EXPECT_TRUE(boxes_.boxes.empty());
 }
 
+// Kept, but the program stopped before it could let the in-progress file
+// go: the next start finds the test kept, offers nothing and keeps no
+// second file of it.
+TEST_F(InterruptedTestTest, NeverKeepsATestTwice) {
+    InterruptAfter(4);
+    const QString path = QDir(Folder("w-toku")).filePath(InProgressFiles().value(0));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray left = file.readAll();
+    file.close();
+    boxes_.answers = {KeepAsInterrupted};
+    StartProgram();
+    ASSERT_EQ(KeptTests().size(), 1u);
+    ASSERT_TRUE(InProgressFiles().isEmpty());
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(left);
+    file.close();
+    boxes_.boxes.clear();
+    StartProgram();
+    EXPECT_TRUE(boxes_.boxes.empty()) << boxes_.boxes[0].text.toStdString();
+    EXPECT_TRUE(InProgressFiles().isEmpty());
+    EXPECT_EQ(KeptTests().size(), 1u);
+}
+
+// A damaged file: the question says how many lines could not be read and
+// where the file is kept as it was; one with no test to read is named once.
+TEST_F(InterruptedTestTest, SaysWhatOfADamagedFileCouldNotBeReadAndWhereItIsKept) {
+    InterruptAfter(6);
+    const QString path = QDir(Folder("w-toku")).filePath(InProgressFiles().value(0));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    lines[4][0] = '#';  // the fourth answer
+    ASSERT_TRUE(file.resize(0));
+    file.write(lines.join('\n'));
+    file.close();
+
+    boxes_.boxes.clear();
+    boxes_.answers = {KeepAsInterrupted};
+    StartProgram();
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    const QString aside =
+        QDir(Folder("w-toku")).filePath(QStringLiteral("uszkodzone/") + QFileInfo(path).fileName());
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("przerwany po 3 z 30 prób")))
+        << boxes_.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes_.boxes[0].text.endsWith(
+        QStringLiteral("Wierszy jego pliku, których nie dało się odczytać: 3. Plik w pierwotnej "
+                       "postaci zachowano w ") +
+        QDir::toNativeSeparators(aside) + u'.'))
+        << boxes_.boxes[0].text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(aside));
+    ASSERT_EQ(KeptTests().size(), 1u);
+    EXPECT_EQ(Trials(KeptTests()[0]).size(), 3);
+
+    // No line of it reads as a test: kept aside, said once.
+    InterruptAfter(2);
+    const QString second = QDir(Folder("w-toku")).filePath(InProgressFiles().value(0));
+    QFile damaged(second);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    QByteArray bytes = damaged.readAll();
+    bytes[1] = '#';  // the settings' first line
+    ASSERT_TRUE(damaged.resize(0));
+    damaged.write(bytes);
+    damaged.close();
+    boxes_.boxes.clear();
+    StartProgram();
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].text.startsWith(
+        QStringLiteral("Z pliku przerwanego testu nie dało się odczytać żadnej odpowiedzi")))
+        << boxes_.boxes[0].text.toStdString();
+    boxes_.boxes.clear();
+    StartProgram();
+    EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+#ifndef _WIN32
+// A folder that takes no writing (here: every write fails, as on a full
+// disk) keeps the test waiting, and says so.
+TEST_F(InterruptedTestTest, SaysATestWaitsWhereNothingCanBeWritten) {
+    InterruptAfter(2);
+    boxes_.boxes.clear();
+    {
+        const tonarik::testing::FileSizeLimit nothing(0);
+        StartProgram();
+    }
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(
+        QStringLiteral("czeka przerwany test, ale nie można go teraz kontynuować")))
+        << boxes_.boxes[0].text.toStdString();
+    EXPECT_EQ(InProgressFiles().size(), 1) << "left as it is";
+    boxes_.answers = {KeepAsInterrupted};
+    StartProgram();
+    EXPECT_EQ(KeptTests().size(), 1u) << "offered once writing works again";
+}
+#endif
+
 TEST_F(InterruptedTestTest, OffersNoTestThatAnotherRunningProgramHolds) {
     InterruptAfter(2);
     {
         // Held as another program taking it up would hold it.
-        auto held = session::InProgressFile::TakeUnheld(Folder("w-toku"));
+        auto held = session::InProgressFile::TakeUnheld(Folder("w-toku")).tests;
         ASSERT_EQ(held.size(), 1u);
         boxes_.boxes.clear();
         StartProgram();

@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "engine/trial_kinds.h"
@@ -241,17 +242,18 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
     EXPECT_EQ(old->verdict.classes[2].verdict, Verdict::NotClaimed);
 }
 
-// Ten programs finishing in the same second keep ten whole files.
+// Ten programs finishing ten tests in the same second keep ten whole files.
 TEST(KeptTest, KeepsEveryTestSavedAtTheSameMoment) {
     tonarik::testing::TempFolder temp;
     const QString folder = QString::fromStdString(PathToUtf8(temp.Path() / "wyniki"));
     const QDateTime finished(QDate(2026, 12, 15), QTime(10, 20, 5));
-    const KeptTest test = MakeTest(10, 3);
     std::vector<std::optional<QString>> saved(10);
     {
         std::vector<std::jthread> savers;
-        for (auto& path : saved) {
-            savers.emplace_back([&] { path = SaveKeptTest(folder, test, finished); });
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            savers.emplace_back([&saved, &folder, &finished, i] {
+                saved[i] = SaveKeptTest(folder, MakeTest(10, static_cast<int>(i)), finished);
+            });
         }
     }
     QStringList paths;
@@ -264,6 +266,29 @@ TEST(KeptTest, KeepsEveryTestSavedAtTheSameMoment) {
     EXPECT_EQ(ListKeptTests(folder).size(), 10u) << "every file whole";
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 10)
         << "no temporary file left";
+}
+
+// One test, one file: kept again (by a program stopped before it let the
+// test's in-progress file go), it is found, not written twice; and nothing
+// is written that would not read back as the test.
+TEST(KeptTest, KeepsATestOnceAndWritesNothingThatWouldNotReadBack) {
+    tonarik::testing::TempFolder temp;
+    const QString folder = QString::fromStdString(PathToUtf8(temp.Path() / "wyniki"));
+    const KeptTest test = MakeTest(5, 2);
+    const std::optional<QString> first =
+        SaveKeptTest(folder, test, QDateTime(QDate(2026, 12, 15), QTime(10, 20, 5)));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(SaveKeptTest(folder, test, QDateTime(QDate(2026, 12, 16), QTime(9, 0, 0))), first);
+    EXPECT_EQ(ListKeptTests(folder).size(), 1u);
+
+    for (const double seconds :
+         {1.8e305, MaxAnswerSeconds + 1.0, std::numeric_limits<double>::infinity()}) {
+        TestRecord record = MakeTest(5, 1).record;
+        record.trials[3].answerSeconds = seconds;
+        EXPECT_FALSE(SaveKeptTest(folder, SummarizeRecord(record), QDateTime::currentDateTime()))
+            << seconds;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 // Full disks, FIFOs and links to devices are brought about only on POSIX.

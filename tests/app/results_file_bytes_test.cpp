@@ -27,11 +27,13 @@ TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
 }
 
 // Each line a trial or a plan as the old writer wrote it: escapes (control
-// characters, quotes, a backslash; DEL and UTF-8 as they are), numbers from
-// 0 to 3e25, and the long digits of a plan's exact error.
+// characters, quotes, a backslash; DEL and UTF-8 as they are), answer times
+// from 0 to a day (and two beyond, refused), and the long digits of a plan's
+// exact error.
 TEST(ResultsFileBytes, WritesEveryTrialAndPlanOfTodaysLinesTheSame) {
     const QList<QByteArray> lines = OldFile("trials.jsonl").split('\n');
     int written = 0;
+    int refused = 0;
     for (const QByteArray& line : lines) {
         if (line.isEmpty()) {
             continue;
@@ -42,6 +44,13 @@ TEST(ResultsFileBytes, WritesEveryTrialAndPlanOfTodaysLinesTheSame) {
         JsonWriter writer(JsonWriter::Layout::Compact);
         if (value->Member("trial") == nullptr && value->Member("step") != nullptr) {
             const std::optional<TrialRecord> trial = ReadTrial(*value);
+            // An answer time beyond a day (123456789.5 s, 3e25 s) is none the
+            // program writes: refused, never written back.
+            if (value->Member("answerSeconds")->number > MaxAnswerSeconds) {
+                EXPECT_FALSE(trial.has_value()) << line.toStdString();
+                ++refused;
+                continue;
+            }
             ASSERT_TRUE(trial.has_value()) << line.toStdString();
             WriteTrial(writer, *trial);
         } else {
@@ -52,7 +61,8 @@ TEST(ResultsFileBytes, WritesEveryTrialAndPlanOfTodaysLinesTheSame) {
         EXPECT_EQ(writer.Text(), std::optional(line.toStdString()));
         ++written;
     }
-    EXPECT_EQ(written, 17);
+    EXPECT_EQ(written, 15);
+    EXPECT_EQ(refused, 2);
 }
 
 TEST(JsonText, RefusesWhatIsNotOneWholeJsonTextOfOurs) {

@@ -1,6 +1,6 @@
 // libFuzzer entry: any bytes read as a results file without a crash or
-// undefined behaviour; a file that reads is written to text that reads back
-// to the same text.
+// undefined behaviour; a file that reads is written (every number it takes
+// has a JSON form) to text that reads back to the same text.
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,9 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read) {
         return 0;
     }
+    // Every number the reader takes has a JSON form: what reads is written.
     const std::optional<QByteArray> written = tonarik::TestToJson(*read);
     if (!written) {
-        return 0;  // a number with no JSON form: nothing is written
+        std::abort();
     }
     const std::optional<tonarik::KeptTest> again = tonarik::TestFromJson(*written);
     if (!again || tonarik::TestToJson(*again) != written) {

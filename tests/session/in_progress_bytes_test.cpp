@@ -40,21 +40,27 @@ TEST(InProgressBytes, ReadsTodaysFilesWholeAndWritesTheirLinesTheSame) {
         }
         EXPECT_EQ(read->setAside.size(), c.setAside) << c.name;
 
-        // A new file of the same test holds the header, the sets set aside
-        // and the trials; the continuation and no-output lines are added as
-        // they happen.
+        // A new file of the same test holds the header, the sets set aside,
+        // the trials and the continuations.
         tonarik::testing::TempFolder folder;
         const auto created =
             InProgressFile::Create(QString::fromStdString(PathToUtf8(folder.Path())), *read);
         ASSERT_NE(created, nullptr) << c.name;
         QFile file(created->Path());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        // The continuations follow the trials; the no-output line is the
+        // header's "output" now.
         QList<QByteArray> expected;
+        QList<QByteArray> continuations;
         for (const QByteArray& line : bytes.split('\n')) {
-            if (!line.startsWith("{\"resumed\"") && !line.startsWith("{\"output\"")) {
+            if (line.startsWith("{\"resumed\"")) {
+                continuations.push_back(line);
+            } else if (!line.startsWith("{\"output\"") && !line.isEmpty()) {
                 expected.push_back(line);
             }
         }
+        expected += continuations;
+        expected.push_back({});  // after the last line's end
         const QString header = QString::fromUtf8(expected[0]);
         ASSERT_TRUE(header.contains(u"\"seed\":"_s)) << c.name;
         expected[0] = QString(header).remove(QRegularExpression(u"\"seed\":\\d+,"_s)).toUtf8();

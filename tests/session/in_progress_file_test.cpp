@@ -9,12 +9,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "tests/session/session_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace tonarik::session::testing {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class InProgressFileTest : public ::testing::Test {
   protected:
@@ -82,14 +85,14 @@ TEST_F(InProgressFileTest, ReadsTheAnswersUpToTheLastLineWrittenWholeAndInOrder)
     }
 }
 
-TEST_F(InProgressFileTest, GoesOnAfterALineCutShortAndDropsItForGood) {
+TEST_F(InProgressFileTest, GoesOnAfterALineCutShort) {
     LeaveTestAfter(4);
     const QByteArray whole = Bytes();
     Rewrite(whole + "{\"trial\":{\"step\":5,\"cla");
-    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder_.Path()));
+    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder_.Path())).tests;
     ASSERT_EQ(unheld.size(), 1u);
     SessionOver over(folder_.Path());
-    over.session.Resume(std::move(unheld[0].first), std::move(unheld[0].second), Started);
+    over.session.Resume(std::move(unheld[0].file), std::move(unheld[0].test), Started);
     AnswerRight(over.session, 1);
     over.session.Suspend();
 
@@ -98,6 +101,91 @@ TEST_F(InProgressFileTest, GoesOnAfterALineCutShortAndDropsItForGood) {
     EXPECT_EQ(read->record.trials.size(), 5u);
     EXPECT_EQ(read->record.resumed.size(), 1u);
     EXPECT_TRUE(Bytes().startsWith(whole)) << "what was written whole stays as it was";
+}
+
+// A damaged file is never cut or deleted: what reads is offered, and the
+// file as it was is kept aside, untouched, once.
+TEST_F(InProgressFileTest, NeverCutsOrDeletesADamagedFileAndOffersWhatReads) {
+    LeaveTestAfter(6);
+    const QByteArray whole = Bytes();
+    const QList<QByteArray> lines = whole.split('\n');  // header, six answers, ""
+    ASSERT_EQ(lines.size(), 8);
+    const auto damaged = [&](int line) {
+        QList<QByteArray> changed = lines;
+        changed[line][0] = '#';
+        return changed.join('\n');
+    };
+    const auto inserted = [&](int at, const QByteArray& line) {
+        QList<QByteArray> changed = lines;
+        changed.insert(at, line);
+        return changed.join('\n');
+    };
+    QByteArray extremeTime = whole;
+    extremeTime.replace(lines[6], QByteArray(lines[6]).replace("\"answerSeconds\":",
+                                                               "\"answerSeconds\":1.8e305,\"x\":"));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::optional<std::size_t> offered;  // answers offered; none: no test offered
+        int unreadLines;
+    };
+    const Case cases[] = {
+        {"as written", whole, 6, 0},
+        {"a byte changed in the header", damaged(0), std::nullopt, 0},
+        {"a byte changed in the first answer", damaged(1), std::nullopt, 0},
+        {"a byte changed in a middle answer", damaged(4), 3, 3},
+        {"the header written twice", whole + lines[0] + '\n', 6, 0},
+        {"a middle answer written twice", inserted(4, lines[3]), 6, 0},
+        {"an answer time no program writes", extremeTime, 5, 1},
+        {"the last line cut short", whole + lines[6].left(30), 6, 1},
+    };
+    const QString folder = InProgressFolder(folder_.Path());
+    const QString name = QFileInfo(OnlyFile()).fileName();
+    for (const Case& c : cases) {
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(folder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+
+        TakenTests taken = InProgressFile::TakeUnheld(folder);
+        const bool readWhole = c.offered && c.unreadLines == 0;
+        const std::vector<QString> asides =
+            readWhole ? std::vector<QString>{}
+            : c.offered
+                ? std::vector<QString>{taken.tests.empty() ? QString() : taken.tests[0].keptAside}
+                : taken.keptAside;
+        ASSERT_EQ(taken.tests.size(), c.offered ? 1u : 0u) << c.what;
+        if (c.offered) {
+            const WaitingTest& waiting = taken.tests[0];
+            EXPECT_EQ(waiting.test.record.trials.size(), *c.offered) << c.what;
+            EXPECT_EQ(waiting.unreadLines, c.unreadLines) << c.what;
+            EXPECT_TRUE(waiting.test.record.output.has_value())
+                << c.what << ": no line reads as played through no device";
+        }
+        if (readWhole) {
+            EXPECT_EQ(Bytes(), c.bytes) << c.what << ": the file is as it was";
+            EXPECT_TRUE(taken.keptAside.empty()) << c.what;
+            continue;
+        }
+        // Kept aside exactly as it was, named once.
+        ASSERT_EQ(asides.size(), 1u) << c.what;
+        QFile aside(asides[0]);
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_EQ(aside.readAll(), c.bytes) << c.what;
+        if (c.offered) {
+            // The test goes on in a new file of what could be read.
+            const std::optional<InProgressTest> goesOn = ReadInProgress(Bytes());
+            ASSERT_TRUE(goesOn.has_value()) << c.what;
+            EXPECT_EQ(goesOn->record.trials.size(), *c.offered) << c.what;
+        } else {
+            EXPECT_TRUE(QDir(folder).entryList({u"*.jsonl"_s}, QDir::Files).isEmpty()) << c.what;
+        }
+        taken = {};
+        EXPECT_TRUE(InProgressFile::TakeUnheld(folder).keptAside.empty())
+            << c.what << ": said once";
+    }
 }
 
 TEST_F(InProgressFileTest, RemovesATestWithoutAnswersAndLeavesForeignFilesAlone) {
@@ -110,7 +198,7 @@ TEST_F(InProgressFileTest, RemovesATestWithoutAnswersAndLeavesForeignFilesAlone)
     foreign.write("not ours\n");
     foreign.close();
 
-    EXPECT_TRUE(InProgressFile::TakeUnheld(folder).empty());
+    EXPECT_TRUE(InProgressFile::TakeUnheld(folder).tests.empty());
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files),
               QStringList{QStringLiteral("tonarik-obcy.jsonl")});
 }
@@ -123,6 +211,11 @@ TEST_F(InProgressFileTest, NamesTheSetsTestsInProgressPlayedOrAreKeptTo) {
         SessionOver over(folder_.Path());
         TestSettings jazzOnly = SmallTest;
         jazzOnly.recording = "Jazz";
+        over.session.Begin(jazzOnly, "test", Started);
+        EXPECT_EQ(SetsInProgress(folder), std::vector<std::string>{"Jazz"})
+            << "held from START, before any answer";
+        over.session.Suspend();
+        EXPECT_TRUE(SetsInProgress(folder).empty()) << "left before its first answer";
         over.session.Begin(jazzOnly, "test", Started);
         AnswerRight(over.session, 2);
         EXPECT_EQ(SetsInProgress(folder), std::vector<std::string>{"Jazz"});

@@ -62,7 +62,7 @@ void LeaveATest(const std::filesystem::path& folder, bool search, Leaving way) {
     QProcess child;
     ASSERT_TRUE(StartChild(child, folder, AnsweredBefore, Seed,
                            way == Leaving::Killed ? "wait" : "signals", search));
-    EXPECT_TRUE(InProgressFile::TakeUnheld(InProgressFolder(folder)).empty())
+    EXPECT_TRUE(InProgressFile::TakeUnheld(InProgressFolder(folder)).tests.empty())
         << "a test another running program holds is never taken";
     if (way == Leaving::Killed) {
         child.kill();
@@ -110,9 +110,10 @@ TEST(InterruptedTest, GoesOnWhereItWasLeftAsIfNeverInterrupted) {
             LeaveATest(folder.Path(), search, w.way);
             ASSERT_FALSE(::testing::Test::HasFatalFailure()) << name;
 
-            auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
+            auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path())).tests;
             ASSERT_EQ(unheld.size(), 1u) << name;
-            auto& [file, test] = unheld[0];
+            auto& file = unheld[0].file;
+            auto& test = unheld[0].test;
             EXPECT_EQ(test.record.trials.size(), static_cast<std::size_t>(AnsweredBefore)) << name;
             SessionOver over(folder.Path());
             over.random = *drawsAfterLeaving;
@@ -168,10 +169,10 @@ TEST(InterruptedTest, WhatItWroteDownTellsNothingOfTheTrialsToCome) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
             file.write(written);
             file.close();
-            auto unheld = InProgressFile::TakeUnheld(inProgress.path());
+            auto unheld = InProgressFile::TakeUnheld(inProgress.path()).tests;
             ASSERT_EQ(unheld.size(), 1u) << name;
             SessionOver over(folder.Path(), Output::Capture, 1000 + i);
-            over.session.Resume(std::move(unheld[0].first), std::move(unheld[0].second), Started);
+            over.session.Resume(std::move(unheld[0].file), std::move(unheld[0].test), Started);
             AnswerRight(over.session, AnsweredBefore);
             const std::vector<std::string> played = Played(over.session.Record());
             goesOn[i].assign(played.begin() + AnsweredBefore, played.end());

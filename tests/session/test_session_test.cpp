@@ -31,7 +31,10 @@ TEST(TestSession, WritesEachAnswerDownBeforeTheNextTrialAndNothingBeforeTheFirst
     SessionOver over(folder.Path());
     over.session.Begin(SmallTest, "test", Started);
     ASSERT_TRUE(PlayToTheAnswer(over.session));
-    EXPECT_FALSE(ReadOnlyFile(folder.Path()).has_value()) << "nothing to keep yet";
+    // The settings only, from START: the file holds the test's sets.
+    const std::optional<InProgressTest> begun = ReadOnlyFile(folder.Path());
+    ASSERT_TRUE(begun.has_value());
+    EXPECT_TRUE(begun->record.trials.empty()) << "nothing answered yet";
     for (int answer = 1; answer <= 3; ++answer) {
         const std::optional<AnswerResult> result =
             over.session.Answer(CorrectAnswer(over.session.Sequence().TrialKind()));
@@ -66,11 +69,11 @@ TEST(TestSession, KeepsASetLeftOutOutOfTheTestItIsContinued) {
     EXPECT_EQ(said[0].set, "Jazz");
     EXPECT_EQ(said[0].file, "wav.wav");
 
-    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
+    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path())).tests;
     ASSERT_EQ(unheld.size(), 1u);
-    ASSERT_EQ(unheld[0].second.setAside.size(), 1u);
+    ASSERT_EQ(unheld[0].test.setAside.size(), 1u);
     SessionOver over(folder.Path());
-    over.session.Resume(std::move(unheld[0].first), std::move(unheld[0].second), Started);
+    over.session.Resume(std::move(unheld[0].file), std::move(unheld[0].test), Started);
     std::vector<SetAside> saidAgain;
     for (int trial = 6; trial < 30; ++trial) {
         ASSERT_TRUE(PlayToTheAnswer(over.session, &saidAgain));
@@ -92,17 +95,17 @@ TEST(TestSession, KeepsATestLeftAsInterruptedOrAsFinishedWhenItWasAnsweredToItsE
             AnswerRight(over.session, answers);
             over.session.Suspend();  // as when the results file could not be written
         }
-        auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
+        auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path())).tests;
         ASSERT_EQ(unheld.size(), 1u) << answers;
         const KeepResult kept =
-            KeepInterrupted(ResultsFolder(folder.Path()), std::move(unheld[0].first),
-                            std::move(unheld[0].second), Started.addSecs(60));
+            KeepInterrupted(ResultsFolder(folder.Path()), std::move(unheld[0].file),
+                            std::move(unheld[0].test), Started.addSecs(60));
         ASSERT_TRUE(kept.path.has_value()) << answers;
         EXPECT_EQ(kept.test.record.interrupted, answers < 30) << answers;
         const std::vector<StoredTest> listed = ListKeptTests(ResultsFolder(folder.Path()));
         ASSERT_EQ(listed.size(), 1u) << answers << ": the list reads it back";
         EXPECT_EQ(listed[0].test.record.interrupted, answers < 30) << answers;
-        EXPECT_TRUE(InProgressFile::TakeUnheld(InProgressFolder(folder.Path())).empty());
+        EXPECT_TRUE(InProgressFile::TakeUnheld(InProgressFolder(folder.Path())).tests.empty());
     }
 }
 

@@ -116,13 +116,12 @@ TEST(TrialPhases, MarkATestWhoseDeviceWentAwayAsPlayedWithoutSound) {
         EXPECT_FALSE(over.session.Record().output.has_value());
         over.session.Suspend();
     }
-    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
+    auto unheld = InProgressFile::TakeUnheld(InProgressFolder(folder.Path())).tests;
     ASSERT_EQ(unheld.size(), 1u);
-    EXPECT_EQ(unheld[0].second.record.trials.size(), 3u);
-    EXPECT_FALSE(unheld[0].second.record.output.has_value()) << "read back from the file";
-    const KeepResult kept =
-        KeepInterrupted(ResultsFolder(folder.Path()), std::move(unheld[0].first),
-                        std::move(unheld[0].second), Started.addSecs(60));
+    EXPECT_EQ(unheld[0].test.record.trials.size(), 3u);
+    EXPECT_FALSE(unheld[0].test.record.output.has_value()) << "read back from the file";
+    const KeepResult kept = KeepInterrupted(ResultsFolder(folder.Path()), std::move(unheld[0].file),
+                                            std::move(unheld[0].test), Started.addSecs(60));
     ASSERT_TRUE(kept.path.has_value());
     EXPECT_EQ(kept.test.verdict.withheld, Withholding::NoSound);
 }
