@@ -31,6 +31,7 @@ void ExcerptPreview::Choose(double startSeconds, double lengthSeconds) {
     Stop();
     ReleaseChannel();
     file_.clear();
+    error_.reset();
     const int request = ++request_;
     // The decoding of an earlier choice stops at its next check.
     decoder_ = std::jthread([this, request, startSeconds, lengthSeconds,
@@ -86,6 +87,7 @@ void ExcerptPreview::Finished(int request, std::optional<QString> error, double 
     }
     if (error) {
         playWhenDecoded_ = false;
+        error_ = error;
         Q_EMIT Failed(*error);
         return;
     }
@@ -100,6 +102,10 @@ void ExcerptPreview::Finished(int request, std::optional<QString> error, double 
 
 void ExcerptPreview::Play() {
     Stop();
+    if (error_) {
+        Q_EMIT Failed(*error_);
+        return;
+    }
     if (file_.isEmpty()) {
         playWhenDecoded_ = true;  // as soon as it is there
         return;

@@ -59,6 +59,9 @@ class ExcerptPreview final : public QObject {
     std::jthread decoder_;
     // The decoded excerpt of the latest choice, once there is one.
     QString file_;
+    // Why the chosen excerpt could not be decoded: Play says it again
+    // rather than wait for a decoding that is not coming.
+    std::optional<QString> error_;
     qint64 frames_ = 0;
     bool playWhenDecoded_ = false;
     bool playing_ = false;

@@ -64,6 +64,9 @@ void Tf_MainForm::BeginTrialPage() {
 void Tf_MainForm::RunTrial() {
     ShowSlotPlaying(audio::Slot::A, false);
     ShowSlotPlaying(audio::Slot::B, false);
+    // The last trial's recording is not this one's, which may never play
+    // (its set left out, the test stalled).
+    ts_Test->lab_Nagranie->clear();
 
     // Nothing can be pressed until the trial plays or stalls, also while a
     // message about a set left out is up: the trial is drawn, not yet played.

@@ -1,6 +1,7 @@
 #include "decoding/frame_decoder.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tonarik::audio {
 
@@ -107,6 +108,40 @@ bool FrameDecoder::Restart() {
     inputEnded_ = false;
     drained_ = false;
     return true;
+}
+
+FrameCount FrameDecoder::Skip(FrameCount frames) {
+    FrameCount skipped = 0;
+    const int rate = reader_->SampleRate();
+    if (!resampler_) {
+        if (frames > 0 && reader_->SeekTo(frames)) {
+            skipped = frames;
+        }
+    } else {
+        // Seek to an input frame that falls on an output frame, a stretch
+        // before the target: the resampler's filter fills with the sound
+        // before it, and the output keeps the grid decoding from the start
+        // has. The stretch is far longer than the filter.
+        constexpr FrameCount Lead = 16384;
+        const FrameCount common = std::gcd(static_cast<FrameCount>(rate), OutputRate);
+        const FrameCount inputStep = rate / common;
+        const FrameCount outputStep = OutputRate / common;
+        const FrameCount steps = (frames * rate / OutputRate - Lead) / inputStep;
+        if (steps > 0 && reader_->SeekTo(steps * inputStep)) {
+            resampler_->Clear();
+            skipped = steps * outputStep;
+        }
+    }
+    std::vector<float> discard(BlockFrames * OutputChannels);
+    while (skipped < frames) {
+        const FrameCount got =
+            Decode(discard.data(), std::min<FrameCount>(frames - skipped, BlockFrames));
+        if (got == 0) {
+            break;
+        }
+        skipped += got;
+    }
+    return skipped;
 }
 
 bool GivesSound(const std::filesystem::path& path) {

@@ -26,6 +26,13 @@ class FrameDecoder final {
     // Starts again from the first frame. False when that is impossible.
     bool Restart();
 
+    // Passes over the next `frames` output frames of a decoder that has not
+    // decoded yet, seeking where the file allows instead of decoding them;
+    // returns how many were passed (fewer when the sound ends first). The
+    // frames after are those decoding from the start would give (resampled,
+    // the same but for rounding far below a 16-bit step).
+    FrameCount Skip(FrameCount frames);
+
     // The output length the file's header suggests, or -1 when it gives none.
     [[nodiscard]] FrameCount AnnouncedOutputFrames() const;
 

@@ -82,4 +82,8 @@ bool SoundFileReader::Rewind() {
     return sf_seek(file_, 0, SEEK_SET) == 0;
 }
 
+bool SoundFileReader::SeekTo(sf_count_t frame) {
+    return sf_seek(file_, frame, SEEK_SET) == frame;
+}
+
 }  // namespace tonarik::audio

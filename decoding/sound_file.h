@@ -32,6 +32,9 @@ class SoundFileReader final {
 
     // Back to the first frame; false when the format cannot seek.
     bool Rewind();
+    // To frame `frame` (libsndfile seeks in WAV, AIFF and FLAC without
+    // decoding what lies before); false, and nothing moves, when it cannot.
+    bool SeekTo(sf_count_t frame);
 
   private:
     SoundFileReader() = default;

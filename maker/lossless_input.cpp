@@ -79,6 +79,15 @@ Result<RecordingInfo> InspectRecording(const std::filesystem::path& path) {
         static_cast<double>((*reader)->AnnouncedFrames()) / std::max(1, (*reader)->SampleRate());
     info.rate = (*reader)->SampleRate();
     info.channels = (*reader)->Channels();
+    // Too short for any excerpt: said before a start or a length is asked.
+    if (info.seconds < MinExcerptSeconds) {
+        //: English: The recording %1 lasts %2 s; a set needs at least 1 s of sound.
+        return Failure{
+            Say(TONARIK_TEXT("Maker",
+                             "Nagranie %1 trwa %2 s; zestaw potrzebuje co najmniej "
+                             "1 s dźwięku."),
+                {PathToUtf8(path), SaidDecimal(std::floor(info.seconds * 100) / 100, 2)})};
+    }
     return info;
 }
 
@@ -188,9 +197,10 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
         std::llround(request.lengthSeconds.value_or(DefaultExcerptSeconds) * SetRate);
     std::vector<float> samples;
     std::vector<float> block(4096 * SetChannels);
-    Count seen = 0;
-    while (static_cast<Count>(samples.size()) / SetChannels < wanted) {
-        // Skipping to a late start decodes everything before it: ask often.
+    // Seeks to a late start (WAV, AIFF, FLAC) rather than decoding the hours
+    // before it.
+    Count seen = decoder->Skip(skip);
+    while (seen >= skip && static_cast<Count>(samples.size()) / SetChannels < wanted) {
         if (IsCancelled(cancelled)) {
             return Failure{Cancelled()};
         }
@@ -198,11 +208,8 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
         if (got == 0) {
             break;
         }
-        const Count from = std::clamp<Count>(skip - seen, 0, got);
-        const Count take =
-            std::min(got - from, wanted - static_cast<Count>(samples.size()) / SetChannels);
-        samples.insert(samples.end(), block.begin() + from * SetChannels,
-                       block.begin() + (from + take) * SetChannels);
+        const Count take = std::min(got, wanted - static_cast<Count>(samples.size()) / SetChannels);
+        samples.insert(samples.end(), block.begin(), block.begin() + take * SetChannels);
         seen += got;
     }
     if (samples.empty()) {
@@ -211,11 +218,12 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     }
     const double seconds = static_cast<double>(samples.size()) / SetChannels / SetRate;
     if (seconds < MinExcerptSeconds) {
-        //: English: The excerpt lasts only %1 s; a set needs at least 1 s of sound.
+        //: English: The excerpt lasts only %1 s; a set needs at least 1 s of sound. (%1 is
+        //: rounded down, so it never reads as enough.)
         return Failure{Say(TONARIK_TEXT("Maker",
                                         "Fragment trwa tylko %1 s; zestaw potrzebuje co "
                                         "najmniej 1 s dźwięku."),
-                           {SaidDecimal(seconds)})};
+                           {SaidDecimal(std::floor(seconds * 100) / 100, 2)})};
     }
     Excerpt excerpt;
     // The sound ran out before the excerpt's end and well before the end

@@ -275,6 +275,36 @@ TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
 }
 
+// A recording with no sound gets no options; an excerpt that cannot be
+// decoded any more says so at every "Odsłuchaj" and never waits for it.
+TEST_F(AddRecordingTest, SaysWhenThereIsNothingToPlayInsteadOfWaitingForIt) {
+    Start();
+    tonarik::testing::WriteSound(folder_.Path() / "pusty.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                 44100, 2, {});
+    const QString recording = recordingPath_;
+    recordingPath_ = QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / "pusty.wav"));
+    Click("sb_Dodaj");
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("trwa 0,00 s")))
+        << boxes_.boxes[0].text.toStdString();
+    WaitFor([] { return false; }, 0.1);
+    EXPECT_EQ(Dialog(), nullptr);
+
+    recordingPath_ = recording;
+    Click("sb_Dodaj");
+    AddRecordingDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    std::filesystem::remove(folder_.Path() / "nagranie.wav");
+    dialog->se_Start->setValue(1.0);  // a new excerpt, of a file now gone
+    ASSERT_TRUE(WaitFor([&] { return dialog->lab_Blad->isVisible(); }, 10));
+    for (int click = 0; click < 2; ++click) {
+        dialog->sb_Odsluchaj->click();
+        EXPECT_EQ(dialog->sb_Odsluchaj->text(), QStringLiteral("&Odsłuchaj")) << click;
+        EXPECT_TRUE(dialog->lab_Blad->isVisible()) << click;
+    }
+    dialog->reject();
+}
+
 TEST_F(AddRecordingTest, ARefusedNameOrALossyFileChangesNothing) {
     Tf_MainForm& window = Start();
     const auto before = Snapshot(samples_);

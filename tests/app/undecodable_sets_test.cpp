@@ -8,12 +8,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScrollBar>
 #include <QToolButton>
 
 #include <functional>
 
 #include "app/settings_page.h"
+#include "app/trial_page.h"
 #include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
@@ -77,9 +79,12 @@ TEST_P(UndecodableSetTest, SetsTheSetAsideOnceAndNeverScoresIt) {
 TEST_F(WindowTest, StallsAsWithoutSetsWhenTheOnlySetGivesNoSound) {
     MakeTinySet("Pop", {}, {"wav.wav"});
     WriteCatalogue("[SampleFolder]\nPop\n");
-    Start();
+    Tf_MainForm& window = Start();
+    // As an earlier trial of the set would have left it.
+    window.ts_Test->lab_Nagranie->setText(QStringLiteral("Nagranie: Pop"));
     Click("sb_START");
     ASSERT_TRUE(WaitForSituation(Situation::Stalled));
+    EXPECT_EQ(window.ts_Test->lab_Nagranie->text(), QString()) << "no recording plays";
     ASSERT_EQ(boxes_.boxes.size(), 2u);
     EXPECT_TRUE(boxes_.boxes[0].text.startsWith(QStringLiteral("Zestaw „Pop” pominięto")));
     EXPECT_EQ(boxes_.boxes[1].text,

@@ -50,7 +50,7 @@ TEST_F(LosslessInputTest, SaysWhatARecordingsFormatKeepsATestFromShowing) {
     for (const auto& c : cases) {
         const auto file = folder_.Path() / ("r" + std::to_string(c.rate) + ".wav");
         WriteSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, c.rate, c.channels,
-                   MakeSignal(c.rate / 2, c.channels, c.rate));
+                   MakeSignal(2 * c.rate, c.channels, c.rate));
         const Result<RecordingInfo> info = InspectRecording(file);
         ASSERT_TRUE(info.Ok()) << info.Error();
         EXPECT_EQ(info->rate, c.rate);
@@ -60,6 +60,24 @@ TEST_F(LosslessInputTest, SaysWhatARecordingsFormatKeepsATestFromShowing) {
         for (std::size_t i = 0; i < limits.size(); ++i) {
             EXPECT_TRUE(limits[i].starts_with(c.starts[i])) << limits[i];
         }
+    }
+}
+
+// A recording too short for any set is refused before a start or a length
+// is asked for, with its length rounded down (0.999 s never reads as 1 s).
+TEST_F(LosslessInputTest, RefusesARecordingTooShortForAnySet) {
+    const struct {
+        long frames;
+        const char* said;
+    } cases[] = {{0, "trwa 0,00 s"}, {SetRate / 2, "trwa 0,50 s"}, {SetRate - 45, "trwa 0,99 s"}};
+    for (const auto& c : cases) {
+        const auto file = folder_.Path() / ("short" + std::to_string(c.frames) + ".wav");
+        WriteSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, SetRate, 2,
+                   MakeSignal(c.frames, 2, SetRate));
+        const Result<RecordingInfo> info = InspectRecording(file);
+        ASSERT_FALSE(info.Ok()) << c.frames;
+        EXPECT_NE(info.Error().find(c.said), std::string::npos) << info.Error();
+        EXPECT_NE(info.Error().find("co najmniej 1 s"), std::string::npos) << info.Error();
     }
 }
 
