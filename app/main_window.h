@@ -163,6 +163,9 @@ class Tf_MainForm final : public QWidget {
     // kept aside with no test to read, tests in a folder that takes no
     // writing.
     void SayWhatCannotBeTakenUp(const session::TakenTests& taken);
+    // Asks whether to take over the test at `path`, whose lock no running
+    // program can be confirmed to hold, and adds it to `taken` if so.
+    void TakeOverIfAsked(const QString& path, session::TakenTests& taken);
     // Whether the interrupted test may be thrown away, asked once more.
     bool ConfirmDiscard(int answered);
     void ResumeTest(std::unique_ptr<session::InProgressFile> file, session::InProgressTest test);

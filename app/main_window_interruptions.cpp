@@ -42,6 +42,9 @@ void Tf_MainForm::OfferInterruptedTests() {
         return;
     }
     session::TakenTests taken = session::InProgressFile::TakeUnheld(services_.folders.inProgress);
+    for (const QString& path : taken.locked) {
+        TakeOverIfAsked(path, taken);
+    }
     SayWhatCannotBeTakenUp(taken);
     for (session::WaitingTest& waiting : taken.tests) {
         // Kept already: the program that kept it stopped before it could let
@@ -100,6 +103,38 @@ void Tf_MainForm::OfferInterruptedTests() {
                 break;  // closed without an answer: offered again next time
         }
     }
+}
+
+void Tf_MainForm::TakeOverIfAsked(const QString& path, session::TakenTests& taken) {
+    //: English: The interrupted test %1 is locked, but no running program can be confirmed to
+    //: hold the lock (it does not read, or names another computer or a program that cannot be
+    //: checked). If no other Tonarik is running this test now, you can take it over.
+    const QString question =
+        tr("Przerwany test %1 jest zablokowany, ale nie da się potwierdzić, że blokadę trzyma "
+           "działający program (blokada jest nieczytelna albo wskazuje inny komputer lub "
+           "program, którego nie da się sprawdzić). Jeśli żaden inny Tonarik nie prowadzi teraz "
+           "tego testu, możesz go przejąć.")
+            .arg(QDir::toNativeSeparators(path));
+    const int answer =
+        services_.messages->Ask(this, MessageBoxes::Icon::Question, tr("Przerwany test"), question,
+                                //: English: Take over / Leave it
+                                {tr("Przejmij"), tr("Zostaw")}, 1);
+    if (answer != 0) {
+        return;
+    }
+    session::TakenTests over = session::InProgressFile::TakeOver(path);
+    if (over.tests.empty() && over.keptAside.empty()) {
+        //: English: The test %1 is still held by a running program: it was left to it.
+        const QString left = tr("Test %1 wciąż trzyma działający program: zostawiono go jemu.")
+                                 .arg(QDir::toNativeSeparators(path));
+        services_.messages->Show(this, MessageBoxes::Icon::Warning, tr("Przerwany test"), left);
+        return;
+    }
+    for (session::WaitingTest& test : over.tests) {
+        taken.tests.push_back(std::move(test));
+    }
+    taken.keptAside.insert(taken.keptAside.end(), over.keptAside.begin(), over.keptAside.end());
+    taken.unwritable.insert(taken.unwritable.end(), over.unwritable.begin(), over.unwritable.end());
 }
 
 void Tf_MainForm::SayWhatCannotBeTakenUp(const session::TakenTests& taken) {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <algorithm>
 #include <functional>
@@ -111,20 +110,6 @@ QByteArray OneMemberLine(const char* key, const std::optional<std::string>& text
 std::optional<JsonValue> ParsedLine(const QByteArray& bytes, qsizetype from, qsizetype to) {
     return ParseJson(
         std::string_view(bytes.constData() + from, static_cast<std::size_t>(to - from)));
-}
-
-std::unique_ptr<QLockFile> TakeLock(const QString& path, QLockFile::LockError* error = nullptr) {
-    auto lock = std::make_unique<QLockFile>(path + u".lock"_s);
-    // Held for the whole test, which may last hours: only a lock whose
-    // program no longer runs is stale, never one that is merely old.
-    lock->setStaleLockTime(std::chrono::milliseconds(0));
-    if (lock->tryLock(0)) {
-        return lock;
-    }
-    if (error != nullptr) {
-        *error = lock->error();
-    }
-    return nullptr;
 }
 
 // Whether `bytes` are an in-progress file of this program, however damaged:
@@ -328,13 +313,13 @@ std::unique_ptr<InProgressFile> InProgressFile::Create(const QString& folder,
     for (int copy = 1; copy <= 1000; ++copy) {
         const QString path =
             copy == 1 ? stem + u".jsonl"_s : stem + u'-' + QString::number(copy) + u".jsonl"_s;
-        std::unique_ptr<QLockFile> lock = TakeLock(path);
-        if (!lock) {
+        TestLock::Attempt lock = TestLock::Take(path);
+        if (lock.outcome != TestLock::Outcome::Taken) {
             continue;
         }
         std::unique_ptr<InProgressFile> created(new InProgressFile);
         created->path_ = path;
-        created->lock_ = std::move(lock);
+        created->lock_ = std::move(lock.lock);
         if (created->WriteNew(test)) {
             return created;
         }
@@ -384,64 +369,80 @@ TakenTests InProgressFile::TakeUnheld(const QString& folder) {
         QDir(folder).entryList({u"tonarik-*.jsonl"_s}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         const QString path = folder + u'/' + name;
-        QLockFile::LockError lockError = QLockFile::NoError;
-        std::unique_ptr<QLockFile> lock = TakeLock(path, &lockError);
-        if (!lock) {
-            // Held by a running program: its test. Otherwise the folder
-            // will not take a lock, and the test waits for a writable one.
-            if (lockError != QLockFile::LockFailedError) {
+        TestLock::Attempt lock = TestLock::Take(path);
+        switch (lock.outcome) {
+            case TestLock::Outcome::Taken:
+                TakeHeld(path, std::move(lock.lock), taken);
+                break;
+            case TestLock::Outcome::Held:
+                break;  // a running program's test
+            case TestLock::Outcome::Unconfirmed:
+                taken.locked.push_back(path);
+                break;
+            case TestLock::Outcome::Unwritable:
                 taken.unwritable.push_back(path);
-            }
-            continue;
+                break;
         }
-        const std::optional<QByteArray> bytes = ReadSmallRegularFile(path);
-        if (!bytes) {
-            continue;  // not a file of ours: far too large, or not a file
-        }
-        std::optional<ReadResult> read = Read(*bytes);
-        std::unique_ptr<InProgressFile> held(new InProgressFile);
-        held->path_ = path;
-        held->lock_ = std::move(lock);
-        if (!read || (read->test.record.trials.empty() && read->unreadLines > 0)) {
-            // Ours, but no test or no answer reads: kept aside as it is,
-            // said once. Anything else with our name is left alone.
-            if (LooksLikeOurs(*bytes)) {
-                if (std::optional<QString> aside = KeepAside(path)) {
-                    taken.keptAside.push_back(*aside);
-                } else {
-                    taken.unwritable.push_back(path);
-                }
-            }
-            continue;
-        }
-        if (read->test.record.trials.empty()) {
-            held->Remove();  // begun, but nothing was answered: nothing to keep
-            continue;
-        }
-        WaitingTest waiting{nullptr, std::move(read->test), read->unreadLines, {}};
-        if (waiting.unreadLines > 0) {
-            // The file as it was is moved aside, untouched; the test goes on
-            // in a new one of what could be read.
-            if (std::optional<QString> aside = KeepAside(path)) {
-                waiting.keptAside = *aside;
-                if (!held->WriteNew(waiting.test)) {
-                    held->file_.reset();  // offered all the same; answers go unwritten
-                }
-            } else {
-                taken.unwritable.push_back(path);
-                continue;
-            }
-        } else {
-            held->file_ = std::make_unique<QFile>(path);
-            if (!held->file_->open(QIODevice::Append | QIODevice::Unbuffered)) {
-                taken.unwritable.push_back(path);
-                continue;
-            }
-        }
-        waiting.file = std::move(held);
-        taken.tests.push_back(std::move(waiting));
     }
     return taken;
+}
+
+TakenTests InProgressFile::TakeOver(const QString& path) {
+    TakenTests taken;
+    if (std::unique_ptr<TestLock> lock = TestLock::TakeOver(path)) {
+        TakeHeld(path, std::move(lock), taken);
+    }
+    return taken;
+}
+
+void InProgressFile::TakeHeld(const QString& path, std::unique_ptr<TestLock> lock,
+                              TakenTests& taken) {
+    const std::optional<QByteArray> bytes = ReadSmallRegularFile(path);
+    if (!bytes) {
+        return;  // not a file of ours: far too large, or not a file
+    }
+    std::optional<ReadResult> read = Read(*bytes);
+    std::unique_ptr<InProgressFile> held(new InProgressFile);
+    held->path_ = path;
+    held->lock_ = std::move(lock);
+    if (!read || (read->test.record.trials.empty() && read->unreadLines > 0)) {
+        // Ours, but no test or no answer reads: kept aside as it is, said
+        // once. Anything else with our name is left alone.
+        if (LooksLikeOurs(*bytes)) {
+            if (std::optional<QString> aside = KeepAside(path)) {
+                taken.keptAside.push_back(*aside);
+            } else {
+                taken.unwritable.push_back(path);
+            }
+        }
+        return;
+    }
+    if (read->test.record.trials.empty()) {
+        held->Remove();  // begun, but nothing was answered: nothing to keep
+        return;
+    }
+    WaitingTest waiting{nullptr, std::move(read->test), read->unreadLines, {}};
+    if (waiting.unreadLines > 0) {
+        // The file as it was is moved aside, untouched; the test goes on in
+        // a new one of what could be read.
+        std::optional<QString> aside = KeepAside(path);
+        if (!aside) {
+            taken.unwritable.push_back(path);
+            return;
+        }
+        waiting.keptAside = *aside;
+        if (!held->WriteNew(waiting.test)) {
+            held->file_.reset();  // offered all the same; answers go unwritten
+        }
+    } else {
+        held->file_ = std::make_unique<QFile>(path);
+        if (!held->file_->open(QIODevice::Append | QIODevice::Unbuffered)) {
+            taken.unwritable.push_back(path);
+            return;
+        }
+    }
+    waiting.file = std::move(held);
+    taken.tests.push_back(std::move(waiting));
 }
 
 bool InProgressFile::AppendLine(const QByteArray& line) {
@@ -468,10 +469,7 @@ bool InProgressFile::AppendNoOutput() {
 void InProgressFile::Remove() {
     file_.reset();
     QFile::remove(path_);
-    if (lock_) {
-        lock_->unlock();
-        lock_.reset();
-    }
+    lock_.reset();
 }
 
 }  // namespace tonarik::session

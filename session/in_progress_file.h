@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/test_record.h"
+#include "session/test_lock.h"
 
 class QFile;
-class QLockFile;
 
 namespace tonarik::session {
 
@@ -53,6 +53,10 @@ struct TakenTests {
     // Tests that wait but cannot be taken up now: the folder refuses the
     // lock or the writing (a read-only disk).
     std::vector<QString> unwritable;
+    // Tests whose lock no running program can be confirmed to hold (a lock
+    // file that does not read, another computer's, or one with no note of
+    // its holder): taken up only when the listener asks (TakeOver).
+    std::vector<QString> locked;
 };
 
 // The in-progress file of one test: a line of JSON written down the moment
@@ -81,6 +85,10 @@ class InProgressFile final {
     // (its file removed: it holds nothing of the listener's); files that
     // are not this program's are left alone.
     [[nodiscard]] static TakenTests TakeUnheld(const QString& folder);
+    // Takes up the test at `path` whose lock could not be confirmed, as the
+    // listener asked, as TakeUnheld would; nothing in it when a running
+    // program still holds the lock.
+    [[nodiscard]] static TakenTests TakeOver(const QString& path);
 
     // Each writes one line and puts it on the disk; false when that failed.
     bool AppendTrial(const TrialRecord& trial);
@@ -98,9 +106,11 @@ class InProgressFile final {
     bool AppendLine(const QByteArray& line);
     // Writes `test`'s lines into a new file at `path_`.
     bool WriteNew(const InProgressTest& test);
+    // Reads the file at `path`, held by `lock`, into `taken`.
+    static void TakeHeld(const QString& path, std::unique_ptr<TestLock> lock, TakenTests& taken);
 
     QString path_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<TestLock> lock_;
     std::unique_ptr<QFile> file_;
 };
 

@@ -1522,6 +1522,25 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <extracomment>English: An interrupted test waits in %1, but it cannot be continued now: nothing can be written in its folder (a full disk, or one open only for reading?).</extracomment>
         <translation>An interrupted test waits in %1, but it cannot be continued now: nothing can be written in its folder (a full disk, or one open only for reading?).</translation>
     </message>
+    <message>
+        <source>Przerwany test %1 jest zablokowany, ale nie da się potwierdzić, że blokadę trzyma działający program (blokada jest nieczytelna albo wskazuje inny komputer lub program, którego nie da się sprawdzić). Jeśli żaden inny Tonarik nie prowadzi teraz tego testu, możesz go przejąć.</source>
+        <extracomment>English: The interrupted test %1 is locked, but no running program can be confirmed to hold the lock (it does not read, or names another computer or a program that cannot be checked). If no other Tonarik is running this test now, you can take it over.</extracomment>
+        <translation>The interrupted test %1 is locked, but no running program can be confirmed to hold the lock (it does not read, or names another computer or a program that cannot be checked). If no other Tonarik is running this test now, you can take it over.</translation>
+    </message>
+    <message>
+        <source>Przejmij</source>
+        <extracomment>English: Take over / Leave it</extracomment>
+        <translation>Take over</translation>
+    </message>
+    <message>
+        <source>Zostaw</source>
+        <translation>Leave it</translation>
+    </message>
+    <message>
+        <source>Test %1 wciąż trzyma działający program: zostawiono go jemu.</source>
+        <extracomment>English: The test %1 is still held by a running program: it was left to it.</extracomment>
+        <translation>The test %1 is still held by a running program: it was left to it.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ThresholdChart</name>

@@ -296,10 +296,14 @@ TEST_F(AddRecordingTest, SaysWhenThereIsNothingToPlayInsteadOfWaitingForIt) {
     ASSERT_NE(dialog, nullptr);
     std::filesystem::remove(folder_.Path() / "nagranie.wav");
     dialog->se_Start->setValue(1.0);  // a new excerpt, of a file now gone
-    ASSERT_TRUE(WaitFor([&] { return dialog->lab_Blad->isVisible(); }, 10));
+    ASSERT_TRUE(WaitFor(
+        [&] { return dialog->lab_Blad->text().contains(QStringLiteral("Nie można odczytać")); },
+        10));
     for (int click = 0; click < 2; ++click) {
         dialog->sb_Odsluchaj->click();
-        EXPECT_EQ(dialog->sb_Odsluchaj->text(), QStringLiteral("&Odsłuchaj")) << click;
+        EXPECT_TRUE(WaitFor(
+            [&] { return dialog->sb_Odsluchaj->text() == QStringLiteral("&Odsłuchaj"); }, 5))
+            << "click " << click << ": never waits for a sound that is not coming";
         EXPECT_TRUE(dialog->lab_Blad->isVisible()) << click;
     }
     dialog->reject();

@@ -355,6 +355,38 @@ TEST_F(InterruptedTestTest, SaysATestWaitsWhereNothingCanBeWritten) {
 }
 #endif
 
+// A lock no running program can be confirmed to hold (here: garbled) is
+// said, with a way out; taken over, the test is offered as any other.
+TEST_F(InterruptedTestTest, AsksBeforeTakingOverALockItCannotConfirm) {
+    InterruptAfter(2);
+    const QString path = QDir(Folder("w-toku")).filePath(InProgressFiles().value(0));
+    QFile lock(path + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("?\n");
+    lock.close();
+
+    boxes_.boxes.clear();
+    boxes_.answers = {1};  // "Zostaw"
+    StartProgram();
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].text.startsWith(QStringLiteral("Przerwany test ")));
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("możesz go przejąć")))
+        << boxes_.boxes[0].text.toStdString();
+    EXPECT_EQ(boxes_.boxes[0].answers,
+              (QStringList{QStringLiteral("Przejmij"), QStringLiteral("Zostaw")}));
+    EXPECT_EQ(boxes_.boxes[0].defaultAnswer, 1) << "Enter leaves it";
+    EXPECT_EQ(InProgressFiles().size(), 1);
+
+    boxes_.boxes.clear();
+    boxes_.answers = {0, KeepAsInterrupted};  // "Przejmij", then keep it
+    StartProgram();
+    ASSERT_EQ(boxes_.boxes.size(), 2u);
+    EXPECT_EQ(boxes_.boxes[1].caption, QStringLiteral("Przerwany test"));
+    EXPECT_TRUE(boxes_.boxes[1].text.contains(QStringLiteral("przerwany po 2 z 30 prób")));
+    EXPECT_EQ(KeptTests().size(), 1u);
+    EXPECT_TRUE(InProgressFiles().isEmpty());
+}
+
 TEST_F(InterruptedTestTest, OffersNoTestThatAnotherRunningProgramHolds) {
     InterruptAfter(2);
     {
