@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
     static_cast<void>(engine.Init());
     tonarik::audio::EngineEvents events(engine);
     QTemporaryDir data;
+    tonarik::RandomGenerator random(2026);
     tonarik::session::TestSession session(
-        catalogue, events,
+        catalogue, events, random,
         {data.filePath(QStringLiteral("wyniki")), data.filePath(QStringLiteral("w-toku"))});
-    session.Begin({5, 1, false, false, std::nullopt}, 2026, "bench", QDateTime::currentDateTime());
+    session.Begin({5, 1, false, false, std::nullopt}, "bench", QDateTime::currentDateTime());
 
     bool slotBStarted = false;
     QElapsedTimer sinceHeardOfTheEnd;  // the window's old clock

@@ -38,9 +38,10 @@ int main(int argc, char** argv) {
     static_cast<void>(engine.Init());
     tonarik::audio::EngineEvents events(engine);
     const QString results = data.filePath(QStringLiteral("wyniki"));
-    tonarik::session::TestSession session(catalogue, events,
+    tonarik::RandomGenerator random(2026);
+    tonarik::session::TestSession session(catalogue, events, random,
                                           {results, data.filePath(QStringLiteral("w-toku"))});
-    session.Begin({trialsPerClass, 1, true, false, std::nullopt}, 2026, "bench",
+    session.Begin({trialsPerClass, 1, true, false, std::nullopt}, "bench",
                   QDateTime::currentDateTime());
     const int total = trialsPerClass * tonarik::ClassCount;
     for (int trial = 0; trial < total; ++trial) {
