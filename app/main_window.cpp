@@ -321,9 +321,7 @@ void Tf_MainForm::UpdateEstimate() {
     const bool search = ts_Start->cb_SzukajProgu->isChecked();
     ts_Start->ShowMode(search, trialsPerClass);
     if (!search) {
-        ts_Start->lab_Czas->setText(
-            QString::fromStdString(EstimateText(trialsPerClass, playSeconds)));
-        ts_Start->lab_Czas->setToolTip({});
+        ts_Start->ShowEstimate(QString::fromStdString(EstimateText(trialsPerClass, playSeconds)));
         return;
     }
     // What a search typically takes, and at most: its shortest run (a class
@@ -331,18 +329,19 @@ void Tf_MainForm::UpdateEstimate() {
     const SearchEstimate estimate = EstimateSearch(DesignClassPlan(trialsPerClass), playSeconds);
     const auto duration = [](int seconds) { return QString::fromStdString(DurationText(seconds)); };
     //: English: typically %1–%2, at most %3
-    ts_Start->lab_Czas->setText(tr("zwykle %1–%2, najwyżej %3")
-                                    .arg(duration(estimate.nothingHeardSeconds),
-                                         duration(estimate.heardTo192Seconds),
-                                         duration(estimate.mostSeconds)));
+    const QString text =
+        tr("zwykle %1–%2, najwyżej %3")
+            .arg(duration(estimate.nothingHeardSeconds), duration(estimate.heardTo192Seconds),
+                 duration(estimate.mostSeconds));
     //: English: Half of all searches take at most %1 for a listener who hears no difference, and
     //: at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No search
     //: takes longer than %3.
-    ts_Start->lab_Czas->setToolTip(
+    const QString hint =
         tr("Połowa wyszukiwań trwa najwyżej %1 u słuchacza, który nie słyszy różnicy, i najwyżej "
            "%2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie trwa dłużej niż %3.")
             .arg(duration(estimate.nothingHeardSeconds), duration(estimate.heardTo192Seconds),
-                 duration(estimate.mostSeconds)));
+                 duration(estimate.mostSeconds));
+    ts_Start->ShowEstimate(text, hint);
 }
 
 void Tf_MainForm::sb_BackClick() {

@@ -198,6 +198,22 @@ void SettingsPage::ShowMode(bool thresholdSearch, int trialsPerClass) {
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, thresholdSearch ? 18 : 24, true));
 }
 
+void SettingsPage::ShowEstimate(const QString& text, const QString& hint) {
+    lab_Czas->setText(text);
+    lab_Czas->setToolTip(hint);
+    FitEstimate();
+}
+
+void SettingsPage::FitEstimate() {
+    // A longer language's words in the same box: a smaller size, never cut.
+    QFont font = lab_Czas->font();
+    const int room = GroupBox3->contentsRect().width() - 8;
+    while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(lab_Czas->text()) > room) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    lab_Czas->setFont(font);
+}
+
 void SettingsPage::ListRecordings(const std::vector<std::string>& recordings,
                                   const QString& chosen) {
     cb_Nagrania->clear();
@@ -251,6 +267,7 @@ void SettingsPage::resizeEvent(QResizeEvent* event) {
     // Inside the group's frame, below its caption, so the digits stay clear
     // of the frame's top line.
     lab_Czas->setGeometry(GroupBox3->contentsRect());
+    FitEstimate();
     const QRect inside = GroupBox3->contentsRect();
     lab_ZaMaloProb->setGeometry(inside.left() + 4, inside.top(), 150, inside.height());
 }

@@ -46,6 +46,8 @@ class SettingsPage final : public QWidget {
     // The page as the settings stand: the bar's caption says what it sets,
     // and the warning shows while no verdict is possible.
     void ShowMode(bool thresholdSearch, int trialsPerClass);
+    // Shows the estimated time (and what it stands for), in a size that fits.
+    void ShowEstimate(const QString& text, const QString& hint = {});
     // What the listener chose, read once at START.
     [[nodiscard]] session::TestSettings Settings() const;
     // Shows `settings` (those of a test taken up again).
@@ -60,6 +62,8 @@ class SettingsPage final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void FitEstimate();
+
     // The bar shows the search's figure because switching the search on set
     // it, not the listener.
     bool searchFigureSet_ = false;

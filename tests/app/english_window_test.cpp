@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -276,6 +277,25 @@ TEST_F(EnglishWindowTest, CountsTheReScoredTrialsInTheRightNumber) {
         test.disagreeingTrials = c.trials;
         const QString sentence = ViewOf(test, QStringLiteral("."), false).sentence;
         EXPECT_TRUE(sentence.contains(QString::fromUtf8(c.said))) << sentence.toStdString();
+    }
+}
+
+// The search's estimate, longer in English, fits its box at any setting.
+TEST_F(EnglishWindowTest, FitsTheSearchsEstimateInItsBox) {
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    SettingsPage& page = *Start().ts_Start;
+    page.cb_SzukajProgu->setChecked(true);
+    for (const int trials : {5, 20, 100}) {
+        for (const int seconds : {1, 20}) {
+            page.sbar_IleProbek->setValue(trials);
+            page.sbar_CzasUtworu->setValue(seconds);
+            const QString text = page.lab_Czas->text();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("typically "))) << text.toStdString();
+            EXPECT_LE(QFontMetrics(page.lab_Czas->font()).horizontalAdvance(text),
+                      page.lab_Czas->width())
+                << text.toStdString();
+        }
     }
 }
 
