@@ -127,13 +127,20 @@ class Builder final {
 std::optional<JsonValue> ParseJson(std::string_view bytes) {
     // In situ: strings are unescaped into this copy, which ends in a zero.
     std::string text(bytes);
+    // A zero inside the bytes would end the text early: not ours either.
+    if (text.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    // The UTF-8 check takes a character's every byte before it looks at
+    // them: a text that ends inside a four-byte character would have it
+    // read up to three bytes past the end. Zeros there end it instead.
+    text.append(3, '\0');
     rapidjson::InsituStringStream stream(text.data());
     rapidjson::Reader reader;
     Builder builder;
     constexpr unsigned Flags = rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag |
                                rapidjson::kParseNumbersAsStringsFlag;
-    // A zero inside the bytes would end the text early: not ours either.
-    if (text.find('\0') != std::string::npos || reader.Parse<Flags>(stream, builder).IsError()) {
+    if (reader.Parse<Flags>(stream, builder).IsError()) {
         return std::nullopt;
     }
     return std::move(builder.root);

@@ -75,6 +75,9 @@ TEST(JsonText, RefusesWhatIsNotOneWholeJsonTextOfOurs) {
         {"text that is not UTF-8", "{\"set\": \"P\xC3\x28p\"}"},
         {"a zero inside", std::string("{\"set\": \"P\0p\"}", 14)},
         {"nested past any file of ours", std::string(64, '[') + std::string(64, ']')},
+        // Read past its end before (found by fuzzing the in-progress reader).
+        {"a text that ends inside a four-byte character",
+         "{\"set\": \"" + std::string(40, 'a') + "\xF0"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(ParseJson(c.bytes).has_value()) << c.what;
