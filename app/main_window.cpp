@@ -328,19 +328,18 @@ void Tf_MainForm::UpdateEstimate() {
     // not shown at once) is rare, its longest far rarer.
     const SearchEstimate estimate = EstimateSearch(DesignClassPlan(trialsPerClass), playSeconds);
     const auto duration = [](int seconds) { return QString::fromStdString(DurationText(seconds)); };
+    const QString nothingHeard = duration(estimate.nothingHeardSeconds);
+    const QString heardTo192 = duration(estimate.heardTo192Seconds);
+    const QString most = duration(estimate.mostSeconds);
     //: English: typically %1–%2, at most %3
-    const QString text =
-        tr("zwykle %1–%2, najwyżej %3")
-            .arg(duration(estimate.nothingHeardSeconds), duration(estimate.heardTo192Seconds),
-                 duration(estimate.mostSeconds));
+    const QString text = tr("zwykle %1–%2, najwyżej %3").arg(nothingHeard, heardTo192, most);
     //: English: Half of all searches take at most %1 for a listener who hears no difference, and
     //: at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No search
     //: takes longer than %3.
     const QString hint =
         tr("Połowa wyszukiwań trwa najwyżej %1 u słuchacza, który nie słyszy różnicy, i najwyżej "
            "%2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie trwa dłużej niż %3.")
-            .arg(duration(estimate.nothingHeardSeconds), duration(estimate.heardTo192Seconds),
-                 duration(estimate.mostSeconds));
+            .arg(nothingHeard, heardTo192, most);
     ts_Start->ShowEstimate(text, hint);
 }
 

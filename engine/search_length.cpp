@@ -59,15 +59,13 @@ std::vector<double> SearchLengths(const ClassPlan& plan, const ClassChances& lis
         }
         // The climb's last trial is in a block after `full` whole ones; that
         // block's control, at any of its places alike, came before it with
-        // the chance (its search trials so far) / FlacBlock. The controls
-        // still missing then follow.
+        // the chance (its search trials so far) / FlacBlock.
         const int trials = static_cast<int>(t);
         const int full = (trials - 1) / perBlock;
         const int inLast = trials - full * perBlock;
         const double before = static_cast<double>(inLast) / FlacBlock;
-        lengths[static_cast<std::size_t>(trials + std::max(full + 1, FewestFlacControls))] +=
-            climbs[t] * before;
-        lengths[static_cast<std::size_t>(trials + std::max(full, FewestFlacControls))] +=
+        lengths[static_cast<std::size_t>(SearchStepsWith(trials, full + 1))] += climbs[t] * before;
+        lengths[static_cast<std::size_t>(SearchStepsWith(trials, full))] +=
             climbs[t] * (1.0 - before);
     }
     return lengths;

@@ -17,23 +17,20 @@ int SearchTrialsBefore(const ClassPlan& plan) {
     return plan.MaxTrials();
 }
 
-// Steps, FLAC controls included, of a search that gives `searchTrials`
-// trials to the MP3 classes: at most one control in each block, and the
-// controls still missing after the search.
-int StepsWith(int searchTrials, int flacPlayed) {
-    return searchTrials + std::max(flacPlayed, FewestFlacControls);
-}
-
 }  // namespace
+
+int SearchStepsWith(int searchTrials, int controlsDuringClimb) {
+    return searchTrials + std::max(controlsDuringClimb, FewestFlacControls);
+}
 
 int MostSearchSteps(const ClassPlan& plan) {
     const int searchTrials = Mp3ClassCount * plan.MaxTrials();
     // A block holds FlacBlock - 1 search trials and its control.
-    return StepsWith(searchTrials, (searchTrials + FlacBlock - 2) / (FlacBlock - 1));
+    return SearchStepsWith(searchTrials, (searchTrials + FlacBlock - 2) / (FlacBlock - 1));
 }
 
 int FewestSearchSteps(const ClassPlan& plan) {
-    return StepsWith(SearchTrialsBefore(plan), 0);
+    return SearchStepsWith(SearchTrialsBefore(plan), 0);
 }
 
 void Climb::Record(bool correct) {

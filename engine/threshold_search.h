@@ -19,6 +19,11 @@ inline constexpr int FewestFlacControls = 5;
 // at fewer, the search finds a listener's threshold markedly less often.
 inline constexpr int RecommendedSearchTrials = 20;
 
+// The steps, FLAC controls included, of a search whose climb gave
+// `searchTrials` trials to the MP3 classes with `controlsDuringClimb`
+// controls among them: the controls still missing follow.
+[[nodiscard]] int SearchStepsWith(int searchTrials, int controlsDuringClimb);
+
 // The most steps a search under `plan` can take, FLAC controls included.
 [[nodiscard]] int MostSearchSteps(const ClassPlan& plan);
 // The fewest: the first class not shown as soon as the plan allows, then the
@@ -82,8 +87,6 @@ class ThresholdSearch final {
     [[nodiscard]] std::optional<AnswerOutcome> RecordAnswer(int classIndex, bool correct);
 
     [[nodiscard]] const ClassPlan& Plan() const { return climb_.Plan(); }
-    // The climb over the MP3 classes as it stands.
-    [[nodiscard]] const Climb& ClimbSoFar() const { return climb_; }
 
   private:
     [[nodiscard]] int PlaceInBlock() const { return (step_ - 1) % FlacBlock; }

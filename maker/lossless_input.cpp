@@ -41,6 +41,12 @@ bool FitsSixteenBits(int format) {
 
 namespace {
 
+// A length under the one-second minimum, as said: rounded down to the
+// hundredth, so 0.999 s never reads as enough.
+std::string SaidSecondsBelow(double seconds) {
+    return SaidDecimal(std::floor(seconds * 100) / 100, 2);
+}
+
 // The file opened for reading, or why it cannot make a set.
 Result<std::unique_ptr<audio::SoundFileReader>> OpenLossless(const std::filesystem::path& path) {
     const std::string shown = PathToUtf8(path);
@@ -82,11 +88,10 @@ Result<RecordingInfo> InspectRecording(const std::filesystem::path& path) {
     // Too short for any excerpt: said before a start or a length is asked.
     if (info.seconds < MinExcerptSeconds) {
         //: English: The recording %1 lasts %2 s; a set needs at least 1 s of sound.
-        return Failure{
-            Say(TONARIK_TEXT("Maker",
-                             "Nagranie %1 trwa %2 s; zestaw potrzebuje co najmniej "
-                             "1 s dźwięku."),
-                {PathToUtf8(path), SaidDecimal(std::floor(info.seconds * 100) / 100, 2)})};
+        return Failure{Say(TONARIK_TEXT("Maker",
+                                        "Nagranie %1 trwa %2 s; zestaw potrzebuje co najmniej "
+                                        "1 s dźwięku."),
+                           {PathToUtf8(path), SaidSecondsBelow(info.seconds)})};
     }
     return info;
 }
@@ -223,7 +228,7 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
         return Failure{Say(TONARIK_TEXT("Maker",
                                         "Fragment trwa tylko %1 s; zestaw potrzebuje co "
                                         "najmniej 1 s dźwięku."),
-                           {SaidDecimal(std::floor(seconds * 100) / 100, 2)})};
+                           {SaidSecondsBelow(seconds)})};
     }
     Excerpt excerpt;
     // The sound ran out before the excerpt's end and well before the end

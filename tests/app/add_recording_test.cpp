@@ -67,6 +67,17 @@ class AddRecordingTest : public WindowTest {
                                      tonarik::testing::MakeSignal(4 * 44100, 2, 44100, 330.0, 7));
     }
     AddRecordingDialog* Dialog() { return Window().findChild<AddRecordingDialog*>(); }
+    // "Dodaj nagranie…" with `recording` chosen: one message that says
+    // `said`, and no options.
+    void ExpectRefusedBeforeTheDialog(const std::filesystem::path& recording, const char* said) {
+        recordingPath_ = QString::fromStdString(tonarik::PathToUtf8(recording));
+        Click("sb_Dodaj");
+        ASSERT_EQ(boxes_.boxes.size(), 1u);
+        EXPECT_TRUE(boxes_.boxes[0].text.contains(QString::fromUtf8(said)))
+            << boxes_.boxes[0].text.toStdString();
+        WaitFor([] { return false; }, 0.1);
+        EXPECT_EQ(Dialog(), nullptr) << "no options for a file that cannot make a set";
+    }
     bool WaitForTheJob() {
         return WaitFor([&] { return Window().Job() == nullptr; }, 60);
     }
@@ -282,13 +293,7 @@ TEST_F(AddRecordingTest, SaysWhenThereIsNothingToPlayInsteadOfWaitingForIt) {
     tonarik::testing::WriteSound(folder_.Path() / "pusty.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
                                  44100, 2, {});
     const QString recording = recordingPath_;
-    recordingPath_ = QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / "pusty.wav"));
-    Click("sb_Dodaj");
-    ASSERT_EQ(boxes_.boxes.size(), 1u);
-    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("trwa 0,00 s")))
-        << boxes_.boxes[0].text.toStdString();
-    WaitFor([] { return false; }, 0.1);
-    EXPECT_EQ(Dialog(), nullptr);
+    ExpectRefusedBeforeTheDialog(folder_.Path() / "pusty.wav", "trwa 0,00 s");
 
     recordingPath_ = recording;
     Click("sb_Dodaj");
@@ -328,13 +333,7 @@ TEST_F(AddRecordingTest, ARefusedNameOrALossyFileChangesNothing) {
 
     tonarik::testing::EncodeMp3(folder_.Path() / "nagranie.wav", folder_.Path() / "nagranie.mp3",
                                 128);
-    recordingPath_ = QString::fromStdString(tonarik::PathToUtf8(folder_.Path() / "nagranie.mp3"));
-    Click("sb_Dodaj");
-    ASSERT_EQ(boxes_.boxes.size(), 1u);
-    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("stratnie")))
-        << boxes_.boxes[0].text.toStdString();
-    WaitFor([] { return false; }, 0.1);
-    EXPECT_EQ(Dialog(), nullptr) << "no options for a file that cannot make a set";
+    ExpectRefusedBeforeTheDialog(folder_.Path() / "nagranie.mp3", "stratnie");
     EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
 }
 
