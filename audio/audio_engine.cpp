@@ -251,6 +251,36 @@ void AudioEngine::CancelTimeline() {
     mixer_->CancelTimeline();
 }
 
+std::uint32_t AudioEngine::StartComparison(const std::array<ChannelHandle, SourceCount>& sources,
+                                           FrameCount window) {
+    DeviceLock lock(*this);
+    return mixer_->StartComparison(sources, window);
+}
+
+void AudioEngine::SwitchComparisonTo(Source source) {
+    DeviceLock lock(*this);
+    mixer_->RunningComparison().SwitchTo(source);
+}
+
+void AudioEngine::PauseComparison(bool paused) {
+    DeviceLock lock(*this);
+    mixer_->RunningComparison().SetPaused(paused);
+}
+
+void AudioEngine::SetComparisonLoop(FrameCount start, FrameCount end) {
+    DeviceLock lock(*this);
+    mixer_->RunningComparison().SetLoop(start, end);
+}
+
+void AudioEngine::MoveComparisonTo(FrameCount position) {
+    DeviceLock lock(*this);
+    mixer_->RunningComparison().MoveTo(position);
+}
+
+ComparisonState AudioEngine::ComparisonNow() const {
+    return mixer_->RunningComparison().State();
+}
+
 std::vector<TimelineEvent> AudioEngine::TakeEvents() {
     std::vector<TimelineEvent> events;
     while (const std::optional<TimelineEvent> event = mixer_->PopEvent()) {

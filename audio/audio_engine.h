@@ -79,7 +79,21 @@ class AudioEngine final {
     // Plays `steps` one after the other (replacing any running timeline) and
     // returns the timeline's id, which its events carry.
     std::uint32_t StartTimeline(std::span<const TimelineStep> steps);
+    // Stops the running timeline or comparison.
     void CancelTimeline();
+
+    // Starts a free comparison of three channels (the original, slot A and
+    // slot B) over their first `window` frames, replacing what plays; returns
+    // its id, which its events carry. A command below reaches the sound at
+    // the first frame of the next output buffer.
+    std::uint32_t StartComparison(const std::array<ChannelHandle, SourceCount>& sources,
+                                  FrameCount window);
+    void SwitchComparisonTo(Source source);
+    void PauseComparison(bool paused);
+    void SetComparisonLoop(FrameCount start, FrameCount end);
+    void MoveComparisonTo(FrameCount position);
+    // Where the comparison stands now (without waiting for the audio thread).
+    [[nodiscard]] ComparisonState ComparisonNow() const;
 
     // The timeline events queued since the last call, in order.
     std::vector<TimelineEvent> TakeEvents();
@@ -89,6 +103,9 @@ class AudioEngine final {
     // starting timelines; it is called until Close.
     void SetWakeUp(std::function<void()> wakeUp);
 
+    // The frames the output's buffer holds: what a command waits at most
+    // before it is heard.
+    [[nodiscard]] FrameCount BufferedFrames() const { return bufferedFrames_; }
     // Output frames rendered since the output was opened.
     [[nodiscard]] FrameCount RenderedFrames() const;
     // The output frame the listener hears now: those rendered, less the ones

@@ -62,6 +62,7 @@ std::unique_ptr<DecodedStream> Mixer::Remove(ChannelHandle handle) {
         return nullptr;
     }
     std::unique_ptr<DecodedStream> stream = std::move(it->stream);
+    comparison_.Forget(stream.get());
     channels_.erase(it);
     return stream;
 }
@@ -81,6 +82,7 @@ std::uint32_t Mixer::StartTimeline(std::span<const TimelineStep> steps) {
 }
 
 void Mixer::CancelTimeline() {
+    comparison_.Stop();
     if (timeline_.active && timeline_.started) {
         if (Channel* channel =
                 Find(timeline_.steps[static_cast<std::size_t>(timeline_.current)].channel)) {
@@ -89,6 +91,20 @@ void Mixer::CancelTimeline() {
         }
     }
     timeline_.active = false;
+}
+
+std::uint32_t Mixer::StartComparison(const std::array<ChannelHandle, SourceCount>& sources,
+                                     FrameCount window) {
+    CancelTimeline();
+    std::array<DecodedStream*, SourceCount> streams{};
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (Channel* channel = Find(sources[i])) {
+            streams[i] = channel->stream.get();
+        }
+    }
+    comparisonId_ = nextTimelineId_++;
+    comparison_.Start(streams, window);
+    return comparisonId_;
 }
 
 bool Mixer::TimelineReady() const {
@@ -112,8 +128,8 @@ bool Mixer::TimelineReady() const {
     return true;
 }
 
-void Mixer::Post(TimelineEventKind kind, int step, FrameCount outputFrame) {
-    (void)events_.Push(TimelineEvent{timeline_.id, kind, step, outputFrame});
+void Mixer::Post(TimelineEventKind kind, int step, FrameCount outputFrame, std::uint32_t id) {
+    (void)events_.Push(TimelineEvent{id != 0 ? id : timeline_.id, kind, step, outputFrame});
     postedThisRender_ = true;
 }
 
@@ -174,6 +190,18 @@ void Mixer::Render(float* out, FrameCount frames) {
     std::fill_n(out, frames * OutputChannels, 0.0f);
     postedThisRender_ = false;
     const FrameCount base = rendered_.load(std::memory_order_relaxed);
+
+    if (comparison_.Active()) {
+        const Comparison::Happenings happened = comparison_.Render(out, frames, base);
+        if (happened.started) {
+            Post(TimelineEventKind::ComparisonStarted, -1, *happened.started, comparisonId_);
+        }
+        for (int i = 0; i < happened.switches; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            Post(TimelineEventKind::SourceSwitched, static_cast<int>(happened.switchTargets[at]),
+                 happened.switchFrames[at], comparisonId_);
+        }
+    }
 
     FrameCount offset = 0;
     while (offset < frames) {

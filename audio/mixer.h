@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "audio/comparison.h"
 #include "audio/decoded_stream.h"
 #include "audio/event_queue.h"
 #include "audio/timeline.h"
@@ -48,9 +49,19 @@ class Mixer final {
     // frame, faded in and out; a sound shorter than its window is followed by
     // silence, and the channel is back at its start for the next window.
     std::uint32_t StartTimeline(std::span<const TimelineStep> steps);
-    // Stops the running timeline at once; its playing channel is rewound. No
-    // further events come from it.
+    // Stops the running timeline or comparison at once; a timeline's playing
+    // channel is rewound. No further events come from it.
     void CancelTimeline();
+
+    // Replaces any running timeline or comparison by a free comparison of
+    // `sources` (the original, slot A, slot B) over their first `window`
+    // frames, and returns its id. A missing channel plays silence.
+    std::uint32_t StartComparison(const std::array<ChannelHandle, SourceCount>& sources,
+                                  FrameCount window);
+    // The running comparison, to command (with Render excluded) or to ask
+    // (from any thread).
+    [[nodiscard]] Comparison& RunningComparison() { return comparison_; }
+    [[nodiscard]] const Comparison& RunningComparison() const { return comparison_; }
     [[nodiscard]] bool TimelineRunning() const { return timeline_.active; }
 
     void Render(float* out, FrameCount frames);
@@ -81,7 +92,7 @@ class Mixer final {
     [[nodiscard]] const Channel* Find(ChannelHandle handle) const;
     [[nodiscard]] float Ramp(FrameCount framesFromEdge) const;
     [[nodiscard]] bool TimelineReady() const;
-    void Post(TimelineEventKind kind, int step, FrameCount outputFrame);
+    void Post(TimelineEventKind kind, int step, FrameCount outputFrame, std::uint32_t id = 0);
     void BeginStep(FrameCount outputFrame);
     void FinishCompletedSteps(FrameCount outputFrame);
     void MixTimelineStep(float* out, FrameCount frames);
@@ -96,6 +107,8 @@ class Mixer final {
     ChannelHandle nextHandle_ = 1;
     Timeline timeline_;
     std::uint32_t nextTimelineId_ = 1;
+    Comparison comparison_;
+    std::uint32_t comparisonId_ = 0;
 
     SpscQueue<TimelineEvent, 256> events_;
     std::counting_semaphore<> eventSignal_{0};

@@ -27,6 +27,9 @@ enum class TimelineEventKind : std::uint8_t {
     StepStarted,
     StepEnded,
     Finished,  // after the last step ended
+    // A free comparison's (whose id takes the timeline's place):
+    ComparisonStarted,  // it begins to sound
+    SourceSwitched,     // a crossfade's first frame; `step` is the source switched to
 };
 
 struct TimelineEvent {

@@ -14,6 +14,19 @@ ChannelHandle Reopen(AudioEngine& engine, ChannelHandle old, const std::filesyst
 void TrialPlayer::LoadTrialPair(const std::filesystem::path& a, const std::filesystem::path& b) {
     channelA_ = Reopen(engine_, channelA_, a);
     channelB_ = Reopen(engine_, channelB_, b);
+    engine_.Free(channelOriginal_);
+    channelOriginal_ = NoChannel;
+}
+
+bool TrialPlayer::LoadOriginal(const std::filesystem::path& original) {
+    channelOriginal_ = Reopen(engine_, channelOriginal_, original);
+    return channelOriginal_ != NoChannel;
+}
+
+void TrialPlayer::PlayComparison(FrameCount windowFrames) {
+    stepSlots_.clear();
+    comparison_ = true;
+    timeline_ = engine_.StartComparison({channelOriginal_, channelA_, channelB_}, windowFrames);
 }
 
 void TrialPlayer::PlayTrial(FrameCount slotFrames) {
@@ -21,6 +34,7 @@ void TrialPlayer::PlayTrial(FrameCount slotFrames) {
                                   TimelineStep::Silence(PauseBetweenSlots),
                                   TimelineStep::Play(channelB_, slotFrames)};
     stepSlots_ = {static_cast<int>(Slot::A), -1, static_cast<int>(Slot::B)};
+    comparison_ = false;
     timeline_ = engine_.StartTimeline(steps);
 }
 
@@ -29,6 +43,7 @@ void TrialPlayer::PlayReplay(Slot slot, FrameCount slotFrames) {
     const TimelineStep steps[] = {TimelineStep::Play(isA ? channelA_ : channelB_, slotFrames),
                                   TimelineStep::Silence(isA ? WaitAfterReplayA : WaitAfterReplayB)};
     stepSlots_ = {static_cast<int>(slot), -1};
+    comparison_ = false;
     timeline_ = engine_.StartTimeline(steps);
 }
 
@@ -43,6 +58,16 @@ std::vector<PlaybackEvent> TrialPlayer::Interpret(const std::vector<TimelineEven
     std::vector<PlaybackEvent> meaning;
     for (const TimelineEvent& event : events) {
         if (event.timeline != timeline_ || timeline_ == 0) {
+            continue;
+        }
+        if (comparison_) {
+            if (event.kind == TimelineEventKind::ComparisonStarted) {
+                meaning.push_back(
+                    {PlaybackEventKind::ComparisonStarted, Slot::A, event.outputFrame});
+            } else if (event.kind == TimelineEventKind::SourceSwitched) {
+                meaning.push_back({PlaybackEventKind::SourceSwitched, Slot::A, event.outputFrame,
+                                   static_cast<Source>(event.step)});
+            }
             continue;
         }
         if (event.kind == TimelineEventKind::Finished) {

@@ -14,12 +14,16 @@ enum class PlaybackEventKind : std::uint8_t {
     SlotStarted,  // the slot's sound begins: show its playing picture
     SlotEnded,    // the slot's sound has ended: show its idle picture
     Finished,     // the trial or replay is over, waits included
+    // A free comparison's:
+    ComparisonStarted,  // it sounds: the trial's time begins
+    SourceSwitched,     // a crossfade to `source` begins
 };
 
 struct PlaybackEvent {
     PlaybackEventKind kind = PlaybackEventKind::Finished;
     Slot slot = Slot::A;
     FrameCount outputFrame = 0;  // where in the output it happened
+    Source source = Source::Original;
 };
 
 // Plays the two slots of a trial, and replays, on the audio engine's clock.
@@ -37,7 +41,11 @@ class TrialPlayer final {
     // Replaces the two channels by the files `a` and `b`, each in a channel of
     // its own (also when both are the same file). A file that does not decode
     // leaves its slot at NoChannel: it plays as silence of the same length.
+    // The channel of the original a free comparison plays goes.
     void LoadTrialPair(const std::filesystem::path& a, const std::filesystem::path& b);
+    // Opens `original` beside the pair, for a free comparison; false when it
+    // does not decode.
+    bool LoadOriginal(const std::filesystem::path& original);
 
     [[nodiscard]] ChannelHandle ChannelA() const { return channelA_; }
     [[nodiscard]] ChannelHandle ChannelB() const { return channelB_; }
@@ -46,6 +54,9 @@ class TrialPlayer final {
     void PlayTrial(FrameCount slotFrames);
     // One slot again for `slotFrames`, then the wait after it.
     void PlayReplay(Slot slot, FrameCount slotFrames);
+    // The original, A and B at one position in their first `windowFrames`
+    // frames, looping, until Cancel (see Comparison).
+    void PlayComparison(FrameCount windowFrames);
     // Stops what plays at once; no further events come from it.
     void Cancel();
 
@@ -57,7 +68,9 @@ class TrialPlayer final {
     AudioEngine& engine_;
     ChannelHandle channelA_ = NoChannel;
     ChannelHandle channelB_ = NoChannel;
+    ChannelHandle channelOriginal_ = NoChannel;
     std::uint32_t timeline_ = 0;
+    bool comparison_ = false;  // timeline_ names a comparison
     // Which slot each step of the current timeline plays; -1 for a wait.
     std::vector<int> stepSlots_;
 };
