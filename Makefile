@@ -75,6 +75,7 @@ bench: deps-bench $(BENCH_BUILD_DIR)/build.ninja
 	$(BENCH_BUILD_DIR)/bin/bench_audio
 	$(BENCH_BUILD_DIR)/bin/bench_list_kept_tests
 	$(BENCH_BUILD_DIR)/bin/bench_threshold_search
+	$(BENCH_BUILD_DIR)/bin/bench_free_switch
 
 $(FUZZ_BUILD_DIR)/build.ninja: | deps-fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja \

@@ -17,6 +17,7 @@ Situation SituationOf(Screen screen, session::TrialPhase phase) {
         case session::TrialPhase::Replaying:
             return Situation::ReplayPlaying;
         case session::TrialPhase::AwaitingAnswer:
+        case session::TrialPhase::Comparing:  // a free trial: answered while it sounds
             return Situation::AwaitingAnswer;
         case session::TrialPhase::Stalled:
             return Situation::Stalled;

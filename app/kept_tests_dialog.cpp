@@ -138,7 +138,7 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
         list->setItem(row, 0, Cell(ShownTime(test.record.finished)));
         list->setItem(row, 1, Cell(QString::number(test.record.trialsPerClass)));
         list->setItem(row, 2, Cell(QString::number(test.record.playSeconds)));
-        list->setItem(row, 3, Cell(ModeInWords(test.record.mode)));
+        list->setItem(row, 3, Cell(ModeInWords(test.record)));
         list->setItem(row, 4,
                       Cell(test.verdict.heardUpTo
                                ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))

@@ -17,6 +17,7 @@
 
 #include "app/button_bar.h"
 #include "app/clickable_image.h"
+#include "app/comparison_panel.h"
 #include "app/install_record.h"
 #include "app/recording_job.h"
 #include "app/results_page.h"
@@ -25,6 +26,7 @@
 #include "common/U_WspolneFunkcje.h"
 #include "engine/duration_estimate.h"
 #include "engine/plan_design.h"
+#include "engine/quality_classes.h"
 #include "engine/threshold_search.h"
 #include "samples/utf8_path.h"
 #include "ui/fonts.h"
@@ -97,11 +99,13 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     setTabOrder(ts_Start->cb_Powtorki, ts_Start->cb_SzukajProgu);
     setTabOrder(ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania);
     setTabOrder(ts_Start->cb_Nagrania, ts_Start->sb_Nagrania);
+    setTabOrder(ts_Start->sb_Nagrania, ts_Start->cb_Swobodnie);
     for (QWidget* control : {static_cast<QWidget*>(ts_Start->sbar_IleProbek),
                              static_cast<QWidget*>(ts_Start->sbar_CzasUtworu),
                              static_cast<QWidget*>(ts_Start->cb_Powtorki),
                              static_cast<QWidget*>(ts_Start->cb_SzukajProgu),
-                             static_cast<QWidget*>(ts_Start->cb_Nagrania)}) {
+                             static_cast<QWidget*>(ts_Start->cb_Nagrania),
+                             static_cast<QWidget*>(ts_Start->cb_Swobodnie)}) {
         control->installEventFilter(this);
     }
     // The recordings' choice is remembered between runs.
@@ -113,6 +117,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
         }
     });
     connect(ts_Start->cb_SzukajProgu, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
+    connect(ts_Start->cb_Swobodnie, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
     connect(ts_Start->sb_Nagrania, &QToolButton::clicked, this, &Tf_MainForm::sb_NagraniaClick);
 
     connect(ts_Start->sbar_IleProbek, &QScrollBar::valueChanged, this,
@@ -135,6 +140,28 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
 
     // The window shows the trial as the session runs it.
     connect(&session_, &session::TestSession::PhaseChanged, this, &Tf_MainForm::TrialPhaseChanged);
+    // A free trial: the panel asks, the session decides, the panel shows it.
+    ComparisonPanel* panel = ts_Test->Porownanie;
+    connect(panel, &ComparisonPanel::SourceChosen, this, [this](audio::Source source) {
+        static_cast<void>(session_.SwitchTo(source));
+        ShowComparison();
+    });
+    connect(panel, &ComparisonPanel::PauseAsked, this, [this] {
+        static_cast<void>(session_.TogglePause());
+        ShowComparison();
+    });
+    connect(panel, &ComparisonPanel::LoopChosen, this,
+            [this](audio::FrameCount start, audio::FrameCount end) {
+                static_cast<void>(session_.SetLoop(start, end));
+                ShowComparison();
+            });
+    connect(panel, &ComparisonPanel::PositionChosen, this, [this](audio::FrameCount position) {
+        static_cast<void>(session_.MoveTo(position));
+        ShowComparison();
+    });
+    comparisonClock_ = new QTimer(this);
+    comparisonClock_->setInterval(40);
+    connect(comparisonClock_, &QTimer::timeout, this, &Tf_MainForm::ShowComparison);
     connect(&session_, &session::TestSession::SlotSoundChanged, this,
             [this](audio::Slot slot, bool playing, qint64) { ShowSlotPlaying(slot, playing); });
     connect(&session_, &session::TestSession::ProgressChanged, this, &Tf_MainForm::UpdateBanner);
@@ -247,7 +274,7 @@ bool Tf_MainForm::eventFilter(QObject* watched, QEvent* event) {
         return sbar_IleProbekKeyDown(static_cast<QScrollBar*>(watched), key);
     }
     if ((watched == ts_Start->cb_Powtorki || watched == ts_Start->cb_SzukajProgu ||
-         watched == ts_Start->cb_Nagrania) &&
+         watched == ts_Start->cb_Nagrania || watched == ts_Start->cb_Swobodnie) &&
         (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         if (Panel1->sb_START->isEnabled()) {
             sb_STARTClick();
@@ -319,7 +346,15 @@ void Tf_MainForm::UpdateEstimate() {
     const int trialsPerClass = ts_Start->sbar_IleProbek->value();
     const int playSeconds = ts_Start->sbar_CzasUtworu->value();
     const bool search = ts_Start->cb_SzukajProgu->isChecked();
-    ts_Start->ShowMode(search, trialsPerClass);
+    const bool free = ts_Start->cb_Swobodnie->isChecked();
+    ts_Start->ShowMode(search, trialsPerClass, free);
+    if (free && !search) {
+        // A free trial takes as long as the listener compares: only the
+        // number of trials is known.
+        //: English: %1 trials
+        ts_Start->ShowEstimate(tr("%1 prób").arg(trialsPerClass * ClassCount));
+        return;
+    }
     if (!search) {
         ts_Start->ShowEstimate(QString::fromStdString(EstimateText(trialsPerClass, playSeconds)));
         return;
@@ -327,6 +362,25 @@ void Tf_MainForm::UpdateEstimate() {
     // What a search typically takes, and at most: its shortest run (a class
     // not shown at once) is rare, its longest far rarer.
     const SearchEstimate estimate = EstimateSearch(DesignClassPlan(trialsPerClass), playSeconds);
+    if (free) {
+        //: English: trials: typically %1–%2, at most %3
+        const QString text = tr("prób: zwykle %1–%2, najwyżej %3")
+                                 .arg(estimate.nothingHeardTrials)
+                                 .arg(estimate.heardTo192Trials)
+                                 .arg(estimate.mostTrials);
+        //: English: Half of all searches end after at most %1 trials for a listener who hears no
+        //: difference, and after at most %2 for one who hears it up to 192 kb/s (right in 95% of
+        //: trials there). None has more than %3 trials.
+        const QString hint =
+            tr("Połowa wyszukiwań kończy się najwyżej po %1 próbach u słuchacza, który nie słyszy "
+               "różnicy, i najwyżej po %2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). "
+               "Żadne nie ma więcej prób niż %3.")
+                .arg(estimate.nothingHeardTrials)
+                .arg(estimate.heardTo192Trials)
+                .arg(estimate.mostTrials);
+        ts_Start->ShowEstimate(text, hint);
+        return;
+    }
     const auto duration = [](int seconds) { return QString::fromStdString(DurationText(seconds)); };
     const QString nothingHeard = duration(estimate.nothingHeardSeconds);
     const QString heardTo192 = duration(estimate.heardTo192Seconds);

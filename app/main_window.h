@@ -186,6 +186,8 @@ class Tf_MainForm final : public QWidget {
     // The trial's phase changed: the buttons and the replay offer follow.
     void TrialPhaseChanged();
     void ShowSlotPlaying(audio::Slot slot, bool playing);
+    // The free trial's panel as the comparison stands now.
+    void ShowComparison();
     void ShowResults();
 
     // The window.
@@ -198,6 +200,7 @@ class Tf_MainForm final : public QWidget {
     SampleCatalogue catalogue_;
     session::TestSession session_;
     Screen screen_ = Screen::Settings;
+    QTimer* comparisonClock_ = nullptr;  // moves the free trial's play position on the page
     std::optional<KeptTest> shownTest_;
     RecordingJob* job_ = nullptr;
     bool shown_ = false;

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/clickable_image.h"
+#include "app/comparison_panel.h"
 #include "app/main_window.h"
 #include "app/results_page.h"
 #include "app/settings_page.h"
@@ -57,6 +59,7 @@ void Tf_MainForm::BeginTrialPage() {
     }
     ts_Test->Image2->hide();
     ts_Test->Image4->hide();
+    ts_Test->ShowFreeComparison(session_.Record().presentation == Presentation::Free);
     ShowPage(ts_Test);
     Enter(Screen::Trial);
 }
@@ -106,6 +109,13 @@ void Tf_MainForm::ShowSlotPlaying(audio::Slot slot, bool playing) {
 
 void Tf_MainForm::TrialPhaseChanged() {
     UpdateButtons();
+    // A free trial's position moves while it sounds.
+    if (session_.Phase() == session::TrialPhase::Comparing) {
+        comparisonClock_->start();
+    } else {
+        comparisonClock_->stop();
+    }
+    ShowComparison();
     // Replays are offered on the pictures while the session would take one.
     const bool offered = session_.ReplayAllowed();
     for (ClickableImage* idle : {ts_Test->Image1, ts_Test->Image3}) {
@@ -118,6 +128,14 @@ void Tf_MainForm::TrialPhaseChanged() {
             idle->setToolTip({});
         }
     }
+}
+
+void Tf_MainForm::ShowComparison() {
+    const bool comparing = session_.Phase() == session::TrialPhase::Comparing;
+    ts_Test->Porownanie->setEnabled(comparing);
+    ts_Test->Porownanie->Show(
+        comparing ? session_.Comparison() : audio::ComparisonState{},
+        static_cast<audio::FrameCount>(session_.Record().playSeconds) * audio::OutputRate);
 }
 
 void Tf_MainForm::sb_AClick(QToolButton* button) {

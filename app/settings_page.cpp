@@ -152,29 +152,47 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     sb_Nagrania->setToolTip(
         tr("Nagrania…: wszystkie zestawy z długością i źródłem; zmiana nazwy i usuwanie własnych"));
     sb_Nagrania->setAccessibleName(tr("Nagrania…"));
+    //: English: &Switch freely
+    cb_Swobodnie = Named(new QCheckBox(tr("Przełączaj &swobodnie"), GroupBox2), u"cb_Swobodnie"_s);
+    //: English: Each trial becomes a comparison: the original, A and B play at the same moment of
+    //: the music, and you switch between them and loop a passage as you like before you answer.
+    //: (Alt+S)
+    cb_Swobodnie->setToolTip(
+        tr("Każda próba staje się porównaniem: oryginał, A i B grają w tym samym miejscu utworu, "
+           "a Ty przełączasz je i zapętlasz fragment, jak chcesz, zanim odpowiesz. (Alt+S)"));
+    cb_Swobodnie->setGeometry(8, 62, 236, 17);
     Label3 = Named(new QLabel(GroupBox2), u"Label3"_s);
     //: English: Set how long each sample and the reference play: how long the program plays
     //: each sound drawn, at its compression, and the reference. The two files play one after
     //: the other, so at 5 s the program plays the drawn file for 5 s and the uncompressed
     //: reference for 5 s. / Make sure the sets are long enough: if the time set here is longer
     //: than the samples, nothing is heard for the difference.
-    Label3->setText(
+    sequenceHelp_ =
         tr("Określ czas odgrywania próbki i wzorca czyli podaj jak długo program będzie odtwarzał "
            "każdy wylosowany dźwięk, w różnych stopniach kompresji i wzorzec, oba pliki odtwarzane "
            "są osobno przez co ustawiając 5s program będzie przez 5s odtwarzał wylosowany plik i "
            "przez 5s nie skompresowany wzorzec.\n"
            "Ustawiając czas należy upewnić się że dołączone pliki mają odpowiednią długość bo "
            "inaczej jeżeli ustawiony w programie czas będzie większy niż długość próbek to przez "
-           "różnicę czasów między nimi nic nie usłyszymy."));
+           "różnicę czasów między nimi nic nie usłyszymy.");
+    //: English: With free switching this is the length of the passage each trial loops: the
+    //: original, A and B play at the same moment of it; keys 0, 1 and 2 switch between them,
+    //: Space pauses, [ and ] narrow the loop. Replays do not apply: you hear each one as long as
+    //: you like.
+    freeHelp_ =
+        tr("Przy przełączaniu swobodnym to długość fragmentu, który każda próba odtwarza w pętli: "
+           "oryginał, A i B grają w tym samym jego miejscu; klawisze 0, 1 i 2 przełączają między "
+           "nimi, spacja wstrzymuje, a [ i ] zawężają pętlę.\n"
+           "Powtórki nie mają tu zastosowania: każdej próbki słuchasz, jak długo chcesz.");
+    Label3->setText(sequenceHelp_);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    GroupBox3 =
-        //: English: Estimated test time (without replays and time spent thinking):
-        Named(new QGroupBox(tr(" Szacowany czas testu (bez ponownego odtwarzania próbek i czasu "
-                               "związanego z zastanawianiem się): "),
-                            this),
-              u"GroupBox3"_s);
+    //: English: Estimated test time (without replays and time spent thinking):
+    sequenceEstimateTitle_ =
+        tr(" Szacowany czas testu (bez ponownego odtwarzania próbek i czasu "
+           "związanego z zastanawianiem się): ");
+    GroupBox3 = Named(new QGroupBox(sequenceEstimateTitle_, this), u"GroupBox3"_s);
     GroupBox3->setGeometry(10, 311, 511, 42);
     lab_Czas = Named(new QLabel(GroupBox3), u"lab_Czas"_s);
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, 24, true));
@@ -188,12 +206,23 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     lab_ZaMaloProb->hide();
 }
 
-void SettingsPage::ShowMode(bool thresholdSearch, int trialsPerClass) {
+void SettingsPage::ShowMode(bool thresholdSearch, int trialsPerClass, bool freeSwitching) {
     GroupBox1->setTitle(thresholdSearch
                             //: English: Most trials for one sample:
                             ? tr(" Najwięcej prób dla jednej próbki: ")
                             : tr(" Liczba prób dla jednej próbki: "));
     lab_ZaMaloProb->setVisible(trialsPerClass < MinTrialsForVerdict);
+    // A free trial lasts as long as the listener compares: no time to tell.
+    GroupBox3->setTitle(freeSwitching
+                            //: English: Number of trials (each takes as long as you compare):
+                            ? tr(" Liczba prób (każda trwa tyle, ile porównujesz): ")
+                            : sequenceEstimateTitle_);
+    cb_Powtorki->setEnabled(!freeSwitching);
+    const QString& help = freeSwitching ? freeHelp_ : sequenceHelp_;
+    if (Label3->text() != help) {
+        Label3->setText(help);
+        PlaceHelp();
+    }
     // A range of times takes more room than one.
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, thresholdSearch ? 18 : 24, true));
 }
@@ -228,8 +257,8 @@ void SettingsPage::ListRecordings(const std::vector<std::string>& recordings,
 }
 
 session::TestSettings SettingsPage::Settings() const {
-    return {sbar_IleProbek->value(), sbar_CzasUtworu->value(), cb_Powtorki->isChecked(),
-            cb_SzukajProgu->isChecked(), ChosenRecording()};
+    return {sbar_IleProbek->value(),     sbar_CzasUtworu->value(), cb_Powtorki->isChecked(),
+            cb_SzukajProgu->isChecked(), ChosenRecording(),        cb_Swobodnie->isChecked()};
 }
 
 void SettingsPage::Show(const session::TestSettings& settings) {
@@ -239,10 +268,27 @@ void SettingsPage::Show(const session::TestSettings& settings) {
     sbar_IleProbek->setValue(settings.trialsPerClass);
     sbar_CzasUtworu->setValue(settings.playSeconds);
     cb_Powtorki->setChecked(settings.replays);
+    cb_Swobodnie->setChecked(settings.freeSwitching);
     const int at = settings.recording
                        ? cb_Nagrania->findData(QString::fromStdString(*settings.recording))
                        : -1;
     cb_Nagrania->setCurrentIndex(std::max(at, 0));
+}
+
+void SettingsPage::PlaceHelp() {
+    // Below the check box, at the bottom of its group; a smaller font when
+    // the text would not fit there.
+    constexpr int Top = 81;
+    constexpr int Bottom = 209 - 2;
+    QFont font = Label3->font();
+    font.setStretch(100);  // the other text may have been narrowed
+    Label3->setFont(font);
+    Label3->setGeometry(2, Top, 248, Bottom - Top);
+    FitTextToLabel(Label3);
+    const int textHeight = std::min(Label3->heightForWidth(248), Bottom - Top);
+    if (textHeight > 0) {
+        Label3->setGeometry(2, Bottom - textHeight, 248, textHeight);
+    }
 }
 
 std::optional<std::string> SettingsPage::ChosenRecording() const {
@@ -256,14 +302,7 @@ void SettingsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Label4->setGeometry(0, 0, width(), 91);
     FitTextToLabel(Label4);
-    // Below the recordings' choice, at the bottom of its group; a smaller
-    // font when the text would not fit there.
-    Label3->setGeometry(2, 61, 248, 209 - 2 - 61);
-    FitTextToLabel(Label3);
-    const int textHeight = std::min(Label3->heightForWidth(248), 209 - 2 - 61);
-    if (textHeight > 0) {
-        Label3->setGeometry(2, 209 - 2 - textHeight, 248, textHeight);
-    }
+    PlaceHelp();
     // Inside the group's frame, below its caption, so the digits stay clear
     // of the frame's top line.
     lab_Czas->setGeometry(GroupBox3->contentsRect());

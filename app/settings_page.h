@@ -38,14 +38,16 @@ class SettingsPage final : public QWidget {
     QLabel* lab_Nagrania;
     QComboBox* cb_Nagrania;    // all recordings (first), or one by name
     QToolButton* sb_Nagrania;  // the list of sets, to rename or remove them
+    QCheckBox* cb_Swobodnie;   // each trial a free comparison instead of the sequence
     QLabel* Label3;
     QGroupBox* GroupBox3;
     QLabel* lab_Czas;
     QLabel* lab_ZaMaloProb;  // said while the trials per class are too few for a verdict
 
     // The page as the settings stand: the bar's caption says what it sets,
-    // and the warning shows while no verdict is possible.
-    void ShowMode(bool thresholdSearch, int trialsPerClass);
+    // the warning shows while no verdict is possible, and the play time's
+    // text says how each trial is put.
+    void ShowMode(bool thresholdSearch, int trialsPerClass, bool freeSwitching);
     // Shows the estimated time (and what it stands for), in a size that fits.
     void ShowEstimate(const QString& text, const QString& hint = {});
     // What the listener chose, read once at START.
@@ -63,10 +65,14 @@ class SettingsPage final : public QWidget {
 
   private:
     void FitEstimate();
+    void PlaceHelp();
 
     // The bar shows the search's figure because switching the search on set
     // it, not the listener.
     bool searchFigureSet_ = false;
+    QString sequenceHelp_;
+    QString freeHelp_;
+    QString sequenceEstimateTitle_;
 };
 
 }  // namespace tonarik::app

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/clickable_image.h"
+#include "app/comparison_panel.h"
 #include "app/glyphs.h"
 #include "engine/trial_kinds.h"
 #include "ui/fonts.h"
@@ -109,6 +110,15 @@ TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
            "Możesz też nacisnąć klawisz A, B lub =."));
     Label5->setWordWrap(true);
     Label5->setFont(PixelFont(u"MS Sans Serif"_s, 13));
+
+    Porownanie = new ComparisonPanel(this);
+    Porownanie->hide();
+}
+
+void TrialPage::ShowFreeComparison(bool free) {
+    GroupBox4->setVisible(!free);
+    GroupBox6->setVisible(!free);
+    Porownanie->setVisible(free);
 }
 
 QToolButton* TrialPage::AnswerButton(int answer) const {
@@ -124,6 +134,7 @@ void TrialPage::resizeEvent(QResizeEvent* event) {
     const int slotsHeight = height() - BannerHeight - AnswerGroupHeight;
     GroupBox4->setGeometry(0, BannerHeight, SlotAWidth, slotsHeight);
     GroupBox6->setGeometry(SlotAWidth, BannerHeight, width() - SlotAWidth, slotsHeight);
+    Porownanie->setGeometry(0, BannerHeight, width(), slotsHeight);
     GroupBox5->setGeometry(0, height() - AnswerGroupHeight, width(), AnswerGroupHeight);
     // On the answers' caption line, at its right end.
     lab_Nagranie->setGeometry(width() / 2, GroupBox5->y(), width() / 2 - 6, 16);

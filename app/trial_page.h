@@ -11,6 +11,7 @@ class QToolButton;
 namespace tonarik::app {
 
 class ClickableImage;
+class ComparisonPanel;
 
 // The trial page "ts_Test": the step banner, the two slots with their idle
 // and playing pictures, and the answer buttons.
@@ -37,6 +38,10 @@ class TrialPage final : public QWidget {
     QToolButton* sb_R;
     QToolButton* sb_B;
     QLabel* Label5;
+    ComparisonPanel* Porownanie;  // a free trial's, in the slots' place
+
+    // Shows the two slots of the sequence, or the free comparison's panel.
+    void ShowFreeComparison(bool free);
 
     // The button that gives `answer` (an answer code).
     [[nodiscard]] QToolButton* AnswerButton(int answer) const;

@@ -243,10 +243,12 @@ Comparison::Happenings Comparison::Render(float* out, FrameCount frames, FrameCo
         }
         if (fadeOut_.running && (fadeOut_.done += segment) == SeamFadeFrames) {
             fadeOut_ = {};
-            if (jumpTarget_ == ToLoopStart) {
-                position_ = loopStart_;
-            } else if (jumpTarget_ != Stay) {
-                position_ = jumpTarget_;
+            if (jumpTarget_ != Stay) {
+                position_ = jumpTarget_ == ToLoopStart ? loopStart_ : jumpTarget_;
+                if (happenings.jumps < static_cast<int>(happenings.jumpFrames.size())) {
+                    happenings.jumpFrames[static_cast<std::size_t>(happenings.jumps++)] =
+                        outputFrame + done;
+                }
             }
             paused_ = pauseAfterFade_;
             pauseAfterFade_ = false;

@@ -72,6 +72,10 @@ class Comparison final {
         std::array<FrameCount, 4> switchFrames{};
         std::array<Source, 4> switchTargets{};
         int switches = 0;
+        // The first frame at a new position after a jump (the seam, a move,
+        // a new loop): faded out before it and in from it.
+        std::array<FrameCount, 4> jumpFrames{};
+        int jumps = 0;
     };
 
     // Adds `frames` frames into `out`; `outputFrame` is the output frame of

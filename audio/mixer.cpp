@@ -201,6 +201,10 @@ void Mixer::Render(float* out, FrameCount frames) {
             Post(TimelineEventKind::SourceSwitched, static_cast<int>(happened.switchTargets[at]),
                  happened.switchFrames[at], comparisonId_);
         }
+        for (int i = 0; i < happened.jumps; ++i) {
+            Post(TimelineEventKind::PositionJumped, -1,
+                 happened.jumpFrames[static_cast<std::size_t>(i)], comparisonId_);
+        }
     }
 
     FrameCount offset = 0;

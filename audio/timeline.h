@@ -30,6 +30,7 @@ enum class TimelineEventKind : std::uint8_t {
     // A free comparison's (whose id takes the timeline's place):
     ComparisonStarted,  // it begins to sound
     SourceSwitched,     // a crossfade's first frame; `step` is the source switched to
+    PositionJumped,     // the first frame at a new position, faded out before and in from
 };
 
 struct TimelineEvent {

@@ -30,11 +30,14 @@ std::string EstimateText(int trialsPerClass, int playSeconds) {
 SearchEstimate EstimateSearch(const ClassPlan& plan, int playSeconds) {
     constexpr int Class192 = 5;
     const auto median = [&](int lastHeard) {
-        return EstimateSecondsOfTrials(
-            MedianSteps(SearchLengths(plan, HearingUpTo(lastHeard, 0.95))), playSeconds);
+        return MedianSteps(SearchLengths(plan, HearingUpTo(lastHeard, 0.95)));
     };
-    return {median(-1), median(Class192),
-            EstimateSecondsOfTrials(MostSearchSteps(plan), playSeconds)};
+    const int nothingHeard = median(-1);
+    const int heardTo192 = median(Class192);
+    const int most = MostSearchSteps(plan);
+    const auto seconds = [&](int trials) { return EstimateSecondsOfTrials(trials, playSeconds); };
+    return {seconds(nothingHeard), seconds(heardTo192), seconds(most),
+            nothingHeard,          heardTo192,          most};
 }
 
 std::string DurationText(int seconds) {

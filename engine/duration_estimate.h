@@ -28,6 +28,11 @@ struct SearchEstimate {
     int nothingHeardSeconds = 0;
     int heardTo192Seconds = 0;
     int mostSeconds = 0;
+    // The same as numbers of trials (what a free comparison can be told,
+    // its trials taking as long as the listener likes).
+    int nothingHeardTrials = 0;
+    int heardTo192Trials = 0;
+    int mostTrials = 0;
 };
 
 [[nodiscard]] SearchEstimate EstimateSearch(const ClassPlan& plan, int playSeconds);

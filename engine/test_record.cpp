@@ -32,6 +32,10 @@ bool IsSearch(const TestRecord& record) {
     return record.mode == TestMode::ThresholdSearch && record.plan.has_value();
 }
 
+bool PresentedAsItsTest(const TestRecord& record, const TrialRecord& trial) {
+    return trial.listening.has_value() == (record.presentation == Presentation::Free);
+}
+
 int PlannedTrials(const TestRecord& record) {
     return IsSearch(record) ? MostSearchSteps(*record.plan) : record.trialsPerClass * ClassCount;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/class_plan.h"
@@ -18,6 +19,24 @@ enum class TestMode {
 // Readers refuse anything beyond, so every number read can be written back.
 inline constexpr double MaxAnswerSeconds = 86400.0;
 inline constexpr int MaxReplays = 1000000;
+inline constexpr int MaxSwitches = 1000000;
+
+// How each trial is put to the listener.
+enum class Presentation {
+    Sequence,  // slot A, a second of silence, slot B
+    Free,      // the original, A and B at will, at one position, looping
+};
+
+// How a free trial was listened to.
+struct FreeListening {
+    int switches = 0;      // from one source to another
+    double seconds = 0.0;  // of sound heard, pauses left out
+    // The loop at the answer, in seconds from the trial's start; none while
+    // it was the whole excerpt.
+    std::optional<std::pair<double, double>> loop;
+
+    friend bool operator==(const FreeListening&, const FreeListening&) = default;
+};
 
 // One answered trial, as it is kept with the test.
 struct TrialRecord {
@@ -31,7 +50,9 @@ struct TrialRecord {
     bool correct = false;
     int replaysA = 0;
     int replaysB = 0;
-    double answerSeconds = 0.0;  // from the end of slot B to the answer
+    // From the end of slot B to the answer; a free trial's from its start.
+    double answerSeconds = 0.0;
+    std::optional<FreeListening> listening;  // a free trial's
 
     friend bool operator==(const TrialRecord&, const TrialRecord&) = default;
 };
@@ -42,6 +63,7 @@ struct TestRecord {
     std::string started;   // ISO 8601 local time with offset
     std::string finished;  // when it was kept
     TestMode mode = TestMode::Fixed;
+    Presentation presentation = Presentation::Sequence;
     // The search's plan for every class (its most trials are trialsPerClass).
     std::optional<ClassPlan> plan;
     int trialsPerClass = 0;
@@ -66,6 +88,10 @@ struct TestRecord {
 // Whether `record`'s test is a threshold search (its readers make sure a
 // search has its plan).
 [[nodiscard]] bool IsSearch(const TestRecord& record);
+
+// Whether `trial` was put as `record`'s test puts its trials: a free trial
+// says how it was listened to, a trial of the sequence does not.
+[[nodiscard]] bool PresentedAsItsTest(const TestRecord& record, const TrialRecord& trial);
 
 // The trials `record`'s test plans: N in each class, or the most a search
 // can take.

@@ -89,7 +89,7 @@ QByteArray TestToCsv(const KeptTest& test) {
     // What the test came to, one item a line: a spreadsheet shows the
     // sentence whole in one cell.
     lines << QString();
-    lines << row({Quoted(ResultWords::tr("sposób")), Quoted(ModeInWords(test.record.mode))});
+    lines << row({Quoted(ResultWords::tr("sposób")), Quoted(ModeInWords(test.record))});
     lines << row({Quoted(ResultWords::tr("werdykt")),
                   Quoted(VerdictSentence(test.verdict, ResultWords::tr(",")))});
     lines << row(

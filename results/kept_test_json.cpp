@@ -14,10 +14,10 @@ namespace tonarik {
 namespace {
 
 const std::string FormatName = "tonarik-wyniki";
-constexpr int FormatVersion = 3;
-// Version 1 lacked "not-claimed", version 2 the output and interruptions;
-// their trials read the same, and the verdict is always taken again from
-// them.
+constexpr int FormatVersion = 4;
+// Version 1 lacked "not-claimed", version 2 the output and interruptions,
+// version 3 the free comparison; their trials read the same, and the
+// verdict is always taken again from them.
 constexpr int OldestReadableVersion = 1;
 
 std::string ModeName(const TestRecord& record) {
@@ -77,6 +77,8 @@ std::optional<QByteArray> TestToJson(const KeptTest& test) {
         writer.Key("plan");
         WritePlan(writer, *record.plan);
     }
+    writer.Key("presentation");
+    writer.String(PresentationName(record.presentation));
     writer.Key("trialsPerClass");
     writer.Int(record.trialsPerClass);
     writer.Key("playSeconds");
@@ -155,6 +157,11 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     } else if (mode != "fixed") {
         return std::nullopt;
     }
+    const std::optional<Presentation> presentation = PresentationOf(document);
+    if (!presentation) {
+        return std::nullopt;
+    }
+    record.presentation = *presentation;
     record.recording = StringOf(document, "recording");
     // Older files name no output: they played through a device.
     if (const JsonValue* output = document.Member("output")) {
@@ -175,7 +182,7 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
     int disagreeing = 0;
     for (const JsonValue& value : trials->items) {
         std::optional<TrialRecord> trial = ReadTrial(value);
-        if (!trial) {
+        if (!trial || !PresentedAsItsTest(record, *trial)) {
             return std::nullopt;
         }
         // The answer and the kind say whether it was right, not the file.

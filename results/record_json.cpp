@@ -4,6 +4,7 @@
 
 #include "engine/plan_design.h"
 #include "engine/quality_classes.h"
+#include "engine/test_sequence.h"
 #include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
 #include "engine/verdict.h"
@@ -41,7 +42,77 @@ bool IsNumber(const JsonValue& object, const char* key) {
     return value != nullptr && value->type == JsonValue::Type::Number;
 }
 
+double Milliseconds(double seconds) {
+    return std::round(seconds * 1000.0) / 1000.0;
+}
+
+void WriteListening(JsonWriter& writer, const FreeListening& listening) {
+    writer.StartObject();
+    writer.Key("switches");
+    writer.Int(listening.switches);
+    writer.Key("seconds");
+    writer.Double(Milliseconds(listening.seconds));
+    writer.Key("loop");
+    if (listening.loop) {
+        writer.StartArray();
+        writer.Double(Milliseconds(listening.loop->first));
+        writer.Double(Milliseconds(listening.loop->second));
+        writer.EndArray();
+    } else {
+        writer.Null();
+    }
+    writer.EndObject();
+}
+
+// Only what the program writes: counts and times it could have kept, a loop
+// inside the longest excerpt.
+std::optional<FreeListening> ReadListening(const JsonValue& object) {
+    const JsonValue* loop = object.Member("loop");
+    if (!object.IsObject() || !IsNumber(object, "seconds") || loop == nullptr) {
+        return std::nullopt;
+    }
+    FreeListening listening;
+    listening.switches = IntOf(object, "switches", -1);
+    listening.seconds = object.Member("seconds")->number;
+    if (listening.switches < 0 || listening.switches > MaxSwitches ||
+        !(listening.seconds >= 0.0 && listening.seconds <= MaxAnswerSeconds)) {
+        return std::nullopt;
+    }
+    if (loop->type == JsonValue::Type::Null) {
+        return listening;
+    }
+    if (!loop->IsArray() || loop->items.size() != 2 ||
+        loop->items[0].type != JsonValue::Type::Number ||
+        loop->items[1].type != JsonValue::Type::Number) {
+        return std::nullopt;
+    }
+    const double start = loop->items[0].number;
+    const double end = loop->items[1].number;
+    if (!(start >= 0.0 && start < end && end <= MaxPlaySeconds)) {
+        return std::nullopt;
+    }
+    listening.loop = std::pair{start, end};
+    return listening;
+}
+
 }  // namespace
+
+const char* PresentationName(Presentation presentation) {
+    return presentation == Presentation::Free ? "free" : "sequence";
+}
+
+std::optional<Presentation> PresentationOf(const JsonValue& object) {
+    if (object.Member("presentation") == nullptr) {
+        return Presentation::Sequence;
+    }
+    const std::optional<std::string> name = StringOf(object, "presentation");
+    for (const Presentation presentation : {Presentation::Sequence, Presentation::Free}) {
+        if (name == PresentationName(presentation)) {
+            return presentation;
+        }
+    }
+    return std::nullopt;
+}
 
 int IntOf(const JsonValue& object, const char* key, int fallback) {
     const JsonValue* value = object.Member(key);
@@ -89,7 +160,11 @@ void WriteTrial(JsonWriter& writer, const TrialRecord& trial) {
     writer.Key("replaysB");
     writer.Int(trial.replaysB);
     writer.Key("answerSeconds");
-    writer.Double(std::round(trial.answerSeconds * 1000.0) / 1000.0);
+    writer.Double(Milliseconds(trial.answerSeconds));
+    if (trial.listening) {
+        writer.Key("listening");
+        WriteListening(writer, *trial.listening);
+    }
     writer.EndObject();
 }
 
@@ -131,6 +206,12 @@ std::optional<TrialRecord> ReadTrial(const JsonValue& object) {
     if (trial.step < 1 || !counted(trial.replaysA) || !counted(trial.replaysB) ||
         !(trial.answerSeconds >= 0.0 && trial.answerSeconds <= MaxAnswerSeconds)) {
         return std::nullopt;
+    }
+    if (const JsonValue* listening = object.Member("listening")) {
+        trial.listening = ReadListening(*listening);
+        if (!trial.listening) {
+            return std::nullopt;
+        }
     }
     return trial;
 }

@@ -16,10 +16,16 @@ namespace tonarik {
 
 // A trial's object: its step, class, set, kind, the files played, the
 // answer, whether it was right, the replays and the answer's time (to the
-// millisecond).
+// millisecond), and how a free trial was listened to.
 void WriteTrial(JsonWriter& writer, const TrialRecord& trial);
 // Nothing for an object that is not such a trial.
 [[nodiscard]] std::optional<TrialRecord> ReadTrial(const JsonValue& object);
+
+// "sequence" or "free", as the files name them.
+[[nodiscard]] const char* PresentationName(Presentation presentation);
+// The "presentation" of a test's object: a sequence where it names none (as
+// files before the free comparison), nothing for a name no test has.
+[[nodiscard]] std::optional<Presentation> PresentationOf(const JsonValue& object);
 
 // A threshold search's plan: its design, its exact error and its boundaries.
 void WritePlan(JsonWriter& writer, const ClassPlan& plan);

@@ -47,10 +47,15 @@ QString KindInWords(int kind) {
     }
 }
 
-QString ModeInWords(TestMode mode) {
+QString ModeInWords(const TestRecord& record) {
     //: English: threshold search / fixed
-    return mode == TestMode::ThresholdSearch ? ResultWords::tr("szukanie progu")
-                                             : ResultWords::tr("stały");
+    QString words = record.mode == TestMode::ThresholdSearch ? ResultWords::tr("szukanie progu")
+                                                             : ResultWords::tr("stały");
+    if (record.presentation == Presentation::Free) {
+        //: English: , free comparison
+        words += ResultWords::tr(", porównanie swobodne");
+    }
+    return words;
 }
 
 }  // namespace tonarik

@@ -19,6 +19,8 @@ class ResultWords {
 // skompresowany": slot A, then slot B) and the way a test was taken.
 [[nodiscard]] QString VerdictInWords(Verdict verdict);
 [[nodiscard]] QString KindInWords(int kind);
-[[nodiscard]] QString ModeInWords(TestMode mode);
+// "stały" or "szukanie progu", and how the trials were put when they were
+// free comparisons ("stały, porównanie swobodne").
+[[nodiscard]] QString ModeInWords(const TestRecord& record);
 
 }  // namespace tonarik

@@ -105,6 +105,10 @@ ResultsView ViewOf(const KeptTest& test, const QString& decimal, bool justTaken)
     ResultsView view;
     view.header = HeaderOf(test, justTaken);
     view.sentence = VerdictSentence(test.verdict, decimal);
+    if (test.record.presentation == Presentation::Free) {
+        //: English: Trials: free comparison.
+        view.sentence += u' ' + ResultsViewWords::tr("Próby: porównanie swobodne.");
+    }
     if (test.disagreeingTrials > 0) {
         //: English: This test's file scored %n trial(s) against the answers: they were scored
         //: again from the answers.

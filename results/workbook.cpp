@@ -90,7 +90,7 @@ void WriteSummary(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_form
          test.verdict.heardUpTo ? Label(*test.verdict.heardUpTo) : QString());
     line(ResultWords::tr("ostrzeżenie FLAC"),
          test.verdict.controlWarning ? ResultWords::tr("tak") : ResultWords::tr("nie"));
-    line(ResultWords::tr("sposób"), ModeInWords(record.mode));
+    line(ResultWords::tr("sposób"), ModeInWords(record));
     line(ResultWords::tr("nagrania"), RecordingsText(record));
     line(ResultWords::tr("rozpoczęty"), ShownTime(record.started));
     line(ResultWords::tr("zakończony"), ShownTime(record.finished));

@@ -59,6 +59,11 @@ QByteArray HeaderLine(const InProgressTest& test) {
         }
         writer.Key("playSeconds");
         writer.Int(record.playSeconds);
+        // Named only when free: the header of a sequence stays as it was.
+        if (record.presentation == Presentation::Free) {
+            writer.Key("presentation");
+            writer.String(PresentationName(record.presentation));
+        }
         writer.Key("programVersion");
         writer.String(record.programVersion);
         if (record.recording) {
@@ -148,7 +153,8 @@ bool FollowsOn(const TestRecord& record, const std::optional<ThresholdSearch>& s
     const bool inOrder = search ? search->Allows(trial.classIndex)
                                 : step <= record.trialsPerClass * ClassCount &&
                                       trial.classIndex == (step - 1) / record.trialsPerClass;
-    return inOrder && trial.step == step && trial.correct == IsCorrect(trial.kind, trial.answer);
+    return inOrder && trial.step == step && trial.correct == IsCorrect(trial.kind, trial.answer) &&
+           PresentedAsItsTest(record, trial);
 }
 
 // The one line that says a trial played through no device: exactly
@@ -192,6 +198,11 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
         record.playSeconds < MinPlaySeconds || record.playSeconds > MaxPlaySeconds) {
         return std::nullopt;
     }
+    const std::optional<Presentation> presentation = PresentationOf(header);
+    if (!presentation) {
+        return std::nullopt;
+    }
+    record.presentation = *presentation;
     std::optional<ThresholdSearch> search;
     if (header.Member("mode") != nullptr) {
         record.mode = TestMode::ThresholdSearch;

@@ -21,8 +21,8 @@ std::string Iso(const QDateTime& time) {
 }  // namespace
 
 TestSettings SettingsOf(const TestRecord& record) {
-    return {record.trialsPerClass, record.playSeconds, record.replays, IsSearch(record),
-            record.recording};
+    return {record.trialsPerClass, record.playSeconds, record.replays,
+            IsSearch(record),      record.recording,   record.presentation == Presentation::Free};
 }
 
 TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events,
@@ -54,7 +54,9 @@ void TestSession::Begin(const TestSettings& settings, const std::string& program
     record_.trialsPerClass = settings.trialsPerClass;
     record_.recording = settings.recording;
     record_.playSeconds = settings.playSeconds;
-    record_.replays = settings.replays;
+    record_.presentation = settings.freeSwitching ? Presentation::Free : Presentation::Sequence;
+    // Each source is heard at will: there is nothing to play again.
+    record_.replays = settings.replays && !settings.freeSwitching;
     record_.output = engine_.OutputDevice();
     current_ = {};
     setAside_.clear();
@@ -141,8 +143,67 @@ void TestSession::PlayTrial() {
     }
     drawn_ = false;
     slotBEndFrame_.reset();
-    player_.PlayTrial(SlotFrames());
+    comparisonStartFrame_.reset();
+    switches_ = 0;
+    if (Free()) {
+        player_.PlayComparison(SlotFrames());
+    } else {
+        player_.PlayTrial(SlotFrames());
+    }
     EnterPhase(TrialPhase::Playing);
+}
+
+bool TestSession::SwitchTo(audio::Source source) {
+    if (phase_ != TrialPhase::Comparing) {
+        return false;
+    }
+    if (engine_.ComparisonNow().source != source) {
+        switches_ = std::min(switches_ + 1, MaxSwitches);
+        engine_.SwitchComparisonTo(source);
+    }
+    return true;
+}
+
+bool TestSession::TogglePause() {
+    if (phase_ != TrialPhase::Comparing) {
+        return false;
+    }
+    engine_.PauseComparison(!engine_.ComparisonNow().paused);
+    return true;
+}
+
+bool TestSession::SetLoop(audio::FrameCount start, audio::FrameCount end) {
+    if (phase_ != TrialPhase::Comparing) {
+        return false;
+    }
+    engine_.SetComparisonLoop(start, end);
+    return true;
+}
+
+bool TestSession::MoveTo(audio::FrameCount position) {
+    if (phase_ != TrialPhase::Comparing) {
+        return false;
+    }
+    engine_.MoveComparisonTo(position);
+    return true;
+}
+
+audio::ComparisonState TestSession::Comparison() const {
+    return engine_.ComparisonNow();
+}
+
+FreeListening TestSession::Listening() const {
+    const audio::ComparisonState state = engine_.ComparisonNow();
+    const auto seconds = [](audio::FrameCount frames) {
+        return std::round(static_cast<double>(frames) * 1000.0 / audio::OutputRate) / 1000.0;
+    };
+    FreeListening listening;
+    listening.switches = switches_;
+    listening.seconds = std::min(seconds(state.playedFrames), MaxAnswerSeconds);
+    if (state.loopStart > 0 || state.loopEnd < SlotFrames()) {
+        listening.loop = std::pair{seconds(state.loopStart), seconds(state.loopEnd)};
+    }
+    return listening;
 }
 
 bool TestSession::DrawPair(TrialStart& start) {
@@ -168,6 +229,13 @@ bool TestSession::DrawPair(TrialStart& start) {
                 silent = files.fileA;
             } else if (player_.ChannelB() == audio::NoChannel) {
                 silent = files.fileB;
+            } else if (Free()) {
+                const std::string_view reference = ClassFiles[ReferenceIndex];
+                const std::optional<std::filesystem::path> original =
+                    catalogue_.SetFile(trial.set, reference);
+                if (!original || !player_.LoadOriginal(*original)) {
+                    silent = std::string(reference);
+                }
             }
         }
         if (!silent) {
@@ -242,6 +310,16 @@ bool TestSession::Replay(audio::Slot slot) {
 
 void TestSession::OnEngineEvents(const std::vector<audio::TimelineEvent>& events) {
     for (const audio::PlaybackEvent& event : player_.Interpret(events)) {
+        if (event.kind == audio::PlaybackEventKind::ComparisonStarted) {
+            if (phase_ == TrialPhase::Playing) {
+                comparisonStartFrame_ = event.outputFrame;
+                EnterPhase(TrialPhase::Comparing);
+            }
+            continue;
+        }
+        if (event.kind == audio::PlaybackEventKind::SourceSwitched) {
+            continue;
+        }
         if (event.kind == audio::PlaybackEventKind::Finished) {
             if (phase_ == TrialPhase::Replaying) {
                 EnterPhase(phaseBeforeReplay_);
@@ -268,13 +346,19 @@ void TestSession::EnterPhase(TrialPhase phase) {
 }
 
 std::optional<AnswerResult> TestSession::Answer(int answer) {
-    if (!active_ || phase_ != TrialPhase::AwaitingAnswer) {
+    if (!active_ || (phase_ != TrialPhase::AwaitingAnswer && phase_ != TrialPhase::Comparing)) {
         return std::nullopt;
     }
     // On the audio clock, from the frame where the listener heard slot B
-    // end: however late the window's thread saw it, the time is the same.
+    // end (or the free trial begin): however late the window's thread saw
+    // it, the time is the same.
     const audio::FrameCount heard = engine_.HeardFrames();
-    const audio::FrameCount from = slotBEndFrame_.value_or(heard);
+    const audio::FrameCount from =
+        (phase_ == TrialPhase::Comparing ? comparisonStartFrame_ : slotBEndFrame_).value_or(heard);
+    if (phase_ == TrialPhase::Comparing) {
+        current_.listening = Listening();
+        player_.Cancel();  // the answer ends the listening
+    }
     current_.answer = answer;
     current_.correct = IsCorrect(current_.kind, answer);
     // Kept to the millisecond, as the files write it.

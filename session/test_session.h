@@ -30,6 +30,9 @@ struct TestSettings {
     bool thresholdSearch = false;
     // The one recording (set) every trial is drawn from; none: any of them.
     std::optional<std::string> recording;
+    // Each trial a free comparison of the original, A and B (replays do not
+    // apply then).
+    bool freeSwitching = false;
 };
 
 // The settings `record`'s test runs with.
@@ -38,9 +41,10 @@ struct TestSettings {
 // Where the current trial stands.
 enum class TrialPhase {
     Idle,            // no trial: before the first, between an answer and the next, after the end
-    Playing,         // its two slots play
+    Playing,         // its two slots play (a free trial: it is about to sound)
     Replaying,       // a slot plays again on request
     AwaitingAnswer,  // it has played: an answer is taken
+    Comparing,       // a free trial sounds as the listener switches; an answer is taken
     Stalled,         // it could not start: the test goes no further
 };
 
@@ -121,8 +125,20 @@ class TestSession final : public QObject {
     TrialStart DrawTrial();
     // Plays the trial drawn: slot A for the play time, a second of silence,
     // slot B. The phase is Playing, then AwaitingAnswer once B has played.
-    // Nothing when no trial waits to be played.
+    // A free trial instead loops the play time of the original, A and B at
+    // one position, the original heard first: Playing, then Comparing once
+    // it sounds. Nothing when no trial waits to be played.
     void PlayTrial();
+
+    // A free trial's listening, taken while Comparing (false otherwise):
+    // which source is heard, a pause, the loop and the position (frames of
+    // the play time).
+    bool SwitchTo(audio::Source source);
+    bool TogglePause();
+    bool SetLoop(audio::FrameCount start, audio::FrameCount end);
+    bool MoveTo(audio::FrameCount position);
+    // Where the free trial stands now.
+    [[nodiscard]] audio::ComparisonState Comparison() const;
     // Whether a slot may be played again now: the test allows replays, the
     // trial has played (or stalled) and a pair is open.
     [[nodiscard]] bool ReplayAllowed() const;
@@ -130,8 +146,9 @@ class TestSession final : public QObject {
     // nothing plays) when no replay is allowed now.
     bool Replay(audio::Slot slot);
     // Records `answer` (an answer code) to the trial waiting for it, timed
-    // from the moment its slot B ended, and writes it down; nothing outside
-    // AwaitingAnswer.
+    // from the moment its slot B ended (a free trial's from the moment it
+    // began to sound, and stopped), and writes it down; nothing outside
+    // AwaitingAnswer and Comparing.
     [[nodiscard]] std::optional<AnswerResult> Answer(int answer);
 
     // The whole test is answered: keeps it as a results file and lets its
@@ -169,6 +186,9 @@ class TestSession final : public QObject {
     void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
     void EnterPhase(TrialPhase phase);
     [[nodiscard]] audio::FrameCount SlotFrames() const;
+    [[nodiscard]] bool Free() const { return record_.presentation == Presentation::Free; }
+    // How the free trial was listened to, as it is at the answer.
+    [[nodiscard]] FreeListening Listening() const;
     // Draws the trial at the current step and opens its pair; false when the
     // test stalls (`start` says why).
     bool DrawPair(TrialStart& start);
@@ -190,6 +210,9 @@ class TestSession final : public QObject {
     // The output frame where the trial's slot B ended: the answer's time
     // counts from when the listener hears it.
     std::optional<audio::FrameCount> slotBEndFrame_;
+    // A free trial's: where it began to sound, and the switches so far.
+    std::optional<audio::FrameCount> comparisonStartFrame_;
+    int switches_ = 0;
     bool drawn_ = false;  // a trial is drawn and waits to be played
     SessionFolders folders_;
     TestSequence sequence_;

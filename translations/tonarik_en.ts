@@ -476,6 +476,11 @@
         <source>Próby</source>
         <translation>Trials</translation>
     </message>
+    <message>
+        <source>, porównanie swobodne</source>
+        <extracomment>English: , free comparison</extracomment>
+        <translation>, free comparison</translation>
+    </message>
 </context>
 <context>
     <name>ResultsViewWords</name>
@@ -511,6 +516,11 @@
         <source>Kreski w połowie paska: żaden sposób zgadywania nie trafia średnio częściej niż w połowie prób.</source>
         <extracomment>English: The ticks halfway along the bar: no way of guessing is right in more than half the trials on average.</extracomment>
         <translation>The ticks halfway along the bar: no way of guessing is right in more than half the trials on average.</translation>
+    </message>
+    <message>
+        <source>Próby: porównanie swobodne.</source>
+        <extracomment>English: Trials: free comparison.</extracomment>
+        <translation>Trials: free comparison.</translation>
     </message>
 </context>
 <context>
@@ -907,6 +917,29 @@ Length: %2 s</translation>
     </message>
 </context>
 <context>
+    <name>tonarik::app::ComparisonPanel</name>
+    <message>
+        <source>Oryginał</source>
+        <extracomment>English: Original</extracomment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>0, 1, 2: oryginał, A, B · spacja: pauza · [ ]: pętla od / do tego miejsca · ← →: przesuń · Backspace: cały fragment</source>
+        <extracomment>English: 0, 1, 2: original, A, B · Space: pause · [ ]: loop from / to here · ← →: move · Backspace: the whole excerpt</extracomment>
+        <translation>0, 1, 2: original, A, B · Space: pause · [ ]: loop from / to here · ← →: move · Backspace: the whole excerpt</translation>
+    </message>
+    <message>
+        <source>%1 s z %2 s · pętla %3–%4 s</source>
+        <extracomment>English: %1 s of %2 s · loop %3–%4 s</extracomment>
+        <translation>%1 s of %2 s · loop %3–%4 s</translation>
+    </message>
+    <message>
+        <source> · wstrzymane</source>
+        <extracomment>English: · paused</extracomment>
+        <translation> · paused</translation>
+    </message>
+</context>
+<context>
     <name>tonarik::app::ExcerptPreview</name>
     <message>
         <source>Nie udało się przygotować fragmentu do odsłuchu (brak miejsca w folderze tymczasowym?).</source>
@@ -1012,6 +1045,14 @@ Length: %2 s</translation>
         <source>Wczytywanie zapisanych testów…</source>
         <extracomment>English: Reading the kept tests…</extracomment>
         <translation>Reading the kept tests…</translation>
+    </message>
+</context>
+<context>
+    <name>tonarik::app::LoopStrip</name>
+    <message>
+        <source>Przeciągnij, aby wybrać fragment w pętli; kliknij, aby grać od tego miejsca</source>
+        <extracomment>English: Drag to choose the passage that loops; click to play from there</extracomment>
+        <translation>Drag to choose the passage that loops; click to play from there</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1321,28 @@ Make sure the sets are long enough: if the time set here is longer than the samp
         <extracomment>English: Estimated test time (without replays and time spent thinking):</extracomment>
         <translation> Estimated test time (without replays and time spent thinking): </translation>
     </message>
+    <message>
+        <source>Przełączaj &amp;swobodnie</source>
+        <extracomment>English: &amp;Switch freely</extracomment>
+        <translation>&amp;Switch freely</translation>
+    </message>
+    <message>
+        <source>Każda próba staje się porównaniem: oryginał, A i B grają w tym samym miejscu utworu, a Ty przełączasz je i zapętlasz fragment, jak chcesz, zanim odpowiesz. (Alt+S)</source>
+        <extracomment>English: Each trial becomes a comparison: the original, A and B play at the same moment of the music, and you switch between them and loop a passage as you like before you answer. (Alt+S)</extracomment>
+        <translation>Each trial becomes a comparison: the original, A and B play at the same moment of the music, and you switch between them and loop a passage as you like before you answer. (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Przy przełączaniu swobodnym to długość fragmentu, który każda próba odtwarza w pętli: oryginał, A i B grają w tym samym jego miejscu; klawisze 0, 1 i 2 przełączają między nimi, spacja wstrzymuje, a [ i ] zawężają pętlę.
+Powtórki nie mają tu zastosowania: każdej próbki słuchasz, jak długo chcesz.</source>
+        <extracomment>English: With free switching this is the length of the passage each trial loops: the original, A and B play at the same moment of it; keys 0, 1 and 2 switch between them, Space pauses, [ and ] narrow the loop. Replays do not apply: you hear each one as long as you like.</extracomment>
+        <translation>With free switching this is the length of the passage each trial loops: the original, A and B play at the same moment of it; keys 0, 1 and 2 switch between them, Space pauses, [ and ] narrow the loop.
+Replays do not apply: you hear each one as long as you like.</translation>
+    </message>
+    <message>
+        <source> Liczba prób (każda trwa tyle, ile porównujesz): </source>
+        <extracomment>English: Number of trials (each takes as long as you compare):</extracomment>
+        <translation> Number of trials (each takes as long as you compare): </translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::Tf_MainForm</name>
@@ -1540,6 +1603,21 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Test %1 wciąż trzyma działający program: zostawiono go jemu.</source>
         <extracomment>English: The test %1 is still held by a running program: it was left to it.</extracomment>
         <translation>The test %1 is still held by a running program: it was left to it.</translation>
+    </message>
+    <message>
+        <source>%1 prób</source>
+        <extracomment>English: %1 trials</extracomment>
+        <translation>%1 trials</translation>
+    </message>
+    <message>
+        <source>prób: zwykle %1–%2, najwyżej %3</source>
+        <extracomment>English: trials: typically %1–%2, at most %3</extracomment>
+        <translation>trials: typically %1–%2, at most %3</translation>
+    </message>
+    <message>
+        <source>Połowa wyszukiwań kończy się najwyżej po %1 próbach u słuchacza, który nie słyszy różnicy, i najwyżej po %2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie ma więcej prób niż %3.</source>
+        <extracomment>English: Half of all searches end after at most %1 trials for a listener who hears no difference, and after at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). None has more than %3 trials.</extracomment>
+        <translation>Half of all searches end after at most %1 trials for a listener who hears no difference, and after at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). None has more than %3 trials.</translation>
     </message>
 </context>
 <context>

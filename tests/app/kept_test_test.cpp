@@ -61,6 +61,71 @@ TEST(KeptTest, ReadsBackWhatItWrites) {
     EXPECT_EQ(root.value(QStringLiteral("heardUpTo")).toString(), QStringLiteral("128 kb/s"));
 }
 
+// MakeTest's test as a free comparison: each trial says how it was listened
+// to, the loop narrowed on every other one.
+KeptTest MakeFreeTest(int trials, int rightClasses) {
+    TestRecord record = MakeTest(trials, rightClasses).record;
+    record.presentation = Presentation::Free;
+    for (std::size_t i = 0; i < record.trials.size(); ++i) {
+        record.trials[i].listening =
+            FreeListening{static_cast<int>(i), 2.5 + static_cast<double>(i),
+                          i % 2 == 0 ? std::optional(std::pair{1.25, 3.5}) : std::nullopt};
+    }
+    return SummarizeRecord(std::move(record));
+}
+
+TEST(KeptTest, ReadsBackAFreeComparisonWithHowEachTrialWasListenedTo) {
+    const KeptTest written = MakeFreeTest(5, 3);
+    const QByteArray json = Json(written);
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    EXPECT_EQ(root.value(QStringLiteral("presentation")).toString(), QStringLiteral("free"));
+    const QJsonObject first = root.value(QStringLiteral("trials"))[0].toObject();
+    const QJsonObject listening = first.value(QStringLiteral("listening")).toObject();
+    EXPECT_EQ(listening.value(QStringLiteral("switches")).toInt(), 0);
+    EXPECT_EQ(listening.value(QStringLiteral("seconds")).toDouble(), 2.5);
+    EXPECT_EQ(listening.value(QStringLiteral("loop")).toArray(), (QJsonArray{1.25, 3.5}));
+    EXPECT_TRUE(root.value(QStringLiteral("trials"))[1]
+                    .toObject()
+                    .value(QStringLiteral("listening"))
+                    .toObject()
+                    .value(QStringLiteral("loop"))
+                    .isNull());
+
+    const std::optional<KeptTest> read = TestFromJson(json);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->record.presentation, Presentation::Free);
+    EXPECT_EQ(read->record.trials, written.record.trials);
+    EXPECT_EQ(TestToJson(*read), std::optional(json));
+}
+
+TEST(KeptTest, RefusesAFreeComparisonThatSaysOtherwiseThanItsTest) {
+    const QByteArray free = Json(MakeFreeTest(5, 3));
+    const QByteArray sequence = Json(MakeTest(5, 3));
+    const QByteArray cases[] = {
+        // A trial told how it was listened to in a sequence, or not in a
+        // free test; a presentation of no known name.
+        QByteArray(free).replace("\"presentation\": \"free\"", "\"presentation\": \"sequence\""),
+        QByteArray(free).replace("\"presentation\": \"free\"", "\"presentation\": \"random\""),
+        QByteArray(sequence).replace("\"presentation\": \"sequence\"",
+                                     "\"presentation\": \"free\""),
+        // Counts and times it could not have kept, loops outside the excerpt.
+        QByteArray(free).replace("\"switches\": 3,", "\"switches\": -3,"),
+        QByteArray(free).replace("\"switches\": 3,", "\"switches\": 3.5,"),
+        QByteArray(free).replace("\"seconds\": 2.5,", "\"seconds\": 1e309,"),
+        QByteArray(free).replace("1.25,\n", "3.5,\n"),
+        QByteArray(free).replace("3.5\n", "30.5\n"),
+        QByteArray(free).replace("\"loop\": null", "\"loop\": [1]"),
+    };
+    for (const QByteArray& bytes : cases) {
+        EXPECT_NE(bytes, free);
+        EXPECT_FALSE(TestFromJson(bytes).has_value()) << bytes.left(400).toStdString();
+    }
+    // Without the name, a file is a sequence's, as files before it were.
+    const QByteArray unnamed = QByteArray(sequence).replace("\"presentation\": \"sequence\",", "");
+    ASSERT_TRUE(TestFromJson(unnamed).has_value());
+    EXPECT_EQ(TestFromJson(unnamed)->record.presentation, Presentation::Sequence);
+}
+
 // The results file's object `key`, changed by `change`.
 QByteArray Edited(const KeptTest& test, const std::function<void(QJsonObject&)>& change) {
     QJsonObject root = QJsonDocument::fromJson(Json(test)).object();
@@ -72,7 +137,7 @@ TEST(KeptTest, ReadsBackASearchWithItsModeItsPlanAndEachClassItsOwnTrials) {
     const KeptTest written = testing::SearchHearingTo(20, 3);
     const QJsonObject root = QJsonDocument::fromJson(Json(written)).object();
     EXPECT_EQ(root.value(QStringLiteral("mode")).toString(), QStringLiteral("threshold-search"));
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 3);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 4);
     const QJsonObject plan = root.value(QStringLiteral("plan")).toObject();
     EXPECT_EQ(plan.value(QStringLiteral("maxTrialsPerClass")).toInt(), 20);
     EXPECT_EQ(plan.value(QStringLiteral("shownAt")).toArray().size(), 20);
@@ -176,7 +241,7 @@ TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
         "",
         "not json",
         "{\"format\": \"something-else\", \"formatVersion\": 1, \"trials\": []}",
-        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 3", "\"formatVersion\": 4"),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 4", "\"formatVersion\": 5"),
         QByteArray(Json(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
         incomplete,
         // Hostile files: nesting deep enough to exhaust a recursive reader,
@@ -223,7 +288,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
     }
     const QByteArray written = Json(SummarizeRecord(slip.record));
     const QJsonObject root = QJsonDocument::fromJson(written).object();
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 3);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 4);
     const QJsonArray classes = root.value(QStringLiteral("classes")).toArray();
     EXPECT_EQ(classes[0].toObject().value(QStringLiteral("verdict")).toString(),
               QStringLiteral("heard"));
@@ -236,7 +301,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
         << "FLAC keeps its own verdict";
 
     const std::optional<KeptTest> old =
-        TestFromJson(QByteArray(written).replace("\"formatVersion\": 3", "\"formatVersion\": 1"));
+        TestFromJson(QByteArray(written).replace("\"formatVersion\": 4", "\"formatVersion\": 1"));
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(old->verdict.heardUpTo, 0);
     EXPECT_EQ(old->verdict.classes[2].verdict, Verdict::NotClaimed);

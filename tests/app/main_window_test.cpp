@@ -119,9 +119,11 @@ TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.sb_Nagrania);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_Swobodnie);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.sbar_IleProbek) << "and round again";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), page.sb_Nagrania);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_Swobodnie);
 }
 
 TEST_F(MainWindowTest, ArrowsMoveEachBarTheWayTheyPoint) {

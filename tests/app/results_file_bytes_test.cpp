@@ -1,6 +1,7 @@
 // The results file's bytes: files written by version 1.0.0.11 (the test
-// files beside the tests) are read and written back exactly as they were,
-// so no reader of them, ours or another program's, sees a change.
+// files beside the tests) are read and written back exactly as they were
+// but for the two things the next version adds, so no reader of them, ours
+// or another program's, sees any other change.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,13 @@ TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
         const QByteArray bytes = OldFile(name);
         const std::optional<KeptTest> read = TestFromJson(bytes);
         ASSERT_TRUE(read.has_value()) << name;
-        EXPECT_EQ(TestToJson(*read), std::optional(bytes)) << name;
+        // Version 4 names how the trials were put: as a sequence, then.
+        QByteArray expected = bytes;
+        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 4,")
+            .replace("    \"trialsPerClass\"",
+                     "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"");
+        ASSERT_NE(expected, bytes) << name;
+        EXPECT_EQ(TestToJson(*read), std::optional(expected)) << name;
     }
 }
 

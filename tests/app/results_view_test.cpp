@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "results/csv_file.h"
+#include "results/result_words.h"
 #include "tests/app/kept_fixtures.h"
 
 namespace tonarik::app::testing {
@@ -23,6 +25,30 @@ TEST(ResultsView, GivesEachRecordingsShareInAClassPlayedFromMoreThanOne) {
     const ResultsView one = ViewOf(TestWithRight(10, right), QStringLiteral(","), true);
     EXPECT_FALSE(one.rows[0].hint.contains(QStringLiteral("Pop: ")));
     EXPECT_EQ(one.header, QStringLiteral("  Test zakończony - Gratuluję cierpliwości !!!"));
+}
+
+// Wherever a test is shown or saved, a free comparison says so; a sequence
+// reads as it always did.
+TEST(ResultsView, SaysWhereverTheTestIsShownThatItsTrialsWereFreeComparisons) {
+    std::array<int, ClassCount> right{};
+    right.fill(3);
+    for (const bool free : {false, true}) {
+        TestRecord record = TestWithRight(5, right).record;
+        if (free) {
+            record.presentation = Presentation::Free;
+            for (TrialRecord& trial : record.trials) {
+                trial.listening = FreeListening{2, 7.5, std::nullopt};
+            }
+        }
+        const KeptTest test = SummarizeRecord(record);
+        const QString sentence = ViewOf(test, QStringLiteral(","), true).sentence;
+        EXPECT_EQ(sentence.endsWith(QStringLiteral(" Próby: porównanie swobodne.")), free)
+            << sentence.toStdString();
+        EXPECT_EQ(ModeInWords(test.record),
+                  free ? QStringLiteral("stały, porównanie swobodne") : QStringLiteral("stały"));
+        const QByteArray csv = TestToCsv(test);
+        EXPECT_EQ(csv.contains("\"sposób\";\"stały, porównanie swobodne\""), free);
+    }
 }
 
 }  // namespace

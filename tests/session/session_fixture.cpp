@@ -87,7 +87,10 @@ bool PlayToTheAnswer(TestSession& session, std::vector<SetAside>* setAside) {
         return false;
     }
     session.PlayTrial();
-    return WaitForPhase(session, TrialPhase::AwaitingAnswer);
+    // A free trial takes its answer while it sounds.
+    return WaitForPhase(session, session.Record().presentation == Presentation::Free
+                                     ? TrialPhase::Comparing
+                                     : TrialPhase::AwaitingAnswer);
 }
 
 void AnswerRight(TestSession& session, int count) {

@@ -39,9 +39,9 @@ struct SessionOver {
 // Processes events until `session` is in `phase`; false after 30 s.
 [[nodiscard]] bool WaitForPhase(const TestSession& session, TrialPhase phase);
 
-// Draws the current trial, plays it and waits for its answer; false when it
-// stalled or never came to its answer. The sets set aside while drawing it
-// are added to `setAside`.
+// Draws the current trial, plays it and waits for its answer (a free trial:
+// until it sounds); false when it stalled or never came to its answer. The sets set aside while
+// drawing it are added to `setAside`.
 [[nodiscard]] bool PlayToTheAnswer(TestSession& session, std::vector<SetAside>* setAside = nullptr);
 
 [[nodiscard]] QString ResultsFolder(const std::filesystem::path& folder);
@@ -51,6 +51,9 @@ struct SessionOver {
 inline const TestSettings SmallTest{3, 1, false, false, std::nullopt};
 // A search of at most 20 trials a class, T = 1.
 inline const TestSettings SmallSearch{20, 1, false, true, std::nullopt};
+// SmallTest, each trial a free comparison. Its sound loops until the
+// answer: a session of it plays in real time, never into the capture.
+inline const TestSettings SmallFreeTest{3, 1, false, false, std::nullopt, true};
 inline const QDateTime Started(QDate(2026, 12, 15), QTime(21, 40, 0));
 
 // Plays the current trial and answers it right, `count` times.
