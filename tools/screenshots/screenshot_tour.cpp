@@ -336,6 +336,26 @@ int main(int argc, char** argv) {
     window.ts_Start->cb_SzukajProgu->setChecked(false);
     window.ts_Start->sbar_IleProbek->setValue(3);
 
+    // Free comparison: its settings, and a trial with the loop narrowed to a
+    // passage while B sounds.
+    window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
+    window.ts_Start->sbar_CzasUtworu->setValue(8);
+    window.ts_Start->cb_Swobodnie->setChecked(true);
+    WaitFor([] { return false; }, 300);
+    Save(window, QStringLiteral("25-settings-free.png"));
+    window.findChild<QToolButton*>(QStringLiteral("sb_START"))->click();
+    if (WaitFor(
+            [&] { return window.CurrentSituation() == Tf_MainForm::Situation::AwaitingAnswer; })) {
+        tonarik::session::TestSession& session = window.Session();
+        session.SwitchTo(tonarik::audio::Source::B);
+        session.SetLoop(5 * tonarik::audio::OutputRate / 2, 4 * tonarik::audio::OutputRate);
+        WaitFor([] { return false; }, 700);
+        Save(window, QStringLiteral("26-free-trial-loop.png"));
+    }
+    window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
+    window.ts_Start->cb_Swobodnie->setChecked(false);
+    window.ts_Start->sbar_CzasUtworu->setValue(2);
+
     // A test left after four answers, offered at the next start and kept as
     // interrupted; then the earlier results list it.
     window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
