@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/loop_strip.h"
+#include "decoding/peak_envelope.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"
 
@@ -115,6 +116,31 @@ void ComparisonPanel::Show(const audio::ComparisonState& state, audio::FrameCoun
         where += tr(" · wstrzymane");
     }
     lab_Pozycja->setText(where);
+}
+
+void ComparisonPanel::ShowEnvelopeOf(const std::filesystem::path& original,
+                                     audio::FrameCount window) {
+    if (original == envelopeOf_ && window == envelopeFrames_) {
+        return;
+    }
+    envelopeOf_ = original;
+    envelopeFrames_ = window;
+    strip->ShowEnvelope({});
+    const int request = ++envelopeRequest_;
+    const int columns = std::max(strip->width(), 100);
+    // A 20 s WAV decodes in a few milliseconds, but off the event loop all
+    // the same; joining the one before waits at most that long.
+    envelopeReader_ = std::jthread([this, original, window, columns, request] {
+        std::vector<float> peaks = audio::PeakEnvelope(original, window, columns);
+        QMetaObject::invokeMethod(
+            this,
+            [this, request, peaks = std::move(peaks)]() mutable {
+                if (request == envelopeRequest_) {
+                    strip->ShowEnvelope(std::move(peaks));
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ComparisonPanel::resizeEvent(QResizeEvent* event) {

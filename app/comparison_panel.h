@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include <filesystem>
+#include <functional>
+#include <thread>
+
 #include "audio/comparison.h"
 
 class QLabel;
@@ -24,6 +28,9 @@ class ComparisonPanel final : public QWidget {
 
     // Where the comparison stands, in an excerpt of `window` frames.
     void Show(const audio::ComparisonState& state, audio::FrameCount window);
+    // Draws the loudness of the first `window` frames of `original` on the
+    // strip, read on a thread of its own (the same file again: at once).
+    void ShowEnvelopeOf(const std::filesystem::path& original, audio::FrameCount window);
 
     QToolButton* sb_Oryginal;
     QToolButton* sb_ZrodloA;
@@ -50,6 +57,10 @@ class ComparisonPanel final : public QWidget {
 
     audio::ComparisonState state_;
     audio::FrameCount window_ = 0;
+    std::filesystem::path envelopeOf_;
+    audio::FrameCount envelopeFrames_ = 0;
+    int envelopeRequest_ = 0;      // only the newest reading is shown
+    std::jthread envelopeReader_;  // last: joined before the rest goes
 };
 
 }  // namespace tonarik::app

@@ -22,6 +22,11 @@ LoopStrip::LoopStrip(QWidget* parent) : QWidget(parent) {
     setToolTip(tr("Przeciągnij, aby wybrać fragment w pętli; kliknij, aby grać od tego miejsca"));
 }
 
+void LoopStrip::ShowEnvelope(std::vector<float> peaks) {
+    peaks_ = std::move(peaks);
+    update();
+}
+
 void LoopStrip::Show(const audio::ComparisonState& state, audio::FrameCount window) {
     state_ = state;
     window_ = window;
@@ -58,6 +63,19 @@ void LoopStrip::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(track, colours.color(QPalette::Base));
     painter.setPen(colours.color(QPalette::Mid));
     painter.drawRect(track);
+
+    // The original's peaks, mirrored about the middle.
+    if (!peaks_.empty()) {
+        painter.setPen(colours.color(QPalette::Mid));
+        const double middle = track.center().y();
+        const double half = track.height() / 2.0 - 2.0;
+        for (int x = track.left() + 1; x < track.right(); ++x) {
+            const auto column = static_cast<std::size_t>(static_cast<double>(x - track.left()) /
+                                                         track.width() * peaks_.size());
+            const double reach = std::min(peaks_[std::min(column, peaks_.size() - 1)], 1.0f) * half;
+            painter.drawLine(QPointF(x, middle - reach), QPointF(x, middle + reach));
+        }
+    }
 
     // The loop, or the drag that is choosing one.
     int loopLeft = XOf(state_.loopStart);

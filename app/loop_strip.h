@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 #include "audio/comparison.h"
 
 namespace tonarik::app {
@@ -17,6 +19,9 @@ class LoopStrip final : public QWidget {
 
     // The excerpt's length, and where the comparison stands in it.
     void Show(const audio::ComparisonState& state, audio::FrameCount window);
+    // The original's loudness along the excerpt, drawn under the loop (none:
+    // nothing drawn).
+    void ShowEnvelope(std::vector<float> peaks);
 
   Q_SIGNALS:
     void LoopChosen(audio::FrameCount start, audio::FrameCount end);
@@ -34,6 +39,7 @@ class LoopStrip final : public QWidget {
     [[nodiscard]] int XOf(audio::FrameCount frame) const;
 
     audio::ComparisonState state_;
+    std::vector<float> peaks_;
     audio::FrameCount window_ = 0;
     // While the mouse drags: where it was pressed and where it is.
     std::optional<int> pressedAt_;

@@ -16,6 +16,7 @@
 #include "app/settings_page.h"
 #include "app/trial_page.h"
 #include "common/U_WspolneFunkcje.h"
+#include "engine/quality_classes.h"
 #include "engine/step_banner.h"
 #include "engine/trial_kinds.h"
 
@@ -97,6 +98,14 @@ void Tf_MainForm::RunTrial() {
     //: English: Recording: %1
     ts_Test->lab_Nagranie->setText(
         tr("Nagranie: %1").arg(QString::fromStdString(session_.TrialSet())));
+    if (session_.Record().presentation == Presentation::Free) {
+        if (const std::optional<std::filesystem::path> original =
+                catalogue_.SetFile(session_.TrialSet(), ClassFiles[ReferenceIndex])) {
+            ts_Test->Porownanie->ShowEnvelopeOf(
+                *original,
+                static_cast<audio::FrameCount>(session_.Record().playSeconds) * audio::OutputRate);
+        }
+    }
     session_.PlayTrial();
 }
 
