@@ -104,7 +104,8 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
     a_l_1 = Named(new QLabel(this), u"a_l_1"_s);
     a_l_2 = Named(new QLabel(u"E-mail:"_s, this), u"a_l_2"_s);
     a_l_4 = Named(new QLabel(u"Skype:"_s, this), u"a_l_4"_s);
-    a_l_6 = Named(new QLabel(u"GG:"_s, this), u"a_l_6"_s);
+    //: Gadu-Gadu, the Polish instant messenger, and its number. English: Gadu-Gadu:
+    a_l_6 = Named(new QLabel(tr("GG:"), this), u"a_l_6"_s);
     a_l_8 = Named(new QLabel(u"WWW:"_s, this), u"a_l_8"_s);
     //: English: If you have any remarks or suggestions, let me know
     const QString contactHint = tr("Jeżeli masz jakieś uwagi/propozycje daj mi znać");

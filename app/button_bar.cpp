@@ -21,7 +21,9 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QIcon& glyph
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab (not by a click, which would take the focus from the
+    // page), with the style's focus mark.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(left, 8, width, 25);
     return button;
 }
@@ -31,8 +33,8 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QIcon& glyph
 ButtonBar::ButtonBar(QWidget* parent) : QFrame(parent) {
     setObjectName(u"Panel1"_s);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    //: English: About the program
-    sb_About = MakeButton(this, u"sb_About"_s, InfoGlyph(), {}, tr("O programie"), 8, 24);
+    //: English: About the program (F1)
+    sb_About = MakeButton(this, u"sb_About"_s, InfoGlyph(), {}, tr("O programie (F1)"), 8, 24);
     sb_Dodaj =
         //: English: Add recording… / Make a sample set from your own lossless recording (Alt+D)
         MakeButton(this, u"sb_Dodaj"_s, AddGlyph(), tr("Dodaj nagranie…"),
@@ -40,19 +42,21 @@ ButtonBar::ButtonBar(QWidget* parent) : QFrame(parent) {
     sb_Wyniki = MakeButton(this, u"sb_Wyniki"_s, HistoryGlyph(), {},
                            //: English: Earlier test results (Alt+W)
                            tr("Wcześniejsze wyniki testów (Alt+W)"), 492, 24);
-    // The bar takes no focus; its shortcuts are the keyboard's way in, and
-    // work only while their button is enabled.
-    sb_Dodaj->setShortcut(QKeySequence(u"Alt+D"_s));
-    sb_Wyniki->setShortcut(QKeySequence(u"Alt+W"_s));
     sb_Back = MakeButton(this, u"sb_Back"_s, BackGlyph(), {},
-                         //: English: Click to change the test's settings
-                         tr("Kliknij, aby zmienić ustawienia testu"), 148, 20);
+                         //: English: Click to change the test's settings (Alt+Left)
+                         tr("Kliknij, aby zmienić ustawienia testu (Alt+←)"), 148, 20);
     //: English: START / Click to start the test
     sb_START = MakeButton(this, u"sb_START"_s, StartGlyph(), tr("START"),
                           tr("Kliknij, aby rozpocząć test"), 168, 161);
-    //: English: Close / Click to leave the program
+    //: English: Close / Click to leave the program (Ctrl+Q)
     SpeedButton2 = MakeButton(this, u"SpeedButton2"_s, CloseGlyph(), tr("Zamknij"),
-                              tr("Kliknij, aby wyjść z programu"), 368, 118);
+                              tr("Kliknij, aby wyjść z programu (Ctrl+Q)"), 368, 118);
+    // The shortcuts work only while their button is enabled.
+    sb_Dodaj->setShortcut(QKeySequence(u"Alt+D"_s));
+    sb_Wyniki->setShortcut(QKeySequence(u"Alt+W"_s));
+    sb_About->setShortcut(QKeySequence(Qt::Key_F1));
+    sb_Back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    SpeedButton2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 }  // namespace tonarik::app

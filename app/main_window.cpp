@@ -100,6 +100,13 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     setTabOrder(ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania);
     setTabOrder(ts_Start->cb_Nagrania, ts_Start->sb_Nagrania);
     setTabOrder(ts_Start->sb_Nagrania, ts_Start->cb_Swobodnie);
+    // Then the bar along the bottom, left to right.
+    setTabOrder(ts_Start->cb_Swobodnie, Panel1->sb_About);
+    setTabOrder(Panel1->sb_About, Panel1->sb_Dodaj);
+    setTabOrder(Panel1->sb_Dodaj, Panel1->sb_Back);
+    setTabOrder(Panel1->sb_Back, Panel1->sb_START);
+    setTabOrder(Panel1->sb_START, Panel1->SpeedButton2);
+    setTabOrder(Panel1->SpeedButton2, Panel1->sb_Wyniki);
     for (QWidget* control : {static_cast<QWidget*>(ts_Start->sbar_IleProbek),
                              static_cast<QWidget*>(ts_Start->sbar_CzasUtworu),
                              static_cast<QWidget*>(ts_Start->cb_Powtorki),
@@ -137,6 +144,8 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     }
     connect(ts_Test->Image1, &ClickableImage::clicked, this, &Tf_MainForm::Image1Click);
     connect(ts_Test->Image3, &ClickableImage::clicked, this, &Tf_MainForm::Image3Click);
+    connect(ts_Test, &TrialPage::ReplayKeyPressed, this,
+            [this](bool slotA) { ReplaySlot(slotA ? audio::Slot::A : audio::Slot::B); });
 
     // The window shows the trial as the session runs it.
     connect(&session_, &session::TestSession::PhaseChanged, this, &Tf_MainForm::TrialPhaseChanged);

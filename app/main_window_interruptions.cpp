@@ -66,14 +66,18 @@ void Tf_MainForm::OfferInterruptedTests() {
                                      .arg(waiting.unreadLines)
                                      .arg(QDir::toNativeSeparators(waiting.keptAside));
         }
+        //: English: Interrupted test
+        const QString caption = tr("Przerwany test");
+        //: English: The test started on %1 was interrupted after %2 trials. / Continue it from
+        //: trial %3?
+        const QString question =
+            tr("Test rozpoczęty %1 został przerwany po %2 prób.\n"
+               "Kontynuować go od próby %3?");
         int answer = -1;
         do {
-            //: English: The test begun on %1 was interrupted after %2 trials. Continue it
-            //: from trial %3?
             answer = services_.messages->Ask(
-                this, MessageBoxes::Icon::Question, tr("Przerwany test"),
-                tr("Test rozpoczęty %1 został przerwany po %2 prób.\n"
-                   "Kontynuować go od próby %3?")
+                this, MessageBoxes::Icon::Question, caption,
+                QString(question)
                         .arg(ShownTime(record.started))
                         .arg(count.arg(answered).arg(planned))
                         .arg(std::min(answered + 1, planned)) +

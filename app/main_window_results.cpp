@@ -88,6 +88,7 @@ bool Tf_MainForm::SaveResults(const QString& path, SavedAs type) {
     const std::optional<QByteArray> bytes =
         type == SavedAs::Csv ? std::optional(TestToCsv(*shownTest_)) : TestToWorkbook(*shownTest_);
     if (bytes && WriteWholeFile(path, *bytes)) {
+        ts_Finish->ShowSaved(QDir::toNativeSeparators(path));
         return true;
     }
     //: English: The file %1 could not be saved.

@@ -61,6 +61,7 @@ void Tf_MainForm::BeginTrialPage() {
     ts_Test->Image2->hide();
     ts_Test->Image4->hide();
     ts_Test->ShowFreeComparison(session_.Record().presentation == Presentation::Free);
+    ts_Test->OfferReplays(session_.Record().replays);
     ShowPage(ts_Test);
     Enter(Screen::Trial);
 }

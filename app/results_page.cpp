@@ -158,7 +158,7 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     //: had the number of trials you set. The more trials, the more trustworthy the test, and the
     //: longer. / Look at the results: see how the quality of a sound file affects the music you
     //: hear, and at which compression the difference from the original is all but unnoticed.
-    Label8->setText(tr(
+    fixedTestIntro_ = tr(
         "Poniżej zestawiono wyniki testu. Przedstawiono je jako zestawienie prawidłowych "
         "odpowiedzi, udzielonych w obrębie określonej ilości prób dla dźwięków o określonej "
         "jakości. \n"
@@ -170,7 +170,8 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
         "ale za razem dłuższy.\n"
         "Przyjrzyj się zestawieniom, sprawdź jak jakość pliku dźwiękowego wpływa na jakość "
         "odbieranej przez Ciebie muzyki, przy jakiej jakości kompresji różnica z oryginałem jest "
-        "niemal niezauważana."));
+        "niemal niezauważana.");
+    Label8->setText(fixedTestIntro_);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label8->setGeometry(1, 23, 470, 122);
@@ -194,6 +195,10 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
     sb_Zapisz->setShortcut(QKeySequence(u"Alt+Z"_s));
     sb_Zapisz->setAutoRaise(true);
     sb_Zapisz->setFocusPolicy(Qt::NoFocus);
+    lab_Zapisano = Named(new QLabel(p_Werdykt), u"lab_Zapisano"_s);
+    lab_Zapisano->setTextFormat(Qt::PlainText);  // a path of the user's choosing
+    lab_Zapisano->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lab_Zapisano->hide();
 
     PanelX = Named(new QFrame(this), u"PanelX"_s);
     PanelX->setFrameStyle(QFrame::NoFrame);
@@ -204,9 +209,39 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent) {
 }
 
 void ResultsPage::ShowResults(const ResultsView& view) {
+    switch (view.intro) {
+        case ResultsIntro::FixedTest:
+            Label8->setText(fixedTestIntro_);
+            break;
+        case ResultsIntro::Search:
+            //: English: Below are the results of the threshold search: for each quality, the
+            //: right answers among the trials the search gave it, as many as it took to decide.
+            //: It began at 32 kb/s and ended at the first quality where no difference was shown;
+            //: the qualities above it were not tested. / Look at the results: see from which
+            //: compression on the difference from the original is all but unnoticed.
+            Label8->setText(
+                tr("Poniżej zestawiono wyniki wyszukiwania progu: dla każdej jakości prawidłowe "
+                   "odpowiedzi z prób, które dało jej wyszukiwanie – tylu, ilu trzeba było do "
+                   "rozstrzygnięcia. Zaczęło od 32 kb/s i skończyło na pierwszej jakości, przy "
+                   "której różnicy nie wykazano; wyższych jakości nie badano.\n"
+                   "Przyjrzyj się zestawieniom, sprawdź, od jakiej kompresji różnica z "
+                   "oryginałem jest niemal niezauważana."));
+            break;
+        case ResultsIntro::Interrupted:
+            //: English: This test was interrupted before its end. Below are the answers given
+            //: until then, quality by quality; an incomplete test settles nothing, so no
+            //: quality is judged. Take the test again to the end for a verdict.
+            Label8->setText(
+                tr("Ten test przerwano przed końcem. Poniżej zestawiono odpowiedzi udzielone do "
+                   "tej chwili, jakość po jakości; niepełny test niczego nie rozstrzyga, więc "
+                   "żadnej jakości nie oceniono. Aby poznać wynik, przeprowadź test do końca."));
+            break;
+    }
+    FitTextToLabel(Label8);
     Label7->setText(view.header);
     Label7->adjustSize();
     lab_Werdykt->setText(view.sentence);
+    lab_Zapisano->hide();
     LayOutVerdict();
 
     // The old list goes with all its rows, so their names are free again.
@@ -263,13 +298,30 @@ void ResultsPage::resizeEvent(QResizeEvent* event) {
     LayOutVerdict();
 }
 
+void ResultsPage::ShowSaved(const QString& path) {
+    //: English: Saved to %1
+    const QString text = tr("Zapisano w pliku %1").arg(path);
+    lab_Zapisano->setToolTip(text);
+    lab_Zapisano->setText(text);
+    lab_Zapisano->show();
+    LayOutVerdict();
+}
+
 void ResultsPage::LayOutVerdict() {
-    // The sentence stands whole above the list, however long it is.
+    // The sentence stands whole above the list, however long it is, and
+    // where the test was saved under it.
     const int textWidth = width() - SaveButtonWidth - 12;
     const int textHeight = std::max(lab_Werdykt->heightForWidth(textWidth), 25);
-    const int height = textHeight + 6;
+    const int savedHeight = lab_Zapisano->isVisibleTo(this) ? 16 : 0;
+    if (savedHeight > 0) {
+        // A long path is shortened in its middle; the hint holds it whole.
+        lab_Zapisano->setText(lab_Zapisano->fontMetrics().elidedText(lab_Zapisano->toolTip(),
+                                                                     Qt::ElideMiddle, textWidth));
+    }
+    const int height = textHeight + savedHeight + 6;
     p_Werdykt->setGeometry(0, HeaderHeight, width(), height);
     lab_Werdykt->setGeometry(5, 3, textWidth, textHeight);
+    lab_Zapisano->setGeometry(5, 3 + textHeight, textWidth, savedHeight);
     sb_Zapisz->setGeometry(width() - SaveButtonWidth - 3, (height - 25) / 2, SaveButtonWidth, 25);
     PanelX->setGeometry(0, HeaderHeight + height, this->width(),
                         this->height() - HeaderHeight - height);

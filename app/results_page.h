@@ -26,6 +26,8 @@ class ResultsPage final : public QWidget {
     // the label "Labelek<n>", the bar "Barek<n>" and the mark "Znaczek<n>",
     // n = 1..10 from 032 kb/s to FLAC, each row with its hint.
     void ShowResults(const ResultsView& view);
+    // Says, under the sentence, where the shown test was just saved.
+    void ShowSaved(const QString& path);
 
     QFrame* Panel2;
     QLabel* Label7;
@@ -34,6 +36,7 @@ class ResultsPage final : public QWidget {
     QFrame* p_Werdykt;
     QLabel* lab_Werdykt;
     QToolButton* sb_Zapisz;  // "Zapisz wyniki…" as a spreadsheet file
+    QLabel* lab_Zapisano;    // where it was saved, once it is
     QFrame* PanelX;
 
   protected:
@@ -44,6 +47,8 @@ class ResultsPage final : public QWidget {
 
   private:
     void LayOutVerdict();
+
+    QString fixedTestIntro_;
 };
 
 }  // namespace tonarik::app

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -27,14 +29,51 @@ QString KeepUnitsWhole(QString text) {
     return text.replace(u"kb/s"_s, u"kb/\u2060s"_s);
 }
 
+// A frame in the highlight colour around a widget while it has the focus
+// (the style draws none on a scroll bar).
+class FocusMark final : public QFrame {
+  public:
+    explicit FocusMark(QWidget* widget) : QFrame(widget->parentWidget()), widget_(widget) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::Highlight));
+        setPalette(colours);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Move:
+            case QEvent::Resize:
+                setGeometry(widget_->geometry().adjusted(-2, -2, 2, 2));
+                setVisible(widget_->hasFocus());
+                break;
+            default:
+                break;
+        }
+        return QFrame::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget* widget_;
+};
+
 QScrollBar* MakeBar(QWidget* parent, const QString& name, int minimum, int maximum, int value) {
     auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setValue(value);
-    // Reached by Tab and by a click, like the check box.
+    // Reached by Tab and by a click, like the check box; the style draws no
+    // focus on a scroll bar, so a frame of its own says where the keys go.
     bar->setFocusPolicy(Qt::StrongFocus);
+    new FocusMark(bar);
     return bar;
 }
 
@@ -48,7 +87,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     //: quality (bit rate) of sound files (such as MP3) on you no longer hear a difference
     //: between the original and the sample. / The length of the samples and the number of
     //: trials within one sample (quality) can be changed. / You can also add your own samples
-    //: (sound files) very easily. The configuration file in the samples folder describes how.
+    //: (sound files) very easily: with the "Add recording…" button at the bottom of the window.
     //: / The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128,
     //: 160, 192, 224, 256 and 320 kb/s and with FLAC.
     Label4->setText(KeepUnitsWhole(tr(
@@ -57,8 +96,8 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
         "oryginałem a próbką.\n"
         "Długość próbek i ilość prób w obrębie jednej próbki (jakości) można odpowiednio "
         "zmieniać.\n"
-        "Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe. "
-        "Dokładniejszy opis znajduje się w pliku konfiguracyjnym w folderze z przykładami.\n"
+        "Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe: "
+        "przyciskiem „Dodaj nagranie…” na dole okna.\n"
         "Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, "
         "160, 192, 224, 256, 320kb/s i typem FLAC.")));
     Label4->setWordWrap(true);
@@ -82,12 +121,23 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     //: before it moves on to a sample of another class (another compression, such as 160 kb/s).
     //: / The more trials, the more accurate and trustworthy the test, and, alas, the longer it
     //: takes.
-    Label1->setText(KeepUnitsWhole(
+    fixedTestHelp_ = KeepUnitsWhole(
         tr("Podaj ile razy program ma testować Twój słuch w obrębie jednej próbki czyli w obrębie "
            "jednego pliku zapisanego w odpowiedniej jakości (np. 128kb/s) porównując go ze wzorcem "
            "przed przejściem do próbki innej klasy (inny rodzaj kompresji np. 160kb/s).\n"
            "Im większa liczba prób tym dokładniejszy jest test słuchu, bardziej wiarygodny i "
-           "niestety dłuższy czas egzaminu.")));
+           "niestety dłuższy czas egzaminu."));
+    //: English: The threshold search tests each quality only as long as it must: it starts at
+    //: 32 kb/s, moves up once you have shown the difference, and ends at the first quality where
+    //: it was not shown. The slider sets the most trials one quality may take; 20 are
+    //: recommended. / The more trials you allow, the more surely each quality is decided.
+    searchHelp_ = KeepUnitsWhole(
+        tr("Wyszukiwanie progu sprawdza każdą jakość tylko tak długo, jak trzeba: zaczyna od "
+           "32 kb/s, przechodzi wyżej, gdy wykażesz różnicę, i kończy na pierwszej jakości, przy "
+           "której jej nie wykazano. Suwak ustala najwięcej prób dla jednej jakości; zalecane "
+           "jest 20.\n"
+           "Im więcej prób dopuścisz, tym pewniej wyszukiwanie rozstrzygnie każdą jakość."));
+    Label1->setText(fixedTestHelp_);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(2, 209 - 2 - 151, 251, 151);
@@ -218,6 +268,11 @@ void SettingsPage::ShowMode(bool thresholdSearch, int trialsPerClass, bool freeS
                             ? tr(" Liczba prób (każda trwa tyle, ile porównujesz): ")
                             : sequenceEstimateTitle_);
     cb_Powtorki->setEnabled(!freeSwitching);
+    const QString& modeHelp = thresholdSearch ? searchHelp_ : fixedTestHelp_;
+    if (Label1->text() != modeHelp) {
+        Label1->setText(modeHelp);
+        FitTextToLabel(Label1);
+    }
     const QString& help = freeSwitching ? freeHelp_ : sequenceHelp_;
     if (Label3->text() != help) {
         Label3->setText(help);

@@ -70,6 +70,8 @@ class SettingsPage final : public QWidget {
     // The bar shows the search's figure because switching the search on set
     // it, not the listener.
     bool searchFigureSet_ = false;
+    QString fixedTestHelp_;
+    QString searchHelp_;
     QString sequenceHelp_;
     QString freeHelp_;
     QString sequenceEstimateTitle_;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "app/clickable_image.h"
@@ -113,12 +114,30 @@ TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
 
     Porownanie = new ComparisonPanel(this);
     Porownanie->hide();
+
+    lab_Powtorki = Named(new QLabel(this), u"lab_Powtorki"_s);
+    //: English: Replay: key 1 for sample A, 2 for sample B (or click its picture)
+    lab_Powtorki->setText(
+        tr("Powtórka: klawisz 1 – próbka A, 2 – próbka B (albo kliknij jej obrazek)"));
+    lab_Powtorki->setAlignment(Qt::AlignCenter);
+    lab_Powtorki->hide();
+    replayA_ = new QShortcut(QKeySequence(Qt::Key_1), this);
+    replayB_ = new QShortcut(QKeySequence(Qt::Key_2), this);
+    connect(replayA_, &QShortcut::activated, this, [this] { Q_EMIT ReplayKeyPressed(true); });
+    connect(replayB_, &QShortcut::activated, this, [this] { Q_EMIT ReplayKeyPressed(false); });
+}
+
+void TrialPage::OfferReplays(bool offered) {
+    lab_Powtorki->setVisible(offered);
 }
 
 void TrialPage::ShowFreeComparison(bool free) {
     GroupBox4->setVisible(!free);
     GroupBox6->setVisible(!free);
     Porownanie->setVisible(free);
+    // Keys 1 and 2 are the panel's then.
+    replayA_->setEnabled(!free);
+    replayB_->setEnabled(!free);
 }
 
 QToolButton* TrialPage::AnswerButton(int answer) const {
@@ -136,6 +155,9 @@ void TrialPage::resizeEvent(QResizeEvent* event) {
     GroupBox6->setGeometry(SlotAWidth, BannerHeight, width() - SlotAWidth, slotsHeight);
     Porownanie->setGeometry(0, BannerHeight, width(), slotsHeight);
     GroupBox5->setGeometry(0, height() - AnswerGroupHeight, width(), AnswerGroupHeight);
+    // Along the bottom of the slots, clear of their frames.
+    lab_Powtorki->setGeometry(0, GroupBox5->y() - 18, width(), 16);
+    lab_Powtorki->raise();
     // On the answers' caption line, at its right end.
     lab_Nagranie->setGeometry(width() / 2, GroupBox5->y(), width() / 2 - 6, 16);
     lab_Nagranie->raise();

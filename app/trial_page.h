@@ -6,6 +6,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QShortcut;
 class QToolButton;
 
 namespace tonarik::app {
@@ -39,6 +40,10 @@ class TrialPage final : public QWidget {
     QToolButton* sb_B;
     QLabel* Label5;
     ComparisonPanel* Porownanie;  // a free trial's, in the slots' place
+    QLabel* lab_Powtorki;         // the replay keys, while the test has replays
+
+    // Says the replay keys (1 for A, 2 for B) while `offered`.
+    void OfferReplays(bool offered);
 
     // Shows the two slots of the sequence, or the free comparison's panel.
     void ShowFreeComparison(bool free);
@@ -46,8 +51,17 @@ class TrialPage final : public QWidget {
     // The button that gives `answer` (an answer code).
     [[nodiscard]] QToolButton* AnswerButton(int answer) const;
 
+  Q_SIGNALS:
+    // The replay keys: 1 for slot A, 2 for slot B (a free trial's panel has
+    // the keys then).
+    void ReplayKeyPressed(bool slotA);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QShortcut* replayA_;
+    QShortcut* replayB_;
 };
 
 }  // namespace tonarik::app

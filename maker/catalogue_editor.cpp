@@ -156,10 +156,10 @@ Result<std::string> EncodedName(const std::filesystem::path& configPath, std::st
                                 std::string_view name) {
     std::optional<std::string> line = EncodeText(name, NewLineEncoding(bytes));
     if (!line) {
-        //: English: The name "%1" cannot be written in the code page of the file %2. Choose a
+        //: English: The name “%1” cannot be written in the code page of the file %2. Choose a
         //: name of Polish or Latin letters.
         return Failure{Say(TONARIK_TEXT("Maker",
-                                        "Nazwy \"%1\" nie da się zapisać w stronie "
+                                        "Nazwy „%1” nie da się zapisać w stronie "
                                         "kodowej pliku %2. Wybierz nazwę z polskich lub "
                                         "łacińskich liter."),
                            {name, PathToUtf8(configPath)})};
@@ -205,10 +205,10 @@ bool ListsAnyCase(std::string_view bytes, std::string_view setName) {
 }
 
 std::string NotReadBack(const std::filesystem::path& configPath, std::string_view name) {
-    //: English: The program would not read the name "%1" back from the file %2 as it was
+    //: English: The program would not read the name “%1” back from the file %2 as it was
     //: written (in one word it mixes Latin letters with another script). Choose another name.
     return Say(TONARIK_TEXT("Maker",
-                            "Nazwy \"%1\" program nie odczytałby z pliku %2 tak, jak ją "
+                            "Nazwy „%1” program nie odczytałby z pliku %2 tak, jak ją "
                             "zapisano (w jednym słowie miesza litery łacińskie z innym "
                             "pismem). Wybierz inną nazwę."),
                {name, PathToUtf8(configPath)});

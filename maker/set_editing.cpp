@@ -30,8 +30,8 @@ Result<std::filesystem::path> FolderOf(const std::filesystem::path& samplesFolde
     std::error_code error;
     if (!CatalogueListsSet(samplesFolder, setName) ||
         (!mayBeGone && !std::filesystem::is_directory(folder, error))) {
-        //: English: The set "%1" is no longer in %2.
-        return Failure{Say(TONARIK_TEXT("Maker", "Zestawu \"%1\" nie ma już w %2."),
+        //: English: The set “%1” is no longer in %2.
+        return Failure{Say(TONARIK_TEXT("Maker", "Zestawu „%1” nie ma już w %2."),
                            {setName, PathToUtf8(samplesFolder)})};
     }
     return folder;
@@ -57,9 +57,9 @@ Result<> RenameSampleSet(const std::filesystem::path& samplesFolder, std::string
     const bool sameSet = EqualsIgnoringCase(name, setName);
     if (!sameSet &&
         (FindIgnoringCase(samplesFolder, name) || CatalogueListsSet(samplesFolder, name))) {
-        //: English: The set "%1" already exists. Choose another name.
+        //: English: The set “%1” already exists. Choose another name.
         return Failure{
-            Say(TONARIK_TEXT("Maker", "Zestaw \"%1\" już istnieje. Wybierz inną nazwę."), {name})};
+            Say(TONARIK_TEXT("Maker", "Zestaw „%1” już istnieje. Wybierz inną nazwę."), {name})};
     }
     Result<std::string> catalogue = PlanEntryChange(configPath, setName, name);
     if (!catalogue) {

@@ -50,11 +50,10 @@ Result<SetPlan> PlanSampleSet(const SetRequest& original) {
     // only is the same set.
     plan.existing = FindIgnoringCase(request.samplesFolder, request.name);
     if (plan.existing && !request.replace) {
-        //: %2: how to replace it instead, or nothing. English: The set "%1" already exists.
+        //: %2: how to replace it instead, or nothing. English: The set “%1” already exists.
         //: Choose another name%2.
-        return Failure{
-            Say(TONARIK_TEXT("Maker", "Zestaw \"%1\" już istnieje. Wybierz inną nazwę%2."),
-                {PathToUtf8(plan.existing->filename()), request.replaceHint})};
+        return Failure{Say(TONARIK_TEXT("Maker", "Zestaw „%1” już istnieje. Wybierz inną nazwę%2."),
+                           {PathToUtf8(plan.existing->filename()), request.replaceHint})};
     }
     Result<CatalogueChange> catalogue =
         PlanSetInCatalogue(request.samplesFolder / "config.ini", request.name);
@@ -220,10 +219,10 @@ Result<> PutSetInPlace(const SetPlan& plan, const std::filesystem::path& staging
     if (!plan.existing && !request.replace &&
         FindIgnoringCase(request.samplesFolder, request.name)) {
         std::filesystem::remove_all(staging, error);
-        //: %2: how to replace it instead, or nothing. English: The set "%1" was made
+        //: %2: how to replace it instead, or nothing. English: The set “%1” was made
         //: meanwhile, while encoding ran; it was not replaced. Choose another name%2.
         return Failure{Say(TONARIK_TEXT("Maker",
-                                        "Zestaw \"%1\" powstał w międzyczasie, gdy trwało "
+                                        "Zestaw „%1” powstał w międzyczasie, gdy trwało "
                                         "kodowanie; nie zastąpiono go. Wybierz inną "
                                         "nazwę%2."),
                            {request.name, request.replaceHint})};

@@ -44,10 +44,10 @@ Result<> CheckSetName(std::string_view name) {
                            {std::to_string(MaxSetNameLength)})};
     }
     if (IsWindowsDeviceName(name)) {
-        //: English: Windows keeps the name "%1" for devices (CON, PRN, AUX, NUL, COM1–COM9,
+        //: English: Windows keeps the name “%1” for devices (CON, PRN, AUX, NUL, COM1–COM9,
         //: LPT1–LPT9); choose another.
         return Failure{Say(TONARIK_TEXT("Maker",
-                                        "Nazwa \"%1\" jest w systemie Windows zastrzeżona "
+                                        "Nazwa „%1” jest w systemie Windows zastrzeżona "
                                         "dla urządzeń (CON, PRN, AUX, NUL, COM1–COM9, "
                                         "LPT1–LPT9); wybierz inną."),
                            {name})};

@@ -26,8 +26,16 @@ struct RowView {
     QString hint;  // the counts, p, what they mean, and what the bar's ticks are
 };
 
+// What the page's introduction tells of how the results came about.
+enum class ResultsIntro {
+    FixedTest,    // N trials in every class
+    Search,       // a threshold search: each class as many as it took
+    Interrupted,  // left before its end: the answers so far
+};
+
 // Everything the results page shows of a test.
 struct ResultsView {
+    ResultsIntro intro = ResultsIntro::FixedTest;
     QString header;    // a test just taken is greeted; one kept earlier named
     QString sentence;  // the answer to the test's question, and any note on its file
     std::array<RowView, ClassCount> rows;

@@ -179,9 +179,14 @@ QString VerdictSentence(const TestVerdict& verdict, QStringView decimalSeparator
     QString sentence = VerdictWords::WalkSentence(verdict);
     if (const std::vector<int> notClaimed = NotClaimedClasses(verdict); !notClaimed.empty()) {
         // Short: the rows' hints say why (see ClassHint).
-        //: %2 ends the sentence. English: Good scores at %1 may be chance; %2
+        const QString mayBeChance =
+            notClaimed.size() == 1
+                //: %2 ends the sentence. English: A good score at %1 may be chance; %2
+                ? VerdictWords::tr("Dobry wynik przy %1 może być przypadkiem; %2")
+                //: %2 ends the sentence. English: Good scores at %1 may be chance; %2
+                : VerdictWords::tr("Dobre wyniki przy %1 mogą być przypadkiem; %2");
         sentence +=
-            u' ' + VerdictWords::tr("Dobre wyniki przy %1 mogą być przypadkiem; %2")
+            u' ' + QString(mayBeChance)
                        .arg(VerdictWords::ClassList(notClaimed), VerdictWords::MoreTrials());
     }
     if (!verdict.tooFewTrials) {

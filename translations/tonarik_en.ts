@@ -19,19 +19,9 @@
         <translation>Cannot read the file %1</translation>
     </message>
     <message>
-        <source>Nazwy &quot;%1&quot; nie da się zapisać w stronie kodowej pliku %2. Wybierz nazwę z polskich lub łacińskich liter.</source>
-        <extracomment>English: The name &quot;%1&quot; cannot be written in the code page of the file %2. Choose a name of Polish or Latin letters.</extracomment>
-        <translation>The name &quot;%1&quot; cannot be written in the code page of the file %2. Choose a name of Polish or Latin letters.</translation>
-    </message>
-    <message>
         <source>Plik %1 ma uszkodzony zapis UTF-16, więc nie da się go zmienić bez utraty danych; zostawiono go bez zmian. Popraw go albo usuń, a program utworzy nowy.</source>
         <extracomment>English: The file %1 has damaged UTF-16 in it, so it cannot be changed without losing data; it was left as it is. Mend it or remove it, and the program will make a new one.</extracomment>
         <translation>The file %1 has damaged UTF-16 in it, so it cannot be changed without losing data; it was left as it is. Mend it or remove it, and the program will make a new one.</translation>
-    </message>
-    <message>
-        <source>Nazwy &quot;%1&quot; program nie odczytałby z pliku %2 tak, jak ją zapisano (w jednym słowie miesza litery łacińskie z innym pismem). Wybierz inną nazwę.</source>
-        <extracomment>English: The program would not read the name &quot;%1&quot; back from the file %2 as it was written (in one word it mixes Latin letters with another script). Choose another name.</extracomment>
-        <translation>The program would not read the name &quot;%1&quot; back from the file %2 as it was written (in one word it mixes Latin letters with another script). Choose another name.</translation>
     </message>
     <message>
         <source>Plik %1 jest zajęty przez inny program dodający zestaw. Spróbuj ponownie.</source>
@@ -139,16 +129,6 @@
         <translation>The file %1 is in use by another program changing the sets. Try again.</translation>
     </message>
     <message>
-        <source>Zestawu &quot;%1&quot; nie ma już w %2.</source>
-        <extracomment>English: The set &quot;%1&quot; is no longer in %2.</extracomment>
-        <translation>The set &quot;%1&quot; is no longer in %2.</translation>
-    </message>
-    <message>
-        <source>Zestaw &quot;%1&quot; już istnieje. Wybierz inną nazwę.</source>
-        <extracomment>English: The set &quot;%1&quot; already exists. Choose another name.</extracomment>
-        <translation>The set &quot;%1&quot; already exists. Choose another name.</translation>
-    </message>
-    <message>
         <source>Nie można zmienić nazwy folderu %1 (jest otwarty w innym programie albo brak prawa zapisu).</source>
         <extracomment>English: The folder %1 cannot be renamed (another program has it open, or there is no right to write).</extracomment>
         <translation>The folder %1 cannot be renamed (another program has it open, or there is no right to write).</translation>
@@ -157,11 +137,6 @@
         <source>Nie można usunąć folderu %1 (jest otwarty w innym programie albo brak prawa zapisu).</source>
         <extracomment>English: The folder %1 cannot be removed (another program has it open, or there is no right to write).</extracomment>
         <translation>The folder %1 cannot be removed (another program has it open, or there is no right to write).</translation>
-    </message>
-    <message>
-        <source>Zestaw &quot;%1&quot; już istnieje. Wybierz inną nazwę%2.</source>
-        <extracomment>%2: how to replace it instead, or nothing. English: The set &quot;%1&quot; already exists. Choose another name%2.</extracomment>
-        <translation>The set &quot;%1&quot; already exists. Choose another name%2.</translation>
     </message>
     <message>
         <source>Nie można zapisywać w folderze próbek %1. Nowy zestaw można dodać tylko tam, gdzie masz prawo zapisu.</source>
@@ -198,11 +173,6 @@
         <translation>The set could not be made: %1</translation>
     </message>
     <message>
-        <source>Zestaw &quot;%1&quot; powstał w międzyczasie, gdy trwało kodowanie; nie zastąpiono go. Wybierz inną nazwę%2.</source>
-        <extracomment>%2: how to replace it instead, or nothing. English: The set &quot;%1&quot; was made meanwhile, while encoding ran; it was not replaced. Choose another name%2.</extracomment>
-        <translation>The set &quot;%1&quot; was made meanwhile, while encoding ran; it was not replaced. Choose another name%2.</translation>
-    </message>
-    <message>
         <source>Nie można zastąpić zestawu %1</source>
         <extracomment>English: Cannot replace the set %1</extracomment>
         <translation>Cannot replace the set %1</translation>
@@ -221,11 +191,6 @@
         <source>Nazwa zestawu może mieć najwyżej %1 znaki.</source>
         <extracomment>English: A set&apos;s name may have at most %1 characters.</extracomment>
         <translation>A set&apos;s name may have at most %1 characters.</translation>
-    </message>
-    <message>
-        <source>Nazwa &quot;%1&quot; jest w systemie Windows zastrzeżona dla urządzeń (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); wybierz inną.</source>
-        <extracomment>English: Windows keeps the name &quot;%1&quot; for devices (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); choose another.</extracomment>
-        <translation>Windows keeps the name &quot;%1&quot; for devices (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); choose another.</translation>
     </message>
     <message>
         <source>Nazwa zestawu nie może zaczynać się ani kończyć spacją, ani kończyć kropką.</source>
@@ -256,6 +221,41 @@
         <source>Nagranie %1 trwa %2 s; zestaw potrzebuje co najmniej 1 s dźwięku.</source>
         <extracomment>English: The recording %1 lasts %2 s; a set needs at least 1 s of sound.</extracomment>
         <translation>The recording %1 lasts %2 s; a set needs at least 1 s of sound.</translation>
+    </message>
+    <message>
+        <source>Nazwy „%1” nie da się zapisać w stronie kodowej pliku %2. Wybierz nazwę z polskich lub łacińskich liter.</source>
+        <extracomment>English: The name “%1” cannot be written in the code page of the file %2. Choose a name of Polish or Latin letters.</extracomment>
+        <translation>The name “%1” cannot be written in the code page of the file %2. Choose a name of Polish or Latin letters.</translation>
+    </message>
+    <message>
+        <source>Nazwy „%1” program nie odczytałby z pliku %2 tak, jak ją zapisano (w jednym słowie miesza litery łacińskie z innym pismem). Wybierz inną nazwę.</source>
+        <extracomment>English: The program would not read the name “%1” back from the file %2 as it was written (in one word it mixes Latin letters with another script). Choose another name.</extracomment>
+        <translation>The program would not read the name “%1” back from the file %2 as it was written (in one word it mixes Latin letters with another script). Choose another name.</translation>
+    </message>
+    <message>
+        <source>Zestawu „%1” nie ma już w %2.</source>
+        <extracomment>English: The set “%1” is no longer in %2.</extracomment>
+        <translation>The set “%1” is no longer in %2.</translation>
+    </message>
+    <message>
+        <source>Zestaw „%1” już istnieje. Wybierz inną nazwę.</source>
+        <extracomment>English: The set “%1” already exists. Choose another name.</extracomment>
+        <translation>The set “%1” already exists. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Zestaw „%1” już istnieje. Wybierz inną nazwę%2.</source>
+        <extracomment>%2: how to replace it instead, or nothing. English: The set “%1” already exists. Choose another name%2.</extracomment>
+        <translation>The set “%1” already exists. Choose another name%2.</translation>
+    </message>
+    <message>
+        <source>Zestaw „%1” powstał w międzyczasie, gdy trwało kodowanie; nie zastąpiono go. Wybierz inną nazwę%2.</source>
+        <extracomment>%2: how to replace it instead, or nothing. English: The set “%1” was made meanwhile, while encoding ran; it was not replaced. Choose another name%2.</extracomment>
+        <translation>The set “%1” was made meanwhile, while encoding ran; it was not replaced. Choose another name%2.</translation>
+    </message>
+    <message>
+        <source>Nazwa „%1” jest w systemie Windows zastrzeżona dla urządzeń (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); wybierz inną.</source>
+        <extracomment>English: Windows keeps the name “%1” for devices (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); choose another.</extracomment>
+        <translation>Windows keeps the name “%1” for devices (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); choose another.</translation>
     </message>
 </context>
 <context>
@@ -556,6 +556,36 @@
         <translation>Done: %1</translation>
     </message>
     <message>
+        <source>Opcja %1 wymaga wartości.</source>
+        <extracomment>English: The option %1 needs a value.</extracomment>
+        <translation>The option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Opcja %1 przyjmuje liczbę sekund, a nie „%2”.</source>
+        <extracomment>English: The option %1 takes a number of seconds, not “%2”.</extracomment>
+        <translation>The option %1 takes a number of seconds, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja: %1</source>
+        <extracomment>English: Unknown option: %1</extracomment>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Podano drugie nagranie: %1 (można jedno).</source>
+        <extracomment>English: A second recording: %1 (one is made at a time).</extracomment>
+        <translation>A second recording: %1 (one is made at a time).</translation>
+    </message>
+    <message>
+        <source>Podaj nagranie albo --demo, nie oba.</source>
+        <extracomment>English: Give a recording or --demo, not both.</extracomment>
+        <translation>Give a recording or --demo, not both.</translation>
+    </message>
+    <message>
+        <source>Podaj nagranie albo --demo.</source>
+        <extracomment>English: Give a recording or --demo.</extracomment>
+        <translation>Give a recording or --demo.</translation>
+    </message>
+    <message>
         <source>Użycie:
   tonarik-zestaw NAGRANIE [--nazwa NAZWA] [--start SEKUNDY] [--dlugosc SEKUNDY]
                  [--zastap] [--folder FOLDER]
@@ -574,6 +604,7 @@ Tworzy zestaw próbek dla programu Tonarik z własnego nagrania bezstratnego
                      jest zainstalowany: Sample w folderze danych użytkownika)
   --demo             tworzy zestaw &quot;Demo&quot; z utworu wygenerowanego przez program
   --version          wypisuje wersję programu
+  --help             wypisuje ten opis
 </source>
         <translation>Usage:
   tonarik-zestaw RECORDING [--nazwa NAME] [--start SECONDS] [--dlugosc SECONDS]
@@ -593,6 +624,7 @@ Makes a sample set for Tonarik from your own lossless recording
                      when the program is installed, Sample in the user&apos;s data folder)
   --demo             makes the set &quot;Demo&quot; from a piece the program generates
   --version          prints the program&apos;s version
+  --help             prints this text
 </translation>
     </message>
 </context>
@@ -666,7 +698,6 @@ Makes a sample set for Tonarik from your own lossless recording
     </message>
     <message>
         <source>Dobre wyniki przy %1 mogą być przypadkiem; %2</source>
-        <extracomment>%2 ends the sentence. English: Good scores at %1 may be chance; %2</extracomment>
         <translation>Good scores at %1 may be chance; %2</translation>
     </message>
     <message>
@@ -747,6 +778,11 @@ Makes a sample set for Tonarik from your own lossless recording
         <extracomment>English: Note: in the FLAC trials, identical to the original, you were right as often as guessing alone manages in fewer than one test in 20 – it may be luck, or a clue that has nothing to do with compression. Worth taking the test again.</extracomment>
         <translation>Note: in the FLAC trials, identical to the original, you were right as often as guessing alone manages in fewer than one test in 20 – it may be luck, or a clue that has nothing to do with compression. Worth taking the test again.</translation>
     </message>
+    <message>
+        <source>Dobry wynik przy %1 może być przypadkiem; %2</source>
+        <extracomment>%2 ends the sentence. English: A good score at %1 may be chance; %2</extracomment>
+        <translation>A good score at %1 may be chance; %2</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::about::TF_About</name>
@@ -816,6 +852,11 @@ Makes a sample set for Tonarik from your own lossless recording
         <extracomment>The About window&apos;s picture, with &quot;Hearing Test&quot; under the name. English: banner_en.svg</extracomment>
         <translation>banner_en.svg</translation>
     </message>
+    <message>
+        <source>GG:</source>
+        <extracomment>Gadu-Gadu, the Polish instant messenger, and its number. English: Gadu-Gadu:</extracomment>
+        <translation>Gadu-Gadu:</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::AddRecordingDialog</name>
@@ -875,10 +916,6 @@ Length: %2 s</translation>
 <context>
     <name>tonarik::app::ButtonBar</name>
     <message>
-        <source>O programie</source>
-        <translation>About the program</translation>
-    </message>
-    <message>
         <source>Dodaj nagranie…</source>
         <extracomment>English: Add recording… / Make a sample set from your own lossless recording (Alt+D)</extracomment>
         <translation>Add recording…</translation>
@@ -893,11 +930,6 @@ Length: %2 s</translation>
         <translation>Earlier test results (Alt+W)</translation>
     </message>
     <message>
-        <source>Kliknij, aby zmienić ustawienia testu</source>
-        <extracomment>English: Click to change the test&apos;s settings</extracomment>
-        <translation>Click to change the test&apos;s settings</translation>
-    </message>
-    <message>
         <source>START</source>
         <extracomment>English: START / Click to start the test</extracomment>
         <translation>START</translation>
@@ -908,12 +940,21 @@ Length: %2 s</translation>
     </message>
     <message>
         <source>Zamknij</source>
-        <extracomment>English: Close / Click to leave the program</extracomment>
+        <extracomment>English: Close / Click to leave the program (Ctrl+Q)</extracomment>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Kliknij, aby wyjść z programu</source>
-        <translation>Click to leave the program</translation>
+        <source>O programie (F1)</source>
+        <translation>About the program (F1)</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby zmienić ustawienia testu (Alt+←)</source>
+        <extracomment>English: Click to change the test&apos;s settings (Alt+Left)</extracomment>
+        <translation>Click to change the test&apos;s settings (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby wyjść z programu (Ctrl+Q)</source>
+        <translation>Click to leave the program (Ctrl+Q)</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1263,23 @@ Look at the results: see how a sound file&apos;s quality affects the music you h
         <source>Zapisz wyniki testu w pliku dla arkusza kalkulacyjnego (Alt+Z)</source>
         <translation>Save the test&apos;s results in a file for a spreadsheet (Alt+Z)</translation>
     </message>
+    <message>
+        <source>Zapisano w pliku %1</source>
+        <extracomment>English: Saved to %1</extracomment>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>Poniżej zestawiono wyniki wyszukiwania progu: dla każdej jakości prawidłowe odpowiedzi z prób, które dało jej wyszukiwanie – tylu, ilu trzeba było do rozstrzygnięcia. Zaczęło od 32 kb/s i skończyło na pierwszej jakości, przy której różnicy nie wykazano; wyższych jakości nie badano.
+Przyjrzyj się zestawieniom, sprawdź, od jakiej kompresji różnica z oryginałem jest niemal niezauważana.</source>
+        <extracomment>English: Below are the results of the threshold search: for each quality, the right answers among the trials the search gave it, as many as it took to decide. It began at 32 kb/s and ended at the first quality where no difference was shown; the qualities above it were not tested. / Look at the results: see from which compression on the difference from the original is all but unnoticed.</extracomment>
+        <translation>Below are the results of the threshold search: for each quality, the right answers among the trials the search gave it, as many as it took to decide. It began at 32 kb/s and ended at the first quality where no difference was shown; the qualities above it were not tested.
+Look at the results: see from which compression on the difference from the original is all but unnoticed.</translation>
+    </message>
+    <message>
+        <source>Ten test przerwano przed końcem. Poniżej zestawiono odpowiedzi udzielone do tej chwili, jakość po jakości; niepełny test niczego nie rozstrzyga, więc żadnej jakości nie oceniono. Aby poznać wynik, przeprowadź test do końca.</source>
+        <extracomment>English: This test was interrupted before its end. Below are the answers given until then, quality by quality; an incomplete test settles nothing, so no quality is judged. Take the test again to the end for a verdict.</extracomment>
+        <translation>This test was interrupted before its end. Below are the answers given until then, quality by quality; an incomplete test settles nothing, so no quality is judged. Take the test again to the end for a verdict.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::SettingsPage</name>
@@ -1270,17 +1328,6 @@ set at least %1.</translation>
         <source>wszystkie</source>
         <extracomment>English: all</extracomment>
         <translation>all</translation>
-    </message>
-    <message>
-        <source>Tonarik - Test słuchu to program dzięki któremu dowiesz się jak czuły jest Twój słuch i przy jakiej jakości (bitrate) plików dźwiękowych (np. mp3) nie usłyszysz różnicy między oryginałem a próbką.
-Długość próbek i ilość prób w obrębie jednej próbki (jakości) można odpowiednio zmieniać.
-Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe. Dokładniejszy opis znajduje się w pliku konfiguracyjnym w folderze z przykładami.
-Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, 160, 192, 224, 256, 320kb/s i typem FLAC.</source>
-        <extracomment>English: Tonarik - Hearing Test tells you how sensitive your hearing is and from which quality (bit rate) of sound files (such as MP3) on you no longer hear a difference between the original and the sample. / The length of the samples and the number of trials within one sample (quality) can be changed. / You can also add your own samples (sound files) very easily. The configuration file in the samples folder describes how. / The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128, 160, 192, 224, 256 and 320 kb/s and with FLAC.</extracomment>
-        <translation>Tonarik - Hearing Test tells you how sensitive your hearing is and from which quality (bit rate) of sound files (such as MP3) on you no longer hear a difference between the original and the sample.
-You can change how long the samples play and how many trials each sample (quality) gets.
-You can also add your own samples (sound files) very easily. The configuration file in the samples folder describes how.
-The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128, 160, 192, 224, 256 and 320 kb/s and with FLAC.</translation>
     </message>
     <message>
         <source> Liczba prób dla jednej próbki: </source>
@@ -1343,6 +1390,24 @@ Replays do not apply: you hear each one as long as you like.</translation>
         <extracomment>English: Number of trials (each takes as long as you compare):</extracomment>
         <translation> Number of trials (each takes as long as you compare): </translation>
     </message>
+    <message>
+        <source>Tonarik - Test słuchu to program dzięki któremu dowiesz się jak czuły jest Twój słuch i przy jakiej jakości (bitrate) plików dźwiękowych (np. mp3) nie usłyszysz różnicy między oryginałem a próbką.
+Długość próbek i ilość prób w obrębie jednej próbki (jakości) można odpowiednio zmieniać.
+Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe: przyciskiem „Dodaj nagranie…” na dole okna.
+Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, 160, 192, 224, 256, 320kb/s i typem FLAC.</source>
+        <extracomment>English: Tonarik - Hearing Test tells you how sensitive your hearing is and from which quality (bit rate) of sound files (such as MP3) on you no longer hear a difference between the original and the sample. / The length of the samples and the number of trials within one sample (quality) can be changed. / You can also add your own samples (sound files) very easily: with the “Add recording…” button at the bottom of the window. / The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128, 160, 192, 224, 256 and 320 kb/s and with FLAC.</extracomment>
+        <translation>Tonarik - Hearing Test tells you how sensitive your hearing is and from which quality (bit rate) of sound files (such as MP3) on you no longer hear a difference between the original and the sample.
+The length of the samples and the number of trials within one sample (quality) can be changed.
+You can also add your own samples (sound files) very easily: with the “Add recording…” button at the bottom of the window.
+The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128, 160, 192, 224, 256 and 320 kb/s and with FLAC.</translation>
+    </message>
+    <message>
+        <source>Wyszukiwanie progu sprawdza każdą jakość tylko tak długo, jak trzeba: zaczyna od 32 kb/s, przechodzi wyżej, gdy wykażesz różnicę, i kończy na pierwszej jakości, przy której jej nie wykazano. Suwak ustala najwięcej prób dla jednej jakości; zalecane jest 20.
+Im więcej prób dopuścisz, tym pewniej wyszukiwanie rozstrzygnie każdą jakość.</source>
+        <extracomment>English: The threshold search tests each quality only as long as it must: it starts at 32 kb/s, moves up once you have shown the difference, and ends at the first quality where it was not shown. The slider sets the most trials one quality may take; 20 are recommended. / The more trials you allow, the more surely each quality is decided.</extracomment>
+        <translation>The threshold search tests each quality only as long as it must: it starts at 32 kb/s, moves up once you have shown the difference, and ends at the first quality where it was not shown. The slider sets the most trials one quality may take; 20 are recommended.
+The more trials you allow, the more surely each quality is decided.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::Tf_MainForm</name>
@@ -1371,15 +1436,14 @@ Replays do not apply: you hear each one as long as you like.</translation>
     </message>
     <message>
         <source>Przerwany test</source>
-        <extracomment>English: The test begun on %1 was interrupted after %2 trials. Continue it from trial %3?
-----------
-English: Interrupted test</extracomment>
+        <extracomment>English: Interrupted test</extracomment>
         <translation>Interrupted test</translation>
     </message>
     <message>
         <source>Test rozpoczęty %1 został przerwany po %2 prób.
 Kontynuować go od próby %3?</source>
-        <translation>The test begun %1 was interrupted after %2 trials.
+        <extracomment>English: The test started on %1 was interrupted after %2 trials. / Continue it from trial %3?</extracomment>
+        <translation>The test started on %1 was interrupted after %2 trials.
 Continue it from trial %3?</translation>
     </message>
     <message>
@@ -1664,6 +1728,11 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Próbka lepszej jakości to:</source>
         <extracomment>English: The better sample is:</extracomment>
         <translation>The better sample is:</translation>
+    </message>
+    <message>
+        <source>Powtórka: klawisz 1 – próbka A, 2 – próbka B (albo kliknij jej obrazek)</source>
+        <extracomment>English: Replay: key 1 for sample A, 2 for sample B (or click its picture)</extracomment>
+        <translation>Replay: key 1 for sample A, 2 for sample B (or click its picture)</translation>
     </message>
 </context>
 </TS>

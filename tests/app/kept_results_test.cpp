@@ -148,8 +148,16 @@ TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
         QFile file(saved);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.asked;
+        // The page says where, whole in its hint.
+        const QLabel* said = window.ts_Finish->lab_Zapisano;
+        EXPECT_TRUE(said->isVisible()) << c.asked;
+        EXPECT_EQ(said->toolTip(),
+                  QStringLiteral("Zapisano w pliku ") + QDir::toNativeSeparators(saved));
     }
     EXPECT_TRUE(boxes_.boxes.empty());
+    // Another test shown: nothing of it is saved yet.
+    window.ShowKeptTest(SummarizeRecord(window.Session().Record()));
+    EXPECT_FALSE(window.ts_Finish->lab_Zapisano->isVisible());
 }
 
 TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {

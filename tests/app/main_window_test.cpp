@@ -120,10 +120,67 @@ TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     EXPECT_EQ(QApplication::focusWidget(), page.sb_Nagrania);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.cb_Swobodnie);
+    // Then the bar along the bottom, but for Back, which leads nowhere here.
+    for (const char* button : {"sb_About", "sb_Dodaj", "sb_START", "SpeedButton2", "sb_Wyniki"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Button(button)) << button;
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.sbar_IleProbek) << "and round again";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), page.cb_Swobodnie);
+    EXPECT_EQ(QApplication::focusWidget(), Button("sb_Wyniki"));
+}
+
+// The style draws no focus on a scroll bar: a frame of the page's own marks
+// the one the keys move, and only that one.
+TEST_F(MainWindowTest, FramesTheBarThatHasTheFocus) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SettingsPage& page = *window.ts_Start;
+    const auto marksAround = [](QScrollBar* bar) {
+        int marks = 0;
+        for (const QFrame* frame : bar->parentWidget()->findChildren<QFrame*>()) {
+            if (frame->frameShape() == QFrame::Box && frame->isVisible() &&
+                frame->geometry().contains(bar->geometry())) {
+                ++marks;
+            }
+        }
+        return marks;
+    };
+    page.sbar_IleProbek->setFocus();
+    EXPECT_EQ(marksAround(page.sbar_IleProbek), 1);
+    EXPECT_EQ(marksAround(page.sbar_CzasUtworu), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(marksAround(page.sbar_IleProbek), 0);
+    EXPECT_EQ(marksAround(page.sbar_CzasUtworu), 1);
+    page.cb_Powtorki->setFocus();
+    EXPECT_EQ(marksAround(page.sbar_CzasUtworu), 0);
+}
+
+// About, Back and Close have keys of their own, each only while its button
+// could be clicked.
+TEST_F(MainWindowTest, F1AltLeftAndCtrlQReachAboutBackAndClose) {
+    Tf_MainForm& window = StartWithASet();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    WaitFor([] { return false; }, 0.3);
+    EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Start")) << "Back leads nowhere from here";
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Click("sb_START");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return CurrentPage() == QStringLiteral("ts_Start"); }, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(WaitFor([&] { return aboutShown_ == 1; }, 2));
+
+    // The About window holds the main one; a window of its own to close.
+    Tf_MainForm& again = Start();
+    again.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(WaitFor([&] { return !again.isVisible(); }, 2));
 }
 
 TEST_F(MainWindowTest, ArrowsMoveEachBarTheWayTheyPoint) {
@@ -229,6 +286,25 @@ TEST_F(MainWindowTest, AltPTurnsTheThresholdSearchOnAndThePageSaysWhatTheBarSets
     ASSERT_TRUE(WaitFor([&] { return !page.cb_SzukajProgu->isChecked(); }, 2));
     EXPECT_EQ(page.GroupBox1->title(), QStringLiteral(" Liczba prób dla jednej próbki: "));
     EXPECT_EQ(page.lab_Czas->text(), fixedEstimate);
+}
+
+// Each explanation on the page tells what the chosen way of testing does.
+TEST_F(MainWindowTest, TheSettingsExplainTheWayOfTestingChosen) {
+    SettingsPage& page = *StartWithASet().ts_Start;
+    for (const bool search : {false, true}) {
+        for (const bool free : {false, true}) {
+            page.cb_SzukajProgu->setChecked(search);
+            page.cb_Swobodnie->setChecked(free);
+            EXPECT_EQ(page.Label1->text().startsWith(QStringLiteral("Wyszukiwanie progu")), search)
+                << search << free;
+            EXPECT_EQ(page.Label3->text().startsWith(QStringLiteral("Przy przełączaniu swobodnym")),
+                      free)
+                << search << free;
+            // Whole in its box.
+            EXPECT_LE(page.Label1->heightForWidth(page.Label1->width()), page.Label1->height());
+            EXPECT_LE(page.Label3->heightForWidth(page.Label3->width()), page.Label3->height());
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SwitchingTheSearchSetsItsOwnTrialsUnlessTheListenerChoseSome) {

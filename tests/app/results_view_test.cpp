@@ -27,6 +27,27 @@ TEST(ResultsView, GivesEachRecordingsShareInAClassPlayedFromMoreThanOne) {
     EXPECT_EQ(one.header, QStringLiteral("  Test zakończony - Gratuluję cierpliwości !!!"));
 }
 
+// The page's introduction tells how the results came about.
+TEST(ResultsView, IntroducesAFixedTestASearchAndAnInterruptedTestEachAsItWent) {
+    std::array<int, ClassCount> right{};
+    right.fill(3);
+    TestRecord interrupted = TestWithRight(5, right).record;
+    interrupted.trials.resize(12);
+    interrupted.interrupted = true;
+    const struct {
+        const char* what;
+        KeptTest test;
+        ResultsIntro intro;
+    } cases[] = {
+        {"fixed", TestWithRight(5, right), ResultsIntro::FixedTest},
+        {"search", SearchHearingTo(20, 3), ResultsIntro::Search},
+        {"interrupted", SummarizeRecord(interrupted), ResultsIntro::Interrupted},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ViewOf(c.test, QStringLiteral(","), false).intro, c.intro) << c.what;
+    }
+}
+
 // Wherever a test is shown or saved, a free comparison says so; a sequence
 // reads as it always did.
 TEST(ResultsView, SaysWhereverTheTestIsShownThatItsTrialsWereFreeComparisons) {

@@ -72,6 +72,10 @@ TEST_F(TrialPlaybackTest, OffersNoReplayWhenTheOptionIsOff) {
     EXPECT_TRUE(idleA->toolTip().isEmpty());
     QTest::mouseClick(idleA, Qt::LeftButton);
     EXPECT_EQ(Window().CurrentSituation(), Situation::AwaitingAnswer);
+    // Nor do the replay keys, and the page offers none.
+    EXPECT_FALSE(Window().ts_Test->lab_Powtorki->isVisible());
+    QTest::keyClick(Window().ts_Test, Qt::Key_1);
+    EXPECT_EQ(Window().CurrentSituation(), Situation::AwaitingAnswer);
 }
 
 TEST_F(TrialPlaybackTest, ReplaysASlotWhenAskedButNotWhileATrialPlays) {
@@ -102,6 +106,26 @@ TEST_F(TrialPlaybackTest, ReplaysASlotWhenAskedButNotWhileATrialPlays) {
     EXPECT_EQ(std::get<2>(changes[5]) - std::get<2>(changes[4]), 44100);
     EXPECT_TRUE(Window().ts_Test->Image3->isVisible());
     EXPECT_FALSE(Window().ts_Test->Image4->isVisible());
+}
+
+TEST_F(TrialPlaybackTest, ReplaysEachSlotByItsKeyAndSaysWhichOnThePage) {
+    MakeTinySet("Pop");
+    WriteCatalogue("[SampleFolder]\nPop\n");
+    Tf_MainForm& window = StartTest(true);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(window.ts_Test->lab_Powtorki->isVisible());
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_2}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(window.CurrentSituation(), Situation::ReplayPlaying) << "key " << key;
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    }
+    AnswerRight();
+    ASSERT_TRUE(WaitFor([&] { return window.Session().Answered() == 1; }, 2));
+    const TrialRecord& trial = window.Session().Record().trials[0];
+    EXPECT_EQ(trial.replaysA, 1);
+    EXPECT_EQ(trial.replaysB, 2);
 }
 
 TEST_F(TrialPlaybackTest, ClosingWhileSoundPlaysStopsItAndEndsCleanly) {

@@ -45,6 +45,13 @@ TEST(VerdictSentence, SaysWhereTheWalkStoppedAndHowOftenSuchAClaimIsWrong) {
          "jakości ten test nie rozstrzyga. Dobre wyniki przy 96 kb/s i 192 kb/s mogą być "
          "przypadkiem; rozstrzygnie to więcej prób na każdą jakość. Test wskazuje słyszalną "
          "różnicę komuś, kto jej nie słyszy, najwyżej w 1,1 % przypadków."},
+        {"one lucky class",
+         10,
+         {5, 5, 9, 5, 5, 5, 5, 5, 5, 5},
+         "Nie wykazano, że słyszysz różnicę względem oryginału już przy 32 kb/s, więc wyższych "
+         "jakości ten test nie rozstrzyga. Dobry wynik przy 96 kb/s może być przypadkiem; "
+         "rozstrzygnie to więcej prób na każdą jakość. Test wskazuje słyszalną różnicę komuś, "
+         "kto jej nie słyszy, najwyżej w 1,1 % przypadków."},
         {"stopped at the last MP3 class",
          20,
          {20, 20, 20, 20, 20, 20, 20, 20, 10, 10},

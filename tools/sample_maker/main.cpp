@@ -60,40 +60,70 @@ std::optional<double> ParseSeconds(std::string text) {
     return value;
 }
 
-// Nothing when the command line is not understood (the usage is then shown).
-std::optional<Arguments> Parse(const std::vector<std::string>& words) {
+// What the command line asks, or what is wrong with it (said in one line
+// before the usage).
+struct Parsed {
+    std::optional<Arguments> arguments;
+    std::string problem;
+};
+
+Parsed Refused(std::string problem) {
+    return {std::nullopt, std::move(problem)};
+}
+
+Parsed Parse(const std::vector<std::string>& words) {
+    namespace maker = tonarik::maker;
+    using maker::Say;
     Arguments arguments;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        const bool hasValue = i + 1 < words.size();
+        const bool takesValue =
+            word == "--nazwa" || word == "--folder" || word == "--start" || word == "--dlugosc";
+        if (takesValue && i + 1 == words.size()) {
+            //: English: The option %1 needs a value.
+            return Refused(Say(TONARIK_TEXT("SampleMaker", "Opcja %1 wymaga wartości."), {word}));
+        }
         if (word == "--zastap") {
             arguments.replace = true;
         } else if (word == "--demo") {
             arguments.demo = true;
-        } else if (word == "--nazwa" && hasValue) {
+        } else if (word == "--nazwa") {
             arguments.name = words[++i];
-        } else if (word == "--folder" && hasValue) {
+        } else if (word == "--folder") {
             arguments.folder = words[++i];
-        } else if ((word == "--start" || word == "--dlugosc") && hasValue) {
-            const std::optional<double> seconds = ParseSeconds(words[++i]);
+        } else if (word == "--start" || word == "--dlugosc") {
+            const std::string& value = words[++i];
+            const std::optional<double> seconds = ParseSeconds(value);
             if (!seconds) {
-                return std::nullopt;
+                const maker::TextKey notSeconds =
+                    //: English: The option %1 takes a number of seconds, not “%2”.
+                    TONARIK_TEXT("SampleMaker", "Opcja %1 przyjmuje liczbę sekund, a nie „%2”.");
+                return Refused(Say(notSeconds, {word, value}));
             }
-            if (word == "--start") {
-                arguments.excerpt.startSeconds = *seconds;
-            } else {
-                arguments.excerpt.lengthSeconds = *seconds;
-            }
-        } else if (!word.starts_with("--") && !arguments.input) {
-            arguments.input = word;
+            (word == "--start" ? arguments.excerpt.startSeconds : arguments.excerpt.lengthSeconds) =
+                *seconds;
+        } else if (word.starts_with("--")) {
+            //: English: Unknown option: %1
+            return Refused(Say(TONARIK_TEXT("SampleMaker", "Nieznana opcja: %1"), {word}));
+        } else if (arguments.input) {
+            const maker::TextKey second =
+                //: English: A second recording: %1 (one is made at a time).
+                TONARIK_TEXT("SampleMaker", "Podano drugie nagranie: %1 (można jedno).");
+            return Refused(Say(second, {word}));
         } else {
-            return std::nullopt;
+            arguments.input = word;
         }
     }
     if (arguments.demo == arguments.input.has_value()) {
-        return std::nullopt;  // exactly one of a recording and --demo
+        // Exactly one of a recording and --demo.
+        //: English: Give a recording or --demo, not both.
+        const maker::TextKey both =
+            TONARIK_TEXT("SampleMaker", "Podaj nagranie albo --demo, nie oba.");
+        //: English: Give a recording or --demo.
+        const maker::TextKey neither = TONARIK_TEXT("SampleMaker", "Podaj nagranie albo --demo.");
+        return Refused(Say(arguments.demo ? both : neither));
     }
-    return arguments;
+    return {arguments, {}};
 }
 
 // Where the program itself reads and makes sets: Sample beside a portable
@@ -146,11 +176,13 @@ int main(int argc, char** argv) {
         std::cout << maker::Say(tools::Usage);
         return 0;
     }
-    const std::optional<Arguments> arguments = Parse(words);
-    if (!arguments) {
-        std::cerr << maker::Say(tools::Usage);
+    const Parsed parsed = Parse(words);
+    if (!parsed.arguments) {
+        // What was wrong first, in one line; then how it is used.
+        std::cerr << "tonarik-zestaw: " << parsed.problem << "\n\n" << maker::Say(tools::Usage);
         return 2;
     }
+    const std::optional<Arguments>& arguments = parsed.arguments;
     std::signal(SIGINT, OnInterrupt);
 
     const std::string name =

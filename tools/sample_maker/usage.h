@@ -24,6 +24,7 @@ inline constexpr maker::TextKey Usage = TONARIK_TEXT(
     "  --folder FOLDER    folder próbek (domyślnie Sample obok programu, a gdy program\n"
     "                     jest zainstalowany: Sample w folderze danych użytkownika)\n"
     "  --demo             tworzy zestaw \"Demo\" z utworu wygenerowanego przez program\n"
-    "  --version          wypisuje wersję programu\n");
+    "  --version          wypisuje wersję programu\n"
+    "  --help             wypisuje ten opis\n");
 
 }  // namespace tonarik::tools
