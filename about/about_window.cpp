@@ -57,7 +57,8 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& gly
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; Space or Enter then presses it.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -151,6 +152,8 @@ TF_About::TF_About(Services services, QWidget* mainWindow)
     sb_Pomoc = MakeButton(this, u"sb_Pomoc"_s, u"help.svg"_s, tr("Pomoc"));
     sb_OK = MakeButton(this, u"sb_OK"_s, u"ok.svg"_s, tr("OK"));
 
+    setTabOrder(sb_DownUpdate, sb_Pomoc);
+    setTabOrder(sb_Pomoc, sb_OK);
     connect(sb_OK, &QToolButton::clicked, this, &TF_About::sb_OKClick);
     connect(sb_Pomoc, &QToolButton::clicked, this, &TF_About::sb_PomocClick);
     connect(sb_DownUpdate, &QToolButton::clicked, this, &TF_About::sb_DownUpdateClick);
@@ -174,6 +177,9 @@ void TF_About::showEvent(QShowEvent* event) {
     }
     FormShow();
     QWidget::showEvent(event);
+    // The window itself holds the focus: Enter is OK until Tab reaches a
+    // button.
+    setFocus();
 }
 
 bool TF_About::eventFilter(QObject* watched, QEvent* event) {
@@ -283,6 +289,13 @@ void TF_About::LayOut() {
 void TF_About::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    // Enter presses the button that has the focus, and OK otherwise, as in
+    // a dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QToolButton*>(focusWidget());
+        (focused != nullptr && focused->isVisible() ? focused : sb_OK)->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -210,6 +210,34 @@ TEST_F(AboutWindowTest, GivesTheMainWindowBackWhenClosedByOkEscapeOrTheSystem) {
     }
 }
 
+// Its buttons by keyboard: Tab reaches each shown one, Space and Enter press
+// the one reached, and Enter with none reached is OK.
+TEST_F(AboutWindowTest, TakesTabToItsButtonsAndEnterOrSpaceToPressThem) {
+    run_.online = false;
+    run_.folder.WriteFile("tonarik.html", "<html></html>");
+    run_.ShowAbout();
+    run_.about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run_.about.get()));
+    QTest::keyClick(run_.about.get(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), run_.about->sb_Pomoc);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(run_.opened.size(), 1u) << "Space pressed Pomoc";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(run_.opened.size(), 2u) << "and so did Enter";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), run_.about->sb_OK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(run_.about->isVisible());
+    EXPECT_TRUE(run_.main.isEnabled());
+
+    run_.ShowAbout();
+    run_.about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run_.about.get()));
+    run_.about->setFocus();
+    QTest::keyClick(run_.about.get(), Qt::Key_Enter);
+    EXPECT_FALSE(run_.about->isVisible()) << "Enter with no button reached: OK";
+}
+
 TEST_F(AboutWindowTest, ShowsVersionMakerLineAndHelpOnlyWhenTheHelpFileExists) {
     run_.online = false;
     run_.ShowAbout();
