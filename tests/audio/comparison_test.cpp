@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include "audio/mixer.h"
@@ -146,7 +147,8 @@ TEST_F(ComparisonTest, SwitchesAtTheSamePositionWithOneFadeShapeAndLeavesEveryOt
         }
         // Equal power, rising from nothing to all of it.
         EXPECT_NEAR(rising * rising + falling * falling, 1.0, 1e-3) << "fade frame " << i;
-        EXPECT_NEAR(rising, std::sin(M_PI / 2 * (static_cast<double>(i) + 0.5) / Fade), 1e-3);
+        EXPECT_NEAR(rising, std::sin(std::numbers::pi / 2 * (static_cast<double>(i) + 0.5) / Fade),
+                    1e-3);
         for (const auto& shape : shapes) {
             if (shape[i].first >= 0) {
                 EXPECT_NEAR(shape[i].first, rising, 1e-3) << "fade frame " << i;
