@@ -335,9 +335,6 @@ void SettingsPage::PlaceHelp() {
     // the text would not fit there.
     constexpr int Top = 81;
     constexpr int Bottom = 209 - 2;
-    QFont font = Label3->font();
-    font.setStretch(100);  // the other text may have been narrowed
-    Label3->setFont(font);
     Label3->setGeometry(2, Top, 248, Bottom - Top);
     FitTextToLabel(Label3);
     const int textHeight = std::min(Label3->heightForWidth(248), Bottom - Top);

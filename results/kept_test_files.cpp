@@ -84,7 +84,8 @@ std::optional<QString> FindKeptTest(const QString& folder, const TestRecord& rec
         }
         if (std::optional<StoredTest> stored = ReadKeptTest(file);
             stored && SameTest(stored->test.record, record)) {
-            return stored->path;
+            // Named as SaveKeptTest names it, separators too.
+            return folder + u'/' + QFileInfo(stored->path).fileName();
         }
     }
     return std::nullopt;

@@ -39,6 +39,15 @@ struct Holder {
     quint64 started = 0;
 };
 
+// Whether a lock's host is this computer: Qt names it by the host name, on
+// Windows by the COMPUTERNAME (in capitals, without the domain).
+bool ThisComputer(const QString& host) {
+    const auto same = [&host](const QString& name) {
+        return !name.isEmpty() && host.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    return same(QSysInfo::machineHostName()) || same(qEnvironmentVariable("COMPUTERNAME"));
+}
+
 std::optional<Holder> ReadHolder(const QString& path) {
     QFile file(HolderPath(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -92,7 +101,7 @@ TestLock::Attempt TestLock::Take(const QString& path) {
     qint64 pid = 0;
     QString host;
     QString application;
-    if (!lock->getLockInfo(&pid, &host, &application) || host != QSysInfo::machineHostName()) {
+    if (!lock->getLockInfo(&pid, &host, &application) || !ThisComputer(host)) {
         return {nullptr, Outcome::Unconfirmed};
     }
     const std::optional<Holder> holder = ReadHolder(path);

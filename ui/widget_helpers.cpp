@@ -1,13 +1,38 @@
 #include "ui/widget_helpers.h"
 
+#include <QVariant>
+
 namespace tonarik::ui {
 
 void FitTextToLabel(QLabel* label) {
-    QFont font = label->font();
+    // Each fitting starts from the label's own font, so a shorter text set
+    // later is shown at its full size again.
+    const char* const BaseFont = "tonarikBaseFont";
+    if (!label->property(BaseFont).isValid()) {
+        label->setProperty(BaseFont, QVariant::fromValue(label->font()));
+    }
+    QFont font = label->property(BaseFont).value<QFont>();
+    const auto fits = [label](const QFont& tried) {
+        label->setFont(tried);
+        return label->heightForWidth(label->width()) <= label->height();
+    };
     for (int stretch = 100; stretch >= 70; stretch -= 5) {
         font.setStretch(stretch);
-        label->setFont(font);
-        if (label->heightForWidth(label->width()) <= label->height()) {
+        if (fits(font)) {
+            return;
+        }
+    }
+    // A font that does not narrow (Windows' fonts): a smaller size instead.
+    font.setStretch(100);
+    const bool pixels = font.pixelSize() > 0;
+    for (double size = pixels ? font.pixelSize() : font.pointSizeF(); size > (pixels ? 8 : 6);
+         size -= pixels ? 1.0 : 0.5) {
+        if (pixels) {
+            font.setPixelSize(static_cast<int>(size) - 1);
+        } else {
+            font.setPointSizeF(size - 0.5);
+        }
+        if (fits(font)) {
             return;
         }
     }

@@ -17,8 +17,10 @@ Widget* Named(Widget* widget, const QString& name) {
     return widget;
 }
 
-// Narrows the font of a word-wrapped label of fixed size until its text fits,
-// for machines where the designed font is replaced by a wider one.
+// Narrows the font of a word-wrapped label of fixed size until its text fits
+// (or makes it smaller where fonts do not narrow), for machines where the
+// designed font is replaced by a wider one. Each call starts again from the
+// label's font at its first call.
 void FitTextToLabel(QLabel* label);
 
 // Narrows the font of a button of fixed width until its caption is shown

@@ -9,7 +9,7 @@ expect() {  # expected first line, then the arguments
     out=$("$@" 2>/dev/null)
     status=$?
     err=$("$@" 2>&1 >/dev/null)
-    first=$(printf '%s\n' "$err" | head -n 1)
+    first=$(printf '%s\n' "$err" | head -n 1 | tr -d '\r')  # Windows ends lines with CR LF
     if [ "$status" -ne 2 ] || [ -n "$out" ] || [ "$first" != "$line" ] ||
         ! printf '%s\n' "$err" | grep -q -- '--help'; then
         echo "for: $*"

@@ -103,10 +103,12 @@ TEST(TestLock, NeverTakesARunningHoldersLockEvenWhenAsked) {
     ASSERT_EQ(holder.outcome, Outcome::Taken);
     EXPECT_EQ(TestLock::Take(path).outcome, Outcome::Held) << "its holder confirmed";
     EXPECT_EQ(TestLock::TakeOver(path), nullptr);
+#ifndef _WIN32  // Windows lets nobody else write a held lock file
     // Whatever its file says, the system's own lock on it stays the holder's.
     WriteFile(path + u".lock"_s, "garbled\n");
     EXPECT_EQ(TestLock::Take(path).outcome, Outcome::Unconfirmed);
     EXPECT_EQ(TestLock::TakeOver(path), nullptr);
+#endif
     holder.lock.reset();
     EXPECT_EQ(TestLock::Take(path).outcome, Outcome::Taken) << "let go";
 }
