@@ -1,8 +1,10 @@
 #include "platform/whole_file.h"
 
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "platform/file_sync.h"
 
@@ -34,7 +36,16 @@ WholeFileWrite WriteWholeFile(const std::filesystem::path& path, std::string_vie
         std::filesystem::remove(temporary, error);
         return WholeFileWrite::NotWritten;
     }
-    std::filesystem::rename(temporary, path, error);
+    // Windows refuses to replace a file that someone is reading at that
+    // moment (another program listing the kept tests, a virus scanner): it
+    // is tried again for a short while before the write counts as failed.
+    for (int attempt = 0;; ++attempt) {
+        std::filesystem::rename(temporary, path, error);
+        if (!error || attempt == 50) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     if (error) {
         std::filesystem::remove(temporary, error);
         return WholeFileWrite::NotReplaced;
