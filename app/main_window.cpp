@@ -92,21 +92,17 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
             .arg(QDir::toNativeSeparators(
                 QString::fromStdString(PathToUtf8(services_.layout.userSamples))))));
 
-    // Only the two bars and the check boxes take part in the tab order, and
-    // Enter on any of them starts the test.
-    setTabOrder(ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu);
-    setTabOrder(ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki);
-    setTabOrder(ts_Start->cb_Powtorki, ts_Start->cb_SzukajProgu);
-    setTabOrder(ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania);
-    setTabOrder(ts_Start->cb_Nagrania, ts_Start->sb_Nagrania);
-    setTabOrder(ts_Start->sb_Nagrania, ts_Start->cb_Swobodnie);
-    // Then the bar along the bottom, left to right.
-    setTabOrder(ts_Start->cb_Swobodnie, Panel1->sb_About);
-    setTabOrder(Panel1->sb_About, Panel1->sb_Dodaj);
-    setTabOrder(Panel1->sb_Dodaj, Panel1->sb_Back);
-    setTabOrder(Panel1->sb_Back, Panel1->sb_START);
-    setTabOrder(Panel1->sb_START, Panel1->SpeedButton2);
-    setTabOrder(Panel1->SpeedButton2, Panel1->sb_Wyniki);
+    // Tab visits the settings in reading order, then the bar along the
+    // bottom, left to right; Enter on a bar or a check box starts the test.
+    QWidget* const tabOrder[] = {
+        ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki,
+        ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania,     ts_Start->sb_Nagrania,
+        ts_Start->cb_Swobodnie,   Panel1->sb_About,          Panel1->sb_Dodaj,
+        Panel1->sb_Back,          Panel1->sb_START,          Panel1->SpeedButton2,
+        Panel1->sb_Wyniki};
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    }
     for (QWidget* control : {static_cast<QWidget*>(ts_Start->sbar_IleProbek),
                              static_cast<QWidget*>(ts_Start->sbar_CzasUtworu),
                              static_cast<QWidget*>(ts_Start->cb_Powtorki),
@@ -371,39 +367,40 @@ void Tf_MainForm::UpdateEstimate() {
     // What a search typically takes, and at most: its shortest run (a class
     // not shown at once) is rare, its longest far rarer.
     const SearchEstimate estimate = EstimateSearch(DesignClassPlan(trialsPerClass), playSeconds);
+    // A free search is told in trials (each takes as long as the listener
+    // compares), a timed one in durations.
+    const auto duration = [](int seconds) { return QString::fromStdString(DurationText(seconds)); };
+    const QString nothingHeard = free ? QString::number(estimate.nothingHeardTrials)
+                                      : duration(estimate.nothingHeardSeconds);
+    const QString heardTo192 =
+        free ? QString::number(estimate.heardTo192Trials) : duration(estimate.heardTo192Seconds);
+    const QString most =
+        free ? QString::number(estimate.mostTrials) : duration(estimate.mostSeconds);
+    QString text;
+    QString hint;
     if (free) {
         //: English: trials: typically %1–%2, at most %3
-        const QString text = tr("prób: zwykle %1–%2, najwyżej %3")
-                                 .arg(estimate.nothingHeardTrials)
-                                 .arg(estimate.heardTo192Trials)
-                                 .arg(estimate.mostTrials);
+        text = tr("prób: zwykle %1–%2, najwyżej %3");
         //: English: Half of all searches end after at most %1 trials for a listener who hears no
         //: difference, and after at most %2 for one who hears it up to 192 kb/s (right in 95% of
         //: trials there). None has more than %3 trials.
-        const QString hint =
-            tr("Połowa wyszukiwań kończy się najwyżej po %1 próbach u słuchacza, który nie słyszy "
-               "różnicy, i najwyżej po %2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). "
-               "Żadne nie ma więcej prób niż %3.")
-                .arg(estimate.nothingHeardTrials)
-                .arg(estimate.heardTo192Trials)
-                .arg(estimate.mostTrials);
-        ts_Start->ShowEstimate(text, hint);
-        return;
+        hint =
+            tr("Połowa wyszukiwań kończy się najwyżej po %1 próbach u słuchacza, który nie "
+               "słyszy różnicy, i najwyżej po %2 u słyszącego ją do 192 kb/s (trafnie w 95% "
+               "prób). Żadne nie ma więcej prób niż %3.");
+    } else {
+        //: English: typically %1–%2, at most %3
+        text = tr("zwykle %1–%2, najwyżej %3");
+        //: English: Half of all searches take at most %1 for a listener who hears no difference,
+        //: and at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No
+        //: search takes longer than %3.
+        hint =
+            tr("Połowa wyszukiwań trwa najwyżej %1 u słuchacza, który nie słyszy różnicy, i "
+               "najwyżej %2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie trwa "
+               "dłużej niż %3.");
     }
-    const auto duration = [](int seconds) { return QString::fromStdString(DurationText(seconds)); };
-    const QString nothingHeard = duration(estimate.nothingHeardSeconds);
-    const QString heardTo192 = duration(estimate.heardTo192Seconds);
-    const QString most = duration(estimate.mostSeconds);
-    //: English: typically %1–%2, at most %3
-    const QString text = tr("zwykle %1–%2, najwyżej %3").arg(nothingHeard, heardTo192, most);
-    //: English: Half of all searches take at most %1 for a listener who hears no difference, and
-    //: at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). No search
-    //: takes longer than %3.
-    const QString hint =
-        tr("Połowa wyszukiwań trwa najwyżej %1 u słuchacza, który nie słyszy różnicy, i najwyżej "
-           "%2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie trwa dłużej niż %3.")
-            .arg(nothingHeard, heardTo192, most);
-    ts_Start->ShowEstimate(text, hint);
+    ts_Start->ShowEstimate(text.arg(nothingHeard, heardTo192, most),
+                           hint.arg(nothingHeard, heardTo192, most));
 }
 
 void Tf_MainForm::sb_BackClick() {

@@ -60,7 +60,7 @@ void Tf_MainForm::BeginTrialPage() {
     }
     ts_Test->Image2->hide();
     ts_Test->Image4->hide();
-    ts_Test->ShowFreeComparison(session_.Record().presentation == Presentation::Free);
+    ts_Test->ShowFreeComparison(session_.Free());
     ts_Test->OfferReplays(session_.Record().replays);
     ShowPage(ts_Test);
     Enter(Screen::Trial);
@@ -99,12 +99,10 @@ void Tf_MainForm::RunTrial() {
     //: English: Recording: %1
     ts_Test->lab_Nagranie->setText(
         tr("Nagranie: %1").arg(QString::fromStdString(session_.TrialSet())));
-    if (session_.Record().presentation == Presentation::Free) {
+    if (session_.Free()) {
         if (const std::optional<std::filesystem::path> original =
                 catalogue_.SetFile(session_.TrialSet(), ClassFiles[ReferenceIndex])) {
-            ts_Test->Porownanie->ShowEnvelopeOf(
-                *original,
-                static_cast<audio::FrameCount>(session_.Record().playSeconds) * audio::OutputRate);
+            ts_Test->Porownanie->ShowEnvelopeOf(*original, session_.SlotFrames());
         }
     }
     session_.PlayTrial();
@@ -143,9 +141,8 @@ void Tf_MainForm::TrialPhaseChanged() {
 void Tf_MainForm::ShowComparison() {
     const bool comparing = session_.Phase() == session::TrialPhase::Comparing;
     ts_Test->Porownanie->setEnabled(comparing);
-    ts_Test->Porownanie->Show(
-        comparing ? session_.Comparison() : audio::ComparisonState{},
-        static_cast<audio::FrameCount>(session_.Record().playSeconds) * audio::OutputRate);
+    ts_Test->Porownanie->Show(comparing ? session_.Comparison() : audio::ComparisonState{},
+                              session_.SlotFrames());
 }
 
 void Tf_MainForm::sb_AClick(QToolButton* button) {

@@ -18,6 +18,12 @@ std::string Iso(const QDateTime& time) {
     return IsoLocalTime(time).toStdString();
 }
 
+// Output frames as the files keep seconds: to the millisecond, at most a day.
+double KeptSeconds(audio::FrameCount frames) {
+    return std::min(std::round(static_cast<double>(frames) * 1000.0 / audio::OutputRate) / 1000.0,
+                    MaxAnswerSeconds);
+}
+
 }  // namespace
 
 TestSettings SettingsOf(const TestRecord& record) {
@@ -194,14 +200,11 @@ audio::ComparisonState TestSession::Comparison() const {
 
 FreeListening TestSession::Listening() const {
     const audio::ComparisonState state = engine_.ComparisonNow();
-    const auto seconds = [](audio::FrameCount frames) {
-        return std::round(static_cast<double>(frames) * 1000.0 / audio::OutputRate) / 1000.0;
-    };
     FreeListening listening;
     listening.switches = switches_;
-    listening.seconds = std::min(seconds(state.playedFrames), MaxAnswerSeconds);
+    listening.seconds = KeptSeconds(state.playedFrames);
     if (state.loopStart > 0 || state.loopEnd < SlotFrames()) {
-        listening.loop = std::pair{seconds(state.loopStart), seconds(state.loopEnd)};
+        listening.loop = std::pair{KeptSeconds(state.loopStart), KeptSeconds(state.loopEnd)};
     }
     return listening;
 }
@@ -361,11 +364,7 @@ std::optional<AnswerResult> TestSession::Answer(int answer) {
     }
     current_.answer = answer;
     current_.correct = IsCorrect(current_.kind, answer);
-    // Kept to the millisecond, as the files write it.
-    const audio::FrameCount frames = std::max<audio::FrameCount>(heard - from, 0);
-    current_.answerSeconds =
-        std::min(std::round(static_cast<double>(frames) * 1000.0 / audio::OutputRate) / 1000.0,
-                 MaxAnswerSeconds);
+    current_.answerSeconds = KeptSeconds(std::max<audio::FrameCount>(heard - from, 0));
     record_.trials.push_back(current_);
     AnswerResult result;
     // The class was drawn by the search's rule: the search takes it.

@@ -173,6 +173,10 @@ class TestSession final : public QObject {
     // The fixed test's sequence (a search keeps its own).
     [[nodiscard]] const TestSequence& Sequence() const { return sequence_; }
     [[nodiscard]] const TestRecord& Record() const { return record_; }
+    // Each trial is a free comparison.
+    [[nodiscard]] bool Free() const { return record_.presentation == Presentation::Free; }
+    // The frames a slot plays (a free trial's excerpt): the play time.
+    [[nodiscard]] audio::FrameCount SlotFrames() const;
     [[nodiscard]] int Answered() const { return static_cast<int>(record_.trials.size()); }
 
   Q_SIGNALS:
@@ -185,8 +189,6 @@ class TestSession final : public QObject {
   private:
     void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
     void EnterPhase(TrialPhase phase);
-    [[nodiscard]] audio::FrameCount SlotFrames() const;
-    [[nodiscard]] bool Free() const { return record_.presentation == Presentation::Free; }
     // How the free trial was listened to, as it is at the answer.
     [[nodiscard]] FreeListening Listening() const;
     // Draws the trial at the current step and opens its pair; false when the
