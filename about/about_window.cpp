@@ -215,7 +215,7 @@ void TF_About::FormShow() {
     ShowNotice();
     l_Version->setText(u"v "_s + BuiltInVersion());
     a_l_1->setText(services_.maker.makerLinePrefix + QString::number(services_.currentYear()));
-    sb_DownUpdate->setToolTip(ui::PlainHint(values_.updateNote));
+    sb_DownUpdate->setToolTip(ui::ShortPlainHint(values_.updateNote));
     sb_Pomoc->setVisible(QFileInfo(services_.helpFilePath).isFile());
     LayOut();
     if (!placed_) {
@@ -230,8 +230,8 @@ void TF_About::FormShow() {
 void TF_About::ApplyRemoteInfo(const std::optional<std::string>& file) {
     ReadRemoteInfo(file, services_.maker.homePageUrl, values_);
     a_l_9->setText(values_.homePage);
-    l_SzukamPracy->setToolTip(ui::PlainHint(values_.noticeLink));
-    sb_DownUpdate->setToolTip(ui::PlainHint(values_.updateNote));
+    l_SzukamPracy->setToolTip(ui::ShortPlainHint(values_.noticeLink));
+    sb_DownUpdate->setToolTip(ui::ShortPlainHint(values_.updateNote));
     sb_DownUpdate->setVisible(
         IsNewerVersion(values_.remoteVersion.toStdString(), BuiltInVersion().toStdString()) &&
         !values_.updateUrl.isEmpty());

@@ -2,15 +2,18 @@
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/excerpt_preview.h"
 #include "engine/decimal_text.h"
@@ -24,14 +27,29 @@ using ui::Named;
 
 namespace {
 
-QDoubleSpinBox* SecondsBox(QWidget* parent, const QString& name, double maximum, double value) {
+QDoubleSpinBox* SecondsBox(QWidget* parent, const QString& name, double minimum, double maximum,
+                           double value) {
     auto* box = Named(new QDoubleSpinBox(parent), name);
     box->setDecimals(1);
-    box->setRange(0.0, std::max(maximum, 0.0));
+    box->setRange(minimum, std::max(maximum, minimum));
     box->setSingleStep(1.0);
     box->setSuffix(u" s"_s);
     box->setValue(value);
     return box;
+}
+
+// A box with what it takes beside it, so a figure the box refuses is
+// explained where it is typed.
+QLabel* RangeBeside(QFormLayout* form, const QString& caption, QDoubleSpinBox* box,
+                    const QString& name, const QString& range) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(box, 1);
+    auto* label = Named(new QLabel(range, box->parentWidget()), name);
+    label->setTextFormat(Qt::PlainText);
+    row->addWidget(label);
+    form->addRow(caption, row);
+    box->setToolTip(range);
+    return label;
 }
 
 }  // namespace
@@ -43,7 +61,9 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
       check_(std::move(check)),
       preview_(preview),
       limits_(limits),
-      choose_(new QTimer(this)) {
+      choose_(new QTimer(this)),
+      position_(new QTimer(this)),
+      recordingSeconds_(recordingSeconds) {
     preview_->setParent(this);
     setObjectName(u"AddRecordingDialog"_s);
     //: English: New sample set
@@ -56,9 +76,7 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     //: English: Recording: %1 / Length: %2 s
     lab_Nagranie->setText(
         tr("Nagranie: %1\nDługość: %2 s")
-            .arg(recordingName,  // as the boxes below
-                 QString::fromStdString(RoundedDecimalText(
-                     recordingSeconds, 1, QLocale().decimalPoint().toStdString()))));
+            .arg(recordingName, Seconds(recordingSeconds)));  // as the boxes below
     layout->addWidget(lab_Nagranie);
     lab_Uwagi = Named(new QLabel(this), u"lab_Uwagi"_s);
     lab_Uwagi->setTextFormat(Qt::PlainText);
@@ -71,13 +89,25 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     ed_Nazwa = Named(new QLineEdit(this), u"ed_Nazwa"_s);
     //: English: Set name:
     form->addRow(tr("Nazwa zestawu:"), ed_Nazwa);
-    se_Start = SecondsBox(this, u"se_Start"_s, recordingSeconds, 0.0);
-    //: English: Excerpt starts at:
-    form->addRow(tr("Początek fragmentu:"), se_Start);
-    se_Dlugosc = SecondsBox(this, u"se_Dlugosc"_s, recordingSeconds,
-                            std::min(maker::DefaultExcerptSeconds, recordingSeconds));
-    //: English: Excerpt length:
-    form->addRow(tr("Długość fragmentu:"), se_Dlugosc);
+    se_Start = SecondsBox(this, u"se_Start"_s, 0.0, recordingSeconds, 0.0);
+    //: English: from %1 to %2 s
+    const QString rangeText = tr("od %1 do %2 s");
+    lab_ZakresPoczatku =
+        //: English: Excerpt starts at:
+        RangeBeside(form, tr("Początek fragmentu:"), se_Start, u"lab_ZakresPoczatku"_s,
+                    rangeText.arg(Seconds(se_Start->minimum()), Seconds(se_Start->maximum())));
+    se_Dlugosc =
+        SecondsBox(this, u"se_Dlugosc"_s, std::min(maker::MinExcerptSeconds, recordingSeconds),
+                   std::min(maker::MaxExcerptSeconds, recordingSeconds),
+                   std::min(maker::DefaultExcerptSeconds, recordingSeconds));
+    lab_ZakresDlugosci =
+        //: English: Excerpt length:
+        RangeBeside(form, tr("Długość fragmentu:"), se_Dlugosc, u"lab_ZakresDlugosci"_s,
+                    rangeText.arg(Seconds(se_Dlugosc->minimum()), Seconds(se_Dlugosc->maximum())));
+    lab_Zestaw = Named(new QLabel(this), u"lab_Zestaw"_s);
+    lab_Zestaw->setTextFormat(Qt::PlainText);
+    lab_Zestaw->setWordWrap(true);
+    form->addRow(QString(), lab_Zestaw);
     //: English: &Listen
     sb_Odsluchaj = Named(new QPushButton(tr("&Odsłuchaj"), this), u"sb_Odsluchaj"_s);
     sb_Odsluchaj->setAutoDefault(false);  // Enter still means "Dodaj"
@@ -85,7 +115,15 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     sb_Odsluchaj->setToolTip(
         tr("Odtwarza fragment tak, jak zapisze go zestaw, przez wyjście "
            "dźwięku programu."));
-    form->addRow(QString(), sb_Odsluchaj);
+    pb_Pozycja = Named(new QProgressBar(this), u"pb_Pozycja"_s);
+    pb_Pozycja->setRange(0, 1000);
+    pb_Pozycja->setTextVisible(true);
+    //: English: Position in the excerpt playing
+    pb_Pozycja->setAccessibleName(tr("Miejsce odtwarzanego fragmentu"));
+    auto* listening = new QHBoxLayout;
+    listening->addWidget(sb_Odsluchaj);
+    listening->addWidget(pb_Pozycja, 1);
+    form->addRow(QString(), listening);
     layout->addLayout(form);
 
     lab_Blad = Named(new QLabel(this), u"lab_Blad"_s);
@@ -104,7 +142,7 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &AddRecordingDialog::TryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    setMinimumWidth(360);
+    setMinimumWidth(400);
 
     choose_->setSingleShot(true);
     choose_->setInterval(300);
@@ -114,9 +152,12 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
             quiet_.clear();
             ShowRemarks();
+            ShowSetLength();
             choose_->start();
         });
     }
+    position_->setInterval(50);
+    connect(position_, &QTimer::timeout, this, &AddRecordingDialog::ShowPosition);
     connect(sb_Odsluchaj, &QPushButton::clicked, this, [this] {
         if (preview_->Playing()) {
             preview_->Stop();
@@ -130,8 +171,12 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
         //: English: &Stop
         sb_Odsluchaj->setText(preview_->Playing() ? tr("&Zatrzymaj") : tr("&Odsłuchaj"));
     });
-    connect(preview_, &ExcerptPreview::Stopped, this,
-            [this] { sb_Odsluchaj->setText(tr("&Odsłuchaj")); });
+    connect(preview_, &ExcerptPreview::Started, this, [this] { position_->start(); });
+    connect(preview_, &ExcerptPreview::Stopped, this, [this] {
+        sb_Odsluchaj->setText(tr("&Odsłuchaj"));
+        position_->stop();
+        ShowPosition();
+    });
     connect(preview_, &ExcerptPreview::Decoded, this, [this](double peakDbfs) {
         quiet_ = QString::fromStdString(maker::QuietExcerptLimit(peakDbfs).value_or(std::string()));
         ShowRemarks();
@@ -141,7 +186,67 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
         lab_Blad->setText(why);
         lab_Blad->show();
     });
+    ShowSetLength();
     preview_->Choose(se_Start->value(), se_Dlugosc->value());
+}
+
+QString AddRecordingDialog::Seconds(double seconds) const {
+    return QString::fromStdString(
+        RoundedDecimalText(seconds, 1, QLocale().decimalPoint().toStdString()));
+}
+
+double AddRecordingDialog::SetSeconds() const {
+    return std::clamp(recordingSeconds_ - se_Start->value(), 0.0, se_Dlugosc->value());
+}
+
+void AddRecordingDialog::ShowSetLength() {
+    const double seconds = SetSeconds();
+    // Compared as shown: a tenth of a second is what the boxes tell apart.
+    const bool cut = Seconds(seconds) != Seconds(se_Dlugosc->value());
+    if (cut) {
+        //: English: The set will last %1 s: the recording ends %1 s after the excerpt's start.
+        lab_Zestaw->setText(
+            tr("Zestaw będzie trwał %1 s: nagranie kończy się %1 s po początku fragmentu.")
+                .arg(Seconds(seconds)));
+    } else {
+        //: English: The set will last %1 s.
+        lab_Zestaw->setText(tr("Zestaw będzie trwał %1 s.").arg(Seconds(seconds)));
+    }
+    ui::SetTextColour(lab_Zestaw, cut ? QColor(176, 96, 0) : palette().color(QPalette::WindowText));
+    ShowPosition();
+}
+
+void AddRecordingDialog::ShowPosition() {
+    const double length = SetSeconds();
+    const double heard = std::min(preview_->HeardSeconds(), length);
+    pb_Pozycja->setValue(length > 0.0 ? static_cast<int>(std::lround(1000.0 * heard / length)) : 0);
+    //: English: %1 of %2 s
+    pb_Pozycja->setFormat(tr("%1 z %2 s").arg(Seconds(heard), Seconds(length)));
+}
+
+bool AddRecordingDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // A warning or a refusal shown or changed: the layout asks again.
+    if (event->type() == QEvent::LayoutRequest) {
+        FitToContents();
+    }
+    return handled;
+}
+
+void AddRecordingDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FitToContents();  // narrower, the texts take more lines
+}
+
+void AddRecordingDialog::FitToContents() {
+    const int needed =
+        std::max(hasHeightForWidth() ? heightForWidth(width()) : 0, minimumSizeHint().height());
+    if (minimumHeight() != needed) {
+        setMinimumHeight(needed);
+    }
+    if (height() < needed) {
+        resize(width(), needed);
+    }
 }
 
 void AddRecordingDialog::ShowRemarks() {
@@ -159,7 +264,7 @@ void AddRecordingDialog::done(int result) {
 }
 
 RecordingChoice AddRecordingDialog::Choice() const {
-    return {ed_Nazwa->text(), se_Start->value(), se_Dlugosc->value()};
+    return {ed_Nazwa->text(), se_Start->value(), SetSeconds()};
 }
 
 void AddRecordingDialog::TryAccept() {

@@ -6,6 +6,7 @@
 
 class QDoubleSpinBox;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -41,26 +42,45 @@ class AddRecordingDialog final : public QDialog {
 
     void done(int result) override;
 
+    // The name and the excerpt as the set will hold it: no longer than what
+    // the recording has after the start.
     [[nodiscard]] RecordingChoice Choice() const;
 
     QLineEdit* ed_Nazwa;
     QDoubleSpinBox* se_Start;
     QDoubleSpinBox* se_Dlugosc;
-    QLabel* lab_Nagranie;  // the recording and its length
-    QLabel* lab_Uwagi;     // what its format limits; hidden when nothing
-    QLabel* lab_Blad;      // why "Dodaj" was refused
+    QLabel* lab_Nagranie;        // the recording and its length
+    QLabel* lab_Uwagi;           // what its format limits; hidden when nothing
+    QLabel* lab_Blad;            // why "Dodaj" was refused
+    QLabel* lab_ZakresPoczatku;  // what the start may be
+    QLabel* lab_ZakresDlugosci;  // what the length may be
+    QLabel* lab_Zestaw;          // how long the set will be, and why when shorter
+    QProgressBar* pb_Pozycja;    // where the excerpt playing is
     QPushButton* sb_Dodaj;
     QPushButton* sb_Odsluchaj;  // plays the excerpt, or stops it
+
+  protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void TryAccept();
     void ShowRemarks();
+    void ShowSetLength();
+    void ShowPosition();
+    // Grows the dialog to what it shows now (wrapped warnings included), and
+    // keeps it from being made smaller than that.
+    void FitToContents();
+    [[nodiscard]] double SetSeconds() const;
+    [[nodiscard]] QString Seconds(double seconds) const;
 
     Check check_;
     ExcerptPreview* preview_;
     QStringList limits_;
-    QString quiet_;   // what a quiet excerpt limits; empty when loud enough
-    QTimer* choose_;  // the excerpt is decoded once the boxes settle
+    QString quiet_;     // what a quiet excerpt limits; empty when loud enough
+    QTimer* choose_;    // the excerpt is decoded once the boxes settle
+    QTimer* position_;  // moves the position while the excerpt plays
+    double recordingSeconds_;
 };
 
 }  // namespace tonarik::app

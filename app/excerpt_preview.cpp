@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <fstream>
 #include <new>
 
@@ -124,6 +125,15 @@ void ExcerptPreview::StartPlaying() {
     const audio::TimelineStep step = audio::TimelineStep::Play(channel_, frames_);
     timeline_ = engine_.StartTimeline({&step, 1});
     playing_ = true;
+    startFrame_.reset();
+}
+
+double ExcerptPreview::HeardSeconds() const {
+    if (!playing_ || !startFrame_) {
+        return 0.0;
+    }
+    const qint64 heard = engine_.RenderedFrames() - engine_.BufferedFrames() - *startFrame_;
+    return static_cast<double>(std::clamp<qint64>(heard, 0, frames_)) / audio::OutputRate;
 }
 
 void ExcerptPreview::Stop() {
@@ -149,6 +159,7 @@ void ExcerptPreview::OnEngineEvents(const std::vector<audio::TimelineEvent>& eve
             continue;
         }
         if (event.kind == audio::TimelineEventKind::StepStarted) {
+            startFrame_ = event.outputFrame;
             Q_EMIT Started(event.outputFrame);
         } else if (event.kind == audio::TimelineEventKind::StepEnded) {
             playing_ = false;

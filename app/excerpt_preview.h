@@ -35,6 +35,9 @@ class ExcerptPreview final : public QObject {
     void Play();
     void Stop();
     [[nodiscard]] bool Playing() const { return playing_ || playWhenDecoded_; }
+    // How far into the excerpt the listener is now (what the output has
+    // played, less what it still holds); 0 before it starts sounding.
+    [[nodiscard]] double HeardSeconds() const;
 
   Q_SIGNALS:
     // The chosen excerpt's loudest sample (see maker::PeakDbfs).
@@ -65,6 +68,7 @@ class ExcerptPreview final : public QObject {
     qint64 frames_ = 0;
     bool playWhenDecoded_ = false;
     bool playing_ = false;
+    std::optional<qint64> startFrame_;  // where the excerpt began to sound
     audio::ChannelHandle channel_ = audio::NoChannel;
     std::uint32_t timeline_ = 0;
 };

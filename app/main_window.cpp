@@ -19,6 +19,7 @@
 #include "app/clickable_image.h"
 #include "app/comparison_panel.h"
 #include "app/install_record.h"
+#include "app/page_design.h"
 #include "app/recording_job.h"
 #include "app/results_page.h"
 #include "app/settings_page.h"
@@ -46,12 +47,13 @@ using namespace ui;
 
 namespace {
 
-// The window's outer size is 534 x 429 (height 402..500) with a Windows
-// frame of 4 pixels and a caption of 23; these are the client sizes.
+// The default client size: the pages as designed above the bar of buttons.
+// The window may be made larger, or maximised, but not smaller.
 constexpr int ClientWidth = 526;
 constexpr int ClientHeight = 398;
+static_assert(ClientWidth == DesignSize.width() &&
+              ClientHeight == DesignSize.height() + ButtonBar::Height);
 constexpr int MinClientHeight = 371;
-constexpr int MaxClientHeight = 469;
 
 }  // namespace
 
@@ -62,15 +64,14 @@ QString ApplicationTitle() {
 
 Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       services_(std::move(services)),
       catalogue_(services_.layout.SampleFolders()),
       session_(catalogue_, *services_.audioEvents, services_.random, services_.folders) {
     setObjectName(u"Tf_MainForm"_s);
     setFont(PixelFont(u"Tahoma"_s, 11));
-    setFixedWidth(ClientWidth);
-    setMinimumHeight(MinClientHeight);
-    setMaximumHeight(MaxClientHeight);
+    setMinimumSize(ClientWidth, MinClientHeight);
     resize(ClientWidth, ClientHeight);
 
     nb_Zakladki = new QStackedWidget(this);

@@ -293,8 +293,12 @@ void ResultsPage::keyPressEvent(QKeyEvent* event) {
 
 void ResultsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Wider, the introduction takes the width (in fewer lines); the list
+    // below takes whatever height the window gives.
     Panel2->setGeometry(0, 0, width(), HeaderHeight);
     Image5->setGeometry(Panel2->width() - 2 - 48, 2, 48, HeaderHeight - 4);
+    Label8->setGeometry(1, 23, width() - 56, 122);
+    FitTextToLabel(Label8);
     LayOutVerdict();
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "app/page_design.h"
 #include "engine/test_sequence.h"
 #include "engine/threshold_search.h"
 #include "engine/verdict.h"
@@ -22,6 +23,8 @@ using namespace Qt::StringLiterals;
 using namespace ui;
 
 namespace {
+
+constexpr int BandHeight = 91;
 
 // Qt may break a line after the "/" of "kb/s"; a word joiner, which is not
 // seen, keeps the unit whole.
@@ -103,12 +106,12 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label4->setAutoFillBackground(true);
-    Label4->setContentsMargins(3, 0, 1, 0);  // the text does not touch the band's edge
+    // The text does not touch the band's edges (see resizeEvent).
     SetBackground(Label4, QColor(149, 202, 255));
 
     //: English: Trials for one sample:
     GroupBox1 = Named(new QGroupBox(tr(" Liczba prób dla jednej próbki: "), this), u"GroupBox1"_s);
-    GroupBox1->setGeometry(10, 96, 255, 209);
+    GroupBox1->resize(255, 209);
     sbar_IleProbek = MakeBar(GroupBox1, u"sbar_IleProbek"_s, MinTrialsPerClass, MaxTrialsPerClass,
                              DefaultTrialsPerClass);
     sbar_IleProbek->setGeometry(16, 21, 193, 16);
@@ -177,7 +180,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
 
     //: English: Play time of a sample:
     GroupBox2 = Named(new QGroupBox(tr(" Czas odgrywania próbki: "), this), u"GroupBox2"_s);
-    GroupBox2->setGeometry(271, 96, 252, 209);
+    GroupBox2->resize(252, 209);
     sbar_CzasUtworu = MakeBar(GroupBox2, u"sbar_CzasUtworu"_s, MinPlaySeconds, MaxPlaySeconds,
                               DefaultPlaySeconds);
     sbar_CzasUtworu->setGeometry(24, 21, 193, 16);
@@ -243,7 +246,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
         tr(" Szacowany czas testu (bez ponownego odtwarzania próbek i czasu "
            "związanego z zastanawianiem się): ");
     GroupBox3 = Named(new QGroupBox(sequenceEstimateTitle_, this), u"GroupBox3"_s);
-    GroupBox3->setGeometry(10, 311, 511, 42);
+    GroupBox3->resize(511, 42);
     lab_Czas = Named(new QLabel(GroupBox3), u"lab_Czas"_s);
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, 24, true));
     lab_Czas->setAlignment(Qt::AlignCenter);
@@ -352,7 +355,16 @@ std::optional<std::string> SettingsPage::ChosenRecording() const {
 
 void SettingsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Label4->setGeometry(0, 0, width(), 91);
+    // In a larger window the band spans it and the groups stay at their size
+    // in the middle of the room below it; the band's text keeps their width.
+    const QRect design = CentredRect(size(), DesignSize);
+    const int margin = design.left();
+    Label4->setGeometry(0, 0, width(), BandHeight);
+    Label4->setContentsMargins(margin + 3, 0, margin + 1, 0);
+    const QPoint offset = design.topLeft();
+    GroupBox1->move(QPoint(10, 96) + offset);
+    GroupBox2->move(QPoint(271, 96) + offset);
+    GroupBox3->move(QPoint(10, 311) + offset);
     FitTextToLabel(Label4);
     PlaceHelp();
     // Inside the group's frame, below its caption, so the digits stay clear

@@ -10,6 +10,7 @@
 #include "app/clickable_image.h"
 #include "app/comparison_panel.h"
 #include "app/glyphs.h"
+#include "app/page_design.h"
 #include "engine/trial_kinds.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"
@@ -146,22 +147,30 @@ QToolButton* TrialPage::AnswerButton(int answer) const {
 
 void TrialPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Extra height goes to the slot groups; the answers stay at the bottom.
+    // The banner spans the window. Below it the page keeps its designed
+    // width, centred; extra height (up to a limit) goes to the slot groups,
+    // the answers staying under them.
     p_BanerTop->setGeometry(0, 0, width(), BannerHeight);
     const QRect inside = p_BanerTop->contentsRect();
     pbar_Postep->setGeometry(inside.right() + 1 - 238, inside.top(), 238, inside.height());
-    const int slotsHeight = height() - BannerHeight - AnswerGroupHeight;
-    GroupBox4->setGeometry(0, BannerHeight, SlotAWidth, slotsHeight);
-    GroupBox6->setGeometry(SlotAWidth, BannerHeight, width() - SlotAWidth, slotsHeight);
-    Porownanie->setGeometry(0, BannerHeight, width(), slotsHeight);
-    GroupBox5->setGeometry(0, height() - AnswerGroupHeight, width(), AnswerGroupHeight);
+    const QRect block = CentredRect(QSize(width(), height() - BannerHeight),
+                                    QSize(DesignSize.width(), MaxDesignHeight - BannerHeight))
+                            .translated(0, BannerHeight);
+    const int slotsHeight = block.height() - AnswerGroupHeight;
+    GroupBox4->setGeometry(block.left(), block.top(), SlotAWidth, slotsHeight);
+    GroupBox6->setGeometry(block.left() + SlotAWidth, block.top(), block.width() - SlotAWidth,
+                           slotsHeight);
+    Porownanie->setGeometry(block.left(), block.top(), block.width(), slotsHeight);
+    GroupBox5->setGeometry(block.left(), block.top() + slotsHeight, block.width(),
+                           AnswerGroupHeight);
     // Along the bottom of the slots, clear of their frames.
-    lab_Powtorki->setGeometry(0, GroupBox5->y() - 18, width(), 16);
+    lab_Powtorki->setGeometry(block.left(), GroupBox5->y() - 18, block.width(), 16);
     lab_Powtorki->raise();
     // On the answers' caption line, at its right end.
-    lab_Nagranie->setGeometry(width() / 2, GroupBox5->y(), width() / 2 - 6, 16);
+    lab_Nagranie->setGeometry(block.left() + block.width() / 2, GroupBox5->y(),
+                              block.width() / 2 - 6, 16);
     lab_Nagranie->raise();
-    const int textWidth = width() - 4;
+    const int textWidth = GroupBox5->width() - 4;
     const int textHeight = Label5->heightForWidth(textWidth);
     Label5->setGeometry(2, AnswerGroupHeight - 2 - textHeight, textWidth, textHeight);
 }

@@ -47,6 +47,15 @@ std::string SaidSecondsBelow(double seconds) {
     return SaidDecimal(std::floor(seconds * 100) / 100, 2);
 }
 
+std::string ShortExcerpt(double seconds) {
+    //: English: The excerpt lasts only %1 s; a set needs at least 1 s of sound. (%1 is
+    //: rounded down, so it never reads as enough.)
+    return Say(TONARIK_TEXT("Maker",
+                            "Fragment trwa tylko %1 s; zestaw potrzebuje co "
+                            "najmniej 1 s dźwięku."),
+               {SaidSecondsBelow(seconds)});
+}
+
 // The file opened for reading, or why it cannot make a set.
 Result<std::unique_ptr<audio::SoundFileReader>> OpenLossless(const std::filesystem::path& path) {
     const std::string shown = PathToUtf8(path);
@@ -157,6 +166,9 @@ std::optional<std::string> ExcerptLengthProblem(double seconds) {
         //: English: The excerpt's length must be more than zero.
         return Say(TONARIK_TEXT("Maker", "Długość fragmentu musi być dodatnia."));
     }
+    if (seconds < MinExcerptSeconds) {
+        return ShortExcerpt(seconds);
+    }
     if (seconds > MaxExcerptSeconds) {
         //: English: An excerpt may last at most %1 s (5 minutes); the test plays at most %2 s of
         //: it.
@@ -223,12 +235,7 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     }
     const double seconds = static_cast<double>(samples.size()) / SetChannels / SetRate;
     if (seconds < MinExcerptSeconds) {
-        //: English: The excerpt lasts only %1 s; a set needs at least 1 s of sound. (%1 is
-        //: rounded down, so it never reads as enough.)
-        return Failure{Say(TONARIK_TEXT("Maker",
-                                        "Fragment trwa tylko %1 s; zestaw potrzebuje co "
-                                        "najmniej 1 s dźwięku."),
-                           {SaidSecondsBelow(seconds)})};
+        return Failure{ShortExcerpt(seconds)};
     }
     Excerpt excerpt;
     // The sound ran out before the excerpt's end and well before the end

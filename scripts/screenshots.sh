@@ -4,14 +4,20 @@
 # a trial waiting for the answer, the results page and the About window.
 # With --update, a local server announces a newer version whose note holds
 # HTML, and the About window and its update hint are shot too.
-# Usage: scripts/screenshots.sh [BIN_DIR] [OUT_DIR]
+# Usage: scripts/screenshots.sh [--update] [--screen WxH] [BIN_DIR] [OUT_DIR]
 set -euo pipefail
 
+# With --screen WxH the virtual screen has that size and the main window
+# fills it, as maximised.
 update=false
-if [[ "${1:-}" == "--update" ]]; then
-    update=true
-    shift
-fi
+screen=800x600
+while [[ "${1:-}" == --* ]]; do
+    case "$1" in
+        --update) update=true; shift ;;
+        --screen) screen=$2; export TONARIK_SCREENSHOT_FILL=1; shift 2 ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+done
 bin=$(realpath "${1:-build/release/bin}")
 out=$(realpath -m "${2:-build/screenshots}")
 mkdir -p "$out"
@@ -32,5 +38,5 @@ fi
 # can still be caught while a slot plays, and the test ends in seconds.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=2
 export TONARIK_SCREENSHOT_DIR="$out"
-xvfb-run -a -s "-screen 0 800x600x24" "$bin/tonarik-screenshots"
+xvfb-run -a -s "-screen 0 ${screen}x24" "$bin/tonarik-screenshots"
 ls -1 "$out"

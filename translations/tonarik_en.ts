@@ -912,6 +912,31 @@ Length: %2 s</translation>
         <extracomment>English: Cancel</extracomment>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>od %1 do %2 s</source>
+        <extracomment>English: from %1 to %2 s</extracomment>
+        <translation>from %1 to %2 s</translation>
+    </message>
+    <message>
+        <source>Miejsce odtwarzanego fragmentu</source>
+        <extracomment>English: Position in the excerpt playing</extracomment>
+        <translation>Position in the excerpt playing</translation>
+    </message>
+    <message>
+        <source>Zestaw będzie trwał %1 s: nagranie kończy się %1 s po początku fragmentu.</source>
+        <extracomment>English: The set will last %1 s: the recording ends %1 s after the excerpt&apos;s start.</extracomment>
+        <translation>The set will last %1 s: the recording ends %1 s after the excerpt&apos;s start.</translation>
+    </message>
+    <message>
+        <source>Zestaw będzie trwał %1 s.</source>
+        <extracomment>English: The set will last %1 s.</extracomment>
+        <translation>The set will last %1 s.</translation>
+    </message>
+    <message>
+        <source>%1 z %2 s</source>
+        <extracomment>English: %1 of %2 s</extracomment>
+        <translation>%1 of %2 s</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ButtonBar</name>

@@ -2,6 +2,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tonarik::ui {
 
 void FitTextToLabel(QLabel* label) {
@@ -53,11 +55,28 @@ QString PlainHint(const QString& text) {
     if (text.isEmpty()) {
         return {};
     }
-    const QString shown =
-        text.size() > MaxHintCharacters ? text.left(MaxHintCharacters) + QChar(0x2026) : text;
     // Escaped inside a rich-text paragraph, so the hint also wraps.
-    return QStringLiteral("<p style='white-space:pre-wrap'>") + shown.toHtmlEscaped() +
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
            QStringLiteral("</p>");
+}
+
+QString ShortPlainHint(const QString& text) {
+    if (text.size() <= MaxHintCharacters) {
+        return PlainHint(text);
+    }
+    // Cut after the last whole word that fits, where there is one.
+    QString shown = text.left(MaxHintCharacters);
+    const qsizetype space = shown.lastIndexOf(QChar(u' '));
+    if (space > MaxHintCharacters / 2) {
+        shown.truncate(space);
+    }
+    return PlainHint(shown + QChar(0x2026));
+}
+
+QRect CentredRect(const QSize& room, const QSize& design) {
+    const int width = std::min(room.width(), design.width());
+    const int height = std::min(room.height(), design.height());
+    return {(room.width() - width) / 2, (room.height() - height) / 2, width, height};
 }
 
 }  // namespace tonarik::ui

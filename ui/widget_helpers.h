@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -27,11 +29,19 @@ void FitTextToLabel(QLabel* label);
 // whole instead of cut short.
 void FitTextToButton(QAbstractButton* button);
 
-// A hint that shows `text` (from a file, the network...) literally: Qt would
-// otherwise take a hint that looks like HTML for HTML, and load what it names.
-// Very long texts are cut to MaxHintCharacters, with an ellipsis.
+// A hint that shows `text` (from a file, the network...) literally and whole:
+// Qt would otherwise take a hint that looks like HTML for HTML, and load what
+// it names.
 [[nodiscard]] QString PlainHint(const QString& text);
+
+// The same for a text of unknown length from outside (a server's note): cut
+// after a whole word within MaxHintCharacters, with an ellipsis.
+[[nodiscard]] QString ShortPlainHint(const QString& text);
 inline constexpr int MaxHintCharacters = 300;
+
+// The part of `room` a page laid out at `design` size takes, centred (and
+// no larger than the room).
+[[nodiscard]] QRect CentredRect(const QSize& room, const QSize& design);
 
 inline void SetBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();

@@ -354,12 +354,30 @@ TEST(AboutWindowAndTheServer, ShowsEveryValueOfTheInfoFileAsPlainText) {
     about.close();
 }
 
-TEST(PlainHint, ShowsAVeryLongLineLiterallyUpToItsLimit) {
+TEST(PlainHint, ShowsOurOwnTextsWholeAndCutsAnOutsideOneAfterAWholeWord) {
+    const auto shownText = [](const QString& html) {
+        QTextDocument shown;
+        shown.setHtml(html);
+        return shown.toPlainText();
+    };
+    // A long hint of the program's own (a results row's) is never cut.
+    const QString ours =
+        QStringLiteral("Kreski w połowie paska: tyle dałoby zgadywanie. ").repeated(12);
+    EXPECT_EQ(shownText(ui::PlainHint(ours)), ours);
+
+    // Outside text: literal, and cut where a word ends; one endless word is
+    // cut at the limit.
+    const QString words = QStringLiteral("<b>bold</b> ") + QStringLiteral("słowo ").repeated(100);
+    const QString cut = shownText(ui::ShortPlainHint(words));
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("<b>bold</b> słowo"))) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("słowo") + QChar(0x2026))) << cut.toStdString();
+    EXPECT_LE(cut.size(), ui::MaxHintCharacters + 1);
     const QString line = QStringLiteral("<b>") + QString(5000, QLatin1Char('x'));
-    QTextDocument shown;
-    shown.setHtml(ui::PlainHint(line));
-    EXPECT_EQ(shown.toPlainText(), line.left(ui::MaxHintCharacters) + QChar(0x2026));
+    EXPECT_EQ(shownText(ui::ShortPlainHint(line)),
+              line.left(ui::MaxHintCharacters) + QChar(0x2026));
     EXPECT_EQ(ui::PlainHint({}), QString()) << "no text, no hint";
+    EXPECT_EQ(ui::ShortPlainHint(QStringLiteral("krótka")),
+              ui::PlainHint(QStringLiteral("krótka")));
 }
 
 TEST_F(AboutWindowTest, KeepsItsPlaceAfterTheUserMovesIt) {

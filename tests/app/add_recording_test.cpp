@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -14,11 +15,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +188,87 @@ TEST_F(AddRecordingTest, WarnsBeforeMakingASetOfAMonoLowRateOrQuietRecording) {
     EXPECT_TRUE(Dialog()->sb_Dodaj->isEnabled()) << "a warning, not a refusal";
 }
 
+// The dialog grows with every warning it shows and cannot be made smaller
+// than what it shows; each box says what it takes, and the set's real
+// length is said before it is made.
+TEST_F(AddRecordingTest, GrowsWithEachWarningAndSaysTheLimitsAndTheSetsLengthBeforeMaking) {
+    // Mono, 22050 Hz, quiet, 12 s: two limits at once, the quiet excerpt's
+    // warning once decoded.
+    std::vector<float> quiet = tonarik::testing::MakeSignal(12 * 22050, 1, 22050, 330.0, 7);
+    for (float& sample : quiet) {
+        sample *= 0.01f;
+    }
+    tonarik::testing::WriteSound(folder_.Path() / "nagranie.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                 22050, 1, quiet);
+    Start();
+    Click("sb_Dodaj");
+    AddRecordingDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    const auto expectWhole = [dialog](const char* when) {
+        QApplication::processEvents();
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(dialog) && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << when << ": " << label->objectName().toStdString() << " cut";
+            }
+        }
+        for (const QWidget* control :
+             {static_cast<QWidget*>(dialog->ed_Nazwa), static_cast<QWidget*>(dialog->se_Start),
+              static_cast<QWidget*>(dialog->se_Dlugosc),
+              static_cast<QWidget*>(dialog->sb_Odsluchaj)}) {
+            EXPECT_GE(control->height(), control->minimumSizeHint().height())
+                << when << ": " << control->objectName().toStdString() << " squashed";
+        }
+    };
+    expectWhole("the format's limits");
+    ASSERT_TRUE(WaitFor([&] { return dialog->lab_Uwagi->text().count(u'\n') == 2; }, 10));
+    expectWhole("the quiet excerpt");
+
+    // Each box says its range; a figure past it is not taken.
+    EXPECT_EQ(dialog->lab_ZakresPoczatku->text(), QStringLiteral("od 0,0 do 12,0 s"));
+    EXPECT_EQ(dialog->lab_ZakresDlugosci->text(), QStringLiteral("od 1,0 do 12,0 s"));
+    dialog->se_Dlugosc->selectAll();
+    QTest::keyClicks(dialog->se_Dlugosc, QStringLiteral("400"));
+    EXPECT_LE(dialog->se_Dlugosc->value(), 12.0);
+
+    // Start and length past the end: the set is as long as what is left.
+    struct Case {
+        double start, length;
+        const char* said;
+        double setSeconds;
+    };
+    for (const Case& c : {Case{10.0, 5.0,
+                               "Zestaw będzie trwał 2,0 s: nagranie kończy się 2,0 s po początku "
+                               "fragmentu.",
+                               2.0},
+                          Case{2.0, 10.0, "Zestaw będzie trwał 10,0 s.", 10.0},
+                          Case{11.5, 3.0,
+                               "Zestaw będzie trwał 0,5 s: nagranie kończy się 0,5 s po początku "
+                               "fragmentu.",
+                               0.5}}) {
+        dialog->se_Start->setValue(c.start);
+        dialog->se_Dlugosc->setValue(c.length);
+        EXPECT_EQ(dialog->lab_Zestaw->text(), QString::fromUtf8(c.said)) << c.start;
+        EXPECT_DOUBLE_EQ(dialog->Choice().lengthSeconds, c.setSeconds) << c.start;
+        EXPECT_TRUE(dialog->pb_Pozycja->text().endsWith(
+            QStringLiteral(" z ") + QString::number(c.setSeconds, 'f', 1).replace(u'.', u',') +
+            QStringLiteral(" s")))
+            << dialog->pb_Pozycja->text().toStdString();
+        expectWhole(c.said);
+    }
+    // Half a second is no set: refused in the dialog, before any work.
+    dialog->sb_Dodaj->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->lab_Blad->isVisibleTo(dialog));
+    expectWhole("the refusal");
+
+    // Made narrower and shorter by the user: no smaller than what it shows.
+    dialog->resize(dialog->minimumWidth(), 50);
+    expectWhole("after a resize");
+    EXPECT_EQ(Window().Job(), nullptr);
+    dialog->reject();
+}
+
 // What the listener hears before making the set is the set's reference:
 // the chosen second and a half of the recording, sample for sample.
 TEST_F(AddRecordingTest, PlaysExactlyTheChosenExcerptThroughTheProgramsOutputAndStopsWhenAsked) {
@@ -231,6 +317,39 @@ TEST_F(AddRecordingTest, PlaysExactlyTheChosenExcerptThroughTheProgramsOutputAnd
                 << "frame " << i;
         }
     }
+}
+
+// The bar beside "Odsłuchaj" follows the excerpt as it is heard.
+TEST_F(AddRecordingTest, ShowsWhereTheExcerptPlayingIs) {
+#ifdef _WIN32
+    GTEST_SKIP() << "SDL's file output on Windows takes no delay (see CaptureSoundTo): the "
+                    "excerpt is over before the window looks";
+#endif
+    SDL_setenv("SDL_DISKAUDIODELAY", "11", 1);  // about the pace of a real output
+    Start();
+    Click("sb_Dodaj");
+    AddRecordingDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy stopped(dialog->findChild<ExcerptPreview*>(), &ExcerptPreview::Stopped);
+    dialog->se_Dlugosc->setValue(1.5);
+    EXPECT_EQ(dialog->pb_Pozycja->text(), QStringLiteral("0,0 z 1,5 s"));
+    dialog->sb_Odsluchaj->click();
+    std::vector<int> positions;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            if (positions.empty() || positions.back() != dialog->pb_Pozycja->value()) {
+                positions.push_back(dialog->pb_Pozycja->value());
+            }
+            return !stopped.isEmpty();
+        },
+        20));
+    positions.pop_back();  // back at the start once over
+    EXPECT_GE(positions.size(), 5u) << "moved while it played";
+    EXPECT_TRUE(std::ranges::is_sorted(positions));
+    EXPECT_GT(positions.back(), 800);
+    EXPECT_EQ(dialog->pb_Pozycja->value(), 0);
+    EXPECT_EQ(dialog->pb_Pozycja->text(), QStringLiteral("0,0 z 1,5 s"));
+    dialog->reject();
 }
 
 TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {

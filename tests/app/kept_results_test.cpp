@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -297,6 +298,52 @@ TEST_F(KeptResultsTest, ReachesEveryRowByScrollingTheListFromTheKeyboard) {
     EXPECT_EQ(list->verticalScrollBar()->value(), 0);
     QTest::keyClick(&page, Qt::Key_Down);
     EXPECT_GT(list->verticalScrollBar()->value(), 0);
+}
+
+// The window may be made larger or maximised: the results list takes the
+// room, the settings stay at their size in the middle; back at the default
+// size everything is where it was.
+TEST_F(KeptResultsTest, AResizedWindowGivesItsRoomToTheListAndCentresTheSettings) {
+    Tf_MainForm& window = StartWithASet();
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window.minimumSize(), QSize(526, 371));
+    const QSize designed = window.size();
+    EXPECT_EQ(designed, QSize(526, 398));
+    SettingsPage& settings = *window.ts_Start;
+    const QRect trialsGroup = settings.GroupBox1->geometry();
+    const QRect estimateGroup = settings.GroupBox3->geometry();
+
+    window.ShowKeptTest(TestWithRight(5, {5, 4, 5, 5, 5, 5, 5, 5, 5, 2}));
+    auto* list = window.findChild<QScrollArea*>(QStringLiteral("sbox_Wyniki"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "at the default size it scrolls";
+
+    for (const QSize larger : {QSize(1366, 708), QSize(1024, 540)}) {
+        window.resize(larger);
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), larger);
+        EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << "all ten rows show";
+        EXPECT_EQ(list->width(), larger.width());
+    }
+    // The settings' groups keep their size and distances, moved by half the
+    // room added; the band spans the window.
+    Click("sb_Back");
+    ASSERT_EQ(window.nb_Zakladki->currentWidget(), &settings);
+    for (const QSize larger : {QSize(1366, 708), QSize(1024, 540)}) {
+        window.resize(larger);
+        QApplication::processEvents();
+        const QSize added = settings.size() - QSize(designed.width(), designed.height() - 41);
+        EXPECT_EQ(settings.GroupBox1->geometry(),
+                  trialsGroup.translated(added.width() / 2, added.height() / 2));
+        EXPECT_EQ(settings.GroupBox3->geometry(),
+                  estimateGroup.translated(added.width() / 2, added.height() / 2));
+        EXPECT_EQ(settings.Label4->width(), larger.width());
+    }
+
+    window.resize(designed);
+    QApplication::processEvents();
+    EXPECT_EQ(settings.GroupBox1->geometry(), trialsGroup);
+    EXPECT_EQ(settings.GroupBox3->geometry(), estimateGroup);
 }
 
 }  // namespace

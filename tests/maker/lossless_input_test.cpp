@@ -227,6 +227,7 @@ TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
         {"missing.wav", {}, "Nie można odczytać"},
         {"a.wav", {5.0, std::nullopt}, "poza końcem"},
         {"a.wav", {0.0, 0.0}, "dodatnia"},
+        {"a.wav", {0.0, 0.5}, "trwa tylko 0,50 s"},
         {"a.wav", {0.5, std::nullopt}, "co najmniej 1 s"},
         {"a.wav", {0.0, 300.5}, "najwyżej 300,0 s"},
     };

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +214,12 @@ int main(int argc, char** argv) {
     program.Start();
     Tf_MainForm& window = program.MainWindow();
     tonarik::about::TF_About& aboutWindow = program.About();
+    // With TONARIK_SCREENSHOT_FILL the window takes the screen as a
+    // maximised one does (less a caption and a task bar).
+    if (qEnvironmentVariableIsSet("TONARIK_SCREENSHOT_FILL")) {
+        const QRect screen = window.screen()->availableGeometry();
+        window.setGeometry(screen.adjusted(0, 30, 0, -30));
+    }
     WaitFor([] { return false; }, 300);
     Save(window, QStringLiteral("1-settings.png"));
 
@@ -223,6 +230,11 @@ int main(int argc, char** argv) {
         dialog->ed_Nazwa->setText(QStringLiteral("Moje nagranie"));
         WaitFor([] { return false; }, 300);
         Save(*dialog, QStringLiteral("10-add-options.png"));
+        // Past the recording's end: the set's real length is said.
+        dialog->se_Start->setValue(25.0);
+        WaitFor([] { return false; }, 300);
+        Save(*dialog, QStringLiteral("27-add-past-the-end.png"));
+        dialog->se_Start->setValue(0.0);
         dialog->sb_Dodaj->click();
         auto* progress =
             window.findChild<tonarik::app::RecordingProgress*>(QStringLiteral("RecordingProgress"));
