@@ -205,12 +205,13 @@ void AddRecordingDialog::ShowSetLength() {
     const bool cut = Seconds(seconds) != Seconds(se_Dlugosc->value());
     if (cut) {
         //: English: The set will last %1 s: the recording ends %1 s after the excerpt's start.
-        lab_Zestaw->setText(
+        lab_Zestaw->setText(ui::KeepUnitsWhole(
             tr("Zestaw będzie trwał %1 s: nagranie kończy się %1 s po początku fragmentu.")
-                .arg(Seconds(seconds)));
+                .arg(Seconds(seconds))));
     } else {
         //: English: The set will last %1 s.
-        lab_Zestaw->setText(tr("Zestaw będzie trwał %1 s.").arg(Seconds(seconds)));
+        lab_Zestaw->setText(
+            ui::KeepUnitsWhole(tr("Zestaw będzie trwał %1 s.").arg(Seconds(seconds))));
     }
     ui::SetTextColour(lab_Zestaw, cut ? QColor(176, 96, 0) : palette().color(QPalette::WindowText));
     ShowPosition();
@@ -254,7 +255,7 @@ void AddRecordingDialog::ShowRemarks() {
     if (!quiet_.isEmpty()) {
         remarks << quiet_;
     }
-    lab_Uwagi->setText(remarks.join(u'\n'));
+    lab_Uwagi->setText(ui::KeepUnitsWhole(remarks.join(u'\n')));
     lab_Uwagi->setVisible(!remarks.isEmpty());
 }
 
@@ -270,7 +271,7 @@ RecordingChoice AddRecordingDialog::Choice() const {
 void AddRecordingDialog::TryAccept() {
     const QString refusal = check_ ? check_(Choice()) : QString();
     if (!refusal.isEmpty()) {
-        lab_Blad->setText(refusal);
+        lab_Blad->setText(ui::KeepUnitsWhole(refusal));
         lab_Blad->show();
         return;
     }

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 #include "app/threshold_chart.h"
 #include "engine/quality_classes.h"
@@ -35,6 +38,28 @@ QTableWidgetItem* Cell(const QString& text) {
     return item;
 }
 
+// The trials a test took: all of a fixed test's, as many as a search needed;
+// of an interrupted fixed test, how many of how many.
+QString TrialsText(const TestRecord& record) {
+    const auto answered = static_cast<int>(record.trials.size());
+    if (record.interrupted && !IsSearch(record)) {
+        //: English: %1 of %2
+        return KeptTestsDialog::tr("%1 z %2").arg(answered).arg(PlannedTrials(record));
+    }
+    return QString::number(answered);
+}
+
+// The best class heard, "nothing" when the test shows not even 032 kb/s, a
+// dash when it claims no threshold (as the chart leaves it out).
+QString HeardUpToText(const KeptTest& test) {
+    if (!ClaimsThreshold(test)) {
+        return u"—"_s;
+    }
+    return test.verdict.heardUpTo ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))
+                                  //: English: nothing
+                                  : KeptTestsDialog::tr("nic");
+}
+
 }  // namespace
 
 KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, QWidget* parent)
@@ -42,30 +67,39 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
     setObjectName(u"KeptTestsDialog"_s);
     //: English: Earlier results
     setWindowTitle(tr("Wcześniejsze wyniki"));
-    resize(720, 520);
+    resize(760, 560);
     auto* layout = new QVBoxLayout(this);
     chart = new ThresholdChart(this);
     layout->addWidget(chart);
 
-    list = ui::Named(new QTableWidget(0, 7, this), u"list"_s);
+    list = ui::Named(new QTableWidget(0, 6, this), u"list"_s);
     //: English: Date / Trials / Time [s] / How (the way the test was taken) / Heard up to /
-    //: Recordings / Result
-    list->setHorizontalHeaderLabels({tr("Data"), tr("Prób"), tr("Czas [s]"), tr("Sposób"),
-                                     tr("Słyszalne do"), tr("Nagrania"), tr("Wynik")});
+    //: Recordings
+    list->setHorizontalHeaderLabels(
+        {tr("Data"), tr("Prób"), tr("Czas [s]"), tr("Sposób"), tr("Słyszalne do"), tr("Nagrania")});
+    //: English: The trials answered in the test
+    list->horizontalHeaderItem(1)->setToolTip(tr("Próby, na które odpowiedziano w teście"));
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setWordWrap(true);
+    // A line a test; its sentence, whole, is below the list.
+    list->setWordWrap(false);
     list->verticalHeader()->hide();
-    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
-    list->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    for (int column = 0; column < 5; ++column) {
+        list->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    list->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     list->horizontalHeader()->setMinimumSectionSize(40);
-    layout->addWidget(list);
+    layout->addWidget(list, 1);
+    lab_Werdykt = ui::Named(new QLabel(this), u"lab_Werdykt"_s);
+    lab_Werdykt->setTextFormat(Qt::PlainText);  // names recordings, the user's own
+    lab_Werdykt->setWordWrap(true);
+    lab_Werdykt->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lab_Werdykt->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    lab_Werdykt->setMargin(4);
+    lab_Werdykt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(lab_Werdykt);
     //: English: Reading the kept tests…
     status = ui::Named(new QLabel(tr("Wczytywanie zapisanych testów…"), this), u"status"_s);
     layout->addWidget(status);
@@ -86,8 +120,12 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list, &QTableWidget::itemSelectionChanged, this, [this] {
-        showButton->setEnabled(Chosen() >= 0);
-        removeButton->setEnabled(Chosen() >= 0);
+        const int chosen = Chosen();
+        showButton->setEnabled(chosen >= 0);
+        removeButton->setEnabled(chosen >= 0);
+        const bool known = chosen >= 0 && static_cast<std::size_t>(chosen) < tests_.size();
+        lab_Werdykt->setText(known ? Sentence(tests_[static_cast<std::size_t>(chosen)].test)
+                                   : QString());
     });
     connect(list, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         Choose(row);
@@ -134,26 +172,28 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const int row = first + static_cast<int>(i);
         const KeptTest& test = tests[i].test;
-        const QString sentence = VerdictSentence(test.verdict, QLocale().decimalPoint());
-        list->setItem(row, 0, Cell(ShownTime(test.record.finished)));
-        list->setItem(row, 1, Cell(QString::number(test.record.trialsPerClass)));
-        list->setItem(row, 2, Cell(QString::number(test.record.playSeconds)));
-        list->setItem(row, 3, Cell(ModeInWords(test.record)));
-        list->setItem(row, 4,
-                      Cell(test.verdict.heardUpTo
-                               ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))
-                               : QString()));
-        list->setItem(row, 5, Cell(RecordingsText(test.record)));
-        QTableWidgetItem* verdict = Cell(sentence);
-        verdict->setToolTip(ui::PlainHint(sentence));
-        list->setItem(row, 6, verdict);
-        list->resizeRowToContents(row);
+        const QString hint = ui::PlainHint(Sentence(test));
+        const QString cells[] = {ShownTime(test.record.finished),
+                                 TrialsText(test.record),
+                                 QString::number(test.record.playSeconds),
+                                 ModeInWords(test.record),
+                                 HeardUpToText(test),
+                                 RecordingsText(test.record)};
+        for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+            QTableWidgetItem* cell = Cell(cells[column]);
+            cell->setToolTip(hint);  // the sentence, over the whole line
+            list->setItem(row, column, cell);
+        }
         tests_.push_back(std::move(tests[i]));
     }
     if (first == 0 && !tests_.empty()) {
         Choose(0);
     }
     chart->SetPoints(ThresholdHistory(tests_));
+}
+
+QString KeptTestsDialog::Sentence(const KeptTest& test) {
+    return ui::KeepUnitsWhole(VerdictSentence(test.verdict, QLocale().decimalPoint()));
 }
 
 bool KeptTestsDialog::RemoveChosen() {

@@ -14,9 +14,10 @@ class QPushButton;
 
 namespace tonarik::app {
 
-// The kept tests in a folder: a chart of the threshold test by test, and the
-// list, newest first: when, N, T, the way it was taken, the best class heard
-// and what each came to. The files are read on a thread of the dialog's own
+// The kept tests in a folder: a chart of the threshold test by test, the
+// list, newest first, a line each (when, the trials answered, T, the way it
+// was taken, the best class heard, the recordings), and under it what the
+// chosen test came to, whole. The files are read on a thread of the dialog's own
 // and the list fills in as they come, so thousands of them never hold up the
 // window. "Pokaż" (or a double click) accepts the dialog with the chosen
 // test; "Usuń…" (or Delete) removes the chosen test's file, asking first.
@@ -40,6 +41,7 @@ class KeptTestsDialog final : public QDialog {
     [[nodiscard]] bool Complete() const { return complete_; }
 
     QTableWidget* list;
+    QLabel* lab_Werdykt;  // the chosen test's sentence
     QLabel* status;
     QPushButton* showButton;
     QPushButton* removeButton;
@@ -49,6 +51,7 @@ class KeptTestsDialog final : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    [[nodiscard]] static QString Sentence(const KeptTest& test);
     void AddTests(std::vector<StoredTest> tests);
     void Finish();
 

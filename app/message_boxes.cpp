@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/widget_helpers.h"
+
 namespace tonarik::app {
 
 namespace {
@@ -28,7 +30,7 @@ QMessageBox::Icon Shown(MessageBoxes::Icon icon) {
 
 void ModalMessageBoxes::Show(QWidget* owner, Icon icon, const QString& caption,
                              const QString& text) {
-    QMessageBox box(Shown(icon), caption, text, QMessageBox::Ok, owner);
+    QMessageBox box(Shown(icon), caption, ui::KeepUnitsWhole(text), QMessageBox::Ok, owner);
     // Texts may hold names from files; they are shown as they are.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -36,7 +38,7 @@ void ModalMessageBoxes::Show(QWidget* owner, Icon icon, const QString& caption,
 
 int ModalMessageBoxes::Ask(QWidget* owner, Icon icon, const QString& caption, const QString& text,
                            const QStringList& answers, int defaultAnswer) {
-    QMessageBox box(Shown(icon), caption, text, QMessageBox::NoButton, owner);
+    QMessageBox box(Shown(icon), caption, ui::KeepUnitsWhole(text), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
     for (const QString& answer : answers) {

@@ -130,7 +130,7 @@ QWidget* MakeRow(QWidget* parent, const RowView& view, int number) {
     SetTextColour(mark, MarkColour(view.tone));
     layout->addWidget(mark);
     // The hint of the row, over its caption, bar and mark alike.
-    row->setToolTip(PlainHint(view.hint));
+    row->setToolTip(PlainHint(KeepUnitsWhole(view.hint)));
     return row;
 }
 
@@ -237,10 +237,11 @@ void ResultsPage::ShowResults(const ResultsView& view) {
                    "żadnej jakości nie oceniono. Aby poznać wynik, przeprowadź test do końca."));
             break;
     }
+    Label8->setText(KeepUnitsWhole(Label8->text()));
     FitTextToLabel(Label8);
     Label7->setText(view.header);
     Label7->adjustSize();
-    lab_Werdykt->setText(view.sentence);
+    lab_Werdykt->setText(KeepUnitsWhole(view.sentence));
     lab_Zapisano->hide();
     LayOutVerdict();
 

@@ -26,12 +26,6 @@ namespace {
 
 constexpr int BandHeight = 91;
 
-// Qt may break a line after the "/" of "kb/s"; a word joiner, which is not
-// seen, keeps the unit whole.
-QString KeepUnitsWhole(QString text) {
-    return text.replace(u"kb/s"_s, u"kb/\u2060s"_s);
-}
-
 // A frame in the highlight colour around a widget while it has the focus
 // (the style draws none on a scroll bar).
 class FocusMark final : public QFrame {
@@ -220,23 +214,23 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     //: the other, so at 5 s the program plays the drawn file for 5 s and the uncompressed
     //: reference for 5 s. / Make sure the sets are long enough: if the time set here is longer
     //: than the samples, nothing is heard for the difference.
-    sequenceHelp_ =
+    sequenceHelp_ = KeepUnitsWhole(
         tr("Określ czas odgrywania próbki i wzorca czyli podaj jak długo program będzie odtwarzał "
            "każdy wylosowany dźwięk, w różnych stopniach kompresji i wzorzec, oba pliki odtwarzane "
            "są osobno przez co ustawiając 5s program będzie przez 5s odtwarzał wylosowany plik i "
            "przez 5s nie skompresowany wzorzec.\n"
            "Ustawiając czas należy upewnić się że dołączone pliki mają odpowiednią długość bo "
            "inaczej jeżeli ustawiony w programie czas będzie większy niż długość próbek to przez "
-           "różnicę czasów między nimi nic nie usłyszymy.");
+           "różnicę czasów między nimi nic nie usłyszymy."));
     //: English: With free switching this is the length of the passage each trial loops: the
     //: original, A and B play at the same moment of it; keys 0, 1 and 2 switch between them,
     //: Space pauses, [ and ] narrow the loop. Replays do not apply: you hear each one as long as
     //: you like.
-    freeHelp_ =
+    freeHelp_ = KeepUnitsWhole(
         tr("Przy przełączaniu swobodnym to długość fragmentu, który każda próba odtwarza w pętli: "
            "oryginał, A i B grają w tym samym jego miejscu; klawisze 0, 1 i 2 przełączają między "
            "nimi, spacja wstrzymuje, a [ i ] zawężają pętlę.\n"
-           "Powtórki nie mają tu zastosowania: każdej próbki słuchasz, jak długo chcesz.");
+           "Powtórki nie mają tu zastosowania: każdej próbki słuchasz, jak długo chcesz."));
     Label3->setText(sequenceHelp_);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -2,6 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/quality_classes.h"
 
@@ -20,11 +25,44 @@ int LevelOf(const ThresholdPoint& point) {
     return point.heardUpTo ? *point.heardUpTo + 1 : 0;
 }
 
+// A fixed test's point is a circle, a search's a diamond.
+void DrawMarker(QPainter& painter, QPointF at, bool search) {
+    constexpr double Radius = 4.0;
+    if (search) {
+        constexpr double Half = Radius * 1.4;
+        painter.drawPolygon(QPolygonF{at + QPointF(0, -Half), at + QPointF(Half, 0),
+                                      at + QPointF(0, Half), at + QPointF(-Half, 0)});
+    } else {
+        painter.drawEllipse(at, Radius, Radius);
+    }
+}
+
 }  // namespace
+
+std::vector<AxisLabel> AxisLabels(const std::vector<QDateTime>& when, const std::vector<int>& xs,
+                                  int left, int right,
+                                  const std::function<int(const QString&)>& textWidth) {
+    constexpr int Gap = 8;
+    std::vector<AxisLabel> labels;
+    int taken = std::numeric_limits<int>::min();  // where the last label ends
+    for (std::size_t i = 0; i < when.size() && i < xs.size(); ++i) {
+        const bool sameDay = i > 0 && when[i].date() == when[i - 1].date();
+        const QString text =
+            sameDay ? when[i].toString(u"HH:mm"_s) : when[i].toString(u"dd.MM.yyyy"_s);
+        const int width = textWidth(text);
+        const int start = std::max(std::min(xs[i] - width / 2, right - width), left);
+        if (start < taken + Gap) {
+            continue;
+        }
+        labels.push_back({start + width / 2, text});
+        taken = start + width;
+    }
+    return labels;
+}
 
 ThresholdChart::ThresholdChart(QWidget* parent) : QWidget(parent) {
     setObjectName(u"ThresholdChart"_s);
-    setMinimumHeight(150);
+    setMinimumHeight(200);
     //: English: The highest bit rate at which you reliably heard a difference, test by test
     //: (oldest on the left). Red with "!": in the FLAC trials you were right as often as
     //: guessing alone manages in fewer than one test in 20, so that test is in doubt.
@@ -76,23 +114,57 @@ void ThresholdChart::paintEvent(QPaintEvent*) {
     }
     painter.setPen(QPen(QColor(0, 96, 192), 2));
     painter.drawPath(line);
+    std::vector<QDateTime> times;
+    std::vector<int> xs;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const bool doubt = points_[i].controlWarning;
         const QPoint at(x(i), y(LevelOf(points_[i])));
         painter.setPen(Qt::NoPen);
         painter.setBrush(doubt ? QColor(192, 0, 0) : QColor(0, 96, 192));
-        painter.drawEllipse(at, 4, 4);
+        DrawMarker(painter, at, points_[i].search);
         if (doubt) {
             painter.setPen(QColor(192, 0, 0));
-            painter.drawText(at + QPoint(6, -4), u"!"_s);
+            painter.drawText(at + QPoint(7, -4), u"!"_s);
         }
+        times.push_back(points_[i].when);
+        xs.push_back(at.x());
     }
-    // The first and the last date under the line.
+    // The dates under the points, as many as fit.
     painter.setPen(palette().color(QPalette::Text));
-    const QRect dates(plot.left(), plot.bottom() + 2, plot.width(), fontMetrics().height());
-    painter.drawText(dates, Qt::AlignLeft, points_.front().when.toString(u"dd.MM.yyyy"_s));
-    if (points_.size() > 1) {
-        painter.drawText(dates, Qt::AlignRight, points_.back().when.toString(u"dd.MM.yyyy"_s));
+    const QFontMetrics metrics = fontMetrics();
+    const int datesTop = plot.bottom() + 2;
+    for (const AxisLabel& label :
+         AxisLabels(times, xs, LeftMargin - 4, width() - 2,
+                    [&metrics](const QString& text) { return metrics.horizontalAdvance(text); })) {
+        const int labelWidth = metrics.horizontalAdvance(label.text);
+        painter.drawText(QRect(label.x - labelWidth / 2, datesTop, labelWidth, metrics.height()),
+                         Qt::AlignCenter, label.text);
+    }
+    DrawLegend(painter, plot);
+}
+
+void ThresholdChart::DrawLegend(QPainter& painter, const QRect& plot) const {
+    // Above the top line, at its right end: which marker is which test.
+    //: English: fixed test
+    const QString fixed = tr("test stały");
+    //: English: threshold search
+    const QString search = tr("szukanie progu");
+    const QFontMetrics metrics = fontMetrics();
+    constexpr int MarkerRoom = 14;
+    int left = plot.right() - (2 * MarkerRoom + metrics.horizontalAdvance(fixed) + 12 +
+                               metrics.horizontalAdvance(search));
+    const int middle = plot.top() + metrics.height() / 2 + 2;
+    const QRect box(left - 4, plot.top() + 2, plot.right() - left + 4, metrics.height() + 2);
+    painter.fillRect(box, palette().base());
+    for (const auto& [text, isSearch] : {std::pair{fixed, false}, std::pair{search, true}}) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 96, 192));
+        DrawMarker(painter, QPointF(left + 5, middle), isSearch);
+        left += MarkerRoom;
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRect(left, box.top(), metrics.horizontalAdvance(text), box.height()),
+                         Qt::AlignVCenter, text);
+        left += metrics.horizontalAdvance(text) + 12;
     }
 }
 

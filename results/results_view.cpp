@@ -104,9 +104,9 @@ QString HeaderOf(const KeptTest& test, bool justTaken) {
 ResultsView ViewOf(const KeptTest& test, const QString& decimal, bool justTaken) {
     ResultsView view;
     view.header = HeaderOf(test, justTaken);
-    view.intro = test.record.interrupted  ? ResultsIntro::Interrupted
+    view.intro = test.record.interrupted ? ResultsIntro::Interrupted
                  : IsSearch(test.record) ? ResultsIntro::Search
-                                          : ResultsIntro::FixedTest;
+                                         : ResultsIntro::FixedTest;
     view.sentence = VerdictSentence(test.verdict, decimal);
     if (test.record.presentation == Presentation::Free) {
         //: English: Trials: free comparison.

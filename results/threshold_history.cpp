@@ -6,19 +6,21 @@
 
 namespace tonarik {
 
+bool ClaimsThreshold(const KeptTest& test) {
+    return test.verdict.withheld == Withholding::None && !test.verdict.tooFewTrials;
+}
+
 std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests) {
     std::vector<ThresholdPoint> points;
     for (const StoredTest& stored : tests) {
         const KeptTest& test = stored.test;
         const QDateTime when =
             QDateTime::fromString(QString::fromStdString(test.record.finished), Qt::ISODate);
-        // Tests that claim nothing, or could not (too few trials), say
-        // nothing of a threshold.
-        if (test.verdict.withheld != Withholding::None || test.verdict.tooFewTrials ||
-            !when.isValid()) {
+        if (!ClaimsThreshold(test) || !when.isValid()) {
             continue;
         }
-        points.push_back({when, test.verdict.heardUpTo, test.verdict.controlWarning});
+        points.push_back(
+            {when, test.verdict.heardUpTo, test.verdict.controlWarning, IsSearch(test.record)});
     }
     std::ranges::stable_sort(points, {}, &ThresholdPoint::when);
     return points;

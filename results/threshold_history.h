@@ -14,12 +14,15 @@ struct ThresholdPoint {
     QDateTime when;                // when it ended
     std::optional<int> heardUpTo;  // the best MP3 class heard; none: not even 032 kb/s
     bool controlWarning = false;   // the FLAC control came out heard
+    bool search = false;           // a threshold search, not a fixed test
 };
 
-// The points of the chart, oldest first: every kept test that claims
-// something (interrupted tests, tests that played through no device and
-// tests of too few trials for any verdict are left out, as are tests whose
-// time cannot be read).
+// Whether a kept test says anything of a threshold: not interrupted, played
+// through a device, with trials enough for a verdict.
+[[nodiscard]] bool ClaimsThreshold(const KeptTest& test);
+
+// The points of the chart, oldest first: every kept test that claims a
+// threshold (left out, too, are tests whose time cannot be read).
 [[nodiscard]] std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests);
 
 // The recordings a test played, each once, in the order it first played

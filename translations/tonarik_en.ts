@@ -1067,7 +1067,7 @@ Length: %2 s</translation>
     </message>
     <message>
         <source>Data</source>
-        <extracomment>English: Date / Trials / Time [s] / How (the way the test was taken) / Heard up to / Recordings / Result</extracomment>
+        <extracomment>English: Date / Trials / Time [s] / How (the way the test was taken) / Heard up to / Recordings</extracomment>
         <translation>Date</translation>
     </message>
     <message>
@@ -1077,10 +1077,6 @@ Length: %2 s</translation>
     <message>
         <source>Czas [s]</source>
         <translation>Time [s]</translation>
-    </message>
-    <message>
-        <source>Wynik</source>
-        <translation>Result</translation>
     </message>
     <message>
         <source>Pokaż</source>
@@ -1111,6 +1107,21 @@ Length: %2 s</translation>
         <source>Wczytywanie zapisanych testów…</source>
         <extracomment>English: Reading the kept tests…</extracomment>
         <translation>Reading the kept tests…</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <extracomment>English: %1 of %2</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>nic</source>
+        <extracomment>English: nothing</extracomment>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>Próby, na które odpowiedziano w teście</source>
+        <extracomment>English: The trials answered in the test</extracomment>
+        <translation>The trials answered in the test</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1736,16 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Najwyższa jakość, przy której wiarygodnie słyszałeś(aś) różnicę, test po teście (najstarszy z lewej). Na czerwono z „!”: w próbach FLAC trafiałeś(aś) tak często, jak samo zgadywanie trafia rzadziej niż raz na 20 testów, więc ten test budzi wątpliwości.</source>
         <extracomment>English: The highest bit rate at which you reliably heard a difference, test by test (oldest on the left). Red with &quot;!&quot;: in the FLAC trials you were right as often as guessing alone manages in fewer than one test in 20, so that test is in doubt.</extracomment>
         <translation>The highest bit rate at which you reliably heard a difference, test by test (oldest on the left). Red with &quot;!&quot;: in the FLAC trials you were right as often as guessing alone manages in fewer than one test in 20, so that test is in doubt.</translation>
+    </message>
+    <message>
+        <source>test stały</source>
+        <extracomment>English: fixed test</extracomment>
+        <translation>fixed test</translation>
+    </message>
+    <message>
+        <source>szukanie progu</source>
+        <extracomment>English: threshold search</extracomment>
+        <translation>threshold search</translation>
     </message>
 </context>
 <context>

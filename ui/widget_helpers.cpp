@@ -1,5 +1,6 @@
 #include "ui/widget_helpers.h"
 
+#include <QRegularExpression>
 #include <QVariant>
 
 #include <algorithm>
@@ -49,6 +50,29 @@ void FitTextToButton(QAbstractButton* button) {
             return;
         }
     }
+}
+
+namespace {
+
+constexpr QChar WordJoiner(0x2060);
+constexpr QChar NoBreakSpace(0x00A0);
+
+}  // namespace
+
+QString KeepUnitsWhole(QString text) {
+    static const QRegularExpression spaceBeforeUnit(
+        QStringLiteral("(\\d) (?=(kb/s|s\\b|dB|Hz|%|ms\\b|min\\b))"));
+    static const QRegularExpression dashInRange(QStringLiteral("(\\d)([\u2013-])(?=\\d)"));
+    text.replace(spaceBeforeUnit, QStringLiteral("\\1") + NoBreakSpace);
+    text.replace(dashInRange, QStringLiteral("\\1\\2") + WordJoiner);
+    text.replace(QStringLiteral("kb/s"), QStringLiteral("kb/") + WordJoiner + u's');
+    return text;
+}
+
+QString WithoutUnitGlue(QString text) {
+    text.remove(WordJoiner);
+    text.replace(NoBreakSpace, QChar(u' '));
+    return text;
 }
 
 QString PlainHint(const QString& text) {

@@ -29,6 +29,15 @@ void FitTextToLabel(QLabel* label);
 // whole instead of cut short.
 void FitTextToButton(QAbstractButton* button);
 
+// `text` with each number kept on one line with its unit ("32 kb/s", "5 s",
+// "−40,0 dBFS", "11025 Hz", "95%") and a range with both its ends
+// ("64–160"): Qt would break after the "/" of "kb/s", at the space before a
+// unit and after a dash. The characters that hold them are not seen.
+[[nodiscard]] QString KeepUnitsWhole(QString text);
+
+// The same text as written, without what KeepUnitsWhole put in.
+[[nodiscard]] QString WithoutUnitGlue(QString text);
+
 // A hint that shows `text` (from a file, the network...) literally and whole:
 // Qt would otherwise take a hint that looks like HTML for HTML, and load what
 // it names.

@@ -229,8 +229,10 @@ TEST_F(InterruptedTestTest, KeepsATestAsInterruptedWithItsAnswersAndNoVerdict) {
         KeptTestsDialog history(Folder("wyniki"), boxes_, nullptr);
         ASSERT_TRUE(WaitFor([&] { return history.Complete(); }));
         ASSERT_EQ(history.list->rowCount(), 1);
-        EXPECT_TRUE(history.list->item(0, 6)->text().startsWith(
+        EXPECT_TRUE(history.lab_Werdykt->text().startsWith(
             QStringLiteral("Test przerwany po 4 z 30 prób")));
+        EXPECT_EQ(history.list->item(0, 1)->text(), QStringLiteral("4 z 30"));
+        EXPECT_EQ(history.list->item(0, 4)->text(), QStringLiteral("\u2014")) << "no threshold";
         window.ShowKeptTest(history.Tests()[0].test);
     }
     EXPECT_TRUE(window.ts_Finish->lab_Werdykt->text().startsWith(

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -12,9 +15,11 @@
 #include "app/results_page.h"
 #include "app/threshold_chart.h"
 #include "results/threshold_history.h"
+#include "results/verdict_words.h"
 #include "samples/utf8_path.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::app::testing {
 namespace {
@@ -104,6 +109,95 @@ TEST_F(KeptHistoryTest, RemovesATestOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(history.list->item(0, 4)->text(), QStringLiteral("064 kb/s"));
     EXPECT_EQ(history.chart->Points().size(), 1u);
     EXPECT_EQ(history.Tests().size(), 1u);
+}
+
+// A line a test, so many show at once; the chosen test's sentence whole
+// under the list; "nothing" where the chart says so, a dash where the test
+// claims no threshold; the trials a search took.
+TEST_F(KeptHistoryTest, ListsATestALineWithItsSentenceWholeBelow) {
+    StartWithASet();
+    KeptTest search = SearchHearingTo(20, 5);
+    search.record.finished = "2026-12-16T11:00:00+01:00";
+    std::array<int, ClassCount> three{};
+    three.fill(3);
+    KeptTest tooFew = TestWithRight(3, three);
+    tooFew.record.finished = "2026-12-14T09:00:00+01:00";
+    struct Row {
+        KeptTest test;
+        const char* trials;
+        const char* heardUpTo;
+    };
+    const Row rows[] = {
+        {search, nullptr, "192 kb/s"},
+        {Kept("2026-12-15T10:00:00+01:00", 0).test, "50", "nic"},
+        {tooFew, "30", "\u2014"},
+        {Kept("2026-12-13T10:00:00+01:00", 4).test, "50", "128 kb/s"},
+    };
+    int minute = 0;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(
+            SaveKeptTest(Results(), row.test, QDateTime(QDate(2026, 12, 17), QTime(9, minute++))));
+    }
+    KeptTestsDialog history(Results(), boxes_, &Window());
+    history.show();
+    ASSERT_TRUE(WaitFor([&] { return history.Complete(); }));
+    ASSERT_EQ(history.list->rowCount(), 4);
+    EXPECT_EQ(history.list->columnCount(), 6) << "the sentence is not squeezed into a column";
+    for (int i = 0; i < 4; ++i) {
+        // Newest saved first.
+        const Row& row = rows[3 - i];
+        const QString trials = row.trials != nullptr
+                                   ? QString::fromUtf8(row.trials)
+                                   : QString::number(row.test.record.trials.size());
+        EXPECT_EQ(history.list->item(i, 1)->text(), trials) << i;
+        EXPECT_EQ(history.list->item(i, 4)->text(), QString::fromUtf8(row.heardUpTo)) << i;
+        EXPECT_LE(history.list->rowHeight(i), 2 * history.list->fontMetrics().height())
+            << "one line";
+        history.Choose(i);
+        EXPECT_EQ(history.lab_Werdykt->text(),
+                  ui::KeepUnitsWhole(VerdictSentence(row.test.verdict, QLocale().decimalPoint())));
+        EXPECT_LE(history.lab_Werdykt->heightForWidth(history.lab_Werdykt->width()),
+                  history.lab_Werdykt->height())
+            << "whole";
+    }
+    // The chart tells the search from the fixed tests (the one of too few
+    // trials is not on it).
+    ASSERT_EQ(history.chart->Points().size(), 3u);
+    EXPECT_EQ(std::ranges::count_if(history.chart->Points(), &ThresholdPoint::search), 1);
+}
+
+// Under the chart each test's date, or its time after a test of the same
+// day, as many as fit side by side.
+TEST(ThresholdChartAxis, LabelsEachPointByDateOrByTimeOnTheSameDayWithoutOverlapping) {
+    const auto at = [](int day, int hour, int minute) {
+        return QDateTime(QDate(2026, 12, day), QTime(hour, minute));
+    };
+    const auto width = [](const QString& text) { return 6 * static_cast<int>(text.size()); };
+    struct Case {
+        const char* what;
+        std::vector<QDateTime> when;
+        std::vector<int> xs;
+        std::vector<AxisLabel> expected;
+    };
+    const Case cases[] = {
+        {"two days, each moved in from an end",
+         {at(1, 9, 0), at(15, 10, 30)},
+         {60, 600},
+         {{80, QStringLiteral("01.12.2026")}, {570, QStringLiteral("15.12.2026")}}},
+        {"one day",
+         {at(16, 16, 44), at(16, 17, 5), at(17, 8, 0)},
+         {100, 300, 500},
+         {{100, QStringLiteral("16.12.2026")},
+          {300, QStringLiteral("17:05")},
+          {500, QStringLiteral("17.12.2026")}}},
+        {"crowded",
+         {at(1, 9, 0), at(2, 9, 0), at(3, 9, 0), at(4, 9, 0)},
+         {100, 130, 200, 260},
+         {{100, QStringLiteral("01.12.2026")}, {200, QStringLiteral("03.12.2026")}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AxisLabels(c.when, c.xs, 50, 600, width), c.expected) << c.what;
+    }
 }
 
 TEST_F(KeptHistoryTest, AnOpenedTestSaysWhenItWasTakenAndWithWhichRecordings) {

@@ -27,10 +27,12 @@
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
+#include "results/results_view.h"
 #include "results/verdict_words.h"
 #include "samples/utf8_path.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::app::testing {
 namespace {
@@ -175,8 +177,8 @@ TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(WaitFor([dialog] { return dialog->Complete(); }));
     ASSERT_EQ(dialog->list->rowCount(), 1);
-    EXPECT_EQ(dialog->list->item(0, 1)->text(), QStringLiteral("3"));
-    EXPECT_TRUE(dialog->list->item(0, 6)->text().startsWith(QStringLiteral("Przy mniej niż")));
+    EXPECT_EQ(dialog->list->item(0, 1)->text(), QStringLiteral("30"));
+    EXPECT_TRUE(dialog->lab_Werdykt->text().startsWith(QStringLiteral("Przy mniej niż")));
     dialog->showButton->click();
     EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
     EXPECT_EQ(window.CurrentSituation(), Situation::Results);
@@ -236,8 +238,20 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
                                                                            : QColor(Qt::red))
                 << i;
         }
+        // As written, each number kept with its unit on one line.
         EXPECT_EQ(window.ts_Finish->lab_Werdykt->text(),
-                  VerdictSentence(test.verdict, QLocale().decimalPoint()));
+                  ui::KeepUnitsWhole(VerdictSentence(test.verdict, QLocale().decimalPoint())));
+        // Each row's hint, as shown, is whole, however long.
+        const ResultsView view = ViewOf(test, QLocale().decimalPoint(), false);
+        for (int i = 0; i < ClassCount; ++i) {
+            auto* row =
+                window.findChild<QWidget*>(QStringLiteral("Panelek") + QString::number(i + 1));
+            QTextDocument shown;
+            shown.setHtml(row->toolTip());
+            EXPECT_EQ(ui::WithoutUnitGlue(shown.toPlainText()),
+                      view.rows[static_cast<std::size_t>(i)].hint)
+                << i;
+        }
     }
 }
 
@@ -253,6 +267,9 @@ TEST_F(KeptResultsTest, ShowsASearchWithTheClassesAboveItsEndAsNotTested) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(WaitFor([dialog] { return dialog->Complete(); }));
     EXPECT_EQ(dialog->list->item(0, 3)->text(), QStringLiteral("szukanie progu"));
+    EXPECT_EQ(dialog->list->item(0, 1)->text(), QString::number(test.record.trials.size()))
+        << "the trials the search took, not its most a class";
+    EXPECT_EQ(dialog->list->item(0, 4)->text(), QStringLiteral("192 kb/s"));
     dialog->showButton->click();
     ASSERT_EQ(window.CurrentSituation(), Situation::Results);
 
@@ -270,8 +287,9 @@ TEST_F(KeptResultsTest, ShowsASearchWithTheClassesAboveItsEndAsNotTested) {
         const char* expected = i <= 5 ? "✔" : i == 6 || i == FlacClass ? "–" : "";
         EXPECT_EQ(mark->text(), QString::fromUtf8(expected)) << i;
     }
-    EXPECT_TRUE(window.ts_Finish->lab_Werdykt->text().contains(
-        QStringLiteral("do 192 kb/s włącznie; przy 224 kb/s tego nie wykazano")));
+    EXPECT_TRUE(ui::WithoutUnitGlue(window.ts_Finish->lab_Werdykt->text())
+                    .contains(QStringLiteral("do 192 kb/s włącznie; przy 224 kb/s tego nie "
+                                             "wykazano")));
 }
 
 // The list scrolls on its own below the whole sentence; from the keyboard

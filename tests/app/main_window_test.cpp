@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "app/trial_page.h"
 #include "engine/trial_kinds.h"
 #include "tests/app/window_fixture.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::app::testing {
 namespace {
@@ -99,6 +101,54 @@ TEST_F(MainWindowTest, SettingsTextsSitClearOfFramesAndEdgesAndKeepTheirUnitsWho
                 << label->objectName().toStdString() << ": " << shown.toStdString();
         }
         layout.endLayout();
+    }
+}
+
+// Laid out at every width from very narrow to wide, no line ends inside a
+// number with its unit, or between the ends of a range; the text reads as
+// written. The same texts unglued do break there, so the widths matter.
+TEST(KeepUnitsWhole, NoLineSplitsANumberFromItsUnitAtAnyWidth) {
+    const QString texts[] = {
+        QStringLiteral("Słyszysz różnicę do 192 kb/s włącznie; przy 224 kb/s tego nie wykazano."),
+        QStringLiteral("Dobre wyniki przy 64–160 kb/s mogą być przypadkiem; zgadywanie trafia w "
+                       "95% prób rzadziej."),
+        QStringLiteral(
+            "Fragment jest cichy: najgłośniej ma \u221240,0 dBFS (poniżej \u221230 dBFS); "
+            "nagranie ma 11025 Hz i trwa 12,5 s."),
+    };
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    const auto breaks = [&font](const QString& text) {
+        static const QRegularExpression unitFirst(QStringLiteral("^(kb/|s\\b|dB|Hz|%)"));
+        int splits = 0;
+        for (int width = 30; width <= 420; width += 3) {
+            QTextLayout layout(text, font);
+            QTextOption wrap;
+            wrap.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(wrap);
+            layout.beginLayout();
+            QString previous;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const QString shown =
+                    ui::WithoutUnitGlue(text.mid(line.textStart(), line.textLength())).trimmed();
+                const bool afterNumber = !previous.isEmpty() && previous.back().isDigit();
+                const bool afterDash = previous.endsWith(u'\u2013') || previous.endsWith(u'-');
+                if (previous.endsWith(QStringLiteral("kb/")) ||
+                    (afterNumber && unitFirst.match(shown).hasMatch()) ||
+                    (afterDash && !shown.isEmpty() && shown.front().isDigit())) {
+                    ++splits;
+                }
+                previous = shown;
+            }
+            layout.endLayout();
+        }
+        return splits;
+    };
+    for (const QString& text : texts) {
+        const QString glued = ui::KeepUnitsWhole(text);
+        EXPECT_EQ(ui::WithoutUnitGlue(glued), text);
+        EXPECT_EQ(breaks(glued), 0) << text.toStdString();
+        EXPECT_GT(breaks(text), 0) << "unglued, it breaks somewhere: " << text.toStdString();
     }
 }
 

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -118,6 +120,7 @@ tonarik::TestRecord MadeUpRecord(
     for (int c = 0; c < tonarik::ClassCount; ++c) {
         for (int t = 0; t < trials; ++t) {
             tonarik::TrialRecord trial;
+            trial.step = static_cast<int>(record.trials.size()) + 1;
             trial.classIndex = c;
             trial.kind = t % 4;
             trial.answer = answer(c, t, trial.kind);
@@ -383,6 +386,32 @@ int main(int argc, char** argv) {
     boxes.answers = {0};  // "Przerwij"
     boxes.shots = {QStringLiteral("13-interrupt-question.png")};
     window.close();
+    // Earlier tests for the chart: fixed tests and searches, two on one day,
+    // one whose FLAC control came out heard, beside the ones taken above.
+    QDirIterator kept(settingsFolder.path(), {QStringLiteral("tonarik-*.json")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    if (kept.hasNext()) {
+        const QString folder = QFileInfo(kept.next()).absolutePath();
+        const auto rightUpTo = [](int last, bool flacHeard) {
+            return [last, flacHeard](int classIndex, int, int kind) {
+                const bool heard =
+                    classIndex == tonarik::FlacClass ? flacHeard : classIndex <= last;
+                return heard ? tonarik::CorrectAnswer(kind) : tonarik::AnswerSame;
+            };
+        };
+        const auto keep = [&folder](tonarik::TestRecord record, const QDateTime& when) {
+            record.started = when.addSecs(-900).toString(Qt::ISODate).toStdString();
+            record.finished = when.toString(Qt::ISODate).toStdString();
+            static_cast<void>(
+                tonarik::SaveKeptTest(folder, tonarik::SummarizeRecord(record), when));
+        };
+        const QDate day(2026, 12, 1);
+        keep(MadeUpRecord(10, rightUpTo(3, false)), QDateTime(day, QTime(9, 0)));
+        keep(MadeUpSearchRecord(20, 4), QDateTime(day.addDays(3), QTime(18, 10)));
+        keep(MadeUpRecord(10, rightUpTo(5, true)), QDateTime(day.addDays(3), QTime(19, 30)));
+        keep(MadeUpSearchRecord(20, 5), QDateTime(day.addDays(9), QTime(20, 0)));
+        keep(MadeUpRecord(10, rightUpTo(-1, false)), QDateTime(day.addDays(12), QTime(8, 15)));
+    }
     boxes.answers = {1};  // "Zachowaj jako przerwany"
     boxes.shots = {QStringLiteral("14-offer-at-start.png")};
     tonarik::app::Program again(std::move(secondOptions));
