@@ -49,15 +49,11 @@ QString TrialsText(const TestRecord& record) {
     return QString::number(answered);
 }
 
-// The best class heard, "nothing" when the test shows not even 032 kb/s, a
-// dash when it claims no threshold (as the chart leaves it out).
+// The best class heard as the files say it; a dash where the test claims
+// no threshold (as the chart leaves it out).
 QString HeardUpToText(const KeptTest& test) {
-    if (!ClaimsThreshold(test)) {
-        return u"—"_s;
-    }
-    return test.verdict.heardUpTo ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))
-                                  //: English: nothing
-                                  : KeptTestsDialog::tr("nic");
+    const QString heard = HeardUpToInWords(test);
+    return heard.isEmpty() ? u"\u2014"_s : heard;
 }
 
 }  // namespace

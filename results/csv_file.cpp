@@ -92,9 +92,9 @@ QByteArray TestToCsv(const KeptTest& test) {
     lines << row({Quoted(ResultWords::tr("sposób")), Quoted(ModeInWords(test.record))});
     lines << row({Quoted(ResultWords::tr("werdykt")),
                   Quoted(VerdictSentence(test.verdict, ResultWords::tr(",")))});
+    const QString heard = HeardUpToInWords(test);
     lines << row(
-        {Quoted(ResultWords::tr("słyszalne do")),
-         test.verdict.heardUpTo ? Quoted(Text(ClassLabel(*test.verdict.heardUpTo))) : QString()});
+        {Quoted(ResultWords::tr("słyszalne do")), heard.isEmpty() ? QString() : Quoted(heard)});
     lines << row(
         {Quoted(ResultWords::tr("ostrzeżenie FLAC")),
          Quoted(test.verdict.controlWarning ? ResultWords::tr("tak") : ResultWords::tr("nie"))});

@@ -1,6 +1,8 @@
 #include "results/result_words.h"
 
 #include <QCoreApplication>
+#include "engine/quality_classes.h"
+#include "results/threshold_history.h"
 
 namespace tonarik {
 
@@ -56,6 +58,15 @@ QString ModeInWords(const TestRecord& record) {
         words += ResultWords::tr(", porównanie swobodne");
     }
     return words;
+}
+
+QString HeardUpToInWords(const KeptTest& test) {
+    if (!ClaimsThreshold(test)) {
+        return {};
+    }
+    return test.verdict.heardUpTo ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))
+                                  //: English: nothing
+                                  : ResultWords::tr("nic");
 }
 
 }  // namespace tonarik

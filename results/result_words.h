@@ -5,6 +5,7 @@
 
 #include "engine/test_record.h"
 #include "engine/verdict.h"
+#include "results/kept_test.h"
 
 namespace tonarik {
 
@@ -22,5 +23,8 @@ class ResultWords {
 // "stały" or "szukanie progu", and how the trials were put when they were
 // free comparisons ("stały, porównanie swobodne").
 [[nodiscard]] QString ModeInWords(const TestRecord& record);
+// The best class heard ("128 kb/s"), "nic" where the test shows not even
+// 032 kb/s heard, and nothing where it claims no threshold at all.
+[[nodiscard]] QString HeardUpToInWords(const KeptTest& test);
 
 }  // namespace tonarik

@@ -6,7 +6,10 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/quality_classes.h"
 #include "platform/numeric_locale.h"
@@ -24,8 +27,17 @@ struct WorkbookCloser {
     void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
 };
 
+// Column widths are in characters of the default font (Calibri 11 in
+// LibreOffice and Excel alike); a row of one line is 15 points high.
+constexpr double MaxColumnWidth = 60.0;
+constexpr double LineHeight = 15.0;
+// Beyond this many characters of columns, a sheet prints across an A4 page.
+constexpr double PortraitWidth = 90.0;
+
 // A sheet written row by row; every text goes in as a string, never as a
-// formula, whatever it starts with.
+// formula, whatever it starts with. Laid out at the end: each column as wide
+// as its longest text (up to a limit, past which wrapped texts take more
+// lines and their rows the height for them), printed one page wide.
 class Sheet {
   public:
     Sheet(lxw_workbook* workbook, const QString& name)
@@ -39,23 +51,58 @@ class Sheet {
                                format);
         Widen(column, static_cast<double>(text.size()));
     }
+    // A text that wraps in its cell (`format` wraps) rather than widen its
+    // column past the limit.
+    void WrappedText(int column, const QString& text, lxw_format* format) {
+        Text(column, text, format);
+        wrapped_.push_back({row_, column, text});
+    }
     void Number(int column, double value, lxw_format* format = nullptr, double width = 8.0) {
         worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(column), value, format);
         Widen(column, width);
     }
     void NextRow() { ++row_; }
-    void SkipRow() { row_ += 2; }
-    // Columns wide enough for their longest header or value, up to a limit
-    // past which the text wraps in the cell instead.
-    void SetWidths() {
+    // The first row names the columns: printed again atop every page.
+    void HeaderOnEveryPage() { worksheet_repeat_rows(sheet_, 0, 0); }
+
+    void LayOut() {
+        double total = 0.0;
         for (std::size_t column = 0; column < widths_.size(); ++column) {
+            widths_[column] = std::min(widths_[column] + 2.0, MaxColumnWidth);
             worksheet_set_column(sheet_, static_cast<lxw_col_t>(column),
-                                 static_cast<lxw_col_t>(column),
-                                 std::min(widths_[column] + 2.0, 60.0), nullptr);
+                                 static_cast<lxw_col_t>(column), widths_[column], nullptr);
+            total += widths_[column];
         }
+        for (const WrappedCell& cell : wrapped_) {
+            const double width = widths_[static_cast<std::size_t>(cell.column)];
+            worksheet_set_row(sheet_, cell.row, LineHeight * LinesOf(cell.text, width), nullptr);
+        }
+        worksheet_set_paper(sheet_, 9);  // A4
+        if (total > PortraitWidth) {
+            worksheet_set_landscape(sheet_);
+        }
+        worksheet_fit_to_pages(sheet_, 1, 0);  // one page wide, as long as it takes
     }
 
   private:
+    struct WrappedCell {
+        lxw_row_t row;
+        int column;
+        QString text;
+    };
+
+    // The lines `text` takes in a column `width` characters wide, with room
+    // to spare: letters of a proportional font differ in width, and a line
+    // breaks only between words.
+    static double LinesOf(const QString& text, double width) {
+        const double room = std::max(width - 3.0, 1.0);
+        double lines = 0.0;
+        for (const QString& paragraph : text.split(u'\n')) {
+            lines += std::max(1.0, std::ceil(1.15 * static_cast<double>(paragraph.size()) / room));
+        }
+        return lines;
+    }
+
     void Widen(int column, double width) {
         if (widths_.size() <= static_cast<std::size_t>(column)) {
             widths_.resize(static_cast<std::size_t>(column) + 1, 0.0);
@@ -67,27 +114,72 @@ class Sheet {
     lxw_worksheet* sheet_;
     lxw_row_t row_ = 0;
     std::vector<double> widths_;
+    std::vector<WrappedCell> wrapped_;
 };
+
+// The cells' looks. Numbers stand in the middle of their columns under
+// headers in the middle too, so a number never runs into the text beside it.
+struct Formats {
+    explicit Formats(lxw_workbook* workbook) {
+        const auto made = [workbook](bool isBold, lxw_format_alignments align,
+                                     const char* numbers = nullptr) {
+            lxw_format* format = workbook_add_format(workbook);
+            if (isBold) {
+                format_set_bold(format);
+            }
+            format_set_align(format, align);
+            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+            if (numbers != nullptr) {
+                format_set_num_format(format, numbers);
+            }
+            return format;
+        };
+        bold = made(true, LXW_ALIGN_LEFT);
+        boldCentred = made(true, LXW_ALIGN_CENTER);
+        left = made(false, LXW_ALIGN_LEFT);
+        centred = made(false, LXW_ALIGN_CENTER);
+        share = made(false, LXW_ALIGN_CENTER, "0%");
+        seconds = made(false, LXW_ALIGN_CENTER, "0.000");
+        wrapped = made(false, LXW_ALIGN_LEFT);
+        format_set_text_wrap(wrapped);
+    }
+    lxw_format* bold;
+    lxw_format* boldCentred;
+    lxw_format* left;
+    lxw_format* centred;
+    lxw_format* share;
+    lxw_format* seconds;
+    lxw_format* wrapped;
+};
+
+// A table's first row: the names of its columns, those over numbers centred.
+void WriteHeaders(Sheet& sheet, const QStringList& headers, const std::vector<int>& numeric,
+                  const Formats& formats) {
+    for (int column = 0; column < headers.size(); ++column) {
+        const bool number = std::ranges::find(numeric, column) != numeric.end();
+        sheet.Text(column, headers[column], number ? formats.boldCentred : formats.bold);
+    }
+    sheet.NextRow();
+}
 
 QString Label(int classIndex) {
     return QString::fromStdString(ClassLabel(classIndex));
 }
 
-// The summary: a name and a value a row; the sentence wraps in its cell,
-// numbers stand on the left like the texts around them.
-void WriteSummary(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_format* wrapped,
-                  lxw_format* left) {
+// The summary: a name and a value a row, each at the top of its row; a long
+// value (the sentence, the recordings) wraps in its cell, numbers stand on
+// the left like the texts around them.
+void WriteSummary(Sheet& sheet, const KeptTest& test, const Formats& formats) {
     const TestRecord& record = test.record;
+    lxw_format* bold = formats.bold;
+    lxw_format* left = formats.left;
     const auto line = [&](const QString& name, const QString& value) {
         sheet.Text(0, name, bold);
-        sheet.Text(1, value);
+        sheet.WrappedText(1, value, formats.wrapped);
         sheet.NextRow();
     };
-    sheet.Text(0, ResultWords::tr("werdykt"), bold);
-    sheet.Text(1, VerdictSentence(test.verdict, ResultWords::tr(",")), wrapped);
-    sheet.NextRow();
-    line(ResultWords::tr("słyszalne do"),
-         test.verdict.heardUpTo ? Label(*test.verdict.heardUpTo) : QString());
+    line(ResultWords::tr("werdykt"), VerdictSentence(test.verdict, ResultWords::tr(",")));
+    line(ResultWords::tr("słyszalne do"), HeardUpToInWords(test));
     line(ResultWords::tr("ostrzeżenie FLAC"),
          test.verdict.controlWarning ? ResultWords::tr("tak") : ResultWords::tr("nie"));
     line(ResultWords::tr("sposób"), ModeInWords(record));
@@ -113,52 +205,39 @@ void WriteSummary(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_form
     line(ResultWords::tr("wersja programu"), QString::fromStdString(record.programVersion));
 }
 
-void WriteClasses(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_format* share) {
-    const QStringList headers{ResultWords::tr("klasa"),
-                              ResultWords::tr("próby"),
-                              ResultWords::tr("trafne"),
-                              ResultWords::tr("udział"),
-                              u"p"_s,
-                              ResultWords::tr("werdykt")};
-    for (int column = 0; column < headers.size(); ++column) {
-        sheet.Text(column, headers[column], bold);
-    }
-    sheet.NextRow();
+void WriteClasses(Sheet& sheet, const KeptTest& test, const Formats& formats) {
+    WriteHeaders(sheet,
+                 {ResultWords::tr("klasa"), ResultWords::tr("próby"), ResultWords::tr("trafne"),
+                  ResultWords::tr("udział"), u"p"_s, ResultWords::tr("werdykt")},
+                 {1, 2, 3, 4}, formats);
     for (int i = 0; i < ClassCount; ++i) {
         const ClassSummary& row = test.rows[static_cast<std::size_t>(i)];
         const ClassVerdictRow& verdict = test.verdict.classes[static_cast<std::size_t>(i)];
         sheet.Text(0, Label(i));
-        sheet.Number(1, row.trials);
-        sheet.Number(2, row.correct);
+        sheet.Number(1, row.trials, formats.centred);
+        sheet.Number(2, row.correct, formats.centred);
         if (row.trials > 0) {
-            sheet.Number(3, static_cast<double>(row.correct) / row.trials, share);
+            sheet.Number(3, static_cast<double>(row.correct) / row.trials, formats.share);
         }
         if (verdict.verdict != Verdict::NotTested && verdict.p) {
-            sheet.Number(4, *verdict.p, nullptr, 12.0);  // General: 0.03125, 7.88861E-31
+            // General: 0.03125, 7.88861E-31
+            sheet.Number(4, *verdict.p, formats.centred, 12.0);
         }
         sheet.Text(5, VerdictInWords(verdict.verdict));
         sheet.NextRow();
     }
 }
 
-void WriteTrials(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_format* seconds) {
-    const QStringList headers{ResultWords::tr("krok"),
-                              ResultWords::tr("klasa"),
-                              ResultWords::tr("zestaw"),
-                              ResultWords::tr("rodzaj"),
-                              ResultWords::tr("próbka A"),
-                              ResultWords::tr("próbka B"),
-                              ResultWords::tr("odpowiedź"),
-                              ResultWords::tr("trafna"),
-                              ResultWords::tr("powtórki A"),
-                              ResultWords::tr("powtórki B"),
-                              ResultWords::tr("czas odpowiedzi [s]")};
-    for (int column = 0; column < headers.size(); ++column) {
-        sheet.Text(column, headers[column], bold);
-    }
-    sheet.NextRow();
+void WriteTrials(Sheet& sheet, const KeptTest& test, const Formats& formats) {
+    WriteHeaders(
+        sheet,
+        {ResultWords::tr("krok"), ResultWords::tr("klasa"), ResultWords::tr("zestaw"),
+         ResultWords::tr("rodzaj"), ResultWords::tr("próbka A"), ResultWords::tr("próbka B"),
+         ResultWords::tr("odpowiedź"), ResultWords::tr("trafna"), ResultWords::tr("powtórki A"),
+         ResultWords::tr("powtórki B"), ResultWords::tr("czas odpowiedzi [s]")},
+        {0, 8, 9, 10}, formats);
     for (const TrialRecord& trial : test.record.trials) {
-        sheet.Number(0, trial.step);
+        sheet.Number(0, trial.step, formats.centred);
         sheet.Text(1, Label(trial.classIndex));
         sheet.Text(2, QString::fromStdString(trial.set));
         sheet.Text(3, KindInWords(trial.kind));
@@ -166,9 +245,9 @@ void WriteTrials(Sheet& sheet, const KeptTest& test, lxw_format* bold, lxw_forma
         sheet.Text(5, QString::fromStdString(trial.slotB));
         sheet.Text(6, QString::fromStdString(AnswerText(trial.answer)));
         sheet.Text(7, trial.correct ? ResultWords::tr("tak") : ResultWords::tr("nie"));
-        sheet.Number(8, trial.replaysA);
-        sheet.Number(9, trial.replaysB);
-        sheet.Number(10, trial.answerSeconds, seconds);
+        sheet.Number(8, trial.replaysA, formats.centred);
+        sheet.Number(9, trial.replaysB, formats.centred);
+        sheet.Number(10, trial.answerSeconds, formats.seconds);
         sheet.NextRow();
     }
 }
@@ -192,17 +271,7 @@ std::optional<QByteArray> TestToWorkbook(const KeptTest& test) {
         if (workbook == nullptr) {
             return std::nullopt;
         }
-        lxw_format* bold = workbook_add_format(workbook.get());
-        format_set_bold(bold);
-        lxw_format* seconds = workbook_add_format(workbook.get());
-        format_set_num_format(seconds, "0.000");
-        lxw_format* share = workbook_add_format(workbook.get());
-        format_set_num_format(share, "0%");
-        lxw_format* wrapped = workbook_add_format(workbook.get());
-        format_set_text_wrap(wrapped);
-        format_set_align(wrapped, LXW_ALIGN_VERTICAL_TOP);
-        lxw_format* left = workbook_add_format(workbook.get());
-        format_set_align(left, LXW_ALIGN_LEFT);
+        const Formats formats(workbook.get());
 
         //: The workbook's sheets. English: Result / Classes / Trials
         Sheet summary(workbook.get(), ResultWords::tr("Wynik"));
@@ -211,11 +280,13 @@ std::optional<QByteArray> TestToWorkbook(const KeptTest& test) {
         if (!summary.Made() || !classes.Made() || !trials.Made()) {
             return std::nullopt;
         }
-        WriteSummary(summary, test, bold, wrapped, left);
-        WriteClasses(classes, test, bold, share);
-        WriteTrials(trials, test, bold, seconds);
+        WriteSummary(summary, test, formats);
+        WriteClasses(classes, test, formats);
+        WriteTrials(trials, test, formats);
+        classes.HeaderOnEveryPage();
+        trials.HeaderOnEveryPage();
         for (Sheet* sheet : {&summary, &classes, &trials}) {
-            sheet->SetWidths();
+            sheet->LayOut();
         }
         if (workbook_close(workbook.release()) != LXW_NO_ERROR) {
             return std::nullopt;

@@ -91,6 +91,16 @@ def defused(text):
     return text
 
 
+def heard_up_to(test):
+    """The best class heard as the files say it: "nic" where the test claims
+    a threshold and showed not even 32 kb/s, nothing where it claims none."""
+    if test["heardUpTo"]:
+        return test["heardUpTo"]
+    claims = (not test.get("interrupted") and test.get("output", "") is not None
+              and all(row["verdict"] != "too-few-trials" for row in test["classes"]))
+    return "nic" if claims else ""
+
+
 def check_trials(checker, cells, test, first_row, seconds):
     for i, trial in enumerate(test["trials"]):
         row = first_row + i
@@ -142,7 +152,7 @@ def main():
         checker = Checker("workbook")
         summary, classes, rows = book
         checker.cell(summary, "B1", str)  # the sentence
-        checker.cell(summary, "B2", test["heardUpTo"] or "")
+        checker.cell(summary, "B2", heard_up_to(test))
         checker.cell(summary, "B3", "tak" if test["controlWarning"] else "nie")
         checker.cell(summary, "B4", MODES[test.get("mode", "fixed")])
         check_classes(checker, classes, test, 2, share=True)
@@ -159,7 +169,7 @@ def main():
             closing = trials + 15  # after the trials, a blank row, the classes, a blank row
             for offset, (label, value) in enumerate((
                     ("sposób", MODES[test.get("mode", "fixed")]), ("werdykt", str),
-                    ("słyszalne do", test["heardUpTo"] or ""),
+                    ("słyszalne do", heard_up_to(test)),
                     ("ostrzeżenie FLAC", "tak" if test["controlWarning"] else "nie"))):
                 checker.cell(sheet, f"A{closing + offset}", label)
                 checker.cell(sheet, f"B{closing + offset}", value)

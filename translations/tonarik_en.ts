@@ -481,6 +481,11 @@
         <extracomment>English: , free comparison</extracomment>
         <translation>, free comparison</translation>
     </message>
+    <message>
+        <source>nic</source>
+        <extracomment>English: nothing</extracomment>
+        <translation>nothing</translation>
+    </message>
 </context>
 <context>
     <name>ResultsViewWords</name>
@@ -1112,11 +1117,6 @@ Length: %2 s</translation>
         <source>%1 z %2</source>
         <extracomment>English: %1 of %2</extracomment>
         <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>nic</source>
-        <extracomment>English: nothing</extracomment>
-        <translation>nothing</translation>
     </message>
     <message>
         <source>Próby, na które odpowiedziano w teście</source>

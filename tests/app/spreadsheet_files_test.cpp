@@ -7,7 +7,10 @@
 #include <QXmlStreamReader>
 
 #include <clocale>
+#include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/trial_kinds.h"
 #include "results/csv_file.h"
@@ -174,6 +177,167 @@ TEST(Workbook, TypesEveryCellNumbersAsNumbersAndTextNeverAsAFormula) {
     EXPECT_EQ(trials.at(u"G7"_qs).value, u"="_qs);
     EXPECT_FALSE(trials.at(u"K2"_qs).text);
     EXPECT_EQ(trials.at(u"K2"_qs).value, u"1.25"_qs);
+}
+
+// What a sheet says of its own layout: the columns' widths, the rows' heights
+// where set, each cell's look, and how it prints.
+struct SheetLayout {
+    std::map<int, double> widths;   // by column, from 0
+    std::map<int, double> heights;  // by row, from 1
+    std::map<QString, int> styles;  // a cell's format, by reference
+    bool fitToPage = false;
+    QString fitToWidth = QStringLiteral("1");  // the file's default
+    QString fitToHeight = QStringLiteral("1");
+    QString orientation;
+};
+
+SheetLayout LayoutOf(const std::map<std::string, std::string>& files, int sheet) {
+    SheetLayout layout;
+    QXmlStreamReader xml(QByteArray::fromStdString(
+        files.at("xl/worksheets/sheet" + std::to_string(sheet) + ".xml")));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"col") {
+            for (int c = a.value(QStringLiteral("min")).toInt();
+                 c <= a.value(QStringLiteral("max")).toInt(); ++c) {
+                layout.widths[c - 1] = a.value(QStringLiteral("width")).toDouble();
+            }
+        } else if (xml.name() == u"row" && a.hasAttribute(QStringLiteral("ht"))) {
+            layout.heights[a.value(QStringLiteral("r")).toInt()] =
+                a.value(QStringLiteral("ht")).toDouble();
+        } else if (xml.name() == u"c") {
+            layout.styles[a.value(QStringLiteral("r")).toString()] =
+                a.value(QStringLiteral("s")).toInt();
+        } else if (xml.name() == u"pageSetUpPr") {
+            layout.fitToPage = a.value(QStringLiteral("fitToPage")) == u"1";
+        } else if (xml.name() == u"pageSetup") {
+            if (a.hasAttribute(QStringLiteral("fitToWidth"))) {
+                layout.fitToWidth = a.value(QStringLiteral("fitToWidth")).toString();
+            }
+            if (a.hasAttribute(QStringLiteral("fitToHeight"))) {
+                layout.fitToHeight = a.value(QStringLiteral("fitToHeight")).toString();
+            }
+            layout.orientation = a.value(QStringLiteral("orientation")).toString();
+        }
+    }
+    return layout;
+}
+
+// Each cell format's horizontal alignment and whether it wraps, by index.
+std::vector<std::pair<QString, bool>> CellFormats(const std::map<std::string, std::string>& files) {
+    std::vector<std::pair<QString, bool>> formats;
+    QXmlStreamReader xml(QByteArray::fromStdString(files.at("xl/styles.xml")));
+    bool inCellFormats = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"cellXfs") {
+            inCellFormats = true;
+        } else if (xml.isEndElement() && xml.name() == u"cellXfs") {
+            inCellFormats = false;
+        } else if (inCellFormats && xml.isStartElement() && xml.name() == u"xf") {
+            formats.emplace_back(QString(), false);
+        } else if (inCellFormats && xml.isStartElement() && xml.name() == u"alignment") {
+            formats.back() = {xml.attributes().value(QStringLiteral("horizontal")).toString(),
+                              xml.attributes().value(QStringLiteral("wrapText")) == u"1"};
+        }
+    }
+    return formats;
+}
+
+int ColumnOf(const QString& reference) {
+    return reference.front().unicode() - u'A';
+}
+
+int RowOf(const QString& reference) {
+    return reference.mid(1).toInt();
+}
+
+// Printed, every sheet is one page wide, every text shows whole (in a wide
+// enough column, or wrapped in a row high enough for its lines), and a
+// number never stands against the text beside it.
+TEST(Workbook, PrintsEachSheetOnePageWideWithEveryCellWhole) {
+    KeptTest test = FiveTrials("Rock");
+    test.record.output = std::string(70, 'x') + " USB Audio";  // longer than a column may be
+    const std::optional<QByteArray> workbook = TestToWorkbook(test);
+    ASSERT_TRUE(workbook.has_value());
+    const auto files = tonarik::testing::ZipEntries(workbook->toStdString());
+    ASSERT_TRUE(files.has_value());
+    const auto formats = CellFormats(*files);
+    constexpr double LineHeight = 15.0;
+
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        SCOPED_TRACE(sheet);
+        const SheetLayout layout = LayoutOf(*files, sheet);
+        EXPECT_TRUE(layout.fitToPage);
+        EXPECT_EQ(layout.fitToWidth, QStringLiteral("1"));
+        EXPECT_EQ(layout.fitToHeight, QStringLiteral("0")) << "as many pages long as it takes";
+        for (const auto& [reference, cell] : SheetCells(*files, sheet)) {
+            const double width = layout.widths.at(ColumnOf(reference));
+            const auto& [alignment, wraps] =
+                formats.at(static_cast<std::size_t>(layout.styles.at(reference)));
+            if (!cell.text) {
+                // Not at the right edge, where the text beside it begins.
+                EXPECT_TRUE(alignment == u"center" || alignment == u"left")
+                    << reference.toStdString() << ": " << alignment.toStdString();
+                continue;
+            }
+            if (!wraps) {
+                EXPECT_GE(width, cell.value.size() + 1.0) << reference.toStdString();
+                continue;
+            }
+            // Wrapped: at most as many characters a line as the column holds,
+            // with a margin for a proportional font and breaks between words.
+            const double lines = std::ceil(cell.value.size() / (width - 3.0));
+            const double height = layout.heights.contains(RowOf(reference))
+                                      ? layout.heights.at(RowOf(reference))
+                                      : LineHeight;
+            EXPECT_GE(height, LineHeight * lines) << reference.toStdString();
+        }
+    }
+    // The trials' eleven columns print across the page; the others down it.
+    EXPECT_EQ(LayoutOf(*files, 3).orientation, QStringLiteral("landscape"));
+    EXPECT_NE(LayoutOf(*files, 1).orientation, QStringLiteral("landscape"));
+    // The sentence takes several lines of its own row.
+    EXPECT_GE(LayoutOf(*files, 1).heights.at(1), 3 * LineHeight);
+}
+
+// "Heard up to" as the results page and the chart have it: a class, "nic"
+// where the test shows not even 032 kb/s heard, nothing where it claims no
+// threshold at all.
+TEST(Workbook, SaysHeardUpToNothingOnlyWhereTheTestClaimsAThreshold) {
+    std::array<int, ClassCount> none{};
+    none.fill(2);
+    KeptTest interrupted = TestWithRight(5, none);
+    interrupted.record.trials.pop_back();
+    interrupted.record.interrupted = true;
+    struct Case {
+        const char* what;
+        KeptTest test;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"heard", FiveTrials("Pop"), "032 kb/s"},
+        {"nothing heard", TestWithRight(5, none), "nic"},
+        {"interrupted", SummarizeRecord(interrupted.record), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString said = QString::fromUtf8(c.said);
+        const std::optional<QByteArray> workbook = TestToWorkbook(c.test);
+        ASSERT_TRUE(workbook.has_value());
+        const auto files = tonarik::testing::ZipEntries(workbook->toStdString());
+        ASSERT_TRUE(files.has_value());
+        const Cells summary = SheetCells(*files, 1);
+        EXPECT_EQ(summary.contains(u"B2"_qs) ? summary.at(u"B2"_qs).value : QString(), said);
+        const QStringList csv = CsvLines(c.test);
+        const QString expected =
+            QStringLiteral("\"słyszalne do\";") + (said.isEmpty() ? QString() : u'"' + said + u'"');
+        EXPECT_TRUE(csv.contains(expected)) << expected.toStdString();
+    }
 }
 
 TEST(Workbook, WritesNumbersWithAPointUnderADesktopWithADecimalComma) {
