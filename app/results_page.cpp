@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/glyphs.h"
+#include "app/page_design.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"
 
@@ -25,7 +26,10 @@ using namespace ui;
 
 namespace {
 
+// The header as designed; a wider window, whose lines hold more, gives the
+// rest of it to the list.
 constexpr int HeaderHeight = 145;
+constexpr int MinHeaderHeight = 60;  // the alarm clock's picture and a margin
 constexpr int RowHeight = 25;
 constexpr int MarkWidth = 34;
 constexpr int SaveButtonWidth = 118;
@@ -238,7 +242,7 @@ void ResultsPage::ShowResults(const ResultsView& view) {
             break;
     }
     Label8->setText(KeepUnitsWhole(Label8->text()));
-    FitTextToLabel(Label8);
+    LayOutHeader();
     Label7->setText(view.header);
     Label7->adjustSize();
     lab_Werdykt->setText(KeepUnitsWhole(view.sentence));
@@ -294,12 +298,7 @@ void ResultsPage::keyPressEvent(QKeyEvent* event) {
 
 void ResultsPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Wider, the introduction takes the width (in fewer lines); the list
-    // below takes whatever height the window gives.
-    Panel2->setGeometry(0, 0, width(), HeaderHeight);
-    Image5->setGeometry(Panel2->width() - 2 - 48, 2, 48, HeaderHeight - 4);
-    Label8->setGeometry(1, 23, width() - 56, 122);
-    FitTextToLabel(Label8);
+    LayOutHeader();
     LayOutVerdict();
 }
 
@@ -310,6 +309,20 @@ void ResultsPage::ShowSaved(const QString& path) {
     lab_Zapisano->setText(text);
     lab_Zapisano->show();
     LayOutVerdict();
+}
+
+void ResultsPage::LayOutHeader() {
+    // Wider, the introduction takes the width in fewer lines, and the list
+    // below takes the height it leaves.
+    const int textWidth = width() - 56;
+    Label8->setGeometry(1, 23, textWidth, HeaderHeight - 23);
+    FitTextToLabel(Label8);
+    const int textHeight = std::min(Label8->heightForWidth(textWidth), HeaderHeight - 23);
+    Label8->resize(textWidth, textHeight);
+    headerHeight_ = width() <= DesignSize.width() ? HeaderHeight
+                                                  : std::max(23 + textHeight + 4, MinHeaderHeight);
+    Panel2->setGeometry(0, 0, width(), headerHeight_);
+    Image5->setGeometry(Panel2->width() - 2 - 48, 2, 48, headerHeight_ - 4);
 }
 
 void ResultsPage::LayOutVerdict() {
@@ -324,12 +337,12 @@ void ResultsPage::LayOutVerdict() {
                                                                      Qt::ElideMiddle, textWidth));
     }
     const int height = textHeight + savedHeight + 6;
-    p_Werdykt->setGeometry(0, HeaderHeight, width(), height);
+    p_Werdykt->setGeometry(0, headerHeight_, width(), height);
     lab_Werdykt->setGeometry(5, 3, textWidth, textHeight);
     lab_Zapisano->setGeometry(5, 3 + textHeight, textWidth, savedHeight);
     sb_Zapisz->setGeometry(width() - SaveButtonWidth - 3, (height - 25) / 2, SaveButtonWidth, 25);
-    PanelX->setGeometry(0, HeaderHeight + height, this->width(),
-                        this->height() - HeaderHeight - height);
+    PanelX->setGeometry(0, headerHeight_ + height, this->width(),
+                        this->height() - headerHeight_ - height);
 }
 
 }  // namespace tonarik::app

@@ -46,9 +46,11 @@ class ResultsPage final : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void LayOutHeader();
     void LayOutVerdict();
 
     QString fixedTestIntro_;
+    int headerHeight_ = 0;  // as laid out for the width
 };
 
 }  // namespace tonarik::app

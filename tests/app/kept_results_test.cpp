@@ -335,6 +335,7 @@ TEST_F(KeptResultsTest, AResizedWindowGivesItsRoomToTheListAndCentresTheSettings
     auto* list = window.findChild<QScrollArea*>(QStringLiteral("sbox_Wyniki"));
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "at the default size it scrolls";
+    const int designedListTop = list->mapTo(&window, QPoint(0, 0)).y();
 
     for (const QSize larger : {QSize(1366, 708), QSize(1024, 540)}) {
         window.resize(larger);
@@ -342,6 +343,11 @@ TEST_F(KeptResultsTest, AResizedWindowGivesItsRoomToTheListAndCentresTheSettings
         EXPECT_EQ(window.size(), larger);
         EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << "all ten rows show";
         EXPECT_EQ(list->width(), larger.width());
+        // Wider lines hold the introduction in fewer: the list starts higher,
+        // under the whole introduction.
+        EXPECT_LT(list->mapTo(&window, QPoint(0, 0)).y(), designedListTop);
+        const QLabel* intro = window.ts_Finish->Label8;
+        EXPECT_LE(intro->heightForWidth(intro->width()), intro->height());
     }
     // The settings' groups keep their size and distances, moved by half the
     // room added; the band spans the window.
