@@ -39,8 +39,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where the choice of recordings is kept, beside the install record.
+// Where the choices of recordings and of the output are kept, beside the
+// install record.
 const QString ChosenRecordingKey = u"Nagrania"_s;
+const QString ChosenOutputKey = u"Wyjscie"_s;
 
 }  // namespace
 using namespace ui;
@@ -50,10 +52,10 @@ namespace {
 // The default client size: the pages as designed above the bar of buttons.
 // The window may be made larger, or maximised, but not smaller.
 constexpr int ClientWidth = 526;
-constexpr int ClientHeight = 398;
+constexpr int ClientHeight = 423;
 static_assert(ClientWidth == DesignSize.width() &&
               ClientHeight == DesignSize.height() + ButtonBar::Height);
-constexpr int MinClientHeight = 371;
+constexpr int MinClientHeight = 396;
 
 }  // namespace
 
@@ -98,9 +100,9 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     QWidget* const tabOrder[] = {
         ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki,
         ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania,     ts_Start->sb_Nagrania,
-        ts_Start->cb_Swobodnie,   Panel1->sb_About,          Panel1->sb_Dodaj,
-        Panel1->sb_Back,          Panel1->sb_START,          Panel1->SpeedButton2,
-        Panel1->sb_Wyniki};
+        ts_Start->cb_Swobodnie,   ts_Start->cb_Wyjscie,      Panel1->sb_About,
+        Panel1->sb_Dodaj,         Panel1->sb_Back,           Panel1->sb_START,
+        Panel1->SpeedButton2,     Panel1->sb_Wyniki};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     }
@@ -109,9 +111,11 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
                              static_cast<QWidget*>(ts_Start->cb_Powtorki),
                              static_cast<QWidget*>(ts_Start->cb_SzukajProgu),
                              static_cast<QWidget*>(ts_Start->cb_Nagrania),
-                             static_cast<QWidget*>(ts_Start->cb_Swobodnie)}) {
+                             static_cast<QWidget*>(ts_Start->cb_Swobodnie),
+                             static_cast<QWidget*>(ts_Start->cb_Wyjscie)}) {
         control->installEventFilter(this);
     }
+    connect(ts_Start->cb_Wyjscie, &QComboBox::activated, this, &Tf_MainForm::ChooseOutput);
     // The recordings' choice is remembered between runs.
     connect(ts_Start->cb_Nagrania, &QComboBox::activated, this, [this] {
         if (services_.installRecord != nullptr) {
@@ -223,14 +227,60 @@ void Tf_MainForm::FormShow() {
 }
 
 void Tf_MainForm::InitAudio() {
-    if (services_.audioEvents->Engine().Init() != audio::AudioEngine::InitResult::Device) {
+    OpenOutput(RememberedOutput());
+}
+
+std::optional<std::string> Tf_MainForm::RememberedOutput() const {
+    const QString remembered = services_.installRecord != nullptr
+                                   ? services_.installRecord->value(ChosenOutputKey).toString()
+                                   : QString();
+    return remembered.isEmpty() ? std::nullopt : std::optional(remembered.toStdString());
+}
+
+void Tf_MainForm::OpenOutput(const std::optional<std::string>& device) {
+    audio::AudioEngine& engine = services_.audioEvents->Engine();
+    if (engine.Init(device) != audio::AudioEngine::InitResult::Device) {
         services_.messages->Show(
             //: English: WARNING !!! / I cannot find a sound device (sound card). Check that
             //: everything is installed properly !!!
             nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
             tr("Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty dźwiękowej). Sprawdź "
                "czy wszystko jest poprawnie zainstalowane !!!"));
+    } else if (engine.ChosenDeviceMissing() && device) {
+        services_.messages->Show(
+            nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
+            //: English: The sound output “%1” is not there now; the program plays through the
+            //: system's default output.
+            tr("Wyjścia dźwięku „%1” teraz nie ma; program gra przez wyjście domyślne w systemie.")
+                .arg(QString::fromStdString(*device)));
     }
+    // The remembered device stays chosen while it is missing: plugged in
+    // again, it is used at the next start.
+    ts_Start->ListOutputs(engine.OutputDevices(),
+                          engine.ChosenDeviceMissing() ? std::nullopt : device);
+}
+
+void Tf_MainForm::ChooseOutput() {
+    const std::optional<std::string> chosen = ts_Start->ChosenOutput();
+    // The test plays through one output from its first trial to its last.
+    if (TestUnderWay() || session_.Active()) {
+        ts_Start->ListOutputs(services_.audioEvents->Engine().OutputDevices(), RememberedOutput());
+        services_.messages->Show(nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
+                                 //: English: The output cannot change during a test.
+                                 tr("W trakcie testu nie można zmienić wyjścia."));
+        return;
+    }
+    if (chosen == RememberedOutput()) {
+        return;
+    }
+    if (services_.installRecord != nullptr) {
+        if (chosen) {
+            services_.installRecord->setValue(ChosenOutputKey, QString::fromStdString(*chosen));
+        } else {
+            services_.installRecord->remove(ChosenOutputKey);
+        }
+    }
+    OpenOutput(chosen);
 }
 
 void Tf_MainForm::closeEvent(QCloseEvent* event) {
@@ -280,7 +330,8 @@ bool Tf_MainForm::eventFilter(QObject* watched, QEvent* event) {
         return sbar_IleProbekKeyDown(static_cast<QScrollBar*>(watched), key);
     }
     if ((watched == ts_Start->cb_Powtorki || watched == ts_Start->cb_SzukajProgu ||
-         watched == ts_Start->cb_Nagrania || watched == ts_Start->cb_Swobodnie) &&
+         watched == ts_Start->cb_Nagrania || watched == ts_Start->cb_Swobodnie ||
+         watched == ts_Start->cb_Wyjscie) &&
         (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         if (Panel1->sb_START->isEnabled()) {
             sb_STARTClick();

@@ -155,6 +155,12 @@ class Tf_MainForm final : public QWidget {
     // Without a device the program goes on silently (on its own clock), after
     // a warning.
     void InitAudio();
+    // Opens `device` (the system's default when none, or when it is
+    // missing, said once) and lists the outputs with the one in use chosen.
+    void OpenOutput(const std::optional<std::string>& device);
+    // The listener chose another output on the settings page.
+    void ChooseOutput();
+    [[nodiscard]] std::optional<std::string> RememberedOutput() const;
     void StopAudio();
     // Offers each test left unfinished (and held by no other running
     // program): continue it, keep it as interrupted, or discard it.

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "app/page_design.h"
@@ -251,6 +252,45 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     lab_ZaMaloProb->setFont(PixelFont(u"MS Sans Serif"_s, 10));
     SetTextColour(lab_ZaMaloProb, QColor(192, 0, 0));
     lab_ZaMaloProb->hide();
+
+    // Below the groups: where the sound goes.
+    //: English: Output:
+    lab_Wyjscie = Named(new QLabel(tr("W&yjście:"), this), u"lab_Wyjscie"_s);
+    lab_Wyjscie->resize(60, 22);
+    cb_Wyjscie = Named(new QComboBox(this), u"cb_Wyjscie"_s);
+    cb_Wyjscie->resize(441, 22);
+    //: English: The sound output the test plays through: the system's default, or a device by
+    //: name. Remembered for the next time; it cannot change during a test. (Alt+Y)
+    cb_Wyjscie->setToolTip(
+        tr("Wyjście dźwięku, przez które gra test: domyślne w systemie albo wybrane "
+           "urządzenie. Program je zapamięta; w trakcie testu nie można go zmienić. (Alt+Y)"));
+    lab_Wyjscie->setBuddy(cb_Wyjscie);
+    // Where the language's word has no "y" to underline, the key still works.
+    if (!lab_Wyjscie->text().contains(u"&y"_s, Qt::CaseInsensitive)) {
+        auto* key = new QShortcut(QKeySequence(u"Alt+Y"_s), this);
+        connect(key, &QShortcut::activated, cb_Wyjscie,
+                [this] { cb_Wyjscie->setFocus(Qt::ShortcutFocusReason); });
+    }
+}
+
+void SettingsPage::ListOutputs(const std::vector<std::string>& devices,
+                               const std::optional<std::string>& chosen) {
+    cb_Wyjscie->clear();
+    //: English: system default
+    cb_Wyjscie->addItem(tr("domyślne w systemie"));
+    for (const std::string& device : devices) {
+        // Names the system gives: shown as plain text, as set names are.
+        cb_Wyjscie->addItem(QString::fromStdString(device), QString::fromStdString(device));
+    }
+    const int at = chosen ? cb_Wyjscie->findData(QString::fromStdString(*chosen)) : -1;
+    cb_Wyjscie->setCurrentIndex(std::max(at, 0));
+}
+
+std::optional<std::string> SettingsPage::ChosenOutput() const {
+    if (cb_Wyjscie->currentIndex() <= 0) {
+        return std::nullopt;
+    }
+    return cb_Wyjscie->currentData().toString().toStdString();
 }
 
 void SettingsPage::ShowMode(bool thresholdSearch, int trialsPerClass, bool freeSwitching) {
@@ -367,6 +407,8 @@ void SettingsPage::resizeEvent(QResizeEvent* event) {
     FitEstimate();
     const QRect inside = GroupBox3->contentsRect();
     lab_ZaMaloProb->setGeometry(inside.left() + 4, inside.top(), 150, inside.height());
+    lab_Wyjscie->move(QPoint(14, 357) + offset);
+    cb_Wyjscie->move(QPoint(80, 357) + offset);
 }
 
 }  // namespace tonarik::app

@@ -43,6 +43,8 @@ class SettingsPage final : public QWidget {
     QGroupBox* GroupBox3;
     QLabel* lab_Czas;
     QLabel* lab_ZaMaloProb;  // said while the trials per class are too few for a verdict
+    QLabel* lab_Wyjscie;
+    QComboBox* cb_Wyjscie;  // the system's default output (first), or a device by name
 
     // The page as the settings stand: the bar's caption says what it sets,
     // the warning shows while no verdict is possible, and the play time's
@@ -59,6 +61,13 @@ class SettingsPage final : public QWidget {
     void ListRecordings(const std::vector<std::string>& recordings, const QString& chosen);
     // The one recording chosen; none for all of them.
     [[nodiscard]] std::optional<std::string> ChosenRecording() const;
+    // The output device chosen by name; none for the system's default.
+    [[nodiscard]] std::optional<std::string> ChosenOutput() const;
+    // Lists the system's default output and each of `devices` (names the
+    // system gives), choosing `chosen` when it is one of them and the
+    // default otherwise.
+    void ListOutputs(const std::vector<std::string>& devices,
+                     const std::optional<std::string>& chosen);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 #include <vector>
 
 namespace tonarik::audio {
@@ -38,6 +39,18 @@ Mixer::Options MixerOptions(const AudioEngine::Options& options) {
     return mixer;
 }
 
+// Whether the output driver in use lists an output device of that name.
+bool Listed(const char* device) {
+    const int count = SDL_GetNumAudioDevices(0);
+    for (int i = 0; i < count; ++i) {
+        if (const char* name = SDL_GetAudioDeviceName(i, 0);
+            name != nullptr && std::strcmp(name, device) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 AudioEngine::AudioEngine() : AudioEngine(Options{}) {}
@@ -49,14 +62,20 @@ AudioEngine::~AudioEngine() {
     Close();
 }
 
-AudioEngine::InitResult AudioEngine::Init() {
+AudioEngine::InitResult AudioEngine::Init(const std::optional<std::string>& device) {
     Close();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tonarik");
     ownsSubsystem_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
 
     InitResult result = InitResult::Device;
-    if (!ownsSubsystem_ || !OpenDevice(nullptr)) {
+    chosenDeviceMissing_ = false;
+    bool opened = false;
+    if (ownsSubsystem_ && device) {
+        opened = OpenDevice(nullptr, device->c_str());
+        chosenDeviceMissing_ = !opened;
+    }
+    if (!opened && (!ownsSubsystem_ || !OpenDevice(nullptr))) {
         result = InitResult::SilentFallback;
         if (!ownsSubsystem_ || !OpenDevice(options_.silentDriver.c_str())) {
             // Without any output a trial would wait for events that never come.
@@ -69,7 +88,7 @@ AudioEngine::InitResult AudioEngine::Init() {
     return result;
 }
 
-bool AudioEngine::OpenDevice(const char* driver) {
+bool AudioEngine::OpenDevice(const char* driver, const char* device) {
     std::lock_guard lock(deviceMutex_);
     if (audioInitialised_) {
         SDL_AudioQuit();
@@ -79,6 +98,13 @@ bool AudioEngine::OpenDevice(const char* driver) {
         return false;
     }
     audioInitialised_ = true;
+    // Only a device the driver lists now: some drivers would take any name
+    // (SDL's file output does) and play to their default instead.
+    if (device != nullptr && !Listed(device)) {
+        SDL_AudioQuit();
+        audioInitialised_ = false;
+        return false;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = OutputRate;
     wanted.format = AUDIO_F32SYS;
@@ -88,7 +114,7 @@ bool AudioEngine::OpenDevice(const char* driver) {
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to whatever the hardware wants.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device_ = SDL_OpenAudioDevice(device, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         SDL_AudioQuit();
         audioInitialised_ = false;
@@ -99,7 +125,9 @@ bool AudioEngine::OpenDevice(const char* driver) {
     outputDevice_ = SDL_GetCurrentAudioDriver();
     // The device's name, where the system's driver tells it (asked only of
     // the real output, from the control thread).
-    if (driver == nullptr) {
+    if (device != nullptr) {
+        outputDevice_ += std::string(": ") + device;
+    } else if (driver == nullptr) {
         char* name = nullptr;
         SDL_AudioSpec spec{};
         if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name != nullptr) {
@@ -147,6 +175,21 @@ std::optional<std::string> AudioEngine::OutputDevice() const {
     }
     std::lock_guard lock(deviceMutex_);
     return outputDevice_;
+}
+
+std::vector<std::string> AudioEngine::OutputDevices() const {
+    std::vector<std::string> devices;
+    if (playsSilently_) {
+        return devices;
+    }
+    std::lock_guard lock(deviceMutex_);
+    const int count = SDL_GetNumAudioDevices(0);
+    for (int i = 0; i < count; ++i) {
+        if (const char* name = SDL_GetAudioDeviceName(i, 0); name != nullptr && *name != 0) {
+            devices.emplace_back(name);
+        }
+    }
+    return devices;
 }
 
 std::string AudioEngine::DriverName() const {

@@ -42,7 +42,8 @@ class AudioEngine final {
     };
 
     enum class InitResult {
-        Device,          // playing through the default output device
+        Device,          // playing through an output device (the one asked
+                         // for, or the default when that one is missing)
         SilentFallback,  // no device could be opened: SDL's silent output
         OwnClock,        // not even that: a clock of the engine's own keeps
                          // real time in silence
@@ -54,9 +55,16 @@ class AudioEngine final {
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Opens the default output device, or a silent one when that fails. The
-    // engine always ends up rendering; the result says how.
-    InitResult Init();
+    // Opens the output device named `device` (one of OutputDevices()), or
+    // the system's default when none is named or the named one cannot be
+    // opened, or a silent output when no device can. The engine always ends
+    // up rendering; the result says how, and ChosenDeviceMissing whether the
+    // device asked for was passed over.
+    InitResult Init(const std::optional<std::string>& device = std::nullopt);
+    [[nodiscard]] bool ChosenDeviceMissing() const { return chosenDeviceMissing_; }
+    // The output devices the system's driver offers by name, as Init takes
+    // them; empty while the engine plays into silence or before Init.
+    [[nodiscard]] std::vector<std::string> OutputDevices() const;
     // Stops all output and releases the device; channels are dropped.
     void Close();
 
@@ -115,7 +123,8 @@ class AudioEngine final {
 
   private:
     class DeviceLock;
-    bool OpenDevice(const char* driver);
+    // `driver` null: the system's own; `device` null: its default device.
+    bool OpenDevice(const char* driver, const char* device = nullptr);
     void CloseDevice();
     void WatchLoop(const std::stop_token& stop);
     void SwitchToSilentOutput();
@@ -129,6 +138,7 @@ class AudioEngine final {
     unsigned device_ = 0;
     bool ownsSubsystem_ = false;
     bool audioInitialised_ = false;
+    bool chosenDeviceMissing_ = false;
     std::string outputDevice_;  // guarded by deviceMutex_
     std::atomic<bool> playsSilently_ = true;
     std::atomic<FrameCount> bufferedFrames_ = 0;  // the output's latency

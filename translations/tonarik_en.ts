@@ -1444,6 +1444,21 @@ Im więcej prób dopuścisz, tym pewniej wyszukiwanie rozstrzygnie każdą jako�
         <translation>The threshold search tests each quality only as long as it must: it starts at 32 kb/s, moves up once you have shown the difference, and ends at the first quality where it was not shown. The slider sets the most trials one quality may take; 20 are recommended.
 The more trials you allow, the more surely each quality is decided.</translation>
     </message>
+    <message>
+        <source>W&amp;yjście:</source>
+        <extracomment>English: Output:</extracomment>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>Wyjście dźwięku, przez które gra test: domyślne w systemie albo wybrane urządzenie. Program je zapamięta; w trakcie testu nie można go zmienić. (Alt+Y)</source>
+        <extracomment>English: The sound output the test plays through: the system&apos;s default, or a device by name. Remembered for the next time; it cannot change during a test. (Alt+Y)</extracomment>
+        <translation>The sound output the test plays through: the system&apos;s default, or a device by name. Remembered for the next time; it cannot change during a test. (Alt+Y)</translation>
+    </message>
+    <message>
+        <source>domyślne w systemie</source>
+        <extracomment>English: system default</extracomment>
+        <translation>system default</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::Tf_MainForm</name>
@@ -1718,6 +1733,16 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Połowa wyszukiwań kończy się najwyżej po %1 próbach u słuchacza, który nie słyszy różnicy, i najwyżej po %2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie ma więcej prób niż %3.</source>
         <extracomment>English: Half of all searches end after at most %1 trials for a listener who hears no difference, and after at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). None has more than %3 trials.</extracomment>
         <translation>Half of all searches end after at most %1 trials for a listener who hears no difference, and after at most %2 for one who hears it up to 192 kb/s (right in 95% of trials there). None has more than %3 trials.</translation>
+    </message>
+    <message>
+        <source>Wyjścia dźwięku „%1” teraz nie ma; program gra przez wyjście domyślne w systemie.</source>
+        <extracomment>English: The sound output “%1” is not there now; the program plays through the system&apos;s default output.</extracomment>
+        <translation>The sound output “%1” is not there now; the program plays through the system&apos;s default output.</translation>
+    </message>
+    <message>
+        <source>W trakcie testu nie można zmienić wyjścia.</source>
+        <extracomment>English: The output cannot change during a test.</extracomment>
+        <translation>The output cannot change during a test.</translation>
     </message>
 </context>
 <context>

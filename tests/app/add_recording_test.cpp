@@ -205,21 +205,22 @@ TEST_F(AddRecordingTest, GrowsWithEachWarningAndSaysTheLimitsAndTheSetsLengthBef
     Click("sb_Dodaj");
     AddRecordingDialog* dialog = Dialog();
     ASSERT_NE(dialog, nullptr);
-    const auto expectWhole = [dialog](const char* when) {
-        QApplication::processEvents();
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (label->isVisibleTo(dialog) && label->wordWrap()) {
-                EXPECT_LE(label->heightForWidth(label->width()), label->height())
-                    << when << ": " << label->objectName().toStdString() << " cut";
-            }
-        }
-        for (const QWidget* control :
-             {static_cast<QWidget*>(dialog->ed_Nazwa), static_cast<QWidget*>(dialog->se_Start),
-              static_cast<QWidget*>(dialog->se_Dlugosc),
-              static_cast<QWidget*>(dialog->sb_Odsluchaj)}) {
-            EXPECT_GE(control->height(), control->minimumSizeHint().height())
-                << when << ": " << control->objectName().toStdString() << " squashed";
-        }
+    // Whether every text shows whole and no control is squashed.
+    const auto laidOut = [dialog] {
+        const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+        const bool textsWhole = std::ranges::all_of(labels, [dialog](const QLabel* label) {
+            return !label->isVisibleTo(dialog) || !label->wordWrap() ||
+                   label->heightForWidth(label->width()) <= label->height();
+        });
+        const QWidget* controls[] = {dialog->ed_Nazwa, dialog->se_Start, dialog->se_Dlugosc,
+                                     dialog->sb_Odsluchaj};
+        return textsWhole && std::ranges::all_of(controls, [](const QWidget* control) {
+                   return control->height() >= control->minimumSizeHint().height();
+               });
+    };
+    // Once the dialog has laid itself out again (a request it posts).
+    const auto expectWhole = [&laidOut](const char* when) {
+        EXPECT_TRUE(WaitFor(laidOut, 5)) << when;
     };
     expectWhole("the format's limits");
     ASSERT_TRUE(WaitFor([&] { return dialog->lab_Uwagi->text().count(u'\n') == 2; }, 10));

@@ -156,8 +156,13 @@ TEST_F(KeptHistoryTest, ListsATestALineWithItsSentenceWholeBelow) {
         history.Choose(i);
         EXPECT_EQ(history.lab_Werdykt->text(),
                   ui::KeepUnitsWhole(VerdictSentence(row.test.verdict, QLocale().decimalPoint())));
-        EXPECT_LE(history.lab_Werdykt->heightForWidth(history.lab_Werdykt->width()),
-                  history.lab_Werdykt->height())
+        // Once the dialog has laid itself out again (a posted request).
+        const QLabel* sentence = history.lab_Werdykt;
+        EXPECT_TRUE(WaitFor(
+            [sentence] {
+                return sentence->heightForWidth(sentence->width()) <= sentence->height();
+            },
+            5))
             << "whole";
     }
     // The chart tells the search from the fixed tests (the one of too few

@@ -324,9 +324,9 @@ TEST_F(KeptResultsTest, ReachesEveryRowByScrollingTheListFromTheKeyboard) {
 TEST_F(KeptResultsTest, AResizedWindowGivesItsRoomToTheListAndCentresTheSettings) {
     Tf_MainForm& window = StartWithASet();
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window.minimumSize(), QSize(526, 371));
+    EXPECT_EQ(window.minimumSize(), QSize(526, 396));
     const QSize designed = window.size();
-    EXPECT_EQ(designed, QSize(526, 398));
+    EXPECT_EQ(designed, QSize(526, 423));
     SettingsPage& settings = *window.ts_Start;
     const QRect trialsGroup = settings.GroupBox1->geometry();
     const QRect estimateGroup = settings.GroupBox3->geometry();

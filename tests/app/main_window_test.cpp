@@ -152,6 +152,78 @@ TEST(KeepUnitsWhole, NoLineSplitsANumberFromItsUnitAtAnyWidth) {
     }
 }
 
+// The output: the system's default first, then every device the driver
+// names; the choice plays at once, goes into the test and is remembered; a
+// remembered device that is gone leaves the default, said once; during a
+// test it cannot change.
+TEST_F(MainWindowTest, PlaysThroughTheOutputChosenRemembersItAndFallsBackWhenItIsGone) {
+    Tf_MainForm& window = StartWithASet();
+    QComboBox* outputs = window.ts_Start->cb_Wyjscie;
+    audio::AudioEngine& engine = Audio();
+    ASSERT_GE(outputs->count(), 2) << "the default and the file output's device";
+    EXPECT_EQ(outputs->itemText(0), QStringLiteral("domyślne w systemie"));
+    EXPECT_EQ(outputs->currentIndex(), 0);
+    EXPECT_EQ(engine.OutputDevice(), "disk");
+
+    // Alt+Y reaches it; a device chosen by the keyboard plays at once.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Y, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), outputs);
+    outputs->setCurrentIndex(1);
+    Q_EMIT outputs->activated(1);
+    const std::string device = outputs->itemData(1).toString().toStdString();
+    EXPECT_EQ(engine.OutputDevice(), "disk: " + device);
+    EXPECT_EQ(Record().value(QStringLiteral("Wyjscie")).toString().toStdString(), device);
+    EXPECT_TRUE(boxes_.boxes.empty());
+
+    // The test names it, and while it runs the output stays.
+    window.ts_Start->sbar_IleProbek->setValue(3);
+    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Click("sb_START");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    AnswerRight();
+    EXPECT_EQ(window.Session().Record().output, "disk: " + device);
+    outputs->setCurrentIndex(0);
+    Q_EMIT outputs->activated(0);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].text, QStringLiteral("W trakcie testu nie można zmienić wyjścia."));
+    EXPECT_EQ(outputs->currentIndex(), 1);
+    EXPECT_EQ(engine.OutputDevice(), "disk: " + device);
+
+    // At the next start it is chosen again; gone, the default plays, and the
+    // listener hears of it once.
+    const auto missingSaid = [this] {
+        return std::ranges::count_if(boxes_.boxes, [](const RecordedBoxes::Box& box) {
+            return box.text.contains(QStringLiteral("teraz nie ma"));
+        });
+    };
+    // Closed mid-test ("Przerwij"), the test is offered at the next start:
+    // "Odrzuć", and yes.
+    boxes_.answers = {0, 2, 0};
+    boxes_.boxes.clear();
+    Tf_MainForm& again = Start();
+    ASSERT_EQ(boxes_.boxes.size(), 3u);
+    EXPECT_EQ(missingSaid(), 0);
+    EXPECT_EQ(again.ts_Start->cb_Wyjscie->currentIndex(), 1);
+    EXPECT_EQ(Audio().OutputDevice(), "disk: " + device);
+
+    Record().setValue(QStringLiteral("Wyjscie"), QStringLiteral("USB DAC (odłączony)"));
+    boxes_.boxes.clear();
+    Tf_MainForm& third = Start();
+    ASSERT_EQ(missingSaid(), 1);
+    EXPECT_TRUE(std::ranges::any_of(boxes_.boxes, [](const RecordedBoxes::Box& box) {
+        return box.text == QStringLiteral(
+                               "Wyjścia dźwięku „USB DAC (odłączony)” teraz nie ma; "
+                               "program gra przez wyjście domyślne w systemie.");
+    }));
+    EXPECT_EQ(third.ts_Start->cb_Wyjscie->currentIndex(), 0);
+    EXPECT_EQ(Audio().OutputDevice(), "disk");
+    EXPECT_EQ(Record().value(QStringLiteral("Wyjscie")).toString(),
+              QStringLiteral("USB DAC (odłączony)"))
+        << "kept for when it is plugged in again";
+}
+
 TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
@@ -170,6 +242,8 @@ TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     EXPECT_EQ(QApplication::focusWidget(), page.sb_Nagrania);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.cb_Swobodnie);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_Wyjscie);
     // Then the bar along the bottom, but for Back, which leads nowhere here.
     for (const char* button : {"sb_About", "sb_Dodaj", "sb_START", "SpeedButton2", "sb_Wyniki"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -226,6 +300,7 @@ TEST_F(MainWindowTest, F1AltLeftAndCtrlQReachAboutBackAndClose) {
     EXPECT_TRUE(WaitFor([&] { return aboutShown_ == 1; }, 2));
 
     // The About window holds the main one; a window of its own to close.
+    boxes_.boxes.clear();
     Tf_MainForm& again = Start();
     again.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
@@ -422,6 +497,7 @@ TEST_F(MainWindowTest, ChoosesOneRecordingByKeyboardNamesItInEachTrialAndRemembe
     }
 
     // The next run starts with the same choice.
+    boxes_.boxes.clear();
     Tf_MainForm& again = Start();
     EXPECT_EQ(again.ts_Start->cb_Nagrania->currentText(), QStringLiteral("Jazz"));
 }

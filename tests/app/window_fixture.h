@@ -63,6 +63,7 @@ class WindowTest : public ::testing::Test {
     Tf_MainForm& Start();
     [[nodiscard]] Tf_MainForm& Window() { return *window_; }
     [[nodiscard]] QSettings& Record() { return program_->InstallRecord(); }
+    [[nodiscard]] audio::AudioEngine& Audio() { return program_->Audio(); }
 
     [[nodiscard]] QToolButton* Button(const char* name) const;
     void Click(const char* name) const;

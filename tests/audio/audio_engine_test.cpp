@@ -127,6 +127,43 @@ TEST_F(AudioEngineTest, PlaysOneSecondWindowsAndTheGapExactlyOnTheCapturedOutput
     }
 }
 
+// The output asked for by name is the one opened and named in the kept
+// test; one that is not there leaves the default, and says so.
+TEST_F(AudioEngineTest, OpensTheOutputAskedForByNameOrTheDefaultWhenItIsMissing) {
+    AudioEngine engine(CaptureOptions());
+    ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
+    const std::vector<std::string> devices = engine.OutputDevices();
+    ASSERT_FALSE(devices.empty()) << "the file output offers its one device by name";
+    EXPECT_FALSE(engine.ChosenDeviceMissing());
+
+    struct Case {
+        std::optional<std::string> asked;
+        bool missing;
+        std::string named;  // what the engine says it plays through
+    };
+    for (const Case& c : {Case{devices.front(), false, "disk: " + devices.front()},
+                          Case{"USB Audio DAC (gone)", true, "disk"},
+                          Case{std::nullopt, false, "disk"}}) {
+        SCOPED_TRACE(c.asked.value_or("(default)"));
+        ASSERT_EQ(engine.Init(c.asked), AudioEngine::InitResult::Device);
+        EXPECT_EQ(engine.ChosenDeviceMissing(), c.missing);
+        EXPECT_EQ(engine.OutputDevice(), c.named);
+        // It plays there: a window's events come on the output's clock.
+        const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
+        const TimelineStep steps[] = {TimelineStep::Play(a, 4410)};
+        engine.StartTimeline(steps);
+        const auto events = WaitForFinish(engine);
+        EXPECT_EQ(FrameOf(events, TimelineEventKind::Finished, 0) -
+                      FrameOf(events, TimelineEventKind::StepStarted, 0),
+                  4410);
+    }
+
+    // Playing into silence, there is no device to choose.
+    UseDriver("no-such-driver");
+    ASSERT_EQ(engine.Init(devices.front()), AudioEngine::InitResult::SilentFallback);
+    EXPECT_TRUE(engine.OutputDevices().empty());
+}
+
 TEST_F(AudioEngineTest, RunsSilentlyOnTheDummyOutputWhenNoDeviceCanBeHad) {
     UseDriver("no-such-driver");
     AudioEngine engine(CaptureOptions());
