@@ -141,9 +141,9 @@ TEST_F(AudioEngineTest, OpensTheOutputAskedForByNameOrTheDefaultWhenItIsMissing)
         bool missing;
         std::string named;  // what the engine says it plays through
     };
-    for (const Case& c : {Case{devices.front(), false, "disk: " + devices.front()},
-                          Case{"USB Audio DAC (gone)", true, "disk"},
-                          Case{std::nullopt, false, "disk"}}) {
+    for (const Case& c :
+         {Case{devices.front(), false, "disk: " + devices.front()},
+          Case{"USB Audio DAC (gone)", true, "disk"}, Case{std::nullopt, false, "disk"}}) {
         SCOPED_TRACE(c.asked.value_or("(default)"));
         ASSERT_EQ(engine.Init(c.asked), AudioEngine::InitResult::Device);
         EXPECT_EQ(engine.ChosenDeviceMissing(), c.missing);
