@@ -3,11 +3,10 @@
 #include <QMetaObject>
 
 #include <algorithm>
-#include <fstream>
 #include <new>
 
+#include "app/temporary_wav.h"
 #include "maker/lossless_input.h"
-#include "maker/memory_sound_file.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik::app {
@@ -58,13 +57,7 @@ void ExcerptPreview::Choose(double startSeconds, double lengthSeconds) {
                 finish(QString::fromStdString(excerpt.Error()), 0, {}, 0);
                 return;
             }
-            const maker::Result<std::string> bytes =
-                maker::EncodeSoundFile(excerpt->pcm, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-            std::ofstream out(PathFromUtf8(file.toStdString()), std::ios::binary | std::ios::trunc);
-            if (bytes) {
-                out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-            }
-            if (!bytes || !out.flush()) {
+            if (!WriteTemporaryWav(excerpt->pcm, file)) {
                 //: English: The excerpt could not be prepared for listening (no room in the
                 //: temporary folder?).
                 finish(

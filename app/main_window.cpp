@@ -19,6 +19,7 @@
 #include "app/clickable_image.h"
 #include "app/comparison_panel.h"
 #include "app/install_record.h"
+#include "app/listening_check_dialog.h"
 #include "app/page_design.h"
 #include "app/recording_job.h"
 #include "app/results_page.h"
@@ -100,9 +101,9 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     QWidget* const tabOrder[] = {
         ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki,
         ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania,     ts_Start->sb_Nagrania,
-        ts_Start->cb_Swobodnie,   ts_Start->cb_Wyjscie,      Panel1->sb_About,
-        Panel1->sb_Dodaj,         Panel1->sb_Back,           Panel1->sb_START,
-        Panel1->SpeedButton2,     Panel1->sb_Wyniki};
+        ts_Start->cb_Swobodnie,   ts_Start->cb_Wyjscie,      ts_Start->sb_Odsluch,
+        Panel1->sb_About,         Panel1->sb_Dodaj,          Panel1->sb_Back,
+        Panel1->sb_START,         Panel1->SpeedButton2,      Panel1->sb_Wyniki};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     }
@@ -116,6 +117,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
         control->installEventFilter(this);
     }
     connect(ts_Start->cb_Wyjscie, &QComboBox::activated, this, &Tf_MainForm::ChooseOutput);
+    connect(ts_Start->sb_Odsluch, &QToolButton::clicked, this, &Tf_MainForm::CheckListening);
     // The recordings' choice is remembered between runs.
     connect(ts_Start->cb_Nagrania, &QComboBox::activated, this, [this] {
         if (services_.installRecord != nullptr) {
@@ -258,6 +260,25 @@ void Tf_MainForm::OpenOutput(const std::optional<std::string>& device) {
     // again, it is used at the next start.
     ts_Start->ListOutputs(engine.OutputDevices(),
                           engine.ChosenDeviceMissing() ? std::nullopt : device);
+}
+
+void Tf_MainForm::CheckListening() {
+    // The recording chosen for the test, or the first when all are.
+    const std::vector<std::string>& sets = catalogue_.SampleSets();
+    const std::optional<std::string> chosen = ts_Start->ChosenRecording();
+    const std::string set = chosen ? *chosen : sets.empty() ? std::string() : sets.front();
+    const std::optional<std::filesystem::path> reference =
+        set.empty() ? std::nullopt
+                    : catalogue_.SetFile(set, ClassFiles[static_cast<std::size_t>(ReferenceIndex)]);
+    if (!reference) {
+        //: English: There is no recording to check the listening with.
+        const QString why = tr("Nie ma nagrania, na którym można sprawdzić odsłuch.");
+        ShowError(tr("BŁĄD !!!"), why);
+        return;
+    }
+    auto* dialog = new ListeningCheckDialog(*reference, *services_.audioEvents, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void Tf_MainForm::ChooseOutput() {

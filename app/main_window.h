@@ -160,6 +160,8 @@ class Tf_MainForm final : public QWidget {
     void OpenOutput(const std::optional<std::string>& device);
     // The listener chose another output on the settings page.
     void ChooseOutput();
+    // "Sprawdź odsłuch…": the listening check with the chosen recording.
+    void CheckListening();
     [[nodiscard]] std::optional<std::string> RememberedOutput() const;
     void StopAudio();
     // Offers each test left unfinished (and held by no other running

@@ -258,13 +258,23 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     lab_Wyjscie = Named(new QLabel(tr("W&yjście:"), this), u"lab_Wyjscie"_s);
     lab_Wyjscie->resize(60, 22);
     cb_Wyjscie = Named(new QComboBox(this), u"cb_Wyjscie"_s);
-    cb_Wyjscie->resize(441, 22);
+    cb_Wyjscie->resize(314, 22);
     //: English: The sound output the test plays through: the system's default, or a device by
     //: name. Remembered for the next time; it cannot change during a test. (Alt+Y)
     cb_Wyjscie->setToolTip(
         tr("Wyjście dźwięku, przez które gra test: domyślne w systemie albo wybrane "
            "urządzenie. Program je zapamięta; w trakcie testu nie można go zmienić. (Alt+Y)"));
     lab_Wyjscie->setBuddy(cb_Wyjscie);
+    sb_Odsluch = Named(new QToolButton(this), u"sb_Odsluch"_s);
+    //: English: Check listening…
+    sb_Odsluch->setText(tr("Sprawdź odsłuch…"));
+    //: English: Plays the loudest second of the chosen recording through this output, to set
+    //: the level, then in the left and the right ear alone.
+    sb_Odsluch->setToolTip(
+        tr("Odtwarza przez to wyjście najgłośniejszą sekundę wybranego nagrania, by ustawić "
+           "głośność, a potem osobno w lewym i w prawym uchu."));
+    sb_Odsluch->resize(123, 22);
+    sb_Odsluch->setFocusPolicy(Qt::StrongFocus);
     // Where the language's word has no "y" to underline, the key still works.
     if (!lab_Wyjscie->text().contains(u"&y"_s, Qt::CaseInsensitive)) {
         auto* key = new QShortcut(QKeySequence(u"Alt+Y"_s), this);
@@ -409,6 +419,7 @@ void SettingsPage::resizeEvent(QResizeEvent* event) {
     lab_ZaMaloProb->setGeometry(inside.left() + 4, inside.top(), 150, inside.height());
     lab_Wyjscie->move(QPoint(14, 357) + offset);
     cb_Wyjscie->move(QPoint(80, 357) + offset);
+    sb_Odsluch->move(QPoint(398, 357) + offset);
 }
 
 }  // namespace tonarik::app

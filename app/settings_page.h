@@ -44,7 +44,8 @@ class SettingsPage final : public QWidget {
     QLabel* lab_Czas;
     QLabel* lab_ZaMaloProb;  // said while the trials per class are too few for a verdict
     QLabel* lab_Wyjscie;
-    QComboBox* cb_Wyjscie;  // the system's default output (first), or a device by name
+    QComboBox* cb_Wyjscie;    // the system's default output (first), or a device by name
+    QToolButton* sb_Odsluch;  // the listening check before the test
 
     // The page as the settings stand: the bar's caption says what it sets,
     // the warning shows while no verdict is possible, and the play time's

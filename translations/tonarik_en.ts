@@ -1125,6 +1125,89 @@ Length: %2 s</translation>
     </message>
 </context>
 <context>
+    <name>tonarik::app::ListeningCheckDialog</name>
+    <message>
+        <source>Sprawdź odsłuch</source>
+        <extracomment>English: Check listening</extracomment>
+        <translation>Check listening</translation>
+    </message>
+    <message>
+        <source>Najpierw w obu uszach gra najgłośniejsza sekunda nagrania: ustaw teraz wygodną głośność i nie zmieniaj jej przez cały test. Potem posłuchaj jej w każdym uchu osobno: klawisz L albo przycisk – lewe ucho, klawisz P – prawe.</source>
+        <extracomment>English: First the loudest second of the recording plays in both ears: set a comfortable level now and leave it as it is for the whole test. Then play it in each ear alone: key L or the button for the left ear, key R for the right.</extracomment>
+        <translation>First the loudest second of the recording plays in both ears: set a comfortable level now and leave it as it is for the whole test. Then play it in each ear alone: key L or the button for the left ear, key R for the right.</translation>
+    </message>
+    <message>
+        <source>Oba uszy (spacja)</source>
+        <extracomment>English: Both ears (Space)</extracomment>
+        <translation>Both ears (Space)</translation>
+    </message>
+    <message>
+        <source>Lewe ucho (L)</source>
+        <extracomment>English: Left ear (L)</extracomment>
+        <translation>Left ear (L)</translation>
+    </message>
+    <message>
+        <source>Prawe ucho (P)</source>
+        <extracomment>English: Right ear (R)</extracomment>
+        <translation>Right ear (R)</translation>
+    </message>
+    <message>
+        <source>Wczytywanie nagrania…</source>
+        <extracomment>English: Reading the recording…</extracomment>
+        <translation>Reading the recording…</translation>
+    </message>
+    <message>
+        <source>Z jednej strony cisza: sprawdź wtyczkę słuchawek i balans w ustawieniach dźwięku systemu. Dźwięk lewego ucha słychać po prawej: słuchawki są założone odwrotnie; strona oznaczona L idzie na lewe ucho.</source>
+        <extracomment>English: A side silent: check the headphones&apos; plug and the balance in the system&apos;s sound settings. The left ear&apos;s sound heard on the right: the headphones are the wrong way round; the side marked L goes on the left ear.</extracomment>
+        <translation>A side silent: check the headphones&apos; plug and the balance in the system&apos;s sound settings. The left ear&apos;s sound heard on the right: the headphones are the wrong way round; the side marked L goes on the left ear.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przygotować fragmentu (brak miejsca w folderze tymczasowym?).</source>
+        <extracomment>English: The passage could not be prepared (no room in the temporary folder?).</extracomment>
+        <translation>The passage could not be prepared (no room in the temporary folder?).</translation>
+    </message>
+    <message>
+        <source>Zabrakło pamięci na odczyt nagrania.</source>
+        <extracomment>English: Not enough memory to read the recording.</extracomment>
+        <translation>Not enough memory to read the recording.</translation>
+    </message>
+    <message>
+        <source>Nie udało się odtworzyć fragmentu.</source>
+        <extracomment>English: The passage could not be played.</extracomment>
+        <translation>The passage could not be played.</translation>
+    </message>
+    <message>
+        <source>Nic nie gra. Odtwórz jeszcze raz: spacja, L albo P.</source>
+        <extracomment>English: Nothing is playing. Play again with Space, L or R.</extracomment>
+        <translation>Nothing is playing. Play again with Space, L or R.</translation>
+    </message>
+    <message>
+        <source>Gra: oba uszy</source>
+        <extracomment>English: Playing: both ears</extracomment>
+        <translation>Playing: both ears</translation>
+    </message>
+    <message>
+        <source>Gra: tylko LEWE ucho</source>
+        <extracomment>English: Playing: the LEFT ear only</extracomment>
+        <translation>Playing: the LEFT ear only</translation>
+    </message>
+    <message>
+        <source>Gra: tylko PRAWE ucho</source>
+        <extracomment>English: Playing: the RIGHT ear only</extracomment>
+        <translation>Playing: the RIGHT ear only</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <extracomment>The key for the left ear. English: L</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The key for the right ear. English: R</extracomment>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
     <name>tonarik::app::LoopStrip</name>
     <message>
         <source>Przeciągnij, aby wybrać fragment w pętli; kliknij, aby grać od tego miejsca</source>
@@ -1459,6 +1542,16 @@ The more trials you allow, the more surely each quality is decided.</translation
         <extracomment>English: system default</extracomment>
         <translation>system default</translation>
     </message>
+    <message>
+        <source>Sprawdź odsłuch…</source>
+        <extracomment>English: Check listening…</extracomment>
+        <translation>Check listening…</translation>
+    </message>
+    <message>
+        <source>Odtwarza przez to wyjście najgłośniejszą sekundę wybranego nagrania, by ustawić głośność, a potem osobno w lewym i w prawym uchu.</source>
+        <extracomment>English: Plays the loudest second of the chosen recording through this output, to set the level, then in the left and the right ear alone.</extracomment>
+        <translation>Plays the loudest second of the chosen recording through this output, to set the level, then in the left and the right ear alone.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::Tf_MainForm</name>
@@ -1743,6 +1836,11 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>W trakcie testu nie można zmienić wyjścia.</source>
         <extracomment>English: The output cannot change during a test.</extracomment>
         <translation>The output cannot change during a test.</translation>
+    </message>
+    <message>
+        <source>Nie ma nagrania, na którym można sprawdzić odsłuch.</source>
+        <extracomment>English: There is no recording to check the listening with.</extracomment>
+        <translation>There is no recording to check the listening with.</translation>
     </message>
 </context>
 <context>

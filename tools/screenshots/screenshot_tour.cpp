@@ -30,6 +30,7 @@
 
 #include "about/about_window.h"
 #include "app/add_recording_dialog.h"
+#include "app/listening_check_dialog.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/recording_progress.h"
@@ -259,6 +260,16 @@ int main(int argc, char** argv) {
         list->close();
     }
     recordings->setCurrentIndex(0);
+
+    // The listening check, its passage in the left ear.
+    window.ts_Start->sb_Odsluch->click();
+    if (auto* check = window.findChild<tonarik::app::ListeningCheckDialog*>()) {
+        WaitFor([check] { return check->sb_Lewe->isEnabled(); });
+        check->Play(tonarik::app::Ear::Left);
+        WaitFor([check] { return check->lab_Teraz->text().contains(u'L'); }, 3000);
+        Save(*check, QStringLiteral("28-listening-check.png"));
+        check->close();
+    }
 
     window.ts_Start->sbar_IleProbek->setValue(3);
     window.ts_Start->sbar_CzasUtworu->setValue(2);

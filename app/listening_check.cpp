@@ -1,0 +1,61 @@
+#include "app/listening_check.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tonarik::app {
+
+maker::Pcm16 LoudestSecond(const maker::Pcm16& pcm) {
+    constexpr std::int64_t Window = maker::SetRate;
+    constexpr std::int64_t Step = maker::SetRate / 10;
+    const std::int64_t frames = pcm.Frames();
+    if (frames <= Window) {
+        return pcm;
+    }
+    // The energy of each step, then of each run of ten steps.
+    std::vector<double> stepEnergy;
+    for (std::int64_t start = 0; start + Step <= frames; start += Step) {
+        double energy = 0.0;
+        for (std::int64_t i = start * maker::SetChannels; i < (start + Step) * maker::SetChannels;
+             ++i) {
+            const double sample = pcm.samples[static_cast<std::size_t>(i)];
+            energy += sample * sample;
+        }
+        stepEnergy.push_back(energy);
+    }
+    constexpr std::size_t StepsPerWindow = Window / Step;
+    std::size_t best = 0;
+    double bestEnergy = -1.0;
+    for (std::size_t first = 0; first + StepsPerWindow <= stepEnergy.size(); ++first) {
+        double energy = 0.0;
+        for (std::size_t s = first; s < first + StepsPerWindow; ++s) {
+            energy += stepEnergy[s];
+        }
+        if (energy > bestEnergy) {
+            bestEnergy = energy;
+            best = first;
+        }
+    }
+    const auto begin =
+        pcm.samples.begin() + static_cast<std::ptrdiff_t>(best * Step * maker::SetChannels);
+    return {std::vector<std::int16_t>(begin, begin + Window * maker::SetChannels)};
+}
+
+maker::Pcm16 ForEar(const maker::Pcm16& pcm, Ear ear) {
+    if (ear == Ear::Both) {
+        return pcm;
+    }
+    maker::Pcm16 one;
+    one.samples.resize(pcm.samples.size(), 0);
+    const std::size_t side = ear == Ear::Left ? 0 : 1;
+    for (std::size_t frame = 0; frame + 1 < pcm.samples.size(); frame += 2) {
+        // The mean of two 16-bit samples is one (rounded towards zero).
+        const int mean = (pcm.samples[frame] + pcm.samples[frame + 1]) / 2;
+        one.samples[frame + side] = static_cast<std::int16_t>(mean);
+    }
+    return one;
+}
+
+}  // namespace tonarik::app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "app/listening_check.h"
+#include "audio/audio_engine.h"
+#include "audio/engine_events.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tonarik::app {
+
+// "Sprawdź odsłuch…": the loudest second of a set's reference through the
+// program's output, to set a comfortable level once before the test, then
+// the same in the left ear only and the right ear only (keys L and P, or the
+// buttons), the dialog saying which plays and what to do when a side is
+// silent or the sides are swapped. It writes nothing the program keeps and
+// starts no test. The passage is read on a thread of the dialog's own.
+class ListeningCheckDialog final : public QDialog {
+    Q_OBJECT
+
+  public:
+    ListeningCheckDialog(std::filesystem::path reference, audio::EngineEvents& events,
+                         QWidget* parent);
+    // Stops what plays and waits for the reading (it is short).
+    ~ListeningCheckDialog() override;
+    ListeningCheckDialog(const ListeningCheckDialog&) = delete;
+    ListeningCheckDialog& operator=(const ListeningCheckDialog&) = delete;
+
+    // Plays the passage to `ear` (once it is read), replacing what plays.
+    void Play(Ear ear);
+    void done(int result) override;
+
+    QLabel* lab_Teraz;  // what plays now, or why nothing can
+    QPushButton* sb_Oba;
+    QPushButton* sb_Lewe;
+    QPushButton* sb_Prawe;
+
+  Q_SIGNALS:
+    // The passage for `ear` starts sounding at this output frame.
+    void Started(Ear ear, qint64 outputFrame);
+    void Stopped(qint64 outputFrame);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void Ready(std::optional<QString> error, qint64 frames);
+    void StartPlaying(Ear ear);
+    void StopPlaying();
+    void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
+    void ShowPlaying(std::optional<Ear> ear);
+
+    audio::AudioEngine& engine_;
+    QTemporaryDir folder_;
+    std::jthread reader_;
+    bool ready_ = false;
+    std::optional<Ear> wanted_;  // asked for before the passage was read
+    qint64 frames_ = 0;
+    std::optional<Ear> playing_;
+    audio::ChannelHandle channel_ = audio::NoChannel;
+    std::uint32_t timeline_ = 0;
+};
+
+}  // namespace tonarik::app
