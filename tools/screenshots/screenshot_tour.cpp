@@ -265,9 +265,17 @@ int main(int argc, char** argv) {
     window.ts_Start->sb_Odsluch->click();
     if (auto* check = window.findChild<tonarik::app::ListeningCheckDialog*>()) {
         WaitFor([check] { return check->sb_Lewe->isEnabled(); });
+        // Shot as it starts to sound: the output here runs ahead of real time.
+        bool shot = false;
+        QObject::connect(check, &tonarik::app::ListeningCheckDialog::Started,
+                         [check, &shot](tonarik::app::Ear ear, qint64) {
+                             if (ear == tonarik::app::Ear::Left && !shot) {
+                                 shot = true;
+                                 Save(*check, QStringLiteral("28-listening-check.png"));
+                             }
+                         });
         check->Play(tonarik::app::Ear::Left);
-        WaitFor([check] { return check->lab_Teraz->text().contains(u'L'); }, 3000);
-        Save(*check, QStringLiteral("28-listening-check.png"));
+        WaitFor([&shot] { return shot; }, 5000);
         check->close();
     }
 
