@@ -1,0 +1,157 @@
+#include "decoding/file_match.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "decoding/frame_decoder.h"
+
+namespace tonarik::audio {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// An in-place radix-2 FFT (`values.size()` a power of two); `inverse`
+// leaves out the 1/N, which a maximum does not need.
+void Fft(std::vector<Complex>& values, bool inverse) {
+    const std::size_t n = values.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; (j & bit) != 0; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(values[i], values[j]);
+        }
+    }
+    for (std::size_t length = 2; length <= n; length <<= 1) {
+        const double angle =
+            2.0 * std::numbers::pi / static_cast<double>(length) * (inverse ? 1.0 : -1.0);
+        const Complex step(std::cos(angle), std::sin(angle));
+        for (std::size_t first = 0; first < n; first += length) {
+            Complex turn(1.0, 0.0);
+            for (std::size_t k = 0; k < length / 2; ++k) {
+                const Complex even = values[first + k];
+                const Complex odd = values[first + k + length / 2] * turn;
+                values[first + k] = even + odd;
+                values[first + k + length / 2] = even - odd;
+                turn *= step;
+            }
+        }
+    }
+}
+
+// The lag within MaxLagFrames at which `file` correlates best with
+// `reference` (both mono): one correlation at every lag at once, through the
+// FFT, so no period of the music can mislead it.
+FrameCount BestLag(const std::vector<double>& reference, const std::vector<double>& file) {
+    std::size_t size = 1;
+    // Room for every lag without wrapping round: the longer signal and the
+    // reach either way.
+    while (size <
+           std::max(reference.size(), file.size()) + static_cast<std::size_t>(MaxLagFrames)) {
+        size <<= 1;
+    }
+    std::vector<Complex> a(size);
+    std::vector<Complex> b(size);
+    std::ranges::copy(reference, a.begin());
+    std::ranges::copy(file, b.begin());
+    Fft(a, false);
+    Fft(b, false);
+    for (std::size_t i = 0; i < size; ++i) {
+        a[i] = std::conj(a[i]) * b[i];
+    }
+    Fft(a, true);
+    FrameCount best = 0;
+    double bestValue = a[0].real();
+    for (FrameCount lag = -MaxLagFrames; lag <= MaxLagFrames; ++lag) {
+        const double value =
+            a[static_cast<std::size_t>(lag >= 0 ? lag : static_cast<FrameCount>(size) + lag)]
+                .real();
+        if (value > bestValue * (1.0 + 1e-9) + 1e-12) {
+            bestValue = value;
+            best = lag;
+        }
+    }
+    return best;
+}
+
+std::vector<double> MonoOf(std::span<const float> stereo) {
+    std::vector<double> mono(stereo.size() / 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        mono[i] = (static_cast<double>(stereo[i * 2]) + stereo[i * 2 + 1]) / 2.0;
+    }
+    return mono;
+}
+
+std::vector<float> Decoded(const std::filesystem::path& path, FrameCount window) {
+    std::unique_ptr<FrameDecoder> decoder = FrameDecoder::Open(path);
+    if (!decoder) {
+        return {};
+    }
+    std::vector<float> frames(static_cast<std::size_t>(window) * 2);
+    FrameCount have = 0;
+    while (have < window) {
+        const FrameCount got = decoder->Decode(frames.data() + have * 2, window - have);
+        if (got == 0) {
+            break;
+        }
+        have += got;
+    }
+    frames.resize(static_cast<std::size_t>(have) * 2);
+    return frames;
+}
+
+}  // namespace
+
+bool GivesACue(const FileMatch& match) {
+    return std::abs(match.lagFrames) > MaxLagForATest ||
+           std::abs(match.levelDecibels) > MaxLevelDifferenceDecibels || match.clippedSamples > 0;
+}
+
+FileMatch MatchSignals(std::span<const float> reference, std::span<const float> file) {
+    const FrameCount lag = BestLag(MonoOf(reference), MonoOf(file));
+
+    // Level and clipping where the two overlap, lined up.
+    FileMatch match;
+    match.lagFrames = lag;
+    const auto frames = static_cast<FrameCount>(std::min(reference.size(), file.size()) / 2);
+    double referenceEnergy = 0.0;
+    double fileEnergy = 0.0;
+    constexpr float FullScale = 0.99997f;  // 32767 / 32768
+    for (FrameCount i = std::max<FrameCount>(0, -lag); i < frames && i + lag < frames; ++i) {
+        for (std::size_t c = 0; c < 2; ++c) {
+            const float x = reference[static_cast<std::size_t>(i) * 2 + c];
+            const float y = file[static_cast<std::size_t>(i + lag) * 2 + c];
+            referenceEnergy += static_cast<double>(x) * x;
+            fileEnergy += static_cast<double>(y) * y;
+            if (std::abs(y) >= FullScale && std::abs(x) < FullScale) {
+                ++match.clippedSamples;
+            }
+        }
+    }
+    if (referenceEnergy > 0.0 && fileEnergy > 0.0) {
+        match.levelDecibels = 10.0 * std::log10(fileEnergy / referenceEnergy);
+    }
+    return match;
+}
+
+std::optional<FileMatch> MatchFiles(const std::filesystem::path& reference,
+                                    const std::filesystem::path& file, FrameCount window) {
+    // The file is read a little further, so a late start still overlaps
+    // the whole window.
+    const std::vector<float> referenceFrames = Decoded(reference, window);
+    const std::vector<float> fileFrames = Decoded(file, window + MaxLagFrames);
+    if (referenceFrames.empty() || fileFrames.empty()) {
+        return std::nullopt;
+    }
+    return MatchSignals(referenceFrames, fileFrames);
+}
+
+}  // namespace tonarik::audio

@@ -1,0 +1,93 @@
+// Lining a class file up with its reference: the lag, the level and the
+// clipping a listener could tell a file by, apart from its compression.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "decoding/file_match.h"
+#include "tests/support/sound_fixtures.h"
+#include "tests/support/temp_folder.h"
+
+namespace tonarik::audio {
+namespace {
+
+// Five seconds of a tone with noise: periodic enough to mislead a search
+// that looks only near its first guess.
+std::vector<float> Music() {
+    return tonarik::testing::MakeSignal(5 * OutputRate, 2, OutputRate, 441.0, 3);
+}
+
+// `signal` starting `frames` later (silence first), or earlier (cut).
+std::vector<float> Shifted(const std::vector<float>& signal, FrameCount frames) {
+    std::vector<float> shifted;
+    if (frames >= 0) {
+        shifted.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+        shifted.insert(shifted.end(), signal.begin(), signal.end());
+    } else {
+        shifted.assign(signal.begin() + (-frames) * 2, signal.end());
+    }
+    return shifted;
+}
+
+std::vector<float> Scaled(std::vector<float> signal, double decibels, bool clip = false) {
+    const auto gain = static_cast<float>(std::pow(10.0, decibels / 20.0));
+    for (float& sample : signal) {
+        sample *= gain;
+        if (clip) {
+            sample = std::clamp(sample, -1.0f, 32767.0f / 32768.0f);
+        }
+    }
+    return signal;
+}
+
+TEST(FileMatch, FindsTheLagTheLevelAndTheClippingOfAFile) {
+    const std::vector<float> music = Music();
+    struct Case {
+        const char* what;
+        std::vector<float> file;
+        FrameCount lag;
+        double decibels;
+        bool clipped;
+        bool cue;
+    };
+    const Case cases[] = {
+        {"the same", music, 0, 0.0, false, false},
+        {"an MP3 encoder's delay left in", Shifted(music, 1105), 1105, 0.0, false, true},
+        {"running ahead", Shifted(music, -576), -576, 0.0, false, true},
+        {"two frames late: no cue", Shifted(music, 2), 2, 0.0, false, false},
+        {"a decibel louder", Scaled(music, 1.0), 0, 1.0, false, true},
+        {"0.1 dB quieter: no cue", Scaled(music, -0.1), 0, -0.1, false, false},
+        {"clipped by its decoding", Scaled(music, 6.0, true), 0, 4.9, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FileMatch match = MatchSignals(music, c.file);
+        EXPECT_EQ(match.lagFrames, c.lag);
+        // Clipping takes some of the 6 dB; the rest is close to it.
+        EXPECT_NEAR(match.levelDecibels, c.decibels, c.clipped ? 1.0 : 0.01);
+        EXPECT_EQ(match.clippedSamples > 0, c.clipped);
+        EXPECT_EQ(GivesACue(match), c.cue);
+    }
+}
+
+TEST(FileMatch, MeasuresFilesAsTheyDecodeAndNothingForOneThatDoesNot) {
+    tonarik::testing::TempFolder folder;
+    const std::vector<float> music = Music();
+    tonarik::testing::WriteSound(folder.Path() / "wav.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                 OutputRate, 2, music);
+    tonarik::testing::WriteSound(folder.Path() / "late.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16,
+                                 OutputRate, 2, Shifted(music, 1105));
+    folder.WriteFile("broken.mp3", "no sound");
+    const std::optional<FileMatch> late =
+        MatchFiles(folder.Path() / "wav.wav", folder.Path() / "late.flac");
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ(late->lagFrames, 1105);
+    EXPECT_NEAR(late->levelDecibels, 0.0, 0.01);
+    EXPECT_FALSE(MatchFiles(folder.Path() / "wav.wav", folder.Path() / "broken.mp3"));
+}
+
+}  // namespace
+}  // namespace tonarik::audio
