@@ -240,8 +240,18 @@ void AddRecordingDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void AddRecordingDialog::FitToContents() {
-    const int needed =
+    int needed =
         std::max(hasHeightForWidth() ? heightForWidth(width()) : 0, minimumSizeHint().height());
+    // A form's row may give a wrapped text fewer lines than it takes (the
+    // layout's estimate, with some fonts): the rest is added as seen.
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        const int missing = label->isVisibleTo(this) && label->wordWrap()
+                                ? label->heightForWidth(label->width()) - label->height()
+                                : 0;
+        if (missing > 0) {
+            needed = std::max(needed, height() + missing);
+        }
+    }
     if (minimumHeight() != needed) {
         setMinimumHeight(needed);
     }
