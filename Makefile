@@ -69,13 +69,14 @@ $(BENCH_BUILD_DIR)/build.ninja: | deps-bench
 	cmake -S . -B $(BENCH_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	      -DTONARIK_BENCH=ON
 
-bench: deps-bench $(BENCH_BUILD_DIR)/build.ninja
+bench: deps-bench samples $(BENCH_BUILD_DIR)/build.ninja
 	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS)
 	$(BENCH_BUILD_DIR)/bin/bench_pick_sample_set
 	$(BENCH_BUILD_DIR)/bin/bench_audio
 	$(BENCH_BUILD_DIR)/bin/bench_list_kept_tests
 	$(BENCH_BUILD_DIR)/bin/bench_threshold_search
 	$(BENCH_BUILD_DIR)/bin/bench_free_switch
+	$(BENCH_BUILD_DIR)/bin/bench_file_match $(SAMPLES_DIR)/Demo
 
 $(FUZZ_BUILD_DIR)/build.ninja: | deps-fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja \

@@ -47,10 +47,38 @@ void Fft(std::vector<Complex>& values, bool inverse) {
     }
 }
 
+// The band the level is compared in: what every class keeps. A low bit
+// rate filters the highs away, which lowers a file's level over the whole
+// band though nothing a listener would call louder or quieter changed.
+constexpr double LevelBandLow = 200.0;
+constexpr double LevelBandHigh = 4000.0;
+
+// The energy of `signal` in the band every class keeps.
+double BandEnergy(const std::vector<double>& signal) {
+    std::size_t size = 1;
+    while (size < signal.size()) {
+        size <<= 1;
+    }
+    std::vector<Complex> spectrum(size);
+    std::ranges::copy(signal, spectrum.begin());
+    Fft(spectrum, false);
+    const double binsPerHertz = static_cast<double>(size) / OutputRate;
+    double energy = 0.0;
+    for (auto bin = static_cast<std::size_t>(LevelBandLow * binsPerHertz);
+         bin <= static_cast<std::size_t>(LevelBandHigh * binsPerHertz); ++bin) {
+        energy += std::norm(spectrum[bin]);
+    }
+    return energy;
+}
+
+struct Alignment {
+    FrameCount lag = 0;
+};
+
 // The lag within MaxLagFrames at which `file` correlates best with
-// `reference` (both mono): one correlation at every lag at once, through the
-// FFT, so no period of the music can mislead it.
-FrameCount BestLag(const std::vector<double>& reference, const std::vector<double>& file) {
+// `reference` (both mono), from one correlation at every lag at once through
+// the FFT, so no period of the music can mislead it.
+Alignment Align(const std::vector<double>& reference, const std::vector<double>& file) {
     std::size_t size = 1;
     // Room for every lag without wrapping round: the longer signal and the
     // reach either way.
@@ -64,11 +92,11 @@ FrameCount BestLag(const std::vector<double>& reference, const std::vector<doubl
     std::ranges::copy(file, b.begin());
     Fft(a, false);
     Fft(b, false);
+    Alignment alignment;
     for (std::size_t i = 0; i < size; ++i) {
         a[i] = std::conj(a[i]) * b[i];
     }
     Fft(a, true);
-    FrameCount best = 0;
     double bestValue = a[0].real();
     for (FrameCount lag = -MaxLagFrames; lag <= MaxLagFrames; ++lag) {
         const double value =
@@ -76,10 +104,10 @@ FrameCount BestLag(const std::vector<double>& reference, const std::vector<doubl
                 .real();
         if (value > bestValue * (1.0 + 1e-9) + 1e-12) {
             bestValue = value;
-            best = lag;
+            alignment.lag = lag;
         }
     }
-    return best;
+    return alignment;
 }
 
 std::vector<double> MonoOf(std::span<const float> stereo) {
@@ -116,28 +144,39 @@ bool GivesACue(const FileMatch& match) {
 }
 
 FileMatch MatchSignals(std::span<const float> reference, std::span<const float> file) {
-    const FrameCount lag = BestLag(MonoOf(reference), MonoOf(file));
-
-    // Level and clipping where the two overlap, lined up.
+    const std::vector<double> referenceMono = MonoOf(reference);
+    const std::vector<double> fileMono = MonoOf(file);
+    const FrameCount lag = Align(referenceMono, fileMono).lag;
     FileMatch match;
     match.lagFrames = lag;
+
+    // The level over the same stretch of music in both, lined up.
+    std::vector<double> referenceStretch;
+    std::vector<double> fileStretch;
+    for (FrameCount i = std::max<FrameCount>(0, -lag);
+         i < static_cast<FrameCount>(referenceMono.size()) &&
+         i + lag < static_cast<FrameCount>(fileMono.size());
+         ++i) {
+        referenceStretch.push_back(referenceMono[static_cast<std::size_t>(i)]);
+        fileStretch.push_back(fileMono[static_cast<std::size_t>(i + lag)]);
+    }
+    const double referenceBand = BandEnergy(referenceStretch);
+    const double fileBand = BandEnergy(fileStretch);
+    if (referenceBand > 0.0 && fileBand > 0.0) {
+        match.levelDecibels = 10.0 * std::log10(fileBand / referenceBand);
+    }
+
+    // Clipping where the two overlap, lined up.
     const auto frames = static_cast<FrameCount>(std::min(reference.size(), file.size()) / 2);
-    double referenceEnergy = 0.0;
-    double fileEnergy = 0.0;
     constexpr float FullScale = 0.99997f;  // 32767 / 32768
     for (FrameCount i = std::max<FrameCount>(0, -lag); i < frames && i + lag < frames; ++i) {
         for (std::size_t c = 0; c < 2; ++c) {
             const float x = reference[static_cast<std::size_t>(i) * 2 + c];
             const float y = file[static_cast<std::size_t>(i + lag) * 2 + c];
-            referenceEnergy += static_cast<double>(x) * x;
-            fileEnergy += static_cast<double>(y) * y;
             if (std::abs(y) >= FullScale && std::abs(x) < FullScale) {
                 ++match.clippedSamples;
             }
         }
-    }
-    if (referenceEnergy > 0.0 && fileEnergy > 0.0) {
-        match.levelDecibels = 10.0 * std::log10(fileEnergy / referenceEnergy);
     }
     return match;
 }

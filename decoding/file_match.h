@@ -14,7 +14,9 @@ struct FileMatch {
     // The frames the file runs behind the reference where the two correlate
     // best (an encoder's delay left in: negative when it runs ahead).
     FrameCount lagFrames = 0;
-    // The file's level over the reference's (RMS, lined up), in dB.
+    // The file's level over the reference's in dB: the power of the same
+    // stretch of music, lined up, between 200 Hz and 4 kHz (a band every
+    // class keeps).
     double levelDecibels = 0.0;
     // Samples at full scale in the file where the reference is below it: the
     // decoding clipped them.

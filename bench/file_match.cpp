@@ -1,0 +1,45 @@
+// How long lining up a set's class files with its reference takes: each of
+// the ten against wav.wav over a test's 20 s window, as a set would be
+// measured before it is offered for a test.
+// Usage: bench_file_match SET_FOLDER
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "decoding/file_match.h"
+#include "engine/quality_classes.h"
+#include "samples/utf8_path.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_file_match SET_FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path set = tonarik::PathFromUtf8(argv[1]);
+    const std::filesystem::path reference = set / "wav.wav";
+    const auto started = std::chrono::steady_clock::now();
+    int measured = 0;
+    int cues = 0;
+    std::string detail;
+    for (int i = 0; i < tonarik::ClassCount; ++i) {
+        const std::string name(tonarik::ClassFiles[static_cast<std::size_t>(i)]);
+        const auto match = tonarik::audio::MatchFiles(reference, set / name);
+        if (!match) {
+            std::fprintf(stderr, "%s does not decode\n", name.c_str());
+            return 1;
+        }
+        ++measured;
+        cues += tonarik::audio::GivesACue(*match) ? 1 : 0;
+        char line[96];
+        std::snprintf(line, sizeof line, " %s %+lld/%+.2f", name.c_str(),
+                      static_cast<long long>(match->lagFrames), match->levelDecibels);
+        detail += line;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("file match: %d files in %.2f s (%.0f ms a file, 20 s window); %d give a cue;%s\n",
+                measured, seconds, 1000.0 * seconds / measured, cues, detail.c_str());
+    return 0;
+}
