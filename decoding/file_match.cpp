@@ -16,6 +16,12 @@ namespace {
 
 using Complex = std::complex<double>;
 
+// A product without the library's checks for infinities, which make it a
+// call (and the FFT several times slower); nothing here is infinite.
+Complex Times(Complex a, Complex b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
 // An in-place radix-2 FFT (`values.size()` a power of two); `inverse`
 // leaves out the 1/N, which a maximum does not need.
 void Fft(std::vector<Complex>& values, bool inverse) {
@@ -38,10 +44,10 @@ void Fft(std::vector<Complex>& values, bool inverse) {
             Complex turn(1.0, 0.0);
             for (std::size_t k = 0; k < length / 2; ++k) {
                 const Complex even = values[first + k];
-                const Complex odd = values[first + k + length / 2] * turn;
+                const Complex odd = Times(values[first + k + length / 2], turn);
                 values[first + k] = even + odd;
                 values[first + k + length / 2] = even - odd;
-                turn *= step;
+                turn = Times(turn, step);
             }
         }
     }
@@ -94,7 +100,7 @@ Alignment Align(const std::vector<double>& reference, const std::vector<double>&
     Fft(b, false);
     Alignment alignment;
     for (std::size_t i = 0; i < size; ++i) {
-        a[i] = std::conj(a[i]) * b[i];
+        a[i] = Times(std::conj(a[i]), b[i]);
     }
     Fft(a, true);
     double bestValue = a[0].real();
