@@ -90,15 +90,20 @@ TEST_F(ListeningCheckTest, PlaysTheLoudestSecondInBothEarsThenInEachAloneByItsKe
     ASSERT_NE(dialog, nullptr);
     QSignalSpy started(dialog, &ListeningCheckDialog::Started);
     QSignalSpy stopped(dialog, &ListeningCheckDialog::Stopped);
+    // What the dialog says as each passage starts to sound (the file output
+    // may end it in the same moment).
+    QStringList said;
+    QObject::connect(dialog, &ListeningCheckDialog::Started, dialog,
+                     [&said, dialog] { said << dialog->lab_Teraz->text(); });
     ASSERT_TRUE(WaitFor([&] { return stopped.size() == 1; }, 20)) << "both ears first, by itself";
     QTest::keyClick(dialog, Qt::Key_L);
-    EXPECT_TRUE(WaitFor(
-        [&] { return dialog->lab_Teraz->text() == QStringLiteral("Gra: tylko LEWE ucho"); }, 20))
-        << "the dialog says which ear";
     ASSERT_TRUE(WaitFor([&] { return stopped.size() == 2; }, 20));
     QTest::keyClick(dialog, Qt::Key_P);
     ASSERT_TRUE(WaitFor([&] { return stopped.size() == 3; }, 20));
     ASSERT_EQ(started.size(), 3);
+    EXPECT_EQ(said,
+              QStringList({QStringLiteral("Gra: oba uszy"), QStringLiteral("Gra: tylko LEWE ucho"),
+                           QStringLiteral("Gra: tylko PRAWE ucho")}));
     EXPECT_EQ(started[0][0].value<Ear>(), Ear::Both);
     EXPECT_EQ(started[1][0].value<Ear>(), Ear::Left);
     EXPECT_EQ(started[2][0].value<Ear>(), Ear::Right);
