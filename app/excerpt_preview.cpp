@@ -125,7 +125,7 @@ double ExcerptPreview::HeardSeconds() const {
     if (!playing_ || !startFrame_) {
         return 0.0;
     }
-    const qint64 heard = engine_.RenderedFrames() - engine_.BufferedFrames() - *startFrame_;
+    const qint64 heard = engine_.HeardFrames() - *startFrame_;
     return static_cast<double>(std::clamp<qint64>(heard, 0, frames_)) / audio::OutputRate;
 }
 

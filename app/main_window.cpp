@@ -284,7 +284,7 @@ void Tf_MainForm::CheckListening() {
 void Tf_MainForm::ChooseOutput() {
     const std::optional<std::string> chosen = ts_Start->ChosenOutput();
     // The test plays through one output from its first trial to its last.
-    if (TestUnderWay() || session_.Active()) {
+    if (session_.Active()) {
         ts_Start->ListOutputs(services_.audioEvents->Engine().OutputDevices(), RememberedOutput());
         services_.messages->Show(nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
                                  //: English: The output cannot change during a test.

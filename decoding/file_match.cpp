@@ -77,14 +77,10 @@ double BandEnergy(const std::vector<double>& signal) {
     return energy;
 }
 
-struct Alignment {
-    FrameCount lag = 0;
-};
-
 // The lag within MaxLagFrames at which `file` correlates best with
 // `reference` (both mono), from one correlation at every lag at once through
 // the FFT, so no period of the music can mislead it.
-Alignment Align(const std::vector<double>& reference, const std::vector<double>& file) {
+FrameCount BestLag(const std::vector<double>& reference, const std::vector<double>& file) {
     std::size_t size = 1;
     // Room for every lag without wrapping round: the longer signal and the
     // reach either way.
@@ -98,7 +94,7 @@ Alignment Align(const std::vector<double>& reference, const std::vector<double>&
     std::ranges::copy(file, b.begin());
     Fft(a, false);
     Fft(b, false);
-    Alignment alignment;
+    FrameCount best = 0;
     for (std::size_t i = 0; i < size; ++i) {
         a[i] = Times(std::conj(a[i]), b[i]);
     }
@@ -110,10 +106,10 @@ Alignment Align(const std::vector<double>& reference, const std::vector<double>&
                 .real();
         if (value > bestValue * (1.0 + 1e-9) + 1e-12) {
             bestValue = value;
-            alignment.lag = lag;
+            best = lag;
         }
     }
-    return alignment;
+    return best;
 }
 
 std::vector<double> MonoOf(std::span<const float> stereo) {
@@ -152,7 +148,7 @@ bool GivesACue(const FileMatch& match) {
 FileMatch MatchSignals(std::span<const float> reference, std::span<const float> file) {
     const std::vector<double> referenceMono = MonoOf(reference);
     const std::vector<double> fileMono = MonoOf(file);
-    const FrameCount lag = Align(referenceMono, fileMono).lag;
+    const FrameCount lag = BestLag(referenceMono, fileMono);
     FileMatch match;
     match.lagFrames = lag;
 

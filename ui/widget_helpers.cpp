@@ -69,12 +69,6 @@ QString KeepUnitsWhole(QString text) {
     return text;
 }
 
-QString WithoutUnitGlue(QString text) {
-    text.remove(WordJoiner);
-    text.replace(NoBreakSpace, QChar(u' '));
-    return text;
-}
-
 QString PlainHint(const QString& text) {
     if (text.isEmpty()) {
         return {};

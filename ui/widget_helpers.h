@@ -35,9 +35,6 @@ void FitTextToButton(QAbstractButton* button);
 // unit and after a dash. The characters that hold them are not seen.
 [[nodiscard]] QString KeepUnitsWhole(QString text);
 
-// The same text as written, without what KeepUnitsWhole put in.
-[[nodiscard]] QString WithoutUnitGlue(QString text);
-
 // A hint that shows `text` (from a file, the network...) literally and whole:
 // Qt would otherwise take a hint that looks like HTML for HTML, and load what
 // it names.

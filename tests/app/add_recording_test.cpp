@@ -173,13 +173,13 @@ TEST_F(AddRecordingTest, WarnsBeforeMakingASetOfAMonoLowRateOrQuietRecording) {
     Click("sb_Dodaj");
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_TRUE(Dialog()->lab_Uwagi->isVisibleTo(Dialog()));
-    QStringList limits = ui::WithoutUnitGlue(Dialog()->lab_Uwagi->text()).split(u'\n');
+    QStringList limits = WithoutUnitGlue(Dialog()->lab_Uwagi->text()).split(u'\n');
     ASSERT_EQ(limits.size(), 2) << "the format's limits, at once";
     EXPECT_TRUE(limits[0].contains(QStringLiteral("11025 Hz")));
     EXPECT_TRUE(limits[1].startsWith(QStringLiteral("Nagranie jest monofoniczne")));
     ASSERT_TRUE(WaitFor([&] { return Dialog()->lab_Uwagi->text().count(u'\n') == 2; }, 10))
         << "the excerpt's loudness, once it is decoded";
-    limits = ui::WithoutUnitGlue(Dialog()->lab_Uwagi->text()).split(u'\n');
+    limits = WithoutUnitGlue(Dialog()->lab_Uwagi->text()).split(u'\n');
     // About -40 dB: resampling to 44100 Hz moves the peak a little.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fragment jest cichy: najgłośniej ma "
                                                   "\u2212(3[89]|40),\\d dBFS \\(poniżej"))
@@ -250,7 +250,7 @@ TEST_F(AddRecordingTest, GrowsWithEachWarningAndSaysTheLimitsAndTheSetsLengthBef
                                0.5}}) {
         dialog->se_Start->setValue(c.start);
         dialog->se_Dlugosc->setValue(c.length);
-        EXPECT_EQ(ui::WithoutUnitGlue(dialog->lab_Zestaw->text()), QString::fromUtf8(c.said))
+        EXPECT_EQ(WithoutUnitGlue(dialog->lab_Zestaw->text()), QString::fromUtf8(c.said))
             << c.start;
         EXPECT_DOUBLE_EQ(dialog->Choice().lengthSeconds, c.setSeconds) << c.start;
         EXPECT_TRUE(dialog->pb_Pozycja->text().endsWith(

@@ -248,7 +248,7 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
                 window.findChild<QWidget*>(QStringLiteral("Panelek") + QString::number(i + 1));
             QTextDocument shown;
             shown.setHtml(row->toolTip());
-            EXPECT_EQ(ui::WithoutUnitGlue(shown.toPlainText()),
+            EXPECT_EQ(WithoutUnitGlue(shown.toPlainText()),
                       view.rows[static_cast<std::size_t>(i)].hint)
                 << i;
         }
@@ -287,7 +287,7 @@ TEST_F(KeptResultsTest, ShowsASearchWithTheClassesAboveItsEndAsNotTested) {
         const char* expected = i <= 5 ? "✔" : i == 6 || i == FlacClass ? "–" : "";
         EXPECT_EQ(mark->text(), QString::fromUtf8(expected)) << i;
     }
-    EXPECT_TRUE(ui::WithoutUnitGlue(window.ts_Finish->lab_Werdykt->text())
+    EXPECT_TRUE(WithoutUnitGlue(window.ts_Finish->lab_Werdykt->text())
                     .contains(QStringLiteral("do 192 kb/s włącznie; przy 224 kb/s tego nie "
                                              "wykazano")));
 }

@@ -130,7 +130,7 @@ TEST(KeepUnitsWhole, NoLineSplitsANumberFromItsUnitAtAnyWidth) {
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
                 const QString shown =
-                    ui::WithoutUnitGlue(text.mid(line.textStart(), line.textLength())).trimmed();
+                    WithoutUnitGlue(text.mid(line.textStart(), line.textLength())).trimmed();
                 const bool afterNumber = !previous.isEmpty() && previous.back().isDigit();
                 const bool afterDash = previous.endsWith(u'\u2013') || previous.endsWith(u'-');
                 if (previous.endsWith(QStringLiteral("kb/")) ||
@@ -146,7 +146,7 @@ TEST(KeepUnitsWhole, NoLineSplitsANumberFromItsUnitAtAnyWidth) {
     };
     for (const QString& text : texts) {
         const QString glued = ui::KeepUnitsWhole(text);
-        EXPECT_EQ(ui::WithoutUnitGlue(glued), text);
+        EXPECT_EQ(WithoutUnitGlue(glued), text);
         EXPECT_EQ(breaks(glued), 0) << text.toStdString();
         EXPECT_GT(breaks(text), 0) << "unglued, it breaks somewhere: " << text.toStdString();
     }

@@ -14,6 +14,12 @@
 
 namespace tonarik::app::testing {
 
+QString WithoutUnitGlue(QString text) {
+    text.remove(QChar(0x2060));                // word joiner
+    text.replace(QChar(0x00A0), QChar(u' '));  // no-break space
+    return text;
+}
+
 WindowTest::WindowTest()
     : samples_(folder_.Path() / "Sample"),
       capture_(folder_.Path() / "out.raw"),

@@ -18,6 +18,10 @@ class QToolButton;
 
 namespace tonarik::app::testing {
 
+// A shown text as written, without the invisible characters that keep its
+// numbers with their units (ui::KeepUnitsWhole).
+[[nodiscard]] QString WithoutUnitGlue(QString text);
+
 // Records the boxes the window asks for instead of showing them.
 class RecordedBoxes final : public MessageBoxes {
   public:
