@@ -2,6 +2,7 @@
 // the ten against wav.wav over a test's 20 s window, as a set would be
 // measured before it is offered for a test.
 // Usage: bench_file_match SET_FOLDER
+// Prints each file as lag (frames) / level (dB) / samples clipped.
 
 #include <chrono>
 #include <cstdio>
@@ -33,8 +34,9 @@ int main(int argc, char** argv) {
         ++measured;
         cues += tonarik::audio::GivesACue(*match) ? 1 : 0;
         char line[96];
-        std::snprintf(line, sizeof line, " %s %+lld/%+.2f", name.c_str(),
-                      static_cast<long long>(match->lagFrames), match->levelDecibels);
+        std::snprintf(line, sizeof line, " %s %+lld/%+.2f/%lld", name.c_str(),
+                      static_cast<long long>(match->lagFrames), match->levelDecibels,
+                      static_cast<long long>(match->clippedSamples));
         detail += line;
     }
     const double seconds =

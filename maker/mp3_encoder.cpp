@@ -17,16 +17,12 @@ struct LameDeleter {
 };
 using Lame = std::unique_ptr<lame_global_flags, LameDeleter>;
 
-}  // namespace
-
-Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
-                              const CancelCheck& cancelled) {
-    //: English: Encoding the %1 kb/s MP3 failed.
-    const Failure failed{Say(TONARIK_TEXT("Maker", "Kodowanie MP3 %1 kb/s nie powiodło się."),
-                             {std::to_string(kilobitsPerSecond)})};
+// An encoder for `kilobitsPerSecond` whose input is multiplied by `gain`
+// on top of its tuning's own scale; nothing when LAME refuses.
+Lame Configured(int kilobitsPerSecond, float gain) {
     Lame lame(lame_init());
     if (!lame) {
-        return failed;
+        return lame;
     }
     lame_set_in_samplerate(lame.get(), SetRate);
     lame_set_out_samplerate(lame.get(), SetRate);
@@ -34,10 +30,36 @@ Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
     lame_set_VBR(lame.get(), vbr_off);
     lame_set_brate(lame.get(), kilobitsPerSecond);
     lame_set_quality(lame.get(), 2);
+    lame_set_scale_left(lame.get(), gain);
+    lame_set_scale_right(lame.get(), gain);
     lame_set_bWriteVbrTag(lame.get(), 1);
     lame_set_write_id3tag_automatic(lame.get(), 0);
     if (lame_init_params(lame.get()) < 0) {
+        lame.reset();
+    }
+    return lame;
+}
+
+}  // namespace
+
+Result<std::string> EncodeMp3(const Pcm16& pcm, int kilobitsPerSecond,
+                              const CancelCheck& cancelled) {
+    //: English: Encoding the %1 kb/s MP3 failed.
+    const Failure failed{Say(TONARIK_TEXT("Maker", "Kodowanie MP3 %1 kb/s nie powiodło się."),
+                             {std::to_string(kilobitsPerSecond)})};
+    Lame lame = Configured(kilobitsPerSecond, 1.0f);
+    if (!lame) {
         return failed;
+    }
+    // LAME's tuning for each bit rate lowers the input (by 0.45 dB up to
+    // 160 kb/s, less above, not at all from 256 kb/s), which it does not
+    // let a caller turn off: a class quieter than the reference is a cue
+    // that has nothing to do with compression, so the lowering is undone.
+    if (const float lowered = lame_get_scale(lame.get()); lowered > 0.0f && lowered != 1.0f) {
+        lame = Configured(kilobitsPerSecond, 1.0f / lowered);
+        if (!lame) {
+            return failed;
+        }
     }
 
     std::string stream;

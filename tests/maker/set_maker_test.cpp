@@ -10,6 +10,7 @@
 #include <map>
 #include <thread>
 
+#include "decoding/file_match.h"
 #include "engine/quality_classes.h"
 #include "maker/memory_sound_file.h"
 #include "maker/mp3_encoder.h"
@@ -95,7 +96,7 @@ class SetMakerTest : public ::testing::Test {
     std::filesystem::path samples_ = folder_.Path() / "Sample";
 };
 
-TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReference) {
+TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReferenceAtItsLevel) {
     ASSERT_EQ(MakeSampleSet({samples_, "Próba"}, Reference()).Error(), "");
     const auto set = samples_ / PathFromUtf8("Próba");
     const Sound wav = ReadSound(set / "wav.wav");
@@ -110,6 +111,12 @@ TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReference) {
         EXPECT_EQ(mp3.rate, 44100) << path;
         EXPECT_EQ(mp3.Frames(), wav.Frames()) << path;
         EXPECT_EQ(BestLag(wav, mp3, 3000), 0) << path;
+        // LAME lowers its input by up to 0.45 dB at these rates unless told.
+        const auto match = audio::MatchFiles(set / "wav.wav", path);
+        ASSERT_TRUE(match) << path;
+        EXPECT_FALSE(audio::GivesACue(*match))
+            << path << ": " << match->lagFrames << " frames, " << match->levelDecibels << " dB, "
+            << match->clippedSamples << " clipped";
         for (const int kbps : FrameBitrates(path)) {
             ASSERT_EQ(kbps, bitrates[i]) << path;
         }
