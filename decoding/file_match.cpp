@@ -59,51 +59,112 @@ void Fft(std::vector<Complex>& values, bool inverse) {
 constexpr double LevelBandLow = 200.0;
 constexpr double LevelBandHigh = 4000.0;
 
-// The energy of `signal` in the band every class keeps.
-double BandEnergy(const std::vector<double>& signal) {
-    std::size_t size = 1;
-    while (size < signal.size()) {
-        size <<= 1;
+// One second-order section (the audio EQ cookbook's high or low pass).
+class Biquad {
+  public:
+    Biquad(double frequency, double q, bool highPass) {
+        const double w = 2.0 * std::numbers::pi * frequency / OutputRate;
+        const double alpha = std::sin(w) / (2.0 * q);
+        const double c = std::cos(w);
+        const double a0 = 1.0 + alpha;
+        const double edge = highPass ? (1.0 + c) / 2.0 : (1.0 - c) / 2.0;
+        b0_ = edge / a0;
+        b1_ = (highPass ? -2.0 : 2.0) * edge / a0;
+        b2_ = edge / a0;
+        a1_ = -2.0 * c / a0;
+        a2_ = (1.0 - alpha) / a0;
     }
-    std::vector<Complex> spectrum(size);
-    std::ranges::copy(signal, spectrum.begin());
-    Fft(spectrum, false);
-    const double binsPerHertz = static_cast<double>(size) / OutputRate;
+    double operator()(double x) {
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+  private:
+    double b0_, b1_, b2_, a1_, a2_;
+    double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
+};
+
+// The energy of `signal` in the band every class keeps: fourth-order
+// Butterworth high and low passes (24 dB an octave), in one pass.
+double BandEnergy(const std::vector<double>& signal) {
+    constexpr double Q1 = 0.5412;  // the two sections of a fourth-order Butterworth
+    constexpr double Q2 = 1.3066;
+    Biquad sections[] = {{LevelBandLow, Q1, true},
+                         {LevelBandLow, Q2, true},
+                         {LevelBandHigh, Q1, false},
+                         {LevelBandHigh, Q2, false}};
     double energy = 0.0;
-    for (auto bin = static_cast<std::size_t>(LevelBandLow * binsPerHertz);
-         bin <= static_cast<std::size_t>(LevelBandHigh * binsPerHertz); ++bin) {
-        energy += std::norm(spectrum[bin]);
+    for (double value : signal) {
+        for (Biquad& section : sections) {
+            value = section(value);
+        }
+        energy += value * value;
     }
     return energy;
+}
+
+// The stretch of the reference the lag is looked for in: its loudest 1.5 s,
+// so a quiet or silent start cannot hide a lag, and one FFT of 2^17 points
+// covers it with every lag either way.
+constexpr std::size_t LagStretch = std::size_t{1} << 16;
+
+std::size_t LoudestStretch(const std::vector<double>& reference) {
+    if (reference.size() <= LagStretch) {
+        return 0;
+    }
+    std::size_t best = 0;
+    double bestEnergy = -1.0;
+    for (std::size_t start = 0; start + LagStretch <= reference.size(); start += LagStretch / 4) {
+        double energy = 0.0;
+        for (std::size_t i = start; i < start + LagStretch; ++i) {
+            energy += reference[i] * reference[i];
+        }
+        if (energy > bestEnergy) {
+            bestEnergy = energy;
+            best = start;
+        }
+    }
+    return best;
 }
 
 // The lag within MaxLagFrames at which `file` correlates best with
 // `reference` (both mono), from one correlation at every lag at once through
 // the FFT, so no period of the music can mislead it.
 FrameCount BestLag(const std::vector<double>& reference, const std::vector<double>& file) {
+    const auto reach = static_cast<std::size_t>(MaxLagFrames);
+    const std::size_t start = LoudestStretch(reference);
+    const std::size_t length = std::min(LagStretch, reference.size() - start);
     std::size_t size = 1;
-    // Room for every lag without wrapping round: the longer signal and the
-    // reach either way.
-    while (size <
-           std::max(reference.size(), file.size()) + static_cast<std::size_t>(MaxLagFrames)) {
+    while (size < length + 2 * reach) {
         size <<= 1;
     }
+    // The reference's stretch against the file from `reach` frames before
+    // it to `reach` after: a circular correlation that never wraps for the
+    // lags looked at.
     std::vector<Complex> a(size);
     std::vector<Complex> b(size);
-    std::ranges::copy(reference, a.begin());
-    std::ranges::copy(file, b.begin());
+    std::copy_n(reference.begin() + static_cast<std::ptrdiff_t>(start), length, a.begin());
+    for (std::size_t j = 0; j < length + 2 * reach; ++j) {
+        const auto at = static_cast<std::ptrdiff_t>(start + j) - static_cast<std::ptrdiff_t>(reach);
+        if (at >= 0 && static_cast<std::size_t>(at) < file.size()) {
+            b[j] = file[static_cast<std::size_t>(at)];
+        }
+    }
     Fft(a, false);
     Fft(b, false);
-    FrameCount best = 0;
     for (std::size_t i = 0; i < size; ++i) {
         a[i] = Times(std::conj(a[i]), b[i]);
     }
     Fft(a, true);
-    double bestValue = a[0].real();
+    // Lag 0 first: it stands unless another lag correlates better.
+    FrameCount best = 0;
+    double bestValue = a[reach].real();
     for (FrameCount lag = -MaxLagFrames; lag <= MaxLagFrames; ++lag) {
-        const double value =
-            a[static_cast<std::size_t>(lag >= 0 ? lag : static_cast<FrameCount>(size) + lag)]
-                .real();
+        const double value = a[static_cast<std::size_t>(lag + MaxLagFrames)].real();
         if (value > bestValue * (1.0 + 1e-9) + 1e-12) {
             bestValue = value;
             best = lag;

@@ -12,7 +12,8 @@ namespace tonarik::audio {
 // the compression that a listener could tell it by.
 struct FileMatch {
     // The frames the file runs behind the reference where the two correlate
-    // best (an encoder's delay left in: negative when it runs ahead).
+    // best over the reference's loudest 1.5 s (an encoder's delay left in:
+    // negative when it runs ahead).
     FrameCount lagFrames = 0;
     // The file's level over the reference's in dB: the power of the same
     // stretch of music, lined up, between 200 Hz and 4 kHz (a band every

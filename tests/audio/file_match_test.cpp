@@ -73,6 +73,14 @@ TEST(FileMatch, FindsTheLagTheLevelAndTheClippingOfAFile) {
     }
 }
 
+TEST(FileMatch, FindsALagBehindASilentStart) {
+    // The lag is looked for where the music is, not in the first seconds.
+    const std::vector<float> reference = Shifted(Music(), 3 * OutputRate);
+    const FileMatch match = MatchSignals(reference, Shifted(reference, 1105));
+    EXPECT_EQ(match.lagFrames, 1105);
+    EXPECT_NEAR(match.levelDecibels, 0.0, 0.01);
+}
+
 TEST(FileMatch, MeasuresFilesAsTheyDecodeAndNothingForOneThatDoesNot) {
     tonarik::testing::TempFolder folder;
     const std::vector<float> music = Music();
