@@ -50,10 +50,13 @@ void RecordingJob::Run() {
             return;
         }
         report(1);
-        const maker::Result<> made = maker::MakePlannedSet(
+        const maker::Result<maker::SetMade> made = maker::MakePlannedSet(
             plan_, excerpt->pcm,
             [&report](const maker::SetProgress& progress) { report(1 + progress.done); },
             cancelled);
+        if (made) {
+            excerpt->gainDecibels += made->loweredDecibels;
+        }
         QStringList notices;
         for (const std::string& notice : maker::ExcerptNotices(*excerpt)) {
             notices << QString::fromStdString(notice);

@@ -21,12 +21,18 @@ int main(int argc, char** argv) {
     const std::filesystem::path set = tonarik::PathFromUtf8(argv[1]);
     const std::filesystem::path reference = set / "wav.wav";
     const auto started = std::chrono::steady_clock::now();
+    // Read once for the set, as the program does.
+    const auto read = tonarik::audio::ReferenceMatch::Read(reference);
+    if (!read) {
+        std::fprintf(stderr, "wav.wav does not decode\n");
+        return 1;
+    }
     int measured = 0;
     int cues = 0;
     std::string detail;
     for (int i = 0; i < tonarik::ClassCount; ++i) {
         const std::string name(tonarik::ClassFiles[static_cast<std::size_t>(i)]);
-        const auto match = tonarik::audio::MatchFiles(reference, set / name);
+        const auto match = read->MatchFile(set / name);
         if (!match) {
             std::fprintf(stderr, "%s does not decode\n", name.c_str());
             return 1;
@@ -41,7 +47,9 @@ int main(int argc, char** argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("file match: %d files in %.2f s (%.0f ms a file, 20 s window); %d give a cue;%s\n",
-                measured, seconds, 1000.0 * seconds / measured, cues, detail.c_str());
+    std::printf(
+        "file match: %d files in %.2f s (%.0f ms a file, 20 s window, wav.wav read once); "
+        "%d give a cue;%s\n",
+        measured, seconds, 1000.0 * seconds / measured, cues, detail.c_str());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "decoding/frame_decoder.h"
@@ -107,10 +108,14 @@ double BandEnergy(const std::vector<double>& signal) {
     return energy;
 }
 
-// The stretch of the reference the lag is looked for in: its loudest 1.5 s,
-// so a quiet or silent start cannot hide a lag, and one FFT of 2^17 points
+// The stretch of the reference the lag is looked for in: its loudest 0.7 s,
+// so a quiet or silent start cannot hide a lag, and an FFT of 2^16 points
 // covers it with every lag either way.
-constexpr std::size_t LagStretch = std::size_t{1} << 16;
+constexpr std::size_t LagStretch = std::size_t{1} << 15;
+// How much less a lag nearer 0 may correlate and still be taken: far less
+// than an encoder's delay costs real music, more than the noise between the
+// periods of a steady tone.
+constexpr double LagTolerance = 0.01;
 
 std::size_t LoudestStretch(const std::vector<double>& reference) {
     if (reference.size() <= LagStretch) {
@@ -131,48 +136,6 @@ std::size_t LoudestStretch(const std::vector<double>& reference) {
     return best;
 }
 
-// The lag within MaxLagFrames at which `file` correlates best with
-// `reference` (both mono), from one correlation at every lag at once through
-// the FFT, so no period of the music can mislead it.
-FrameCount BestLag(const std::vector<double>& reference, const std::vector<double>& file) {
-    const auto reach = static_cast<std::size_t>(MaxLagFrames);
-    const std::size_t start = LoudestStretch(reference);
-    const std::size_t length = std::min(LagStretch, reference.size() - start);
-    std::size_t size = 1;
-    while (size < length + 2 * reach) {
-        size <<= 1;
-    }
-    // The reference's stretch against the file from `reach` frames before
-    // it to `reach` after: a circular correlation that never wraps for the
-    // lags looked at.
-    std::vector<Complex> a(size);
-    std::vector<Complex> b(size);
-    std::copy_n(reference.begin() + static_cast<std::ptrdiff_t>(start), length, a.begin());
-    for (std::size_t j = 0; j < length + 2 * reach; ++j) {
-        const auto at = static_cast<std::ptrdiff_t>(start + j) - static_cast<std::ptrdiff_t>(reach);
-        if (at >= 0 && static_cast<std::size_t>(at) < file.size()) {
-            b[j] = file[static_cast<std::size_t>(at)];
-        }
-    }
-    Fft(a, false);
-    Fft(b, false);
-    for (std::size_t i = 0; i < size; ++i) {
-        a[i] = Times(std::conj(a[i]), b[i]);
-    }
-    Fft(a, true);
-    // Lag 0 first: it stands unless another lag correlates better.
-    FrameCount best = 0;
-    double bestValue = a[reach].real();
-    for (FrameCount lag = -MaxLagFrames; lag <= MaxLagFrames; ++lag) {
-        const double value = a[static_cast<std::size_t>(lag + MaxLagFrames)].real();
-        if (value > bestValue * (1.0 + 1e-9) + 1e-12) {
-            bestValue = value;
-            best = lag;
-        }
-    }
-    return best;
-}
-
 std::vector<double> MonoOf(std::span<const float> stereo) {
     std::vector<double> mono(stereo.size() / 2);
     for (std::size_t i = 0; i < mono.size(); ++i) {
@@ -186,10 +149,15 @@ std::vector<float> Decoded(const std::filesystem::path& path, FrameCount window)
     if (!decoder) {
         return {};
     }
-    std::vector<float> frames(static_cast<std::size_t>(window) * 2);
+    // Grown as the sound comes: most sets' files are far shorter than the
+    // window.
+    constexpr FrameCount Block = 65536;
+    std::vector<float> frames;
     FrameCount have = 0;
     while (have < window) {
-        const FrameCount got = decoder->Decode(frames.data() + have * 2, window - have);
+        const FrameCount wanted = std::min(Block, window - have);
+        frames.resize(static_cast<std::size_t>(have + wanted) * 2);
+        const FrameCount got = decoder->Decode(frames.data() + have * 2, wanted);
         if (got == 0) {
             break;
         }
@@ -206,10 +174,72 @@ bool GivesACue(const FileMatch& match) {
            std::abs(match.levelDecibels) > MaxLevelDifferenceDecibels || match.clippedSamples > 0;
 }
 
-FileMatch MatchSignals(std::span<const float> reference, std::span<const float> file) {
-    const std::vector<double> referenceMono = MonoOf(reference);
+ReferenceMatch::ReferenceMatch(std::vector<float> reference)
+    : reference_(std::move(reference)), mono_(MonoOf(reference_)) {
+    // The reference's loudest stretch, transformed once for every file,
+    // with room for every lag without wrapping round.
+    lagStart_ = LoudestStretch(mono_);
+    const std::size_t length = std::min(LagStretch, mono_.size() - lagStart_);
+    std::size_t size = 1;
+    while (size < length + 2 * static_cast<std::size_t>(MaxLagFrames)) {
+        size <<= 1;
+    }
+    stretchSpectrum_.assign(size, Complex());
+    std::copy_n(mono_.begin() + static_cast<std::ptrdiff_t>(lagStart_), length,
+                stretchSpectrum_.begin());
+    Fft(stretchSpectrum_, false);
+    for (Complex& value : stretchSpectrum_) {
+        value = std::conj(value);
+    }
+    lagLength_ = length;
+}
+
+FrameCount ReferenceMatch::BestLag(const std::vector<double>& file) const {
+    // The file from `reach` frames before the reference's stretch to
+    // `reach` after it: every lag compares the whole stretch, all at once (a
+    // circular correlation that never wraps for the lags looked at).
+    const auto reach = static_cast<std::size_t>(MaxLagFrames);
+    std::vector<Complex> b(stretchSpectrum_.size());
+    for (std::size_t j = 0; j < lagLength_ + 2 * reach; ++j) {
+        const auto at =
+            static_cast<std::ptrdiff_t>(lagStart_ + j) - static_cast<std::ptrdiff_t>(reach);
+        if (at >= 0 && static_cast<std::size_t>(at) < file.size()) {
+            b[j] = file[static_cast<std::size_t>(at)];
+        }
+    }
+    Fft(b, false);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        b[i] = Times(stretchSpectrum_[i], b[i]);
+    }
+    Fft(b, true);
+    // The best lag, but the one nearest 0 among those within a hair of it:
+    // one period of a steady tone matches another as well as the right one,
+    // and only the noise around it would choose.
+    const auto valueAt = [&](FrameCount lag) {
+        return b[static_cast<std::size_t>(lag + MaxLagFrames)].real();
+    };
+    double most = valueAt(0);
+    for (FrameCount lag = -MaxLagFrames; lag <= MaxLagFrames; ++lag) {
+        most = std::max(most, valueAt(lag));
+    }
+    const double enough = most - LagTolerance * std::abs(most);
+    FrameCount best = 0;
+    for (FrameCount away = 0; away <= MaxLagFrames; ++away) {
+        if (valueAt(away) >= enough) {
+            best = away;
+            break;
+        }
+        if (valueAt(-away) >= enough) {
+            best = -away;
+            break;
+        }
+    }
+    return best;
+}
+
+FileMatch ReferenceMatch::Match(std::span<const float> file) const {
     const std::vector<double> fileMono = MonoOf(file);
-    const FrameCount lag = BestLag(referenceMono, fileMono);
+    const FrameCount lag = BestLag(fileMono);
     FileMatch match;
     match.lagFrames = lag;
 
@@ -217,10 +247,10 @@ FileMatch MatchSignals(std::span<const float> reference, std::span<const float> 
     std::vector<double> referenceStretch;
     std::vector<double> fileStretch;
     for (FrameCount i = std::max<FrameCount>(0, -lag);
-         i < static_cast<FrameCount>(referenceMono.size()) &&
+         i < static_cast<FrameCount>(mono_.size()) &&
          i + lag < static_cast<FrameCount>(fileMono.size());
          ++i) {
-        referenceStretch.push_back(referenceMono[static_cast<std::size_t>(i)]);
+        referenceStretch.push_back(mono_[static_cast<std::size_t>(i)]);
         fileStretch.push_back(fileMono[static_cast<std::size_t>(i + lag)]);
     }
     const double referenceBand = BandEnergy(referenceStretch);
@@ -230,11 +260,13 @@ FileMatch MatchSignals(std::span<const float> reference, std::span<const float> 
     }
 
     // Clipping where the two overlap, lined up.
-    const auto frames = static_cast<FrameCount>(std::min(reference.size(), file.size()) / 2);
+    const auto referenceFrames = static_cast<FrameCount>(reference_.size() / 2);
+    const auto fileFrames = static_cast<FrameCount>(file.size() / 2);
     constexpr float FullScale = 0.99997f;  // 32767 / 32768
-    for (FrameCount i = std::max<FrameCount>(0, -lag); i < frames && i + lag < frames; ++i) {
+    for (FrameCount i = std::max<FrameCount>(0, -lag); i < referenceFrames && i + lag < fileFrames;
+         ++i) {
         for (std::size_t c = 0; c < 2; ++c) {
-            const float x = reference[static_cast<std::size_t>(i) * 2 + c];
+            const float x = reference_[static_cast<std::size_t>(i) * 2 + c];
             const float y = file[static_cast<std::size_t>(i + lag) * 2 + c];
             if (std::abs(y) >= FullScale && std::abs(x) < FullScale) {
                 ++match.clippedSamples;
@@ -244,16 +276,34 @@ FileMatch MatchSignals(std::span<const float> reference, std::span<const float> 
     return match;
 }
 
-std::optional<FileMatch> MatchFiles(const std::filesystem::path& reference,
-                                    const std::filesystem::path& file, FrameCount window) {
-    // The file is read a little further, so a late start still overlaps
-    // the whole window.
-    const std::vector<float> referenceFrames = Decoded(reference, window);
-    const std::vector<float> fileFrames = Decoded(file, window + MaxLagFrames);
-    if (referenceFrames.empty() || fileFrames.empty()) {
+std::optional<ReferenceMatch> ReferenceMatch::Read(const std::filesystem::path& reference,
+                                                   FrameCount window) {
+    std::vector<float> frames = Decoded(reference, window);
+    if (frames.empty()) {
         return std::nullopt;
     }
-    return MatchSignals(referenceFrames, fileFrames);
+    return ReferenceMatch(std::move(frames));
+}
+
+std::optional<FileMatch> ReferenceMatch::MatchFile(const std::filesystem::path& file) const {
+    // The file is read a little further, so a late start still overlaps
+    // the whole window.
+    const std::vector<float> frames =
+        Decoded(file, static_cast<FrameCount>(reference_.size() / 2) + MaxLagFrames);
+    if (frames.empty()) {
+        return std::nullopt;
+    }
+    return Match(frames);
+}
+
+FileMatch MatchSignals(std::span<const float> reference, std::span<const float> file) {
+    return ReferenceMatch(std::vector<float>(reference.begin(), reference.end())).Match(file);
+}
+
+std::optional<FileMatch> MatchFiles(const std::filesystem::path& reference,
+                                    const std::filesystem::path& file, FrameCount window) {
+    const std::optional<ReferenceMatch> read = ReferenceMatch::Read(reference, window);
+    return read ? read->MatchFile(file) : std::nullopt;
 }
 
 }  // namespace tonarik::audio

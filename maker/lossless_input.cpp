@@ -264,16 +264,20 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     return excerpt;
 }
 
+std::string LoweredNotice(double gainDecibels) {
+    //: English: The whole excerpt's level was lowered by %1 dB so that it does not clip
+    //: once converted; every file of the set has the same level.
+    return Say(TONARIK_TEXT("Maker",
+                            "Poziom całego fragmentu obniżono o %1 dB, aby "
+                            "po konwersji nie przesterować; wszystkie pliki "
+                            "zestawu mają ten sam poziom."),
+               {SaidDecimal(-gainDecibels, 2)});
+}
+
 std::vector<std::string> ExcerptNotices(const Excerpt& excerpt) {
     std::vector<std::string> notices;
     if (excerpt.gainDecibels < 0.0) {
-        //: English: The whole excerpt's level was lowered by %1 dB so that it does not clip
-        //: once converted; every file of the set has the same level.
-        notices.push_back(Say(TONARIK_TEXT("Maker",
-                                           "Poziom całego fragmentu obniżono o %1 dB, aby "
-                                           "po konwersji nie przesterować; wszystkie pliki "
-                                           "zestawu mają ten sam poziom."),
-                              {SaidDecimal(-excerpt.gainDecibels, 2)}));
+        notices.push_back(LoweredNotice(excerpt.gainDecibels));
     }
     if (excerpt.cutShort) {
         //: English: The file is shorter than its header says (damaged or cut off): the %1 s of

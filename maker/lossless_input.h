@@ -81,6 +81,10 @@ inline constexpr double QuietPeakDbfs = -30.0;
 // Why a length cannot be an excerpt's, or nothing when it can.
 [[nodiscard]] std::optional<std::string> ExcerptLengthProblem(double seconds);
 
+// That the whole excerpt was lowered by -`gainDecibels` dB so as not to clip
+// once converted, in the user's language.
+[[nodiscard]] std::string LoweredNotice(double gainDecibels);
+
 // What the user should know about an excerpt (lowered level, a file cut
 // short, an excerpt shorter than the longest play time), in Polish, one
 // sentence each.

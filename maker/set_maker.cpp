@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "decoding/frame_decoder.h"
 #include "engine/quality_classes.h"
 #include "maker/catalogue_editor.h"
 #include "maker/memory_sound_file.h"
@@ -266,11 +268,42 @@ Result<> PutSetInPlace(const SetPlan& plan, const std::filesystem::path& staging
     return Done{};
 }
 
+// The highest sample any MP3 class in `staging` decodes to (full scale 1).
+float DecodedPeak(const std::filesystem::path& staging) {
+    float peak = 0.0f;
+    std::vector<float> block(8192 * 2);
+    for (int i = 0; i < ClassCount; ++i) {
+        if (ClassKilobits(i) == 0) {
+            continue;
+        }
+        const auto decoder = audio::FrameDecoder::Open(
+            staging / PathFromUtf8(std::string(ClassFiles[static_cast<std::size_t>(i)])));
+        if (!decoder) {
+            continue;
+        }
+        while (const audio::FrameCount got = decoder->Decode(block.data(), 8192)) {
+            for (std::size_t s = 0; s < static_cast<std::size_t>(got) * 2; ++s) {
+                peak = std::max(peak, std::abs(block[s]));
+            }
+        }
+    }
+    return peak;
+}
+
+// `pcm` lowered by `gain`, dithered again.
+Pcm16 Lowered(const Pcm16& pcm, double gain) {
+    std::vector<float> samples(pcm.samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<float>(pcm.samples[i] * gain / 32768.0);
+    }
+    return QuantiseTo16Bits(samples, /*dither=*/true);
+}
+
 }  // namespace
 
-Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
-                        const std::function<void(const SetProgress&)>& progress,
-                        const std::function<bool()>& cancelled) {
+Result<SetMade> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
+                               const std::function<void(const SetProgress&)>& progress,
+                               const std::function<bool()>& cancelled) {
     const SetRequest& request = plan.request;
     if (reference.Frames() == 0) {
         //: English: The recording holds no sound.
@@ -293,14 +326,36 @@ Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         return Failure{Say(TONARIK_TEXT("Maker", "Nie można utworzyć folderu w %1"),
                            {PathToUtf8(request.samplesFolder)})};
     }
-    const std::optional<std::string> failure =
-        WriteSetFiles(request, reference, staging, progress, cancelled);
-    if (failure || IsCancelled(cancelled)) {
-        std::filesystem::remove_all(staging, error);
-        undoFolder();
-        return Failure{IsCancelled(cancelled) ? Cancelled() : *failure};
+    // A loud master's peaks can overshoot full scale once a low-rate MP3
+    // decodes them: clipping the original does not have, which a listener
+    // could tell the class by. The whole set is then lowered by as much and
+    // made again, every file at the one level.
+    SetMade made;
+    Pcm16 lowered;
+    const Pcm16* used = &reference;
+    for (int pass = 0;; ++pass) {
+        const std::optional<std::string> failure =
+            WriteSetFiles(request, *used, staging, progress, cancelled);
+        if (failure || IsCancelled(cancelled)) {
+            std::filesystem::remove_all(staging, error);
+            undoFolder();
+            return Failure{IsCancelled(cancelled) ? Cancelled() : *failure};
+        }
+        constexpr float FullScale = 32767.0f / 32768.0f;
+        constexpr double Target = 0.98;  // re-encoding moves the peaks a little
+        const float peak = DecodedPeak(staging);
+        if (peak < FullScale || pass > 0) {
+            break;
+        }
+        const double gain = Target / peak;
+        lowered = Lowered(*used, gain);
+        used = &lowered;
+        made.loweredDecibels += 20.0 * std::log10(gain);
     }
-    return PutSetInPlace(plan, staging, undoFolder);
+    if (Result<> placed = PutSetInPlace(plan, staging, undoFolder); !placed) {
+        return Failure{placed.Error()};
+    }
+    return made;
 }
 
 }  // namespace tonarik::maker

@@ -60,9 +60,18 @@ struct SetPlan {
 // and moved into place only when all are complete; a failure (or
 // `cancelled` turning true) leaves the samples folder and config.ini as they
 // were. The encodings run on all cores; `progress` is called as each one
-// finishes, from whichever thread finished it.
-[[nodiscard]] Result<> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
-                                      const std::function<void(const SetProgress&)>& progress = {},
-                                      const std::function<bool()>& cancelled = {});
+// finishes, from whichever thread finished it (again from the start when the
+// set is lowered and made a second time).
+// What making a set did to its sound.
+struct SetMade {
+    // Below 0 when the whole set was lowered so that no MP3 class decodes
+    // past full scale.
+    double loweredDecibels = 0.0;
+};
+
+[[nodiscard]] Result<SetMade> MakePlannedSet(
+    const SetPlan& plan, const Pcm16& reference,
+    const std::function<void(const SetProgress&)>& progress = {},
+    const std::function<bool()>& cancelled = {});
 
 }  // namespace tonarik::maker

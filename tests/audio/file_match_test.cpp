@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "decoding/file_match.h"
@@ -18,6 +19,18 @@ namespace {
 // that looks only near its first guess.
 std::vector<float> Music() {
     return tonarik::testing::MakeSignal(5 * OutputRate, 2, OutputRate, 441.0, 3);
+}
+
+// Music()'s tone without its noise, as a low bit rate can code it: every
+// period matches every other one.
+std::vector<float> ToneAlone() {
+    std::vector<float> tone(5 * OutputRate * 2);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        const double phase = 2 * std::numbers::pi * 441.0 * static_cast<double>(i % 2 + 1) *
+                             static_cast<double>(i / 2) / OutputRate;
+        tone[i] = static_cast<float>(0.5 * std::sin(phase));
+    }
+    return tone;
 }
 
 // `signal` starting `frames` later (silence first), or earlier (cut).
@@ -58,6 +71,7 @@ TEST(FileMatch, FindsTheLagTheLevelAndTheClippingOfAFile) {
         {"an MP3 encoder's delay left in", Shifted(music, 1105), 1105, 0.0, false, true},
         {"running ahead", Shifted(music, -576), -576, 0.0, false, true},
         {"two frames late: no cue", Shifted(music, 2), 2, 0.0, false, false},
+        {"its tone alone, the noise coded away", ToneAlone(), 0, -0.02, false, false},
         {"a decibel louder", Scaled(music, 1.0), 0, 1.0, false, true},
         {"0.1 dB quieter: no cue", Scaled(music, -0.1), 0, -0.1, false, false},
         {"clipped by its decoding", Scaled(music, 6.0, true), 0, 4.9, true, true},

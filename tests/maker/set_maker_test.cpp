@@ -133,6 +133,28 @@ TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReferenceAtItsLevel
     }
 }
 
+TEST_F(SetMakerTest, LowersALoudMasterSoThatNoClassClipsWhenDecoded) {
+    // A square wave at full scale: every MP3 rings past it once decoded.
+    std::vector<float> loud(2 * SetRate * 2);
+    for (std::size_t i = 0; i < loud.size(); ++i) {
+        loud[i] = (i / 2) % 100 < 50 ? 32767.0f / 32768.0f : -1.0f;
+    }
+    const auto made = MakeSampleSet({samples_, "Głośny"}, QuantiseTo16Bits(loud, false));
+    ASSERT_TRUE(made.Ok()) << made.Error();
+    EXPECT_LT(made->loweredDecibels, -0.1);
+    const auto set = samples_ / PathFromUtf8("Głośny");
+    const Sound wav = ReadSound(set / "wav.wav");
+    const float peak = std::ranges::max(wav.samples, {}, [](float s) { return std::abs(s); });
+    EXPECT_NEAR(20.0 * std::log10(std::abs(peak)), made->loweredDecibels, 0.05);
+    for (int i = 0; i < ClassCount; ++i) {
+        const auto path = set / std::string(ClassFiles[static_cast<std::size_t>(i)]);
+        const auto match = audio::MatchFiles(set / "wav.wav", path);
+        ASSERT_TRUE(match) << path;
+        EXPECT_EQ(match->clippedSamples, 0) << path;
+        EXPECT_FALSE(audio::GivesACue(*match)) << path << ": " << match->levelDecibels << " dB";
+    }
+}
+
 TEST_F(SetMakerTest, LeavesNothingBehindWhenCancelledOrRefused) {
     std::filesystem::create_directories(samples_);
     const auto untouched = [&] {
@@ -248,7 +270,7 @@ TEST_F(SetMakerTest, PutsEverythingBackWhenTheCatalogueCannotBeWritten) {
     std::ofstream(samples_ / "Jazz" / "wav.wav", std::ios::binary) << "the old set";
     const auto before = Snapshot(samples_);
     for (const bool replace : {false, true}) {
-        const Result<> made =
+        const auto made =
             MakeSampleSet({samples_, replace ? "Jazz" : "Nowy", replace}, Reference());
         EXPECT_FALSE(made.Ok()) << "replace " << replace;
         EXPECT_EQ(Snapshot(samples_), before) << "replace " << replace;
@@ -328,7 +350,7 @@ TEST_F(SetMakerTest, RefusesAFolderOfTheSameNameThatAppearedMeanwhile) {
     ASSERT_TRUE(plan.Ok());
     std::filesystem::create_directories(samples_ / "nowy");
     std::ofstream(samples_ / "nowy" / "wav.wav", std::ios::binary) << "made by hand";
-    const Result<> made = MakePlannedSet(*plan, Reference());
+    const auto made = MakePlannedSet(*plan, Reference());
     ASSERT_FALSE(made.Ok());
     EXPECT_NE(made.Error().find("powstał w międzyczasie"), std::string::npos) << made.Error();
     std::ifstream in(samples_ / "nowy" / "wav.wav", std::ios::binary);

@@ -9,7 +9,7 @@
 // made or a name listed rather than the steps themselves.
 namespace tonarik::testing {
 
-[[nodiscard]] inline maker::Result<> MakeSampleSet(
+[[nodiscard]] inline maker::Result<maker::SetMade> MakeSampleSet(
     const maker::SetRequest& request, const maker::Pcm16& reference,
     const std::function<void(const maker::SetProgress&)>& progress = {},
     const std::function<bool()>& cancelled = {}) {

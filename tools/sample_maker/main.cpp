@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
         //: English: Note: %1
         std::cerr << maker::Say(TONARIK_TEXT("SampleMaker", "Uwaga: %1"), {notice}) << "\n";
     }
-    const maker::Result<> made = maker::MakePlannedSet(
+    const maker::Result<maker::SetMade> made = maker::MakePlannedSet(
         *plan, excerpt.pcm,
         [](const maker::SetProgress& progress) {
             //: English: Encoding: %1/%2
@@ -247,6 +247,12 @@ int main(int argc, char** argv) {
     if (!made) {
         std::cerr << made.Error() << "\n";
         return 1;
+    }
+    if (made->loweredDecibels < 0.0) {
+        //: English: Note: %1
+        std::cerr << maker::Say(TONARIK_TEXT("SampleMaker", "Uwaga: %1"),
+                                {maker::LoweredNotice(made->loweredDecibels)})
+                  << "\n";
     }
     if (!arguments->folder && !layout.portable &&
         CatalogueListsSet(layout.ShippedSamples(), plan->request.name)) {
