@@ -174,8 +174,11 @@ TEST_F(AudioEngineTest, RunsSilentlyOnTheDummyOutputWhenNoDeviceCanBeHad) {
     const auto started = std::chrono::steady_clock::now();
     engine.StartTimeline(steps);
     const auto events = WaitForFinish(engine);
-    // The silent output keeps real time: 100 ms of timeline take about that.
-    EXPECT_GE(std::chrono::steady_clock::now() - started, 90ms);
+    // The silent output keeps real time: 100 ms of timeline take about that
+    // (SDL's dummy output takes its first buffer before it first waits, and
+    // its waits round down to the millisecond), not the moment it would take
+    // running flat out.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 80ms);
     EXPECT_EQ(FrameOf(events, TimelineEventKind::Finished, 1) -
                   FrameOf(events, TimelineEventKind::StepStarted, 0),
               4410);
