@@ -16,7 +16,6 @@
 
 #include "app/threshold_chart.h"
 #include "engine/quality_classes.h"
-#include "results/mismatch_words.h"
 #include "results/result_words.h"
 #include "results/threshold_history.h"
 #include "results/verdict_words.h"
@@ -190,7 +189,7 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
 }
 
 QString KeptTestsDialog::Sentence(const KeptTest& test) {
-    return ui::KeepUnitsWhole(KeptTestSentence(test, QLocale().decimalPoint()));
+    return ui::KeepUnitsWhole(VerdictSentence(test.verdict, QLocale().decimalPoint()));
 }
 
 bool KeptTestsDialog::RemoveChosen() {

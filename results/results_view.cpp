@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include "engine/verdict_text.h"
-#include "results/mismatch_words.h"
 #include "results/threshold_history.h"
 #include "results/verdict_words.h"
 
@@ -108,7 +107,7 @@ ResultsView ViewOf(const KeptTest& test, const QString& decimal, bool justTaken)
     view.intro = test.record.interrupted ? ResultsIntro::Interrupted
                  : IsSearch(test.record) ? ResultsIntro::Search
                                          : ResultsIntro::FixedTest;
-    view.sentence = KeptTestSentence(test, decimal);
+    view.sentence = VerdictSentence(test.verdict, decimal);
     if (test.record.presentation == Presentation::Free) {
         //: English: Trials: free comparison.
         view.sentence += u' ' + ResultsViewWords::tr("Próby: porównanie swobodne.");

@@ -27,14 +27,8 @@ double KeptSeconds(audio::FrameCount frames) {
 }  // namespace
 
 TestSettings SettingsOf(const TestRecord& record) {
-    TestSettings settings;
-    settings.trialsPerClass = record.trialsPerClass;
-    settings.playSeconds = record.playSeconds;
-    settings.replays = record.replays;
-    settings.thresholdSearch = IsSearch(record);
-    settings.recording = record.recording;
-    settings.freeSwitching = record.presentation == Presentation::Free;
-    return settings;
+    return {record.trialsPerClass, record.playSeconds, record.replays,
+            IsSearch(record),      record.recording,   record.presentation == Presentation::Free};
 }
 
 TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events,
@@ -51,7 +45,7 @@ TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events
 TestSession::~TestSession() = default;
 
 void TestSession::Begin(const TestSettings& settings, const std::string& programVersion,
-                        const QDateTime& started, const SetMismatches& mismatches) {
+                        const QDateTime& started) {
     Suspend();
     sequence_.StartTest(settings.trialsPerClass);
     search_.reset();
@@ -70,8 +64,6 @@ void TestSession::Begin(const TestSettings& settings, const std::string& program
     // Each source is heard at will: there is nothing to play again.
     record_.replays = settings.replays && !settings.freeSwitching;
     record_.output = engine_.OutputDevice();
-    record_.mismatch = settings.recording ? mismatches.chosen : std::nullopt;
-    leftOut_ = mismatches.leftOut;
     current_ = {};
     setAside_.clear();
     setAsideList_.clear();
@@ -88,9 +80,8 @@ void TestSession::Begin(const TestSettings& settings, const std::string& program
 }
 
 void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest test,
-                         const QDateTime& now, std::unordered_set<std::string> leftOut) {
+                         const QDateTime& now) {
     Suspend();
-    leftOut_ = std::move(leftOut);
     record_ = std::move(test.record);
     sequence_.StartTest(record_.trialsPerClass);
     search_.reset();
@@ -273,11 +264,8 @@ bool TestSession::DrawPair(TrialStart& start) {
 
 std::unordered_set<std::string> TestSession::SetsLeftOut() const {
     std::unordered_set<std::string> out = setAside_;
-    // A test of one recording draws from no other (and from that one even
-    // when its files give a cue: the listener chose it so).
-    if (!record_.recording) {
-        out.insert(leftOut_.begin(), leftOut_.end());
-    } else {
+    // A test of one recording draws from no other.
+    if (record_.recording) {
         for (const std::string& set : catalogue_.SampleSets()) {
             if (set != *record_.recording) {
                 out.insert(set);

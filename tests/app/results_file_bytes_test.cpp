@@ -23,13 +23,11 @@ TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
         const QByteArray bytes = OldFile(name);
         const std::optional<KeptTest> read = TestFromJson(bytes);
         ASSERT_TRUE(read.has_value()) << name;
-        // Version 4 names how the trials were put (as a sequence, then),
-        // version 5 a mismatched set (none).
+        // Version 4 names how the trials were put: as a sequence, then.
         QByteArray expected = bytes;
-        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 5,")
+        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 4,")
             .replace("    \"trialsPerClass\"",
-                     "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"")
-            .replace("    \"interrupted\"", "    \"mismatch\": null,\n    \"interrupted\"");
+                     "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"");
         ASSERT_NE(expected, bytes) << name;
         EXPECT_EQ(TestToJson(*read), std::optional(expected)) << name;
     }
