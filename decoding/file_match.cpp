@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "decoding/biquad.h"
 #include "decoding/frame_decoder.h"
 
 namespace tonarik::audio {
@@ -60,44 +61,16 @@ void Fft(std::vector<Complex>& values, bool inverse) {
 constexpr double LevelBandLow = 200.0;
 constexpr double LevelBandHigh = 4000.0;
 
-// One second-order section (the audio EQ cookbook's high or low pass).
-class Biquad {
-  public:
-    Biquad(double frequency, double q, bool highPass) {
-        const double w = 2.0 * std::numbers::pi * frequency / OutputRate;
-        const double alpha = std::sin(w) / (2.0 * q);
-        const double c = std::cos(w);
-        const double a0 = 1.0 + alpha;
-        const double edge = highPass ? (1.0 + c) / 2.0 : (1.0 - c) / 2.0;
-        b0_ = edge / a0;
-        b1_ = (highPass ? -2.0 : 2.0) * edge / a0;
-        b2_ = edge / a0;
-        a1_ = -2.0 * c / a0;
-        a2_ = (1.0 - alpha) / a0;
-    }
-    double operator()(double x) {
-        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_;
-        x1_ = x;
-        y2_ = y1_;
-        y1_ = y;
-        return y;
-    }
-
-  private:
-    double b0_, b1_, b2_, a1_, a2_;
-    double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
-};
-
 // The energy of `signal` in the band every class keeps: fourth-order
 // Butterworth high and low passes (24 dB an octave), in one pass.
 double BandEnergy(const std::vector<double>& signal) {
     constexpr double Q1 = 0.5412;  // the two sections of a fourth-order Butterworth
     constexpr double Q2 = 1.3066;
-    Biquad sections[] = {{LevelBandLow, Q1, true},
-                         {LevelBandLow, Q2, true},
-                         {LevelBandHigh, Q1, false},
-                         {LevelBandHigh, Q2, false}};
+    using Pass = Biquad::Pass;
+    Biquad sections[] = {{LevelBandLow, Q1, Pass::High, OutputRate},
+                         {LevelBandLow, Q2, Pass::High, OutputRate},
+                         {LevelBandHigh, Q1, Pass::Low, OutputRate},
+                         {LevelBandHigh, Q2, Pass::Low, OutputRate}};
     double energy = 0.0;
     for (double value : signal) {
         for (Biquad& section : sections) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "decoding/biquad.h"
 #include "maker/pcm.h"
 
 namespace tonarik::maker {
@@ -30,33 +31,6 @@ class Noise {
 
   private:
     std::uint32_t state_;
-};
-
-// A second-order high-pass filter (RBJ cookbook).
-class HighPass {
-  public:
-    HighPass(double cutoff, double q) {
-        const double w = 2 * Pi * cutoff / SetRate;
-        const double alpha = std::sin(w) / (2 * q);
-        const double a0 = 1 + alpha;
-        b0_ = (1 + std::cos(w)) / 2 / a0;
-        b1_ = -(1 + std::cos(w)) / a0;
-        b2_ = b0_;
-        a1_ = -2 * std::cos(w) / a0;
-        a2_ = (1 - alpha) / a0;
-    }
-    double Process(double x) {
-        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_;
-        x1_ = x;
-        y2_ = y1_;
-        y1_ = y;
-        return y;
-    }
-
-  private:
-    double b0_, b1_, b2_, a1_, a2_;
-    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 struct Stereo {
@@ -133,8 +107,9 @@ void AddCastanets(Stereo& out, Noise& noise) {
 void AddHiHats(Stereo& out, Noise& noise) {
     // Closed hats on every eighth, an open one at the end of each bar; noise
     // filtered to keep only what lies above about 10 kHz.
-    HighPass first(9500.0, 0.7);
-    HighPass second(9500.0, 0.7);
+    using audio::Biquad;
+    Biquad first(9500.0, 0.7, Biquad::Pass::High, SetRate);
+    Biquad second(9500.0, 0.7, Biquad::Pass::High, SetRate);
     const double eighth = Beat / 2;
     for (int step = 0; step * eighth < Seconds; ++step) {
         const bool open = step % 8 == 7;
@@ -143,7 +118,7 @@ void AddHiHats(Stereo& out, Noise& noise) {
         const double level = (step % 2 == 1) ? 0.5 : 0.32;
         for (long i = 0; i < FrameAt(open ? 0.6 : 0.15); ++i) {
             const double t = static_cast<double>(i) / SetRate;
-            const double bright = second.Process(first.Process(noise.Next()));
+            const double bright = second(first(noise.Next()));
             out.Add(start + i, level * std::exp(-t / decay) * bright, 0.55);
         }
     }

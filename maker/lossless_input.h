@@ -29,7 +29,8 @@ inline constexpr double MaxExcerptSeconds = 300.0;
 struct Excerpt {
     Pcm16 pcm;
     // Below 0 when the whole excerpt was lowered so that the conversion
-    // (resampling, dither) does not clip.
+    // (resampling, dither) does not clip; a caller adds what making the
+    // set lowered it by (SetMade), so one notice says the whole.
     double gainDecibels = 0.0;
     // The file ended before the length its header announces.
     bool cutShort = false;

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "decoding/frame_decoder.h"
+#include "decoding/peak_envelope.h"
 #include "engine/quality_classes.h"
 #include "maker/catalogue_editor.h"
 #include "maker/memory_sound_file.h"
@@ -268,22 +268,16 @@ Result<> PutSetInPlace(const SetPlan& plan, const std::filesystem::path& staging
     return Done{};
 }
 
-// The highest sample any MP3 class in `staging` decodes to (full scale 1).
-float DecodedPeak(const std::filesystem::path& staging) {
+// The highest sample any MP3 class of `frames` frames in `staging` decodes
+// to (full scale 1).
+float DecodedPeak(const std::filesystem::path& staging, std::int64_t frames) {
     float peak = 0.0f;
-    std::vector<float> block(8192 * 2);
     for (int i = 0; i < ClassCount; ++i) {
-        if (ClassKilobits(i) == 0) {
-            continue;
-        }
-        const auto decoder = audio::FrameDecoder::Open(
-            staging / PathFromUtf8(std::string(ClassFiles[static_cast<std::size_t>(i)])));
-        if (!decoder) {
-            continue;
-        }
-        while (const audio::FrameCount got = decoder->Decode(block.data(), 8192)) {
-            for (std::size_t s = 0; s < static_cast<std::size_t>(got) * 2; ++s) {
-                peak = std::max(peak, std::abs(block[s]));
+        if (ClassKilobits(i) > 0) {
+            for (const float column : audio::PeakEnvelope(
+                     staging / PathFromUtf8(std::string(ClassFiles[static_cast<std::size_t>(i)])),
+                     frames, 1)) {
+                peak = std::max(peak, column);
             }
         }
     }
@@ -343,7 +337,7 @@ Result<SetMade> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         }
         constexpr float FullScale = 32767.0f / 32768.0f;
         constexpr double Target = 0.98;  // re-encoding moves the peaks a little
-        const float peak = DecodedPeak(staging);
+        const float peak = DecodedPeak(staging, used->Frames());
         if (peak < FullScale || pass > 0) {
             break;
         }
