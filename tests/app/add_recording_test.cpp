@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <map>
 
@@ -306,10 +305,7 @@ TEST_F(AddRecordingTest, PlaysExactlyTheChosenExcerptThroughTheProgramsOutputAnd
 
     const std::vector<float> source =
         tonarik::testing::ReadSound(folder_.Path() / "nagranie.wav").samples;
-    std::ifstream in(capture_, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<float> capture(bytes.size() / sizeof(float));
-    std::memcpy(capture.data(), bytes.data(), capture.size() * sizeof(float));
+    const std::vector<float> capture = tonarik::testing::ReadCapture(capture_, begin);
     // Between the fades in and out, the recording from 1.0 s on.
     constexpr qint64 Ramp = 128;
     for (qint64 i = Ramp; i < end - begin - Ramp; ++i) {

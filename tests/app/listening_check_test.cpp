@@ -11,8 +11,6 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <numbers>
 
 #include "app/listening_check.h"
@@ -109,10 +107,8 @@ TEST_F(ListeningCheckTest, PlaysTheLoudestSecondInBothEarsThenInEachAloneByItsKe
     EXPECT_EQ(started[2][0].value<Ear>(), Ear::Right);
     window.close();  // the output stops: the capture is complete
 
-    std::ifstream in(capture_, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<float> heard(bytes.size() / sizeof(float));
-    std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(float));
+    const std::vector<float> heard =
+        tonarik::testing::ReadCapture(capture_, started[0][1].toLongLong());
     constexpr qint64 Ramp = 128;
     for (int i = 0; i < 3; ++i) {
         const qint64 begin = started[i][1].toLongLong();

@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include <fstream>
 #include <map>
 
 #include "app/settings_page.h"
@@ -42,14 +41,6 @@ struct PlayedTrial {
     int answer = 0;
     std::vector<std::tuple<audio::Slot, bool, qint64>> changes;
 };
-
-std::vector<float> ReadCapture(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    return samples;
-}
 
 class WholeTestTest : public WindowTest {
   protected:
@@ -204,7 +195,8 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
         << "each test is kept in a file of its own";
     window.close();  // the output stops: the capture is complete
 
-    const std::vector<float> capture = ReadCapture(capture_);
+    const std::vector<float> capture =
+        tonarik::testing::ReadCapture(capture_, std::get<2>(trials.front().changes.front()));
     for (std::size_t t = 0; t < trials.size(); ++t) {
         const PlayedTrial& trial = trials[t];
         ASSERT_EQ(trial.changes.size(), 4u) << "trial " << t;

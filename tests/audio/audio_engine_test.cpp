@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
-#include <fstream>
 #include <thread>
 
 #include "samples/utf8_path.h"
@@ -57,14 +55,6 @@ class AudioEngineTest : public ::testing::Test {
         return all;
     }
 
-    std::vector<float> Capture() const {
-        std::ifstream in(capture_, std::ios::binary);
-        const std::string bytes(std::istreambuf_iterator<char>(in), {});
-        std::vector<float> samples(bytes.size() / sizeof(float));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-        return samples;
-    }
-
     tonarik::testing::TempFolder folder_;
     std::filesystem::path capture_;
     std::vector<float> tone_;
@@ -107,7 +97,7 @@ TEST_F(AudioEngineTest, PlaysOneSecondWindowsAndTheGapExactlyOnTheCapturedOutput
     }
     engine.Close();
 
-    const std::vector<float> heard = Capture();
+    const std::vector<float> heard = tonarik::testing::ReadCapture(capture_, startA);
     ASSERT_GE(heard.size(), static_cast<std::size_t>(endB + 2048) * 2);
     const FrameCount ramp = 128;
     for (const FrameCount start : {startA, startB}) {

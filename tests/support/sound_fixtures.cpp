@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <random>
 #include <stdexcept>
@@ -132,6 +135,25 @@ void CaptureSoundTo(const std::filesystem::path& file) {
 #else
     SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
 #endif
+}
+
+std::vector<float> ReadCapture(const std::filesystem::path& file, std::int64_t firstSound,
+                               int bufferFrames) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+
+    const auto heard =
+        std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
+    const std::int64_t firstHeard = (heard - samples.begin()) / 2;
+    // A fade starts near silence, so the first frame heard may be a few past
+    // the first mixed: never a whole buffer.
+    const std::int64_t leading = heard == samples.end() || firstHeard < firstSound
+                                     ? 0
+                                     : (firstHeard - firstSound) / bufferFrames * bufferFrames;
+    samples.erase(samples.begin(), samples.begin() + leading * 2);
+    return samples;
 }
 
 }  // namespace tonarik::testing

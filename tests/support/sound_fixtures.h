@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,5 +43,17 @@ void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp
 // Sends SDL's output to `file` through its disk driver, as fast as it is
 // mixed (no delay between buffers).
 void CaptureSoundTo(const std::filesystem::path& file);
+
+// A capture of the program's output (stereo float, as SDL's file output
+// writes it), read from the first frame the mixer counted.
+//
+// SDL opens an output paused, and until the engine unpauses it the file
+// output writes a buffer of silence for each turn of its thread, frames the
+// mixer never counts: none when the engine runs straight on, some when a busy
+// machine stalls it between the two calls. They are found from the first
+// sound, mixed at frame `firstSound` of the mixer's clock: the silence before
+// it, beyond that, in whole buffers of `bufferFrames`, is dropped.
+[[nodiscard]] std::vector<float> ReadCapture(const std::filesystem::path& file,
+                                             std::int64_t firstSound, int bufferFrames = 512);
 
 }  // namespace tonarik::testing
