@@ -16,6 +16,7 @@
 
 #include "app/threshold_chart.h"
 #include "engine/quality_classes.h"
+#include "results/mismatch_words.h"
 #include "results/result_words.h"
 #include "results/threshold_history.h"
 #include "results/verdict_words.h"
@@ -189,7 +190,7 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
 }
 
 QString KeptTestsDialog::Sentence(const KeptTest& test) {
-    return ui::KeepUnitsWhole(VerdictSentence(test.verdict, QLocale().decimalPoint()));
+    return ui::KeepUnitsWhole(KeptTestSentence(test, QLocale().decimalPoint()));
 }
 
 bool KeptTestsDialog::RemoveChosen() {

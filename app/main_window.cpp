@@ -404,6 +404,7 @@ void Tf_MainForm::ListRecordings() {
                                ? services_.installRecord->value(ChosenRecordingKey).toString()
                                : QString();
     ts_Start->ListRecordings(catalogue_.SampleSets(), chosen);
+    setMatch_.Measure(catalogue_);
 }
 
 void Tf_MainForm::RecordingRenamed(const QString& from, const QString& to) {

@@ -11,6 +11,7 @@
 #include "app/button_states.h"
 #include "app/message_boxes.h"
 #include "app/save_choice.h"
+#include "app/set_match_checker.h"
 #include "audio/audio_engine.h"
 #include "audio/engine_events.h"
 #include "engine/random.h"
@@ -81,6 +82,8 @@ class Tf_MainForm final : public QWidget {
     [[nodiscard]] const TestSequence& Test() const { return session_.Sequence(); }
     // The test the window shows; its signals say what the trial does.
     [[nodiscard]] session::TestSession& Session() { return session_; }
+    // Which sets' files line up with their originals.
+    [[nodiscard]] const SetMatchChecker& SetMatch() const { return setMatch_; }
 
     // The desktop session or the system is ending the program: it closes
     // without asking, and a test under way stays to be continued.
@@ -127,6 +130,13 @@ class Tf_MainForm final : public QWidget {
     void sbar_CzasUtworuChange();
     bool sbar_IleProbekKeyDown(QScrollBar* bar, int key);
     void sb_STARTClick();
+    // Begins the test set on the settings page, the sets measured: a chosen
+    // recording whose files give a cue only when the listener confirms, and
+    // any such set left out of a test of all of them, said once.
+    void BeginTest();
+    // Runs `then` once every listed set is measured: at once, or after a
+    // progress dialog (nothing when the listener cancels it).
+    void AfterSetsMeasured(const std::function<void()>& then);
     void sb_AClick(QToolButton* button);
     void Image1Click();
     void Image3Click();
@@ -206,6 +216,7 @@ class Tf_MainForm final : public QWidget {
 
     Services services_;
     SampleCatalogue catalogue_;
+    SetMatchChecker setMatch_;
     session::TestSession session_;
     Screen screen_ = Screen::Settings;
     QTimer* comparisonClock_ = nullptr;  // moves the free trial's play position on the page

@@ -216,7 +216,7 @@ void Tf_MainForm::sb_NagraniaClick() {
         return;
     }
     auto* dialog = new RecordingsDialog(services_.layout, services_.folders.inProgress,
-                                        *services_.messages, this);
+                                        *services_.messages, setMatch_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &RecordingsDialog::SetRenamed, this, &Tf_MainForm::RecordingRenamed);
     connect(dialog, &RecordingsDialog::SetRemoved, this,

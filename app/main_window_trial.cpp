@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QStringList>
 #include <QTimer>
 #include <QToolButton>
 
@@ -19,6 +21,8 @@
 #include "engine/quality_classes.h"
 #include "engine/step_banner.h"
 #include "engine/trial_kinds.h"
+#include "results/mismatch_words.h"
+#include "ui/widget_helpers.h"
 
 namespace tonarik::app {
 
@@ -45,8 +49,87 @@ void Tf_MainForm::UpdateBanner() {
 }
 
 void Tf_MainForm::sb_STARTClick() {
-    session_.Begin(ts_Start->Settings(), common::GetFileVersionString().toStdString(),
-                   QDateTime::currentDateTime());
+    AfterSetsMeasured([this] { BeginTest(); });
+}
+
+void Tf_MainForm::AfterSetsMeasured(const std::function<void()>& then) {
+    if (!setMatch_.Measuring()) {
+        then();
+        return;
+    }
+    //: English: Checking that each set's files line up with its original…
+    auto* waiting =
+        new QProgressDialog(tr("Sprawdzanie, czy pliki zestawów są dopasowane do oryginałów…"),
+                            //: English: Cancel
+                            tr("Anuluj"), 0, setMatch_.ListedCount(), this);
+    waiting->setObjectName(u"SetMatchProgress"_s);
+    waiting->setWindowModality(Qt::WindowModal);
+    waiting->setMinimumDuration(0);
+    waiting->setAutoClose(false);
+    waiting->setAutoReset(false);
+    waiting->setValue(setMatch_.MeasuredCount());
+    connect(&setMatch_, &SetMatchChecker::SetMeasured, waiting,
+            [this, waiting] { waiting->setValue(setMatch_.MeasuredCount()); });
+    connect(&setMatch_, &SetMatchChecker::AllMeasured, waiting, [waiting, then] {
+        waiting->disconnect();
+        waiting->deleteLater();
+        then();
+    });
+    connect(waiting, &QProgressDialog::canceled, waiting, &QObject::deleteLater);
+    waiting->show();
+}
+
+void Tf_MainForm::BeginTest() {
+    const session::TestSettings settings = ts_Start->Settings();
+    session::SetMismatches mismatches;
+    const QChar decimal = QLocale().decimalPoint().front();
+    if (settings.recording) {
+        if (const std::optional<MismatchedSet> mismatch =
+                setMatch_.MismatchOf(*settings.recording)) {
+            //: English: Mismatched set
+            const QString caption = tr("Zestaw niedopasowany");
+            const int answer = services_.messages->Ask(
+                this, MessageBoxes::Icon::Warning, caption,
+                //: English: The set “%1” is mismatched: %2. That difference can be heard apart
+                //: from the compression, so the result may show it. Test with it all the same?
+                ui::KeepUnitsWhole(
+                    tr("Zestaw „%1” jest niedopasowany: %2. Tę różnicę słychać niezależnie od "
+                       "kompresji, więc wynik może ją pokazywać. Przeprowadzić test mimo to?")
+                        .arg(QString::fromStdString(*settings.recording),
+                             MismatchWords(*mismatch, QStringView(&decimal, 1)))),
+                {
+                    //: English: Test all the same
+                    tr("Testuj mimo to"),
+                    //: English: Cancel
+                    tr("Anuluj"),
+                },
+                1);
+            if (answer != 0) {
+                return;
+            }
+            mismatches.chosen = *mismatch;
+        }
+    } else if (const auto mismatched = setMatch_.Mismatched(); !mismatched.empty()) {
+        QStringList lines;
+        for (const auto& [set, mismatch] : mismatched) {
+            mismatches.leftOut.insert(set);
+            lines << u"„"_s + QString::fromStdString(set) + u"”: "_s +
+                         MismatchWords(mismatch, QStringView(&decimal, 1));
+        }
+        const QString caption = tr("UWAGA !!!");
+        services_.messages->Show(
+            this, MessageBoxes::Icon::Warning, caption,
+            //: English: These sets are left out of this test: their files differ from wav.wav
+            //: by more than their compression, which a listener could tell them by. Each can
+            //: still be tested on its own, chosen under "Recordings".
+            ui::KeepUnitsWhole(tr("Te zestawy pominięto w tym teście: ich pliki różnią się od "
+                                  "wav.wav czymś więcej niż kompresją, po czym słuchacz mógłby "
+                                  "je rozpoznać. Każdy można wciąż testować osobno, wybrany w "
+                                  "polu „Nagrania”.") +
+                               u"\n\n"_s + lines.join(u'\n')));
+    }
+    session_.Begin(settings, common::GetFileVersionString().toStdString(),
+                   QDateTime::currentDateTime(), mismatches);
     BeginTrialPage();
     RunTrial();
 }

@@ -15,6 +15,7 @@
 
 #include "engine/decimal_text.h"
 #include "maker/set_editing.h"
+#include "results/mismatch_words.h"
 #include "samples/case_fold.h"
 #include "samples/utf8_path.h"
 #include "session/in_progress_file.h"
@@ -26,7 +27,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Column { NameColumn, LengthColumn, SourceColumn, MadeColumn, OriginColumn, ColumnCount };
+enum Column {
+    NameColumn,
+    LengthColumn,
+    SourceColumn,
+    MadeColumn,
+    OriginColumn,
+    MatchColumn,
+    ColumnCount
+};
 
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);  // table cells are plain text
@@ -80,20 +89,24 @@ QString OriginText(const maker::ListedSet& set) {
 }  // namespace
 
 RecordingsDialog::RecordingsDialog(ProgramLayout layout, QString inProgressFolder,
-                                   MessageBoxes& messages, QWidget* parent)
+                                   MessageBoxes& messages, const SetMatchChecker& setMatch,
+                                   QWidget* parent)
     : QDialog(parent),
       layout_(std::move(layout)),
       inProgressFolder_(std::move(inProgressFolder)),
-      messages_(messages) {
+      messages_(messages),
+      setMatch_(setMatch) {
     setObjectName(u"RecordingsDialog"_s);
     //: English: Recordings
     setWindowTitle(tr("Nagrania"));
-    resize(760, 380);
+    resize(900, 380);
     auto* column = new QVBoxLayout(this);
     list = ui::Named(new QTableWidget(0, ColumnCount, this), u"list"_s);
     //: English: Name / Length / Made from / Made / Where from
-    list->setHorizontalHeaderLabels(
-        {tr("Nazwa"), tr("Długość"), tr("Nagranie źródłowe"), tr("Utworzono"), tr("Pochodzenie")});
+    const QStringList headers{tr("Nazwa"), tr("Długość"), tr("Nagranie źródłowe"), tr("Utworzono"),
+                              tr("Pochodzenie")};
+    //: English: Match (whether the set's files match its original)
+    list->setHorizontalHeaderLabels(headers + QStringList{tr("Dopasowanie")});
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::EditKeyPressed);  // F2 renames in place
@@ -128,6 +141,7 @@ RecordingsDialog::RecordingsDialog(ProgramLayout layout, QString inProgressFolde
     connect(removeButton, &QPushButton::clicked, this, [this] { RemoveChosen(); });
     connect(list, &QTableWidget::itemSelectionChanged, this, &RecordingsDialog::ShowChosen);
     connect(list, &QTableWidget::itemChanged, this, &RecordingsDialog::NameEdited);
+    connect(&setMatch_, &SetMatchChecker::SetMeasured, this, &RecordingsDialog::ShowMatches);
     Fill();
 }
 
@@ -149,6 +163,7 @@ void RecordingsDialog::Fill() {
         list->setItem(row, MadeColumn, Cell(MadeText(set)));
         list->setItem(row, OriginColumn, Cell(OriginText(set)));
     }
+    ShowMatches();
     filling_ = false;
     if (!sets_.empty()) {
         Choose(0);
@@ -158,6 +173,28 @@ void RecordingsDialog::Fill() {
             tr("Nie ma żadnych zestawów próbek. Dodaj je przyciskiem „Dodaj nagranie…”."));
     }
     ShowChosen();
+}
+
+void RecordingsDialog::ShowMatches() {
+    const bool wasFilling = filling_;
+    filling_ = true;
+    const QChar decimal = QLocale().decimalPoint().front();
+    for (std::size_t i = 0; i < sets_.size(); ++i) {
+        const std::string& name = sets_[i].name;
+        QString text;
+        if (!setMatch_.Measured(name)) {
+            //: English: checking…
+            text = tr("sprawdzanie…");
+        } else if (const std::optional<MismatchedSet> mismatch = setMatch_.MismatchOf(name)) {
+            //: English: mismatched: %1
+            text = tr("niedopasowany: %1").arg(MismatchWords(*mismatch, QStringView(&decimal, 1)));
+        } else {
+            //: English: matched
+            text = tr("dopasowany");
+        }
+        list->setItem(static_cast<int>(i), MatchColumn, Cell(text));
+    }
+    filling_ = wasFilling;
 }
 
 int RecordingsDialog::Chosen() const {

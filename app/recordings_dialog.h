@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/message_boxes.h"
+#include "app/set_match_checker.h"
 #include "maker/set_listing.h"
 #include "samples/program_layout.h"
 
@@ -16,7 +17,9 @@ class QTableWidgetItem;
 namespace tonarik::app {
 
 // Every sample set the program can play: its name, length, the recording
-// it was made from, when it was made and whether it came with the program.
+// it was made from, when it was made, whether it came with the program and
+// whether its files line up with its original ("niedopasowany" with the
+// file and the figure when not).
 // The user's own sets can be renamed in place (F2, or "Zmień nazwę…") and
 // removed (Delete, or "Usuń…", asking first); a set a test in progress has
 // played is refused, and the shipped sets of an installed program are read
@@ -26,7 +29,7 @@ class RecordingsDialog final : public QDialog {
 
   public:
     RecordingsDialog(ProgramLayout layout, QString inProgressFolder, MessageBoxes& messages,
-                     QWidget* parent);
+                     const SetMatchChecker& setMatch, QWidget* parent);
 
     [[nodiscard]] const std::vector<maker::ListedSet>& Sets() const { return sets_; }
     // The chosen set; -1 when none.
@@ -52,6 +55,8 @@ class RecordingsDialog final : public QDialog {
 
   private:
     void Fill();
+    // The match column of every row, as far as the sets are measured.
+    void ShowMatches();
     void ShowChosen();
     // Why the chosen set cannot be renamed or removed now; empty when it can.
     [[nodiscard]] QString WhyNotEditable(const maker::ListedSet& set) const;
@@ -60,6 +65,7 @@ class RecordingsDialog final : public QDialog {
     ProgramLayout layout_;
     QString inProgressFolder_;
     MessageBoxes& messages_;
+    const SetMatchChecker& setMatch_;
     std::vector<maker::ListedSet> sets_;
     // The sets unfinished tests have played, as of the last listing.
     std::vector<std::string> inProgress_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +58,18 @@ struct TrialRecord {
     friend bool operator==(const TrialRecord&, const TrialRecord&) = default;
 };
 
+// A set whose files differ from its original by more than their
+// compression (a lag, a level, clipping), tested all the same because the
+// listener chose it and confirmed: the first such file and its figures.
+struct MismatchedSet {
+    std::string file;
+    std::int64_t lagFrames = 0;
+    double levelDecibels = 0.0;
+    std::int64_t clippedSamples = 0;
+
+    friend bool operator==(const MismatchedSet&, const MismatchedSet&) = default;
+};
+
 // A test as it is kept: its settings, when it ran, every trial answered.
 struct TestRecord {
     std::string programVersion;
@@ -80,6 +93,9 @@ struct TestRecord {
     // any of it. Empty text: a device of unknown name (tests kept before the
     // output was recorded).
     std::optional<std::string> output = std::string();
+    // The recording's files give a cue besides their compression; none for
+    // every ordinary test.
+    std::optional<MismatchedSet> mismatch;
 };
 
 // "A", "B" or "=" for an answer code.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/quality_classes.h"
+#include "results/mismatch_words.h"
 #include "results/result_words.h"
 #include "results/verdict_words.h"
 
@@ -90,8 +91,8 @@ QByteArray TestToCsv(const KeptTest& test) {
     // sentence whole in one cell.
     lines << QString();
     lines << row({Quoted(ResultWords::tr("sposób")), Quoted(ModeInWords(test.record))});
-    lines << row({Quoted(ResultWords::tr("werdykt")),
-                  Quoted(VerdictSentence(test.verdict, ResultWords::tr(",")))});
+    lines << row(
+        {Quoted(ResultWords::tr("werdykt")), Quoted(KeptTestSentence(test, ResultWords::tr(",")))});
     const QString heard = HeardUpToInWords(test);
     lines << row(
         {Quoted(ResultWords::tr("słyszalne do")), heard.isEmpty() ? QString() : Quoted(heard)});

@@ -14,10 +14,10 @@ namespace tonarik {
 namespace {
 
 const std::string FormatName = "tonarik-wyniki";
-constexpr int FormatVersion = 4;
+constexpr int FormatVersion = 5;
 // Version 1 lacked "not-claimed", version 2 the output and interruptions,
-// version 3 the free comparison; their trials read the same, and the
-// verdict is always taken again from them.
+// version 3 the free comparison, version 4 the mismatched set; their
+// trials read the same, and the verdict is always taken again from them.
 constexpr int OldestReadableVersion = 1;
 
 std::string ModeName(const TestRecord& record) {
@@ -89,6 +89,12 @@ std::optional<QByteArray> TestToJson(const KeptTest& test) {
     writer.OptionalString(record.recording);
     writer.Key("output");
     writer.OptionalString(record.output);
+    writer.Key("mismatch");
+    if (record.mismatch) {
+        WriteMismatch(writer, *record.mismatch);
+    } else {
+        writer.Null();
+    }
     writer.Key("interrupted");
     writer.Bool(record.interrupted);
     writer.Key("resumed");
@@ -169,6 +175,14 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
             record.output = std::nullopt;
         } else if (output->type == JsonValue::Type::String) {
             record.output = output->text;
+        }
+    }
+    // Only a test of one recording can have played a mismatched set.
+    if (const JsonValue* mismatch = document.Member("mismatch");
+        mismatch != nullptr && mismatch->type != JsonValue::Type::Null) {
+        record.mismatch = ReadMismatch(*mismatch);
+        if (!record.mismatch || !record.recording) {
+            return std::nullopt;
         }
     }
     record.interrupted = IsTrue(document, "interrupted");

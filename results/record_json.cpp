@@ -97,6 +97,32 @@ std::optional<FreeListening> ReadListening(const JsonValue& object) {
 
 }  // namespace
 
+void WriteMismatch(JsonWriter& writer, const MismatchedSet& mismatch) {
+    writer.StartObject();
+    writer.Key("file");
+    writer.String(mismatch.file);
+    writer.Key("lagFrames");
+    writer.Int(mismatch.lagFrames);
+    writer.Key("levelDecibels");
+    writer.Double(mismatch.levelDecibels);
+    writer.Key("clippedSamples");
+    writer.Int(mismatch.clippedSamples);
+    writer.EndObject();
+}
+
+std::optional<MismatchedSet> ReadMismatch(const JsonValue& object) {
+    const std::optional<std::string> file = StringOf(object, "file");
+    const JsonValue* lag = object.Member("lagFrames");
+    const JsonValue* level = object.Member("levelDecibels");
+    const JsonValue* clipped = object.Member("clippedSamples");
+    if (!object.IsObject() || !file || file->empty() || lag == nullptr || !lag->integer ||
+        level == nullptr || level->type != JsonValue::Type::Number || clipped == nullptr ||
+        !clipped->integer || *clipped->integer < 0) {
+        return std::nullopt;
+    }
+    return MismatchedSet{*file, *lag->integer, level->number, *clipped->integer};
+}
+
 const char* PresentationName(Presentation presentation) {
     return presentation == Presentation::Free ? "free" : "sequence";
 }

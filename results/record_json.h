@@ -34,6 +34,12 @@ void WritePlan(JsonWriter& writer, const ClassPlan& plan);
 // boundaries.
 [[nodiscard]] std::optional<ClassPlan> ReadPlan(const JsonValue& object);
 
+// A mismatched set's file and figures; nothing for an object that is not
+// one (no file, a lag or clipping that is not a whole number, a level that
+// is no number).
+void WriteMismatch(JsonWriter& writer, const MismatchedSet& mismatch);
+[[nodiscard]] std::optional<MismatchedSet> ReadMismatch(const JsonValue& object);
+
 // A member read as the files hold it: a whole number (`fallback` for
 // anything else, a missing member too), a text, a true boolean.
 [[nodiscard]] int IntOf(const JsonValue& object, const char* key, int fallback = 0);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "engine/verdict_text.h"
+#include "results/mismatch_words.h"
 #include "results/threshold_history.h"
 #include "results/verdict_words.h"
 
@@ -107,7 +108,7 @@ ResultsView ViewOf(const KeptTest& test, const QString& decimal, bool justTaken)
     view.intro = test.record.interrupted ? ResultsIntro::Interrupted
                  : IsSearch(test.record) ? ResultsIntro::Search
                                          : ResultsIntro::FixedTest;
-    view.sentence = VerdictSentence(test.verdict, decimal);
+    view.sentence = KeptTestSentence(test, decimal);
     if (test.record.presentation == Presentation::Free) {
         //: English: Trials: free comparison.
         view.sentence += u' ' + ResultsViewWords::tr("Próby: porównanie swobodne.");

@@ -13,6 +13,7 @@
 
 #include "engine/quality_classes.h"
 #include "platform/numeric_locale.h"
+#include "results/mismatch_words.h"
 #include "results/result_words.h"
 #include "results/threshold_history.h"
 #include "results/verdict_words.h"
@@ -178,7 +179,7 @@ void WriteSummary(Sheet& sheet, const KeptTest& test, const Formats& formats) {
         sheet.WrappedText(1, value, formats.wrapped);
         sheet.NextRow();
     };
-    line(ResultWords::tr("werdykt"), VerdictSentence(test.verdict, ResultWords::tr(",")));
+    line(ResultWords::tr("werdykt"), KeptTestSentence(test, ResultWords::tr(",")));
     line(ResultWords::tr("słyszalne do"), HeardUpToInWords(test));
     line(ResultWords::tr("ostrzeżenie FLAC"),
          test.verdict.controlWarning ? ResultWords::tr("tak") : ResultWords::tr("nie"));

@@ -46,6 +46,11 @@ QByteArray HeaderLine(const InProgressTest& test) {
         writer.String(FormatName);
         writer.Key("formatVersion");
         writer.Int(FormatVersion);
+        // Named only for a test of a mismatched set, as "presentation" is.
+        if (record.mismatch) {
+            writer.Key("mismatch");
+            WriteMismatch(writer, *record.mismatch);
+        }
         // A search is taken up again under the plan it began with.
         if (record.plan) {
             writer.Key("mode");
@@ -203,6 +208,12 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
         return std::nullopt;
     }
     record.presentation = *presentation;
+    if (const JsonValue* mismatch = header.Member("mismatch")) {
+        record.mismatch = ReadMismatch(*mismatch);
+        if (!record.mismatch || !record.recording) {
+            return std::nullopt;
+        }
+    }
     std::optional<ThresholdSearch> search;
     if (header.Member("mode") != nullptr) {
         record.mode = TestMode::ThresholdSearch;

@@ -27,8 +27,14 @@ double KeptSeconds(audio::FrameCount frames) {
 }  // namespace
 
 TestSettings SettingsOf(const TestRecord& record) {
-    return {record.trialsPerClass, record.playSeconds, record.replays,
-            IsSearch(record),      record.recording,   record.presentation == Presentation::Free};
+    TestSettings settings;
+    settings.trialsPerClass = record.trialsPerClass;
+    settings.playSeconds = record.playSeconds;
+    settings.replays = record.replays;
+    settings.thresholdSearch = IsSearch(record);
+    settings.recording = record.recording;
+    settings.freeSwitching = record.presentation == Presentation::Free;
+    return settings;
 }
 
 TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events,
@@ -45,7 +51,7 @@ TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events
 TestSession::~TestSession() = default;
 
 void TestSession::Begin(const TestSettings& settings, const std::string& programVersion,
-                        const QDateTime& started) {
+                        const QDateTime& started, const SetMismatches& mismatches) {
     Suspend();
     sequence_.StartTest(settings.trialsPerClass);
     search_.reset();
@@ -64,6 +70,8 @@ void TestSession::Begin(const TestSettings& settings, const std::string& program
     // Each source is heard at will: there is nothing to play again.
     record_.replays = settings.replays && !settings.freeSwitching;
     record_.output = engine_.OutputDevice();
+    record_.mismatch = settings.recording ? mismatches.chosen : std::nullopt;
+    leftOut_ = mismatches.leftOut;
     current_ = {};
     setAside_.clear();
     setAsideList_.clear();
@@ -80,8 +88,9 @@ void TestSession::Begin(const TestSettings& settings, const std::string& program
 }
 
 void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest test,
-                         const QDateTime& now) {
+                         const QDateTime& now, std::unordered_set<std::string> leftOut) {
     Suspend();
+    leftOut_ = std::move(leftOut);
     record_ = std::move(test.record);
     sequence_.StartTest(record_.trialsPerClass);
     search_.reset();
@@ -264,8 +273,11 @@ bool TestSession::DrawPair(TrialStart& start) {
 
 std::unordered_set<std::string> TestSession::SetsLeftOut() const {
     std::unordered_set<std::string> out = setAside_;
-    // A test of one recording draws from no other.
-    if (record_.recording) {
+    // A test of one recording draws from no other (and from that one even
+    // when its files give a cue: the listener chose it so).
+    if (!record_.recording) {
+        out.insert(leftOut_.begin(), leftOut_.end());
+    } else {
         for (const std::string& set : catalogue_.SampleSets()) {
             if (set != *record_.recording) {
                 out.insert(set);

@@ -35,6 +35,16 @@ struct TestSettings {
     bool freeSwitching = false;
 };
 
+// What is known of the sets' files when a test begins or is taken up again.
+struct SetMismatches {
+    // Sets whose files give a cue besides their compression: a test of all
+    // recordings draws no trial from them.
+    std::unordered_set<std::string> leftOut;
+    // The chosen recording's such cue, when the listener tests it all the
+    // same: the record keeps it.
+    std::optional<MismatchedSet> chosen;
+};
+
 // The settings `record`'s test runs with.
 [[nodiscard]] TestSettings SettingsOf(const TestRecord& record);
 
@@ -114,9 +124,11 @@ class TestSession final : public QObject {
 
     // Begins a new test. `programVersion` and `started` go into its record.
     void Begin(const TestSettings& settings, const std::string& programVersion,
-               const QDateTime& started);
-    // Takes up the test of `file` at its next trial.
-    void Resume(std::unique_ptr<InProgressFile> file, InProgressTest test, const QDateTime& now);
+               const QDateTime& started, const SetMismatches& mismatches = {});
+    // Takes up the test of `file` at its next trial, leaving out the sets
+    // `leftOut` names as a new test does.
+    void Resume(std::unique_ptr<InProgressFile> file, InProgressTest test, const QDateTime& now,
+                std::unordered_set<std::string> leftOut = {});
 
     // Draws the current trial and opens its two files. A set with a file that
     // does not decode (every file is tried the first time the test draws the
@@ -222,6 +234,7 @@ class TestSession final : public QObject {
     TestRecord record_;
     TrialRecord current_;
     std::unordered_set<std::string> setAside_;
+    std::unordered_set<std::string> leftOut_;  // sets whose files give a cue
     std::vector<SetAside> setAsideList_;
     std::unordered_set<std::string> soundSets_;  // sets whose every file gave sound
     std::unique_ptr<InProgressFile> file_;

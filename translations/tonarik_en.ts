@@ -259,6 +259,39 @@
     </message>
 </context>
 <context>
+    <name>MismatchWords</name>
+    <message>
+        <source>%1 opóźniony o %2 ms względem wav.wav</source>
+        <extracomment>English: %1 is %2 ms late against wav.wav</extracomment>
+        <translation>%1 is %2 ms late against wav.wav</translation>
+    </message>
+    <message>
+        <source>%1 wyprzedza wav.wav o %2 ms</source>
+        <extracomment>English: %1 is %2 ms ahead of wav.wav</extracomment>
+        <translation>%1 is %2 ms ahead of wav.wav</translation>
+    </message>
+    <message>
+        <source>%1 przesterowany (próbek w pełnej skali, których wav.wav nie ma: %2)</source>
+        <extracomment>English: %1 is clipped (samples at full scale that wav.wav does not have: %2)</extracomment>
+        <translation>%1 is clipped (samples at full scale that wav.wav does not have: %2)</translation>
+    </message>
+    <message>
+        <source>%1 głośniejszy o %2 dB niż wav.wav</source>
+        <extracomment>English: %1 is %2 dB louder than wav.wav</extracomment>
+        <translation>%1 is %2 dB louder than wav.wav</translation>
+    </message>
+    <message>
+        <source>%1 cichszy o %2 dB niż wav.wav</source>
+        <extracomment>English: %1 is %2 dB quieter than wav.wav</extracomment>
+        <translation>%1 is %2 dB quieter than wav.wav</translation>
+    </message>
+    <message>
+        <source>Uwaga: pliki nagrania różnią się czymś więcej niż kompresją (%1), co słychać samo w sobie: wynik może pokazywać tę różnicę, a nie różnicę kompresji.</source>
+        <extracomment>English: Note: the recording&apos;s files differ by more than their compression (%1), which can be heard by itself: the result may show that difference, not the compression&apos;s.</extracomment>
+        <translation>Note: the recording&apos;s files differ by more than their compression (%1), which can be heard by itself: the result may show that difference, not the compression&apos;s.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>tonarik.html</source>
@@ -1356,6 +1389,26 @@ Length: %2 s</translation>
         <source>własne</source>
         <translation>your own</translation>
     </message>
+    <message>
+        <source>sprawdzanie…</source>
+        <extracomment>English: checking…</extracomment>
+        <translation>checking…</translation>
+    </message>
+    <message>
+        <source>niedopasowany: %1</source>
+        <extracomment>English: mismatched: %1</extracomment>
+        <translation>mismatched: %1</translation>
+    </message>
+    <message>
+        <source>Dopasowanie</source>
+        <extracomment>English: Match (whether the set&apos;s files match its original)</extracomment>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>dopasowany</source>
+        <extracomment>English: matched</extracomment>
+        <translation>matched</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ResultsPage</name>
@@ -1615,6 +1668,7 @@ Continue it from trial %3?</translation>
     </message>
     <message>
         <source>Anuluj</source>
+        <extracomment>English: Cancel</extracomment>
         <translation>Cancel</translation>
     </message>
     <message>
@@ -1841,6 +1895,31 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Nie ma nagrania, na którym można sprawdzić odsłuch.</source>
         <extracomment>English: There is no recording to check the listening with.</extracomment>
         <translation>There is no recording to check the listening with.</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie, czy pliki zestawów są dopasowane do oryginałów…</source>
+        <extracomment>English: Checking that each set&apos;s files line up with its original…</extracomment>
+        <translation>Checking that each set&apos;s files line up with its original…</translation>
+    </message>
+    <message>
+        <source>Zestaw niedopasowany</source>
+        <extracomment>English: Mismatched set</extracomment>
+        <translation>Mismatched set</translation>
+    </message>
+    <message>
+        <source>Zestaw „%1” jest niedopasowany: %2. Tę różnicę słychać niezależnie od kompresji, więc wynik może ją pokazywać. Przeprowadzić test mimo to?</source>
+        <extracomment>English: The set “%1” is mismatched: %2. That difference can be heard apart from the compression, so the result may show it. Test with it all the same?</extracomment>
+        <translation>The set “%1” is mismatched: %2. That difference can be heard apart from the compression, so the result may show it. Test with it all the same?</translation>
+    </message>
+    <message>
+        <source>Testuj mimo to</source>
+        <extracomment>English: Test all the same</extracomment>
+        <translation>Test all the same</translation>
+    </message>
+    <message>
+        <source>Te zestawy pominięto w tym teście: ich pliki różnią się od wav.wav czymś więcej niż kompresją, po czym słuchacz mógłby je rozpoznać. Każdy można wciąż testować osobno, wybrany w polu „Nagrania”.</source>
+        <extracomment>English: These sets are left out of this test: their files differ from wav.wav by more than their compression, which a listener could tell them by. Each can still be tested on its own, chosen under &quot;Recordings&quot;.</extracomment>
+        <translation>These sets are left out of this test: their files differ from wav.wav by more than their compression, which a listener could tell them by. Each can still be tested on its own, chosen under &quot;Recordings&quot;.</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@ TEST(KeptTest, ReadsBackASearchWithItsModeItsPlanAndEachClassItsOwnTrials) {
     const KeptTest written = testing::SearchHearingTo(20, 3);
     const QJsonObject root = QJsonDocument::fromJson(Json(written)).object();
     EXPECT_EQ(root.value(QStringLiteral("mode")).toString(), QStringLiteral("threshold-search"));
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 4);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 5);
     const QJsonObject plan = root.value(QStringLiteral("plan")).toObject();
     EXPECT_EQ(plan.value(QStringLiteral("maxTrialsPerClass")).toInt(), 20);
     EXPECT_EQ(plan.value(QStringLiteral("shownAt")).toArray().size(), 20);
@@ -234,6 +234,29 @@ TEST(IsoLocalTime, AlwaysGivesTheOffset) {
     EXPECT_EQ(QDateTime::fromString(text, Qt::ISODate), time);
 }
 
+// A test of one recording whose files give a cue keeps that mark; a mark
+// that is no such figure, or on a test of all recordings, is refused.
+TEST(KeptTest, KeepsTheMarkOfAMismatchedSetAndRefusesABrokenOne) {
+    KeptTest marked = MakeTest(5, 2);
+    marked.record.recording = "Pop";
+    marked.record.mismatch = MismatchedSet{"128.mp3", 1105, -0.25, 0};
+    const QByteArray written = Json(marked);
+    const std::optional<KeptTest> read = TestFromJson(written);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->record.mismatch, marked.record.mismatch);
+    EXPECT_NE(written.indexOf("\"mismatch\": {"), -1);
+    EXPECT_FALSE(TestFromJson(Json(MakeTest(5, 2)))->record.mismatch.has_value());
+
+    const char* broken[] = {"\"lagFrames\": 1105",    "\"lagFrames\": 1105.5",
+                            "\"file\": \"128.mp3\"",  "\"file\": \"\"",
+                            "\"clippedSamples\": 0",  "\"clippedSamples\": -1",
+                            "\"recording\": \"Pop\"", "\"recording\": null"};
+    for (std::size_t i = 0; i < std::size(broken); i += 2) {
+        EXPECT_FALSE(TestFromJson(QByteArray(written).replace(broken[i], broken[i + 1])))
+            << broken[i + 1];
+    }
+}
+
 TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
     QByteArray incomplete = Json(MakeTest(5, 0));
     incomplete.replace("\"classIndex\": 9", "\"classIndex\": 8");
@@ -241,7 +264,7 @@ TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
         "",
         "not json",
         "{\"format\": \"something-else\", \"formatVersion\": 1, \"trials\": []}",
-        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 4", "\"formatVersion\": 5"),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 5", "\"formatVersion\": 6"),
         QByteArray(Json(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
         incomplete,
         // Hostile files: nesting deep enough to exhaust a recursive reader,
@@ -288,7 +311,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
     }
     const QByteArray written = Json(SummarizeRecord(slip.record));
     const QJsonObject root = QJsonDocument::fromJson(written).object();
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 4);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 5);
     const QJsonArray classes = root.value(QStringLiteral("classes")).toArray();
     EXPECT_EQ(classes[0].toObject().value(QStringLiteral("verdict")).toString(),
               QStringLiteral("heard"));
@@ -301,7 +324,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
         << "FLAC keeps its own verdict";
 
     const std::optional<KeptTest> old =
-        TestFromJson(QByteArray(written).replace("\"formatVersion\": 4", "\"formatVersion\": 1"));
+        TestFromJson(QByteArray(written).replace("\"formatVersion\": 5", "\"formatVersion\": 1"));
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(old->verdict.heardUpTo, 0);
     EXPECT_EQ(old->verdict.classes[2].verdict, Verdict::NotClaimed);

@@ -180,7 +180,8 @@ TEST(RecordingsDialog, LeavesTheShippedSetsOfAnInstalledProgramAlone) {
     folder.WriteFile("user/config.ini", "[SampleFolder]\nMoje\n");
     folder.WriteFile("user/Moje/wav.wav", "");
     RecordedBoxes boxes;
-    RecordingsDialog dialog(layout, QString(), boxes, nullptr);
+    const SetMatchChecker unmeasured;
+    RecordingsDialog dialog(layout, QString(), boxes, unmeasured, nullptr);
     ASSERT_EQ(dialog.list->rowCount(), 2);
     EXPECT_EQ(dialog.list->item(1, 4)->text(), QStringLiteral("dołączone (tylko do odczytu)"));
     EXPECT_FALSE(dialog.list->item(1, 0)->flags() & Qt::ItemIsEditable);

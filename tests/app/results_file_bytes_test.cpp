@@ -23,11 +23,13 @@ TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
         const QByteArray bytes = OldFile(name);
         const std::optional<KeptTest> read = TestFromJson(bytes);
         ASSERT_TRUE(read.has_value()) << name;
-        // Version 4 names how the trials were put: as a sequence, then.
+        // Version 4 names how the trials were put (as a sequence, then),
+        // version 5 a mismatched set (none).
         QByteArray expected = bytes;
-        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 4,")
+        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 5,")
             .replace("    \"trialsPerClass\"",
-                     "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"");
+                     "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"")
+            .replace("    \"interrupted\"", "    \"mismatch\": null,\n    \"interrupted\"");
         ASSERT_NE(expected, bytes) << name;
         EXPECT_EQ(TestToJson(*read), std::optional(expected)) << name;
     }

@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QToolButton>
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "app/trial_page.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
@@ -39,7 +43,10 @@ void WindowTest::MakeTinySet(const std::string& name, std::vector<std::string> w
                              std::vector<std::string> broken) const {
     const auto set = samples_ / PathFromUtf8(name);
     std::filesystem::create_directories(set);
-    // Each file gets a tone of its own, so a capture tells which one played.
+    // Every file holds the same music, lined up and at one level as a set
+    // must be, with a faint tone of its own, so a capture tells which one
+    // played.
+    const std::vector<float> music = tonarik::testing::MakeSignal(3 * 44100, 2, 44100, 330.0, 7);
     for (std::size_t i = 0; i < ClassFiles.size(); ++i) {
         const std::string file(ClassFiles[i]);
         if (std::ranges::find(without, file) != without.end()) {
@@ -49,10 +56,15 @@ void WindowTest::MakeTinySet(const std::string& name, std::vector<std::string> w
             folder_.WriteFile(std::filesystem::relative(set / file, folder_.Path()), "no sound");
             continue;
         }
-        tonarik::testing::WriteSound(
-            set / file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2,
-            tonarik::testing::MakeSignal(3 * 44100, 2, 44100, 200.0 + 50.0 * static_cast<double>(i),
-                                         static_cast<unsigned>(i + 1)));
+        std::vector<float> samples = music;
+        const double tone = 200.0 + 50.0 * static_cast<double>(i);
+        for (std::size_t s = 0; s < samples.size(); ++s) {
+            const double t = static_cast<double>(s / 2) / 44100.0;
+            samples[s] += static_cast<float>(
+                std::round(0.05 * std::sin(2 * std::numbers::pi * tone * t) * 32767.0) / 32768.0);
+        }
+        tonarik::testing::WriteSound(set / file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2,
+                                     samples);
     }
 }
 
@@ -92,6 +104,8 @@ Tf_MainForm& WindowTest::Start() {
     window_ = &program_->MainWindow();
     program_->Start();
     QApplication::processEvents();
+    // The sets are measured before anything is tested, as START would wait.
+    EXPECT_TRUE(WaitFor([this] { return !window_->SetMatch().Measuring(); }));
     return *window_;
 }
 

@@ -85,6 +85,23 @@ TEST_F(InProgressFileTest, ReadsTheAnswersUpToTheLastLineWrittenWholeAndInOrder)
     }
 }
 
+TEST_F(InProgressFileTest, KeepsTheMarkOfAMismatchedSetInTheHeaderOnly) {
+    {
+        SessionOver over(folder_.Path());
+        TestSettings settings = SmallTest;
+        settings.recording = "Pop";
+        over.session.Begin(settings, "test", Started, {{}, MismatchedSet{"064.mp3", 0, 1.0, 0}});
+        AnswerRight(over.session, 2);
+        over.session.Suspend();
+    }
+    const QByteArray whole = Bytes();
+    const std::optional<InProgressTest> read = ReadInProgress(whole);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->record.mismatch, (MismatchedSet{"064.mp3", 0, 1.0, 0}));
+    EXPECT_EQ(whole.count("mismatch"), 1) << "in the header, not in every answer";
+    EXPECT_FALSE(ReadInProgress(QByteArray(whole).replace("\"file\":\"064.mp3\",", "")));
+}
+
 TEST_F(InProgressFileTest, GoesOnAfterALineCutShort) {
     LeaveTestAfter(4);
     const QByteArray whole = Bytes();

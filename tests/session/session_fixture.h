@@ -48,12 +48,27 @@ struct SessionOver {
 [[nodiscard]] QString InProgressFolder(const std::filesystem::path& folder);
 
 // N = 3, T = 1.
-inline const TestSettings SmallTest{3, 1, false, false, std::nullopt};
+inline const TestSettings SmallTest = [] {
+    TestSettings settings;
+    settings.trialsPerClass = 3;
+    settings.playSeconds = 1;
+    return settings;
+}();
 // A search of at most 20 trials a class, T = 1.
-inline const TestSettings SmallSearch{20, 1, false, true, std::nullopt};
+inline const TestSettings SmallSearch = [] {
+    TestSettings settings;
+    settings.trialsPerClass = 20;
+    settings.playSeconds = 1;
+    settings.thresholdSearch = true;
+    return settings;
+}();
 // SmallTest, each trial a free comparison. Its sound loops until the
 // answer: a session of it plays in real time, never into the capture.
-inline const TestSettings SmallFreeTest{3, 1, false, false, std::nullopt, true};
+inline const TestSettings SmallFreeTest = [] {
+    TestSettings settings = SmallTest;
+    settings.freeSwitching = true;
+    return settings;
+}();
 inline const QDateTime Started(QDate(2026, 12, 15), QTime(21, 40, 0));
 
 // Plays the current trial and answers it right, `count` times.

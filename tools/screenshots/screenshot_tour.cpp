@@ -26,7 +26,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <vector>
 
 #include "about/about_window.h"
 #include "app/add_recording_dialog.h"
@@ -37,10 +39,13 @@
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
+#include "decoding/frame_decoder.h"
 #include "engine/plan_design.h"
 #include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
 #include "language/program_language.h"
+#include "maker/mp3_encoder.h"
+#include "maker/pcm.h"
 #include "maker/user_text.h"
 #include "ui/fonts.h"
 
@@ -175,6 +180,28 @@ tonarik::KeptTest MadeUpSearch(int most, int lastHeard) {
     return tonarik::SummarizeRecord(MadeUpSearchRecord(most, lastHeard));
 }
 
+// A set put together by hand from the demo's files, its 128 kb/s file
+// encoded elsewhere with the encoder's delay left in: the list of sets calls
+// it mismatched.
+void MakeHandMadeSet(const std::filesystem::path& samples) {
+    const std::filesystem::path set = samples / "Z innego kodera";
+    std::filesystem::copy(samples / "Demo", set, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(set / "set.ini");
+    std::vector<float> music(1105 * 2, 0.0f);
+    if (auto decoder = tonarik::audio::FrameDecoder::Open(set / "wav.wav")) {
+        std::vector<float> block(8192 * 2);
+        while (const tonarik::audio::FrameCount got = decoder->Decode(block.data(), 8192)) {
+            music.insert(music.end(), block.begin(), block.begin() + got * 2);
+        }
+    }
+    music.resize(music.size() - 1105 * 2);
+    const auto mp3 = tonarik::maker::EncodeMp3(tonarik::maker::QuantiseTo16Bits(music, false), 128);
+    if (mp3) {
+        std::ofstream(set / "128.mp3", std::ios::binary | std::ios::trunc) << *mp3;
+    }
+    std::ofstream(samples / "config.ini", std::ios::binary | std::ios::app) << "Z innego kodera\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,6 +225,7 @@ int main(int argc, char** argv) {
     std::filesystem::copy_file(
         samples / "Demo" / "wav.wav",
         std::filesystem::path(settingsFolder.path().toStdString()) / "moje nagranie.wav");
+    MakeHandMadeSet(samples);
     SilentBoxes boxes;
     tonarik::app::ProgramOptions options;
     options.programFolder = settingsFolder.path();
@@ -255,6 +283,7 @@ int main(int argc, char** argv) {
     Save(window, QStringLiteral("20-settings-recording-chosen.png"));
     window.ts_Start->sb_Nagrania->click();
     if (auto* list = window.findChild<QDialog*>(QStringLiteral("RecordingsDialog"))) {
+        WaitFor([&] { return !window.SetMatch().Measuring(); });
         WaitFor([] { return false; }, 300);
         Save(*list, QStringLiteral("21-recordings.png"));
         list->close();

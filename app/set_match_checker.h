@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "decoding/file_match.h"
+#include "engine/test_record.h"
+#include "samples/sample_catalogue.h"
+
+namespace tonarik::app {
+
+// Which sets' files line up with their originals. Each set the catalogue
+// lists is measured on a thread of the checker's own (its class files
+// against wav.wav over a test's 20 s), each file once for as long as its
+// and the original's time and size stay the same; the window is told as
+// each set is done. A file that does not decode is not judged here: drawing
+// the set finds it.
+class SetMatchChecker final : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit SetMatchChecker(QObject* parent = nullptr);
+    ~SetMatchChecker() override;
+    SetMatchChecker(const SetMatchChecker&) = delete;
+    SetMatchChecker& operator=(const SetMatchChecker&) = delete;
+
+    // Measures every set `catalogue` lists now, in its order; what was
+    // measured of an earlier listing is dropped.
+    void Measure(const SampleCatalogue& catalogue);
+
+    // Whether sets of the last listing are still being measured.
+    [[nodiscard]] bool Measuring() const { return measured_ < listed_; }
+    [[nodiscard]] int MeasuredCount() const { return measured_; }
+    [[nodiscard]] int ListedCount() const { return listed_; }
+    // Whether `set` has been measured.
+    [[nodiscard]] bool Measured(const std::string& set) const;
+    // `set`'s file that gives a cue; none when it is not measured yet or its
+    // files line up.
+    [[nodiscard]] std::optional<MismatchedSet> MismatchOf(const std::string& set) const;
+    // The measured sets whose files give a cue, in the listing's order.
+    [[nodiscard]] std::vector<std::pair<std::string, MismatchedSet>> Mismatched() const;
+
+  Q_SIGNALS:
+    void SetMeasured(const QString& set);
+    void AllMeasured();
+
+  private:
+    struct SetFiles {
+        std::string name;
+        std::filesystem::path reference;
+        std::vector<std::pair<std::string, std::filesystem::path>> files;
+    };
+    struct Job {
+        int listing = 0;
+        SetFiles set;
+    };
+    void Work(const std::stop_token& stop);
+    // `file` against `reference` as last measured, or measured now against
+    // `read` (the reference read on first need; nothing inside when it does
+    // not decode).
+    [[nodiscard]] std::optional<audio::FileMatch> MatchOnce(
+        const std::filesystem::path& reference, const std::filesystem::path& file,
+        std::optional<std::optional<audio::ReferenceMatch>>& read);
+    void Done(int listing, const std::string& set, std::optional<MismatchedSet> mismatch);
+
+    // The window's side.
+    int listing_ = 0;
+    int listed_ = 0;
+    int measured_ = 0;
+    std::vector<std::string> order_;
+    std::map<std::string, std::optional<MismatchedSet>> results_;
+
+    // Shared with the thread.
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> jobs_;
+    int current_ = 0;  // the listing the thread works for
+
+    // The thread's own: what each file came to, by its and the original's
+    // path, time and size.
+    struct Stamp {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    struct Known {
+        Stamp reference;
+        Stamp file;
+        std::optional<audio::FileMatch> match;
+    };
+    std::map<std::pair<std::filesystem::path, std::filesystem::path>, Known> known_;
+
+    std::jthread thread_;  // last: stopped and joined first
+};
+
+}  // namespace tonarik::app

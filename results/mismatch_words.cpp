@@ -1,0 +1,75 @@
+#include "results/mismatch_words.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/decimal_text.h"
+#include "results/verdict_words.h"
+
+namespace tonarik {
+
+namespace {
+
+class MismatchWordsText {
+    Q_DECLARE_TR_FUNCTIONS(MismatchWords)
+};
+
+// The sets' rate, at which the lag is counted.
+constexpr double FramesPerSecond = 44100.0;
+
+QString Decimal(double value, int decimals, QStringView separator) {
+    return QString::fromStdString(
+        RoundedDecimalText(value, decimals, separator.toString().toStdString()));
+}
+
+}  // namespace
+
+QString MismatchWords(const MismatchedSet& mismatch, QStringView decimalSeparator) {
+    const QString file = QString::fromStdString(mismatch.file);
+    // A lag said in milliseconds: the number needs no plural form.
+    const double milliseconds =
+        1000.0 * static_cast<double>(std::llabs(mismatch.lagFrames)) / FramesPerSecond;
+    if (mismatch.lagFrames > 2) {
+        //: English: %1 is %2 ms late against wav.wav
+        return MismatchWordsText::tr("%1 opóźniony o %2 ms względem wav.wav")
+            .arg(file, Decimal(milliseconds, 2, decimalSeparator));
+    }
+    if (mismatch.lagFrames < -2) {
+        //: English: %1 is %2 ms ahead of wav.wav
+        return MismatchWordsText::tr("%1 wyprzedza wav.wav o %2 ms")
+            .arg(file, Decimal(milliseconds, 2, decimalSeparator));
+    }
+    if (mismatch.clippedSamples > 0) {
+        //: English: %1 is clipped (samples at full scale that wav.wav does not have: %2)
+        return MismatchWordsText::tr(
+                   "%1 przesterowany (próbek w pełnej skali, których wav.wav nie ma: %2)")
+            .arg(file)
+            .arg(mismatch.clippedSamples);
+    }
+    const QString decibels = Decimal(std::abs(mismatch.levelDecibels), 2, decimalSeparator);
+    if (mismatch.levelDecibels > 0) {
+        //: English: %1 is %2 dB louder than wav.wav
+        return MismatchWordsText::tr("%1 głośniejszy o %2 dB niż wav.wav").arg(file, decibels);
+    }
+    //: English: %1 is %2 dB quieter than wav.wav
+    return MismatchWordsText::tr("%1 cichszy o %2 dB niż wav.wav").arg(file, decibels);
+}
+
+QString KeptTestSentence(const KeptTest& test, QStringView decimalSeparator) {
+    QString sentence = VerdictSentence(test.verdict, decimalSeparator);
+    if (const std::optional<MismatchedSet>& mismatch = test.record.mismatch) {
+        //: English: Note: the recording's files differ by more than their compression (%1),
+        //: which can be heard by itself: the result may show that difference, not the
+        //: compression's.
+        sentence += u' ' + MismatchWordsText::tr(
+                               "Uwaga: pliki nagrania różnią się czymś więcej niż kompresją "
+                               "(%1), co słychać samo w sobie: wynik może pokazywać tę "
+                               "różnicę, a nie różnicę kompresji.")
+                               .arg(MismatchWords(*mismatch, decimalSeparator));
+    }
+    return sentence;
+}
+
+}  // namespace tonarik

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "engine/test_record.h"
+#include "results/kept_test.h"
+
+namespace tonarik {
+
+// How a mismatched set's file differs from wav.wav besides its compression,
+// in the user's language: "032.mp3 opóźniony o 25,06 ms względem wav.wav".
+[[nodiscard]] QString MismatchWords(const MismatchedSet& mismatch, QStringView decimalSeparator);
+
+// The test's whole sentence (see VerdictSentence), with a warning after it
+// when the test played a mismatched set.
+[[nodiscard]] QString KeptTestSentence(const KeptTest& test, QStringView decimalSeparator);
+
+}  // namespace tonarik
