@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -181,20 +182,27 @@ void RecordingsDialog::ShowMatches() {
     const QChar decimal = QLocale().decimalPoint().front();
     for (std::size_t i = 0; i < sets_.size(); ++i) {
         const std::string& name = sets_[i].name;
-        QString text;
+        QTableWidgetItem* cell = nullptr;
         if (!setMatch_.Measured(name)) {
             //: English: checking…
-            text = tr("sprawdzanie…");
+            cell = Cell(tr("sprawdzanie…"));
         } else if (const std::optional<MismatchedSet> mismatch = setMatch_.MismatchOf(name)) {
-            //: English: mismatched: %1
-            text = tr("niedopasowany: %1").arg(MismatchWords(*mismatch, QStringView(&decimal, 1)));
+            // The file here, the figure in the hint and, for the chosen
+            // set, under the list.
+            //: %1: the file. English: mismatched: %1
+            cell = Cell(tr("niedopasowany: %1").arg(QString::fromStdString(mismatch->file)));
+            cell->setToolTip(
+                ui::KeepUnitsWhole(MismatchWords(*mismatch, QStringView(&decimal, 1))));
         } else {
             //: English: matched
-            text = tr("dopasowany");
+            cell = Cell(tr("dopasowany"));
         }
-        list->setItem(static_cast<int>(i), MatchColumn, Cell(text));
+        list->setItem(static_cast<int>(i), MatchColumn, cell);
     }
     filling_ = wasFilling;
+    if (!filling_) {
+        ShowChosen();
+    }
 }
 
 int RecordingsDialog::Chosen() const {
@@ -234,7 +242,19 @@ void RecordingsDialog::ShowChosen() {
     renameButton->setEnabled(any && why.isEmpty());
     removeButton->setEnabled(any && why.isEmpty());
     if (any) {
-        note->setText(why);
+        QStringList lines{why};
+        if (const std::optional<MismatchedSet> mismatch =
+                setMatch_.MismatchOf(sets_[static_cast<std::size_t>(chosen)].name)) {
+            const QChar decimal = QLocale().decimalPoint().front();
+            //: English: Mismatched: %1. A test of all recordings leaves this set out; it can be
+            //: tested on its own, chosen under "Recordings".
+            lines << ui::KeepUnitsWhole(
+                tr("Niedopasowany: %1. Test wszystkich nagrań pomija ten zestaw; można go "
+                   "testować osobno, wybrany w polu „Nagrania”.")
+                    .arg(MismatchWords(*mismatch, QStringView(&decimal, 1))));
+        }
+        lines.removeAll(QString());
+        note->setText(lines.join(u'\n'));
     }
 }
 

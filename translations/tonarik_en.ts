@@ -1396,7 +1396,7 @@ Length: %2 s</translation>
     </message>
     <message>
         <source>niedopasowany: %1</source>
-        <extracomment>English: mismatched: %1</extracomment>
+        <extracomment>%1: the file. English: mismatched: %1</extracomment>
         <translation>mismatched: %1</translation>
     </message>
     <message>
@@ -1408,6 +1408,11 @@ Length: %2 s</translation>
         <source>dopasowany</source>
         <extracomment>English: matched</extracomment>
         <translation>matched</translation>
+    </message>
+    <message>
+        <source>Niedopasowany: %1. Test wszystkich nagrań pomija ten zestaw; można go testować osobno, wybrany w polu „Nagrania”.</source>
+        <extracomment>English: Mismatched: %1. A test of all recordings leaves this set out; it can be tested on its own, chosen under &quot;Recordings&quot;.</extracomment>
+        <translation>Mismatched: %1. A test of all recordings leaves this set out; it can be tested on its own, chosen under &quot;Recordings&quot;.</translation>
     </message>
 </context>
 <context>

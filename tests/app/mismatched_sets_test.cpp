@@ -41,7 +41,7 @@ struct HandMadeSet {
     std::function<void(const std::filesystem::path& reference, const std::filesystem::path& file)>
         make;
     std::optional<MismatchedSet> expected;  // figures checked to a tolerance
-    const char* listed;                     // the list's words
+    const char* words;                      // how the list says its file differs
 };
 
 std::vector<float> Scaled(std::vector<float> samples, double decibels) {
@@ -71,7 +71,7 @@ const std::vector<HandMadeSet>& HandMadeSets() {
              ASSERT_TRUE(mp3);
              WriteBytes(file, *mp3);
          },
-         std::nullopt, "dopasowany"},
+         std::nullopt, nullptr},
         {"Opóźniony", "128.mp3",
          [](const auto& reference, const auto& file) {
              // An MP3 whose encoder's delay was left in.
@@ -82,18 +82,18 @@ const std::vector<HandMadeSet>& HandMadeSets() {
              ASSERT_TRUE(mp3);
              WriteBytes(file, *mp3);
          },
-         MismatchedSet{"128.mp3", 1105, 0.0, 0},
-         "niedopasowany: 128.mp3 opóźniony o 25,06 ms względem wav.wav"},
+         MismatchedSet{"128.mp3", 1105, 0.0, 0}, "128.mp3 opóźniony o 25,06 ms względem wav.wav"},
         {"Głośny", "064.mp3",
          [](const auto& reference, const auto& file) {
              WriteWav(file, Scaled(ReadSound(reference).samples, 1.0));
          },
-         MismatchedSet{"064.mp3", 0, 1.0, 0}, "niedopasowany: 064.mp3 głośniejszy o 1,00 dB niż wav.wav"},
+         MismatchedSet{"064.mp3", 0, 1.0, 0}, "064.mp3 głośniejszy o 1,00 dB niż wav.wav"},
         {"Przesterowany", "032.mp3",
          [](const auto& reference, const auto& file) {
              WriteWav(file, Scaled(ReadSound(reference).samples, 6.0));
          },
-         MismatchedSet{"032.mp3", 0, 0.0, 1}, nullptr},
+         MismatchedSet{"032.mp3", 0, 0.0, 1},
+         "032.mp3 przesterowany (próbek w pełnej skali, których wav.wav nie ma: "},
     };
     return sets;
 }
@@ -139,16 +139,26 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
     constexpr int MatchColumn = 5;
     for (std::size_t row = 0; row < HandMadeSets().size(); ++row) {
         const HandMadeSet& set = HandMadeSets()[row];
-        const QString shown =
-            WithoutUnitGlue(dialog->list->item(static_cast<int>(row), MatchColumn)->text());
-        if (set.listed != nullptr) {
-            EXPECT_EQ(shown, QString::fromUtf8(set.listed)) << set.name;
-        } else {
-            EXPECT_TRUE(shown.startsWith(
-                QStringLiteral("niedopasowany: 032.mp3 przesterowany (próbek w pełnej skali")))
-                << shown.toStdString();
+        SCOPED_TRACE(set.name);
+        const QTableWidgetItem* cell = dialog->list->item(static_cast<int>(row), MatchColumn);
+        if (!set.expected) {
+            EXPECT_EQ(cell->text(), QStringLiteral("dopasowany"));
+            continue;
         }
+        // The file in the cell, how it differs in its hint and, the set
+        // chosen, under the list.
+        EXPECT_EQ(cell->text(),
+                  QStringLiteral("niedopasowany: ") + QString::fromStdString(set.expected->file));
+        const QString words = QString::fromUtf8(set.words);
+        EXPECT_TRUE(WithoutUnitGlue(cell->toolTip()).startsWith(words))
+            << cell->toolTip().toStdString();
+        dialog->Choose(static_cast<int>(row));
+        EXPECT_TRUE(WithoutUnitGlue(dialog->note->text())
+                        .startsWith(QStringLiteral("Niedopasowany: ") + words))
+            << dialog->note->text().toStdString();
     }
+    dialog->Choose(0);
+    EXPECT_EQ(dialog->note->text(), QString()) << "a matched set of the user's own";
     dialog->close();
 }
 
@@ -211,9 +221,10 @@ TEST_F(MismatchedSetsTest, TestsAChosenMismatchedSetOnlyWhenConfirmedAndMarksThe
     ASSERT_TRUE(WaitForSituation(Situation::Results));
     // The kept test and the results page say so.
     EXPECT_TRUE(window.Session().Record().mismatch.has_value());
-    EXPECT_TRUE(WithoutUnitGlue(window.ts_Finish->lab_Werdykt->text()).contains(
-        QStringLiteral("Uwaga: pliki nagrania różnią się czymś więcej niż kompresją (128.mp3 "
-                       "opóźniony o 25,06 ms względem wav.wav)")));
+    EXPECT_TRUE(WithoutUnitGlue(window.ts_Finish->lab_Werdykt->text())
+                    .contains(QStringLiteral(
+                        "Uwaga: pliki nagrania różnią się czymś więcej niż kompresją (128.mp3 "
+                        "opóźniony o 25,06 ms względem wav.wav)")));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/recording_progress.h"
+#include "app/recordings_dialog.h"
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
@@ -282,10 +283,15 @@ int main(int argc, char** argv) {
     recordings->setCurrentIndex(recordings->findData(QStringLiteral("Moje nagranie")));
     Save(window, QStringLiteral("20-settings-recording-chosen.png"));
     window.ts_Start->sb_Nagrania->click();
-    if (auto* list = window.findChild<QDialog*>(QStringLiteral("RecordingsDialog"))) {
+    if (auto* list =
+            window.findChild<tonarik::app::RecordingsDialog*>(QStringLiteral("RecordingsDialog"))) {
         WaitFor([&] { return !window.SetMatch().Measuring(); });
         WaitFor([] { return false; }, 300);
         Save(*list, QStringLiteral("21-recordings.png"));
+        // The hand-made set chosen: how its file differs, under the list.
+        list->Choose(1);
+        WaitFor([] { return false; }, 300);
+        Save(*list, QStringLiteral("29-recordings-mismatched.png"));
         list->close();
     }
     recordings->setCurrentIndex(0);
