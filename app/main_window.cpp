@@ -222,6 +222,7 @@ void Tf_MainForm::showEvent(QShowEvent* event) {
 
 void Tf_MainForm::FormShow() {
     InitAudio();
+    setMatch_.Measure(catalogue_);
     // Once the window is up, so the question stands over it.
     if (!ending_) {
         QTimer::singleShot(0, this, &Tf_MainForm::OfferInterruptedTests);
@@ -404,7 +405,11 @@ void Tf_MainForm::ListRecordings() {
                                ? services_.installRecord->value(ChosenRecordingKey).toString()
                                : QString();
     ts_Start->ListRecordings(catalogue_.SampleSets(), chosen);
-    setMatch_.Measure(catalogue_);
+    // At start-up, once the output is open (FormShow): the measurement's
+    // work is not to slow the opening of the sound.
+    if (shown_) {
+        setMatch_.Measure(catalogue_);
+    }
 }
 
 void Tf_MainForm::RecordingRenamed(const QString& from, const QString& to) {
