@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <numbers>
 #include <random>
 #include <stdexcept>
@@ -139,10 +137,13 @@ void CaptureSoundTo(const std::filesystem::path& file) {
 
 std::vector<float> ReadCapture(const std::filesystem::path& file, std::int64_t firstSound,
                                int bufferFrames) {
+    // Read at once: a capture running flat out holds minutes of silence.
+    std::vector<float> samples(std::filesystem::file_size(file) / sizeof(float));
     std::ifstream in(file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto bytes = static_cast<std::streamsize>(samples.size() * sizeof(float));
+    if (!in.read(reinterpret_cast<char*>(samples.data()), bytes)) {
+        throw std::runtime_error("cannot read " + PathToUtf8(file));
+    }
 
     const auto heard =
         std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0.0f; });
