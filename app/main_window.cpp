@@ -71,6 +71,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       services_(std::move(services)),
       catalogue_(services_.layout.SampleFolders()),
+      setMatch_(services_.layout.setMeasurements),
       session_(catalogue_, *services_.audioEvents, services_.random, services_.folders) {
     setObjectName(u"Tf_MainForm"_s);
     setFont(PixelFont(u"Tahoma"_s, 11));

@@ -2,14 +2,16 @@
 
 #include <QMetaObject>
 
-#include <system_error>
+#include <utility>
 
 #include "engine/quality_classes.h"
 
 namespace tonarik::app {
 
-SetMatchChecker::SetMatchChecker(QObject* parent)
-    : QObject(parent), thread_([this](const std::stop_token& stop) { Work(stop); }) {}
+SetMatchChecker::SetMatchChecker(std::filesystem::path measuredFile, QObject* parent)
+    : QObject(parent),
+      measuredFile_(std::move(measuredFile)),
+      thread_([this](const std::stop_token& stop) { Work(stop); }) {}
 
 SetMatchChecker::~SetMatchChecker() {
     thread_.request_stop();
@@ -73,6 +75,7 @@ std::vector<std::pair<std::string, MismatchedSet>> SetMatchChecker::Mismatched()
 }
 
 void SetMatchChecker::Work(const std::stop_token& stop) {
+    known_ = ReadMeasuredFiles(measuredFile_);
     for (;;) {
         Job job;
         {
@@ -86,6 +89,7 @@ void SetMatchChecker::Work(const std::stop_token& stop) {
         std::optional<MismatchedSet> mismatch;
         // Read once for the set, and only when a file is not known yet.
         std::optional<std::optional<audio::ReferenceMatch>> reference;
+        bool measuredNow = false;
         for (const auto& [file, path] : job.set.files) {
             if (stop.stop_requested()) {
                 return;
@@ -98,12 +102,16 @@ void SetMatchChecker::Work(const std::stop_token& stop) {
                 }
             }
             const std::optional<audio::FileMatch> match =
-                MatchOnce(job.set.reference, path, reference);
+                MatchOnce(job.set.reference, path, reference, measuredNow);
             if (match && audio::GivesACue(*match)) {
                 mismatch = MismatchedSet{file, match->lagFrames, match->levelDecibels,
                                          match->clippedSamples};
                 break;
             }
+        }
+        if (measuredNow) {
+            // Not written: measured again next time, which costs only time.
+            (void)WriteMeasuredFiles(measuredFile_, known_);
         }
         QMetaObject::invokeMethod(
             this,
@@ -116,15 +124,9 @@ void SetMatchChecker::Work(const std::stop_token& stop) {
 
 std::optional<audio::FileMatch> SetMatchChecker::MatchOnce(
     const std::filesystem::path& reference, const std::filesystem::path& file,
-    std::optional<std::optional<audio::ReferenceMatch>>& read) {
-    const auto stampOf = [](const std::filesystem::path& path) {
-        std::error_code error;
-        Stamp stamp{std::filesystem::last_write_time(path, error), 0};
-        stamp.size = std::filesystem::file_size(path, error);
-        return stamp;
-    };
-    const Stamp referenceStamp = stampOf(reference);
-    const Stamp fileStamp = stampOf(file);
+    std::optional<std::optional<audio::ReferenceMatch>>& read, bool& measuredNow) {
+    const FileStamp referenceStamp = StampOf(reference);
+    const FileStamp fileStamp = StampOf(file);
     const auto key = std::pair{reference, file};
     if (const auto found = known_.find(key); found != known_.end() &&
                                              found->second.reference == referenceStamp &&
@@ -136,6 +138,7 @@ std::optional<audio::FileMatch> SetMatchChecker::MatchOnce(
     }
     std::optional<audio::FileMatch> match = *read ? (*read)->MatchFile(file) : std::nullopt;
     known_[key] = {referenceStamp, fileStamp, match};
+    measuredNow = true;
     return match;
 }
 

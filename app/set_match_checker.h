@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/measured_files.h"
 #include "decoding/file_match.h"
 #include "engine/test_record.h"
 #include "samples/sample_catalogue.h"
@@ -23,14 +24,14 @@ namespace tonarik::app {
 // Which sets' files line up with their originals. Each set the catalogue
 // lists is measured on a thread of the checker's own (its class files
 // against wav.wav over a test's 20 s), each file once for as long as its
-// and the original's time and size stay the same; the window is told as
-// each set is done. A file that does not decode is not judged here: drawing
-// the set finds it.
+// and the original's time and size stay the same, kept between runs in
+// `measuredFile`; the window is told as each set is done. A file that does not decode is not judged
+// here: drawing the set finds it.
 class SetMatchChecker final : public QObject {
     Q_OBJECT
 
   public:
-    explicit SetMatchChecker(QObject* parent = nullptr);
+    explicit SetMatchChecker(std::filesystem::path measuredFile, QObject* parent = nullptr);
     ~SetMatchChecker() override;
     SetMatchChecker(const SetMatchChecker&) = delete;
     SetMatchChecker& operator=(const SetMatchChecker&) = delete;
@@ -68,10 +69,10 @@ class SetMatchChecker final : public QObject {
     void Work(const std::stop_token& stop);
     // `file` against `reference` as last measured, or measured now against
     // `read` (the reference read on first need; nothing inside when it does
-    // not decode).
+    // not decode), which `measuredNow` then says.
     [[nodiscard]] std::optional<audio::FileMatch> MatchOnce(
         const std::filesystem::path& reference, const std::filesystem::path& file,
-        std::optional<std::optional<audio::ReferenceMatch>>& read);
+        std::optional<std::optional<audio::ReferenceMatch>>& read, bool& measuredNow);
     void Done(int listing, const std::string& set, std::optional<MismatchedSet> mismatch);
 
     // The window's side.
@@ -87,19 +88,10 @@ class SetMatchChecker final : public QObject {
     std::deque<Job> jobs_;
     int current_ = 0;  // the listing the thread works for
 
-    // The thread's own: what each file came to, by its and the original's
-    // path, time and size.
-    struct Stamp {
-        std::filesystem::file_time_type time;
-        std::uintmax_t size = 0;
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-    struct Known {
-        Stamp reference;
-        Stamp file;
-        std::optional<audio::FileMatch> match;
-    };
-    std::map<std::pair<std::filesystem::path, std::filesystem::path>, Known> known_;
+    // The thread's own: what each file came to, read from and written to
+    // `measuredFile_`.
+    const std::filesystem::path measuredFile_;
+    MeasuredFiles known_;
 
     std::jthread thread_;  // last: stopped and joined first
 };

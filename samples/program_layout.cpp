@@ -21,12 +21,17 @@ ProgramLayout ChooseLayout(const std::filesystem::path& programFolder,
                            const std::filesystem::path& userDataFolder) {
     const std::filesystem::path kept = userDataFolder / "wyniki";
     const std::filesystem::path inProgress = userDataFolder / "w-toku";
+    const std::filesystem::path measured = userDataFolder / "dopasowanie.json";
     std::error_code error;
     if (std::filesystem::is_regular_file(programFolder / "Sample" / "config.ini", error)) {
-        return {true, programFolder, programFolder / "Sample", kept, inProgress};
+        return {true, programFolder, programFolder / "Sample", kept, inProgress, measured};
     }
-    return {false, (programFolder / PathFromUtf8(TONARIK_DATA_FROM_PROGRAMS)).lexically_normal(),
-            userDataFolder / "Sample", kept, inProgress};
+    return {false,
+            (programFolder / PathFromUtf8(TONARIK_DATA_FROM_PROGRAMS)).lexically_normal(),
+            userDataFolder / "Sample",
+            kept,
+            inProgress,
+            measured};
 }
 
 }  // namespace tonarik

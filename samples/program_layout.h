@@ -16,13 +16,15 @@ namespace tonarik {
 //     <prefix>/share/tonarik beside <prefix>/bin), read only; the user's own
 //     sets go to Sample in the user's data folder.
 //   Either way, finished tests are kept in "wyniki" and tests under way in
-//   "w-toku" in the user's data folder.
+//   "w-toku" in the user's data folder, and how each set's files line up with
+//   their originals, once measured, in "dopasowanie.json" there.
 struct ProgramLayout {
     bool portable = true;
     std::filesystem::path dataFolder;         // holds the shipped Sample/ and help/
     std::filesystem::path userSamples;        // where new sets are made
     std::filesystem::path keptTests{};        // finished tests
     std::filesystem::path testsInProgress{};  // tests under way, to be continued
+    std::filesystem::path setMeasurements{};  // what the sets' files measured
 
     // The samples folders to read, the user's first (its sets win over
     // shipped ones of the same name); one folder when portable.

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -21,9 +22,11 @@
 
 #include "app/recordings_dialog.h"
 #include "app/results_page.h"
+#include "app/set_match_checker.h"
 #include "app/settings_page.h"
 #include "maker/mp3_encoder.h"
 #include "maker/pcm.h"
+#include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
@@ -160,6 +163,48 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
     dialog->Choose(0);
     EXPECT_EQ(dialog->note->text(), QString()) << "a matched set of the user's own";
     dialog->close();
+}
+
+// Each file is measured once: what it came to is kept between runs for as
+// long as it and its original keep their time and size.
+TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItChanges) {
+    MakeHandMadeSets();
+    SampleCatalogue catalogue(samples_);
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    const std::filesystem::path measured = folder_.Path() / "dane" / "dopasowanie.json";
+    const auto mismatchedSets = [&] {
+        SetMatchChecker checker(measured);
+        checker.Measure(catalogue);
+        EXPECT_TRUE(WaitFor([&checker] { return !checker.Measuring(); }));
+        std::set<std::string> names;
+        for (const auto& [name, mismatch] : checker.Mismatched()) {
+            names.insert(name);
+        }
+        return names;
+    };
+    const std::set<std::string> handMade = {"Opóźniony", "Głośny", "Przesterowany"};
+    ASSERT_EQ(mismatchedSets(), handMade);
+    ASSERT_TRUE(std::filesystem::exists(measured));
+
+    // The loud file made level, of the same size, and its time put back:
+    // what was measured stands, so the file was not measured again.
+    const std::filesystem::path loud = samples_ / PathFromUtf8("Głośny") / "064.mp3";
+    const std::filesystem::path reference = samples_ / PathFromUtf8("Głośny") / "wav.wav";
+    const auto time = std::filesystem::last_write_time(loud);
+    const auto size = std::filesystem::file_size(loud);
+    WriteWav(loud, ReadSound(reference).samples);
+    ASSERT_EQ(std::filesystem::file_size(loud), size);
+    std::filesystem::last_write_time(loud, time);
+    EXPECT_EQ(mismatchedSets(), handMade);
+
+    // What cannot be read back is measured again.
+    WriteBytes(measured, "{\"formatVersion\": 1, \"files\": [{\"file\": 7}]}");
+    EXPECT_EQ(mismatchedSets(), std::set<std::string>({"Opóźniony", "Przesterowany"}));
+
+    // A file changed since is measured again, now loud.
+    WriteWav(loud, Scaled(ReadSound(reference).samples, 1.0));
+    std::filesystem::last_write_time(loud, time + std::chrono::seconds(5));
+    EXPECT_EQ(mismatchedSets(), handMade);
 }
 
 TEST_F(MismatchedSetsTest, LeavesThemOutOfATestOfAllRecordingsWithOneMessage) {

@@ -346,6 +346,8 @@ TEST(ChooseLayout, KeepsEverythingBesideAPortableProgramAndTheUsersSetsApartWhen
     EXPECT_EQ(portable.SampleFolders(),
               (std::vector<std::filesystem::path>{folder.Path() / "portable" / "Sample"}));
     EXPECT_EQ(portable.HelpFile(), folder.Path() / "portable" / "help" / "tonarik.html");
+    // What the user's program writes goes to the user's folder either way.
+    EXPECT_EQ(portable.setMeasurements, folder.Path() / "home" / "dopasowanie.json");
 
     // Where this build's install rules put the programs and their data.
     const std::filesystem::path programs = folder.Path() / "usr" / TONARIK_INSTALL_BINDIR;
@@ -357,6 +359,7 @@ TEST(ChooseLayout, KeepsEverythingBesideAPortableProgramAndTheUsersSetsApartWhen
     EXPECT_EQ(installed.SampleFolders(), (std::vector<std::filesystem::path>{
                                              folder.Path() / "home" / "Sample", data / "Sample"}));
     EXPECT_EQ(installed.HelpFile(), data / "help" / "tonarik.html");
+    EXPECT_EQ(installed.setMeasurements, folder.Path() / "home" / "dopasowanie.json");
 }
 
 }  // namespace
