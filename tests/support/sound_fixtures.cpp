@@ -131,13 +131,16 @@ void CaptureSoundTo(const std::filesystem::path& file) {
     // which reads as the number 0, serves as both.
     SDL_setenv("SDL_DISKAUDIODELAY", utf8.c_str(), 1);
 #else
-    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+    // Not flat out: SDL raises its audio thread's priority (to nice -20 where
+    // it may), and one spinning without a pause starves every other thread
+    // of the process and of a test running beside it.
+    SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
 #endif
 }
 
 std::vector<float> ReadCapture(const std::filesystem::path& file, std::int64_t firstSound,
                                int bufferFrames) {
-    // Read at once: a capture running flat out holds minutes of silence.
+    // Read at once: a capture holds minutes of silence.
     std::vector<float> samples(std::filesystem::file_size(file) / sizeof(float));
     std::ifstream in(file, std::ios::binary);
     const auto bytes = static_cast<std::streamsize>(samples.size() * sizeof(float));

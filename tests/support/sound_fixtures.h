@@ -40,8 +40,9 @@ struct Sound {
 void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3,
                int kilobitsPerSecond);
 
-// Sends SDL's output to `file` through its disk driver, as fast as it is
-// mixed (no delay between buffers).
+// Sends SDL's output to `file` through its disk driver, about ten times
+// faster than real time (1 ms between buffers of 11.6 ms; on Windows no
+// delay at all, see the definition).
 void CaptureSoundTo(const std::filesystem::path& file);
 
 // A capture of the program's output (stereo float, as SDL's file output
