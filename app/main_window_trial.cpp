@@ -70,9 +70,13 @@ void Tf_MainForm::AfterSetsMeasured(const std::function<void()>& then) {
     waiting->setValue(setMatch_.MeasuredCount());
     connect(&setMatch_, &SetMatchChecker::SetMeasured, waiting,
             [this, waiting] { waiting->setValue(setMatch_.MeasuredCount()); });
-    connect(&setMatch_, &SetMatchChecker::AllMeasured, waiting, [waiting, then] {
+    connect(&setMatch_, &SetMatchChecker::AllMeasured, waiting, [this, waiting, then] {
         waiting->disconnect();
+        // Gone before the test begins, the keyboard given back to the window:
+        // a dialog that only goes later leaves the keys with no window.
+        waiting->hide();
         waiting->deleteLater();
+        activateWindow();
         then();
     });
     connect(waiting, &QProgressDialog::canceled, waiting, &QObject::deleteLater);
