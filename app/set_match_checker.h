@@ -25,8 +25,8 @@ namespace tonarik::app {
 // lists is measured on a thread of the checker's own (its class files
 // against wav.wav over a test's 20 s), each file once for as long as its
 // and the original's time and size stay the same, kept between runs in
-// `measuredFile`; the window is told as each set is done. A file that does not decode is not judged
-// here: drawing the set finds it.
+// `measuredFile`; the window is told as each set is done. A file that does
+// not decode is not judged here: drawing the set finds it.
 class SetMatchChecker final : public QObject {
     Q_OBJECT
 
