@@ -110,8 +110,9 @@ void Tf_MainForm::OfferRecording(const QString& path) {
         if (!planned) {
             return Text(planned.Error());
         }
-        if (const auto problem = maker::ExcerptLengthProblem(choice.lengthSeconds)) {
-            return Text(*problem);
+        if (const auto problem =
+                maker::CheckExcerpt({choice.startSeconds, choice.lengthSeconds}, info.seconds)) {
+            return Text(problem->text);
         }
         *plan = *planned;
         return {};

@@ -161,6 +161,9 @@ std::optional<std::string> QuietExcerptLimit(double peakDbfs) {
                {SaidDecimal(-peakDbfs)});
 }
 
+namespace {
+
+// Why a length cannot be an excerpt's, or nothing when it can.
 std::optional<std::string> ExcerptLengthProblem(double seconds) {
     if (!(seconds > 0)) {
         //: English: The excerpt's length must be more than zero.
@@ -180,6 +183,53 @@ std::optional<std::string> ExcerptLengthProblem(double seconds) {
     return std::nullopt;
 }
 
+// A recording's length as its header gives it is a frame count; the window's
+// boxes step by a tenth of a second, so what is left after a start is
+// compared with that much to spare.
+constexpr double FitSlackSeconds = 0.05;
+
+}  // namespace
+
+std::optional<ExcerptProblem> CheckExcerpt(const ExcerptRequest& request, double recordingSeconds) {
+    using Field = ExcerptProblem::Field;
+    const double latestStart = std::max(0.0, recordingSeconds - MinExcerptSeconds);
+    if (!std::isfinite(request.startSeconds) || request.startSeconds < 0 ||
+        request.startSeconds > latestStart + FitSlackSeconds) {
+        //: English: The excerpt must start between 0 and %1 s: the recording lasts %2 s and an
+        //: excerpt at least 1 s.
+        return ExcerptProblem{
+            Field::Start,
+            Say(TONARIK_TEXT("Maker",
+                             "Początek fragmentu musi leżeć między 0 a %1 s: "
+                             "nagranie trwa %2 s, a fragment co najmniej 1 s."),
+                {SaidDecimal(std::floor(latestStart * 10) / 10), SaidDecimal(recordingSeconds)})};
+    }
+    if (!request.lengthSeconds) {
+        return std::nullopt;
+    }
+    const double length = *request.lengthSeconds;
+    if (std::optional<std::string> problem = ExcerptLengthProblem(length)) {
+        return ExcerptProblem{Field::Length, std::move(*problem)};
+    }
+    const double left = recordingSeconds - request.startSeconds;
+    if (length > left + FitSlackSeconds) {
+        //: English: The excerpt can last at most %1 s: that much of the recording is left after
+        //: its start at %2 s.
+        return ExcerptProblem{
+            Field::Length,
+            Say(TONARIK_TEXT("Maker",
+                             "Fragment może trwać najwyżej %1 s: tyle nagrania "
+                             "zostaje po jego początku w %2 s."),
+                {SaidDecimal(std::floor(left * 10) / 10), SaidDecimal(request.startSeconds)})};
+    }
+    return std::nullopt;
+}
+
+double ExcerptSeconds(const ExcerptRequest& request, double recordingSeconds) {
+    return request.lengthSeconds.value_or(
+        std::min(DefaultExcerptSeconds, std::max(0.0, recordingSeconds - request.startSeconds)));
+}
+
 Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
                                     const ExcerptRequest& request, const CancelCheck& cancelled) {
     const std::string shown = PathToUtf8(path);
@@ -188,16 +238,10 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
         return Failure{opened.Error()};
     }
     const std::unique_ptr<audio::SoundFileReader>& reader = *opened;
-    if (request.startSeconds < 0 || (request.lengthSeconds && !(*request.lengthSeconds > 0))) {
-        //: English: The excerpt cannot start before zero, and its length must be more than zero.
-        return Failure{Say(TONARIK_TEXT("Maker",
-                                        "Początek fragmentu nie może być ujemny, a jego "
-                                        "długość musi być dodatnia."))};
-    }
-    if (request.lengthSeconds) {
-        if (std::optional<std::string> problem = ExcerptLengthProblem(*request.lengthSeconds)) {
-            return Failure{*problem};
-        }
+    const double announcedSeconds =
+        static_cast<double>(reader->AnnouncedFrames()) / std::max(1, reader->SampleRate());
+    if (std::optional<ExcerptProblem> problem = CheckExcerpt(request, announcedSeconds)) {
+        return Failure{std::move(problem->text)};
     }
     const bool exact = reader->SampleRate() == SetRate && FitsSixteenBits(reader->Format());
 

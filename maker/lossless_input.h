@@ -79,8 +79,25 @@ inline constexpr double QuietPeakDbfs = -30.0;
 // the same.
 [[nodiscard]] std::optional<std::string> QuietExcerptLimit(double peakDbfs);
 
-// Why a length cannot be an excerpt's, or nothing when it can.
-[[nodiscard]] std::optional<std::string> ExcerptLengthProblem(double seconds);
+// What is wrong with a start or a length asked of a recording that lasts
+// `recordingSeconds`, in the user's language, and which of the two it is.
+struct ExcerptProblem {
+    enum class Field { Start, Length };
+    Field field = Field::Start;
+    std::string text;
+};
+
+// The one rule for an excerpt, the window's and the command's: the start is
+// a number from 0 on that leaves at least MinExcerptSeconds of the
+// recording; a length given is a number from MinExcerptSeconds to
+// MaxExcerptSeconds that fits what is left after the start. Nothing when
+// the request can make a set.
+[[nodiscard]] std::optional<ExcerptProblem> CheckExcerpt(const ExcerptRequest& request,
+                                                         double recordingSeconds);
+
+// The length a request comes to: the one asked, or DefaultExcerptSeconds
+// cut to what the recording has after the start.
+[[nodiscard]] double ExcerptSeconds(const ExcerptRequest& request, double recordingSeconds);
 
 // That the whole excerpt was lowered by -`gainDecibels` dB so as not to clip
 // once converted, in the user's language.

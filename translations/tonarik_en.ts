@@ -79,11 +79,6 @@
         <translation>An excerpt may last at most %1 s (5 minutes); the test plays at most %2 s of it.</translation>
     </message>
     <message>
-        <source>Początek fragmentu nie może być ujemny, a jego długość musi być dodatnia.</source>
-        <extracomment>English: The excerpt cannot start before zero, and its length must be more than zero.</extracomment>
-        <translation>The excerpt cannot start before zero, and its length must be more than zero.</translation>
-    </message>
-    <message>
         <source>Początek fragmentu leży poza końcem nagrania.</source>
         <extracomment>English: The excerpt starts after the end of the recording.</extracomment>
         <translation>The excerpt starts after the end of the recording.</translation>
@@ -256,6 +251,16 @@
         <source>Nazwa „%1” jest w systemie Windows zastrzeżona dla urządzeń (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); wybierz inną.</source>
         <extracomment>English: Windows keeps the name “%1” for devices (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); choose another.</extracomment>
         <translation>Windows keeps the name “%1” for devices (CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9); choose another.</translation>
+    </message>
+    <message>
+        <source>Początek fragmentu musi leżeć między 0 a %1 s: nagranie trwa %2 s, a fragment co najmniej 1 s.</source>
+        <extracomment>English: The excerpt must start between 0 and %1 s: the recording lasts %2 s and an excerpt at least 1 s.</extracomment>
+        <translation>The excerpt must start between 0 and %1 s: the recording lasts %2 s and an excerpt at least 1 s.</translation>
+    </message>
+    <message>
+        <source>Fragment może trwać najwyżej %1 s: tyle nagrania zostaje po jego początku w %2 s.</source>
+        <extracomment>English: The excerpt can last at most %1 s: that much of the recording is left after its start at %2 s.</extracomment>
+        <translation>The excerpt can last at most %1 s: that much of the recording is left after its start at %2 s.</translation>
     </message>
 </context>
 <context>
@@ -664,6 +669,16 @@ Makes a sample set for Tonarik from your own lossless recording
   --version          prints the program&apos;s version
   --help             prints this text
 </translation>
+    </message>
+    <message>
+        <source>Zestaw demonstracyjny powstaje z utworu programu: opcje --start i --dlugosc dotyczą nagrania.</source>
+        <extracomment>English: The demo set is made from the program&apos;s own piece: --start and --dlugosc are for a recording.</extracomment>
+        <translation>The demo set is made from the program&apos;s own piece: --start and --dlugosc are for a recording.</translation>
+    </message>
+    <message>
+        <source>Opcja %1: %2</source>
+        <extracomment>English: %1: %2</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -225,7 +225,7 @@ TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
         {"six.wav", {}, "6 kanałów"},
         {"notes.flac", {}, "Nie można odczytać"},
         {"missing.wav", {}, "Nie można odczytać"},
-        {"a.wav", {5.0, std::nullopt}, "poza końcem"},
+        {"a.wav", {5.0, std::nullopt}, "między 0 a 0,0 s"},
         {"a.wav", {0.0, 0.0}, "dodatnia"},
         {"a.wav", {0.0, 0.5}, "trwa tylko 0,50 s"},
         {"a.wav", {0.5, std::nullopt}, "co najmniej 1 s"},
@@ -236,6 +236,53 @@ TEST_F(LosslessInputTest, ExplainsWhyAnInputCannotBeUsed) {
         ASSERT_FALSE(result.Ok()) << c.file;
         EXPECT_NE(result.Error().find(c.messagePart), std::string::npos)
             << c.file << ": " << result.Error();
+    }
+}
+
+// One rule for the window and the command: a start that leaves the shortest
+// excerpt, a length that fits what is left.
+TEST(ExcerptRule, RefusesWhatCannotMakeASetAndSaysWhichValueIsWrong) {
+    using Field = ExcerptProblem::Field;
+    constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        ExcerptRequest request;
+        std::optional<Field> refused;
+        const char* messagePart;
+        double seconds;  // what the request comes to, when accepted
+    };
+    // A recording of 60 s.
+    const Case cases[] = {
+        {{0.0, std::nullopt}, std::nullopt, "", 30.0},
+        {{40.0, 5.0}, std::nullopt, "", 5.0},
+        {{40.0, std::nullopt}, std::nullopt, "", 20.0},
+        {{59.0, std::nullopt}, std::nullopt, "", 1.0},
+        {{30.0, 30.0}, std::nullopt, "", 30.0},
+        {{-5.0, std::nullopt}, Field::Start, "między 0 a 59,0 s", 0},
+        {{Nan, std::nullopt}, Field::Start, "między 0 a 59,0 s", 0},
+        {{Inf, std::nullopt}, Field::Start, "nagranie trwa 60,0 s", 0},
+        {{1e9, 5.0}, Field::Start, "między 0 a 59,0 s", 0},
+        {{59.5, std::nullopt}, Field::Start, "co najmniej 1 s", 0},
+        {{60.0, 30.0}, Field::Start, "między 0 a 59,0 s", 0},
+        {{0.0, -5.0}, Field::Length, "dodatnia", 0},
+        {{0.0, Nan}, Field::Length, "dodatnia", 0},
+        {{0.0, Inf}, Field::Length, "najwyżej 300,0 s", 0},
+        {{0.0, 0.5}, Field::Length, "trwa tylko 0,50 s", 0},
+        {{40.0, 30.0}, Field::Length, "najwyżej 20,0 s", 0},
+        {{0.0, 1e9}, Field::Length, "najwyżej 300,0 s", 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ExcerptProblem> problem = CheckExcerpt(c.request, 60.0);
+        const std::string asked = std::to_string(c.request.startSeconds) + " + " +
+                                  std::to_string(c.request.lengthSeconds.value_or(-1));
+        ASSERT_EQ(problem.has_value(), c.refused.has_value()) << asked;
+        if (problem) {
+            EXPECT_EQ(problem->field, *c.refused) << asked;
+            EXPECT_NE(problem->text.find(c.messagePart), std::string::npos)
+                << asked << ": " << problem->text;
+        } else {
+            EXPECT_DOUBLE_EQ(ExcerptSeconds(c.request, 60.0), c.seconds) << asked;
+        }
     }
 }
 

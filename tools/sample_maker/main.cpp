@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -41,6 +42,7 @@ struct Arguments {
     std::optional<std::string> input;
     std::optional<std::string> name;
     tonarik::maker::ExcerptRequest excerpt;
+    bool startGiven = false;
     bool replace = false;
     bool demo = false;
     std::optional<std::string> folder;
@@ -54,7 +56,8 @@ std::optional<double> ParseSeconds(std::string text) {
     }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    // from_chars also reads "nan" and "inf", which are no number of seconds.
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -79,7 +82,8 @@ Parsed Parse(const std::vector<std::string>& words) {
         const std::string& word = words[i];
         const bool takesValue =
             word == "--nazwa" || word == "--folder" || word == "--start" || word == "--dlugosc";
-        if (takesValue && i + 1 == words.size()) {
+        // The next option is never taken for a missing value.
+        if (takesValue && (i + 1 == words.size() || words[i + 1].starts_with("--"))) {
             //: English: The option %1 needs a value.
             return Refused(Say(TONARIK_TEXT("SampleMaker", "Opcja %1 wymaga wartości."), {word}));
         }
@@ -100,8 +104,12 @@ Parsed Parse(const std::vector<std::string>& words) {
                     TONARIK_TEXT("SampleMaker", "Opcja %1 przyjmuje liczbę sekund, a nie „%2”.");
                 return Refused(Say(notSeconds, {word, value}));
             }
-            (word == "--start" ? arguments.excerpt.startSeconds : arguments.excerpt.lengthSeconds) =
-                *seconds;
+            if (word == "--start") {
+                arguments.excerpt.startSeconds = *seconds;
+                arguments.startGiven = true;
+            } else {
+                arguments.excerpt.lengthSeconds = *seconds;
+            }
         } else if (word.starts_with("--")) {
             //: English: Unknown option: %1
             return Refused(Say(TONARIK_TEXT("SampleMaker", "Nieznana opcja: %1"), {word}));
@@ -122,6 +130,13 @@ Parsed Parse(const std::vector<std::string>& words) {
         //: English: Give a recording or --demo.
         const maker::TextKey neither = TONARIK_TEXT("SampleMaker", "Podaj nagranie albo --demo.");
         return Refused(Say(arguments.demo ? both : neither));
+    }
+    if (arguments.demo && (arguments.startGiven || arguments.excerpt.lengthSeconds)) {
+        //: English: The demo set is made from the program's own piece: --start and --dlugosc
+        //: are for a recording.
+        return Refused(Say(TONARIK_TEXT("SampleMaker",
+                                        "Zestaw demonstracyjny powstaje z utworu programu: "
+                                        "opcje --start i --dlugosc dotyczą nagrania.")));
     }
     return {arguments, {}};
 }
@@ -204,6 +219,17 @@ int main(int argc, char** argv) {
     } else if (const auto info = maker::InspectRecording(PathFromUtf8(*arguments->input))) {
         request.sourceRate = info->rate;
         request.sourceChannels = info->channels;
+        if (const auto problem = maker::CheckExcerpt(arguments->excerpt, info->seconds)) {
+            const char* option =
+                problem->field == maker::ExcerptProblem::Field::Start ? "--start" : "--dlugosc";
+            //: English: %1: %2
+            std::cerr << "tonarik-zestaw: "
+                      << maker::Say(TONARIK_TEXT("SampleMaker", "Opcja %1: %2"),
+                                    {option, problem->text})
+                      << "\n\n"
+                      << maker::Say(tools::Usage);
+            return 2;
+        }
     }
     // Everything that can refuse the set is asked before any sound is decoded.
     const maker::Result<maker::SetPlan> plan = maker::PlanSampleSet(request);
