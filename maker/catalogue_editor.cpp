@@ -248,7 +248,9 @@ Result<CatalogueChange> PlanSetInCatalogue(const std::filesystem::path& configPa
     if (!bytes) {
         return Failure{bytes.Error()};
     }
-    if (IsListed(*bytes, setName)) {
+    // Listed in another letter case is listed: the catalogue's reader finds
+    // the set by either, and a second line would draw its folder twice.
+    if (ListsAnyCase(*bytes, setName)) {
         change.alreadyListed = true;
         change.bytes = std::move(*bytes);
         return change;

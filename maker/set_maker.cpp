@@ -57,6 +57,12 @@ Result<SetPlan> PlanSampleSet(const SetRequest& original) {
         return Failure{Say(TONARIK_TEXT("Maker", "Zestaw „%1” już istnieje. Wybierz inną nazwę%2."),
                            {PathToUtf8(plan.existing->filename()), request.replaceHint})};
     }
+    if (plan.existing) {
+        // Replacing keeps the set's own name: its folder and catalogue line
+        // stay as they are written.
+        request.name = PathToUtf8(plan.existing->filename());
+        plan.request.name = request.name;
+    }
     Result<CatalogueChange> catalogue =
         PlanSetInCatalogue(request.samplesFolder / "config.ini", request.name);
     if (!catalogue) {

@@ -283,19 +283,23 @@ TEST_F(SetMakerTest, RefusesAnExistingSetUnlessAskedToReplaceIt) {
     ASSERT_FALSE(again.Ok());
     EXPECT_NE(again.Error().find("już istnieje"), std::string::npos) << again.Error();
 
+    // Replaced by its own name and by the same name in another case alike.
     Pcm16 shorter = Reference();
-    shorter.samples.resize(shorter.samples.size() / 2);
-    ASSERT_EQ(MakeSampleSet({samples_, "Jazz", /*replace=*/true}, shorter).Error(), "");
-    EXPECT_EQ(ReadSound(samples_ / "Jazz" / "wav.wav").Frames(), shorter.Frames());
+    for (const char* name : {"Jazz", "JAZZ"}) {
+        shorter.samples.resize(shorter.samples.size() / 2);
+        ASSERT_EQ(MakeSampleSet({samples_, name, /*replace=*/true}, shorter).Error(), "") << name;
+        EXPECT_EQ(ReadSound(samples_ / "Jazz" / "wav.wav").Frames(), shorter.Frames()) << name;
 
-    SampleCatalogue catalogue(samples_);
-    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
-    EXPECT_EQ(catalogue.SampleSets(), std::vector<std::string>{"Jazz"}) << "listed once";
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(samples_)) {
-        ++entries;
+        SampleCatalogue catalogue(samples_);
+        ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+        EXPECT_EQ(catalogue.SampleSets(), std::vector<std::string>{"Jazz"})
+            << name << ": listed once, as it was";
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(samples_)) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 2u) << name << ": only config.ini and the set";
     }
-    EXPECT_EQ(entries, 2u) << "only config.ini and the set";
 }
 
 #ifndef _WIN32  // a full disk is brought about only on POSIX
