@@ -112,8 +112,15 @@ TestLock::Attempt TestLock::Take(const QString& path) {
         return {nullptr, Outcome::Held};
     }
     // Its holder is gone and another process has its pid.
-    if (lock->removeStaleLockFile() && lock->tryLock(0)) {
-        return {Held(std::move(lock), path), Outcome::Taken};
+    if (lock->removeStaleLockFile()) {
+        return lock->tryLock(0) ? Attempt{Held(std::move(lock), path), Outcome::Taken}
+                                : Attempt{nullptr, Outcome::Held};  // taken meanwhile
+    }
+    // Not removed: a folder that cannot take the lock's removal takes no new
+    // lock either, and the test waits there as it would with no lock at all.
+    // Anywhere else the system's lock on the file is still held.
+    if (!QFileInfo(QFileInfo(LockPath(path)).absolutePath()).isWritable()) {
+        return {nullptr, Outcome::Unwritable};
     }
     return {nullptr, Outcome::Held};
 }

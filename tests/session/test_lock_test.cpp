@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <functional>
@@ -111,6 +112,31 @@ TEST(TestLock, NeverTakesARunningHoldersLockEvenWhenAsked) {
 #endif
     holder.lock.reset();
     EXPECT_EQ(TestLock::Take(path).outcome, Outcome::Taken) << "let go";
+}
+
+// A read-only folder (a disk mounted so, a folder without the right to
+// write) with a stale lock in it waits there as the same folder without a
+// lock does: neither can hold a test.
+TEST(TestLock, SaysAStaleLockItCannotRemoveIsInAFolderThatTakesNone) {
+    tonarik::testing::TempFolder folder;
+    const QString path =
+        QString::fromStdString(PathToUtf8(folder.Path() / "tonarik-20261217-230000.jsonl"));
+    WriteFile(path + u".lock"_s, LockNamingThisProcess(path));
+    const std::uint64_t started =
+        platform::ProcessStartTime(QCoreApplication::applicationPid()).value_or(0);
+    WriteFile(path + u".lock.holder"_s,
+              HolderNote(QCoreApplication::applicationPid(), started - 1));
+    const QString folderPath = QString::fromStdString(PathToUtf8(folder.Path()));
+    QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::ExeOwner);
+    const bool stillWritable = QFileInfo(folderPath).isWritable();
+    const TestLock::Attempt attempt = TestLock::Take(path);
+    QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (stillWritable) {
+        GTEST_SKIP() << "this user writes into a folder without the right to write (root): "
+                        "the test runs as another user from CTest";
+    }
+    EXPECT_EQ(attempt.outcome, Outcome::Unwritable);
+    EXPECT_EQ(attempt.lock, nullptr);
 }
 
 }  // namespace
