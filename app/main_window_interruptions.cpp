@@ -131,7 +131,8 @@ void Tf_MainForm::TakeOverIfAsked(const QString& path, session::TakenTests& take
         return;
     }
     session::TakenTests over = session::InProgressFile::TakeOver(path);
-    if (over.tests.empty() && over.keptAside.empty()) {
+    if (over.tests.empty() && over.keptAside.empty() && over.tooLargeKeptAside.empty() &&
+        over.newer.empty()) {
         //: English: The test %1 is still held by a running program: it was left to it.
         const QString left = tr("Test %1 wciąż trzyma działający program: zostawiono go jemu.")
                                  .arg(QDir::toNativeSeparators(path));
@@ -142,6 +143,9 @@ void Tf_MainForm::TakeOverIfAsked(const QString& path, session::TakenTests& take
         taken.tests.push_back(std::move(test));
     }
     taken.keptAside.insert(taken.keptAside.end(), over.keptAside.begin(), over.keptAside.end());
+    taken.tooLargeKeptAside.insert(taken.tooLargeKeptAside.end(), over.tooLargeKeptAside.begin(),
+                                   over.tooLargeKeptAside.end());
+    taken.newer.insert(taken.newer.end(), over.newer.begin(), over.newer.end());
     taken.unwritable.insert(taken.unwritable.end(), over.unwritable.begin(), over.unwritable.end());
 }
 
@@ -153,6 +157,21 @@ void Tf_MainForm::SayWhatCannotBeTakenUp(const session::TakenTests& taken) {
         said << tr("Z pliku przerwanego testu nie dało się odczytać żadnej odpowiedzi; plik w "
                    "pierwotnej postaci zachowano w %1.")
                     .arg(QDir::toNativeSeparators(aside));
+    }
+    for (const QString& aside : taken.tooLargeKeptAside) {
+        //: English: The file of an interrupted test is larger than any test of this program
+        //: writes (over 16 MB), so it was not read; it is kept as it was in %1.
+        said << tr("Plik przerwanego testu jest większy niż jakikolwiek test tego programu "
+                   "(ponad 16 MB), więc go nie odczytano; plik w pierwotnej postaci zachowano "
+                   "w %1.")
+                    .arg(QDir::toNativeSeparators(aside));
+    }
+    for (const QString& path : taken.newer) {
+        //: English: The interrupted test in %1 was written by a newer version of the program,
+        //: and this one cannot continue it; the file was left as it is.
+        said << tr("Przerwany test w %1 zapisała nowsza wersja programu i ta wersja nie może "
+                   "go kontynuować; plik zostawiono bez zmian.")
+                    .arg(QDir::toNativeSeparators(path));
     }
     for (const QString& path : taken.unwritable) {
         //: English: An interrupted test waits in %1, but it cannot be continued now: nothing

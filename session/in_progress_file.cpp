@@ -129,6 +129,24 @@ bool LooksLikeOurs(const QByteArray& bytes) {
            bytes.contains("\n{\"trial\":");
 }
 
+// Whether `bytes` begin with the header of a test that a newer version of
+// the program wrote: our format, but a later version of it or a way of
+// presenting the trials this version does not know.
+bool WrittenByNewerVersion(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    const std::optional<JsonValue> header = end < 0 ? std::nullopt : ParsedLine(bytes, 0, end);
+    if (!header || !header->IsObject() || StringOf(*header, "format") != FormatName) {
+        return false;
+    }
+    const JsonValue* version = header->Member("formatVersion");
+    if (version == nullptr || !version->integer) {
+        return false;
+    }
+    return *version->integer > FormatVersion ||
+           (*version->integer == FormatVersion && StringOf(*header, "presentation") &&
+            !PresentationOf(*header));
+}
+
 // Moves the file at `path` into the folder "uszkodzone" beside it, as it
 // is (never rewritten): where it now is, or nothing when it cannot move.
 std::optional<QString> KeepAside(const QString& path) {
@@ -421,9 +439,25 @@ void InProgressFile::TakeHeld(const QString& path, std::unique_ptr<TestLock> loc
                               TakenTests& taken) {
     const std::optional<QByteArray> bytes = ReadSmallRegularFile(path);
     if (!bytes) {
-        return;  // not a file of ours: far too large, or not a file
+        // Far too large to be read: moved aside as it is when its start is
+        // ours, and said. Anything else (not a file) is left alone.
+        QFile file(path);
+        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) &&
+            LooksLikeOurs(file.read(4096))) {
+            file.close();
+            if (std::optional<QString> aside = KeepAside(path)) {
+                taken.tooLargeKeptAside.push_back(*aside);
+            } else {
+                taken.unwritable.push_back(path);
+            }
+        }
+        return;
     }
     std::optional<ReadResult> read = Read(*bytes);
+    if (!read && WrittenByNewerVersion(*bytes)) {
+        taken.newer.push_back(path);  // its lock goes when this returns
+        return;
+    }
     std::unique_ptr<InProgressFile> held(new InProgressFile);
     held->path_ = path;
     held->lock_ = std::move(lock);

@@ -50,6 +50,13 @@ struct TakenTests {
     // (a damaged first line, or no answer that reads), each kept aside:
     // where each now is.
     std::vector<QString> keptAside;
+    // The same for files far larger than any test of this program writes
+    // (over 16 MiB), which are not read at all.
+    std::vector<QString> tooLargeKeptAside;
+    // Tests a newer version of the program wrote (a later format, or a way
+    // of presenting this one does not know): left where they are, untouched,
+    // for that version to continue.
+    std::vector<QString> newer;
     // Tests that wait but cannot be taken up now: the folder refuses the
     // lock or the writing (a read-only disk).
     std::vector<QString> unwritable;

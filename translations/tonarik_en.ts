@@ -1941,6 +1941,16 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <extracomment>English: These sets are left out of this test: their files differ from wav.wav by more than their compression, which a listener could tell them by. Each can still be tested on its own, chosen under &quot;Recordings&quot;.</extracomment>
         <translation>These sets are left out of this test: their files differ from wav.wav by more than their compression, which a listener could tell them by. Each can still be tested on its own, chosen under &quot;Recordings&quot;.</translation>
     </message>
+    <message>
+        <source>Plik przerwanego testu jest większy niż jakikolwiek test tego programu (ponad 16 MB), więc go nie odczytano; plik w pierwotnej postaci zachowano w %1.</source>
+        <extracomment>English: The file of an interrupted test is larger than any test of this program writes (over 16 MB), so it was not read; it is kept as it was in %1.</extracomment>
+        <translation>The file of an interrupted test is larger than any test of this program writes (over 16 MB), so it was not read; it is kept as it was in %1.</translation>
+    </message>
+    <message>
+        <source>Przerwany test w %1 zapisała nowsza wersja programu i ta wersja nie może go kontynuować; plik zostawiono bez zmian.</source>
+        <extracomment>English: The interrupted test in %1 was written by a newer version of the program, and this one cannot continue it; the file was left as it is.</extracomment>
+        <translation>The interrupted test in %1 was written by a newer version of the program, and this one cannot continue it; the file was left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ThresholdChart</name>

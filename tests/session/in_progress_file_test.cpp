@@ -205,6 +205,55 @@ TEST_F(InProgressFileTest, NeverCutsOrDeletesADamagedFileAndOffersWhatReads) {
     }
 }
 
+// A file grown past any test's size is moved aside and said, as a damaged
+// one; a newer version's test is said and left for that version.
+TEST_F(InProgressFileTest, SaysWhatItCannotReadAndMovesOnlyWhatIsDamaged) {
+    LeaveTestAfter(2);
+    const QByteArray whole = Bytes();
+    const QByteArray header = whole.left(whole.indexOf('\n'));
+    const QByteArray answers = whole.mid(whole.indexOf('\n'));
+    QByteArray grown = whole;
+    while (grown.size() <= 16 * 1024 * 1024) {
+        grown += grown;
+    }
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool movedAside;  // else left as it is
+        std::vector<QString> TakenTests::*said;
+    };
+    const Case cases[] = {
+        {"grown past 16 MiB", grown, true, &TakenTests::tooLargeKeptAside},
+        {"a later format", QByteArray(whole).replace("\"formatVersion\":1", "\"formatVersion\":2"),
+         false, &TakenTests::newer},
+        {"a way of presenting it does not know",
+         QByteArray(header).replace("\"format\"", "\"presentation\":\"mushra\",\"format\"") +
+             answers,
+         false, &TakenTests::newer},
+    };
+    const QString folder = InProgressFolder(folder_.Path());
+    const QString path = OnlyFile();
+    for (const Case& c : cases) {
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+
+        TakenTests taken = InProgressFile::TakeUnheld(folder);
+        EXPECT_TRUE(taken.tests.empty()) << c.what;
+        ASSERT_EQ((taken.*c.said).size(), 1u) << c.what;
+        const QString now = (taken.*c.said)[0];
+        EXPECT_EQ(now != path, c.movedAside) << c.what;
+        EXPECT_EQ(QFileInfo::exists(path), !c.movedAside) << c.what;
+        QFile kept(now);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_EQ(kept.readAll(), c.bytes) << c.what << ": as it was";
+        EXPECT_TRUE(taken.keptAside.empty()) << c.what << ": not said to be without answers";
+    }
+}
+
 TEST_F(InProgressFileTest, RemovesATestWithoutAnswersAndLeavesForeignFilesAlone) {
     LeaveTestAfter(1);
     const QByteArray header = Bytes().left(Bytes().indexOf('\n') + 1);
