@@ -9,6 +9,7 @@
 #include "about/about_window.h"
 #include "app/glyphs.h"
 #include "app/main_window.h"
+#include "results/kept_test.h"
 #include "samples/program_layout.h"
 #include "samples/utf8_path.h"
 
@@ -70,6 +71,8 @@ Program::Program(ProgramOptions options)
     };
     services.folders = {QString::fromStdString(PathToUtf8(layout.keptTests)),
                         QString::fromStdString(PathToUtf8(layout.testsInProgress))};
+    // What a program stopped while keeping a test left behind.
+    ClearLeftoverFiles(services.folders.results);
     services.askSavePath = std::move(options.askSavePath);
     services.askRecordingPath = std::move(options.askRecordingPath);
     mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));

@@ -10,4 +10,12 @@ namespace tonarik::platform {
 // refuses.
 [[nodiscard]] bool SyncFileToDisk(const std::filesystem::path& path);
 
+enum class Renamed { Done, NameTaken, Failed };
+
+// Renames `from` to `to` only when nothing has the name `to`, in one step
+// where the file system allows it (so two writers never take one name); on
+// a file system without such a step (FAT on Linux), by looking first.
+[[nodiscard]] Renamed RenameWithoutReplacing(const std::filesystem::path& from,
+                                             const std::filesystem::path& to);
+
 }  // namespace tonarik::platform

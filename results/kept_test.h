@@ -60,6 +60,11 @@ struct KeptTest {
 [[nodiscard]] std::optional<QString> SaveKeptTest(const QString& folder, const KeptTest& test,
                                                   const QDateTime& finished);
 
+// Removes what a program stopped while keeping a test left in `folder`, once
+// it is old enough to be nobody's at work: its temporary files, and the empty
+// results file an earlier version made before writing into it.
+void ClearLeftoverFiles(const QString& folder);
+
 // Whether two records are the same test at the same point: begun at the
 // same moment, with the same trials answered alike.
 [[nodiscard]] bool SameTest(const TestRecord& a, const TestRecord& b);

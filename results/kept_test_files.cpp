@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
+#include "platform/whole_file.h"
 #include "results/kept_test.h"
 #include "results/whole_file.h"
 #include "samples/utf8_path.h"
@@ -22,12 +24,9 @@ namespace {
 // A results file of 100 trials per class is about 250 KB.
 constexpr qint64 LargestResultsFile = 16 * 1024 * 1024;
 
-// Takes `path` for this writer alone: created empty, refused when it exists,
-// so two programs finishing in the same second never share a name.
-bool ReserveName(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-}
+// A temporary file a writer stopped mid-way left: one this old is nobody's
+// at work (writing a kept test takes a fraction of a second).
+constexpr auto StaleAfter = std::chrono::minutes(10);
 
 }  // namespace
 
@@ -41,24 +40,62 @@ std::optional<QString> SaveKeptTest(const QString& folder, const KeptTest& test,
     if (std::optional<QString> kept = FindKeptTest(folder, test.record)) {
         return kept;
     }
-    const QString stem = folder + u"/tonarik-"_s + finished.toString(u"yyyyMMdd-HHmmss"_s);
-    QString path = stem + u".json"_s;
-    for (int copy = 2; !ReserveName(path); ++copy) {
-        // A name that is free yet cannot be made means the folder refuses us.
-        if (!QFileInfo::exists(path) || copy > 10000) {
-            return std::nullopt;
-        }
-        path = stem + u'-' + QString::number(copy) + u".json"_s;
-    }
     const std::optional<QByteArray> text = TestToJson(test);
     // Read back before anything is written: a file no reader would list
     // is a test lost.
     const std::optional<KeptTest> readBack = text ? TestFromJson(*text) : std::nullopt;
-    if (!readBack || !SameTest(readBack->record, test.record) || !WriteWholeFile(path, *text)) {
-        QFile::remove(path);
+    if (!readBack || !SameTest(readBack->record, test.record)) {
         return std::nullopt;
     }
-    return path;
+    const QString stem = folder + u"/tonarik-"_s + finished.toString(u"yyyyMMdd-HHmmss"_s);
+    const auto pathOf = [&stem](int copy) {
+        return copy == 1 ? stem + u".json"_s : stem + u'-' + QString::number(copy) + u".json"_s;
+    };
+    // Written whole under a temporary name, then given the first free name
+    // in one step: two programs finishing in the same second never share
+    // one, and a program stopped on the way leaves no empty results file.
+    std::optional<platform::StagedFile> staged = platform::StagedFile::Write(
+        PathFromUtf8(pathOf(1).toStdString()),
+        std::string_view(text->constData(), static_cast<std::size_t>(text->size())));
+    if (!staged) {
+        return std::nullopt;
+    }
+    for (int copy = 1; copy <= 10000; ++copy) {
+        switch (staged->PlaceAsNew(PathFromUtf8(pathOf(copy).toStdString()))) {
+            case platform::StagedFile::Placing::Placed:
+                return pathOf(copy);
+            case platform::StagedFile::Placing::NameTaken:
+                continue;
+            case platform::StagedFile::Placing::Failed:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void ClearLeftoverFiles(const QString& folder) {
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator entry(PathFromUtf8(folder.toStdString()), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = PathToUtf8(entry->path().filename());
+        std::error_code fileError;
+        if (!name.starts_with("tonarik-") || !entry->is_regular_file(fileError)) {
+            continue;
+        }
+        const auto written = entry->last_write_time(fileError);
+        if (fileError || now - written < StaleAfter) {
+            continue;  // perhaps another program's, at work right now
+        }
+        // A temporary file of ours, or the empty name earlier versions took
+        // before writing.
+        const bool leftover = (name.find(".json.") != std::string::npos &&
+                               platform::IsTemporaryName(entry->path())) ||
+                              (name.ends_with(".json") && entry->file_size(fileError) == 0);
+        if (leftover && !fileError) {
+            std::filesystem::remove(entry->path(), fileError);
+        }
+    }
 }
 
 bool SameTest(const TestRecord& a, const TestRecord& b) {

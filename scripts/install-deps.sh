@@ -21,10 +21,10 @@ purpose_packages() {
             libxlsxwriter-dev zlib1g-dev librsvg2-bin fonts-dejavu-core ;;
     test)
         # The window tests under Xvfb, the recordings the sound checks make,
-        # the translation check, and LibreOffice: the spreadsheet files'
-        # real client.
+        # the translation check, LibreOffice (the spreadsheet files' real
+        # client) and strace (to stop the keeping of a test at each step).
         echo libgtest-dev libgmock-dev xvfb xauth x11-apps imagemagick fonts-liberation \
-            sox lame flac bc time python3 locales clang-format libreoffice-calc-nogui ;;
+            sox lame flac bc time python3 locales clang-format libreoffice-calc-nogui strace ;;
     package)
         echo dpkg-dev desktop-file-utils appstream lintian \
             xvfb xauth xdotool x11-apps imagemagick fonts-liberation sox ;;
