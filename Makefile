@@ -96,6 +96,10 @@ fuzz: deps-fuzz $(FUZZ_BUILD_DIR)/build.ninja
 	cp tests/support/files-1.0.0.11/*.jsonl $(FUZZ_BUILD_DIR)/corpus/in-progress/
 	$(FUZZ_BUILD_DIR)/bin/fuzz_in_progress_file -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	      $(FUZZ_BUILD_DIR)/corpus/in-progress
+	mkdir -p $(FUZZ_BUILD_DIR)/corpus/measured
+	cp tests/fuzz/corpus/measured/* $(FUZZ_BUILD_DIR)/corpus/measured/
+	$(FUZZ_BUILD_DIR)/bin/fuzz_measured_files -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	      $(FUZZ_BUILD_DIR)/corpus/measured
 
 $(TSAN_BUILD_DIR)/build.ninja: | deps-test
 	cmake -S . -B $(TSAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONARIK_BENCH=OFF \

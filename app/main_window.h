@@ -134,6 +134,9 @@ class Tf_MainForm final : public QWidget {
     // recording whose files give a cue only when the listener confirms, and
     // any such set left out of a test of all of them, said once.
     void BeginTest();
+    // Whether a test of `settings` has a set it can play; when not, says
+    // why (each set's reason).
+    [[nodiscard]] bool AnySetCanBeTested(const session::TestSettings& settings);
     // Runs `then` once every listed set is measured: at once, or after a
     // progress dialog (nothing when the listener cancels it).
     void AfterSetsMeasured(const std::function<void()>& then);

@@ -87,6 +87,9 @@ void Tf_MainForm::BeginTest() {
     const session::TestSettings settings = ts_Start->Settings();
     session::SetMismatches mismatches;
     const QChar decimal = QLocale().decimalPoint().front();
+    if (!AnySetCanBeTested(settings)) {
+        return;
+    }
     if (settings.recording) {
         if (const std::optional<MismatchedSet> mismatch =
                 setMatch_.MismatchOf(*settings.recording)) {
@@ -136,6 +139,55 @@ void Tf_MainForm::BeginTest() {
                    QDateTime::currentDateTime(), mismatches);
     BeginTrialPage();
     RunTrial();
+}
+
+bool Tf_MainForm::AnySetCanBeTested(const session::TestSettings& settings) {
+    const QChar decimal = QLocale().decimalPoint().front();
+    const auto unreadable = [this](const std::string& set) {
+        return setMatch_.UnreadableFileOf(set);
+    };
+    if (settings.recording) {
+        const std::optional<std::string> file = unreadable(*settings.recording);
+        if (!file) {
+            return true;
+        }
+        ShowError(
+            tr("BŁĄD !!!"),
+            //: English: The set “%1” cannot be tested: its file %2 holds no sound the
+            //: program can read.
+            tr("Zestawu „%1” nie można testować: jego plik %2 nie zawiera dźwięku, który "
+               "program potrafi odczytać.")
+                .arg(QString::fromStdString(*settings.recording), QString::fromStdString(*file)));
+        return false;
+    }
+    // A test of all recordings leaves out the mismatched and the unreadable
+    // sets: with none left it would only stall at its first trial.
+    QStringList lines;
+    for (const std::string& set : catalogue_.SampleSets()) {
+        if (const std::optional<std::string> file = unreadable(set)) {
+            //: English: its file %1 holds no sound the program can read
+            lines << u"„"_s + QString::fromStdString(set) + u"”: "_s +
+                         tr("jego plik %1 nie zawiera dźwięku, który program potrafi odczytać")
+                             .arg(QString::fromStdString(*file));
+        } else if (const std::optional<MismatchedSet> mismatch = setMatch_.MismatchOf(set)) {
+            lines << u"„"_s + QString::fromStdString(set) + u"”: "_s +
+                         MismatchWords(*mismatch, QStringView(&decimal, 1));
+        } else {
+            return true;
+        }
+    }
+    if (lines.isEmpty()) {
+        return true;  // no set at all: the trial says so as it always has
+    }
+    ShowError(tr("BŁĄD !!!"),
+              //: English: No set can be used in a test of all recordings, so the test was not
+              //: begun. A mismatched set can still be tested on its own, chosen under
+              //: "Recordings".
+              ui::KeepUnitsWhole(tr("Żadnego zestawu nie można użyć w teście wszystkich nagrań, "
+                                    "więc test się nie rozpoczął. Zestaw niedopasowany można "
+                                    "wciąż testować osobno, wybrany w polu „Nagrania”.") +
+                                 u"\n\n"_s + lines.join(u'\n')));
+    return false;
 }
 
 void Tf_MainForm::BeginTrialPage() {

@@ -1,9 +1,11 @@
 #include "app/measured_files.h"
 
+#include <QCryptographicHash>
+
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "platform/whole_file.h"
 #include "results/json_value.h"
@@ -14,25 +16,59 @@ namespace tonarik::app {
 
 namespace {
 
-constexpr std::int64_t FormatVersion = 1;
+// 2: files known by their contents, not by their time; the length and the
+// formats measured too. Files of version 1 are measured again.
+constexpr std::int64_t FormatVersion = 2;
+
+// Far more than the sets of any collection need (a file a few hundred bytes).
+constexpr std::uintmax_t LargestMeasuredFile = 16 * 1024 * 1024;
+
+// What a digest covers: 20 s of any file the program plays.
+constexpr std::uintmax_t DigestedBytes = 64 * 1024 * 1024;
+
+// The bytes of a regular file of at most `largest` bytes; nothing for
+// anything else (a FIFO would block, a device never end).
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                           std::uintmax_t largest) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > largest || error) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(largest) + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) > largest) {
+        return std::nullopt;  // grown since, or unreadable
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
 
 std::optional<std::int64_t> IntegerOf(const JsonValue& object, const char* key) {
     const JsonValue* value = object.Member(key);
     return value != nullptr ? value->integer : std::nullopt;
 }
 
-std::optional<FileStamp> StampFrom(const JsonValue& object, const char* time, const char* size) {
-    const auto ticks = IntegerOf(object, time);
-    const auto bytes = IntegerOf(object, size);
-    if (!ticks || !bytes || *bytes < 0) {
-        return std::nullopt;
-    }
-    return FileStamp{std::filesystem::file_time_type(std::filesystem::file_time_type::duration(
-                         static_cast<std::filesystem::file_time_type::rep>(*ticks))),
-                     static_cast<std::uintmax_t>(*bytes)};
+// An integer of `object` between `least` and `most`.
+std::optional<std::int64_t> Within(const JsonValue& object, const char* key, std::int64_t least,
+                                   std::int64_t most) {
+    const std::optional<std::int64_t> value = IntegerOf(object, key);
+    return value && *value >= least && *value <= most ? value : std::nullopt;
 }
 
-// A match as written; nothing for anything else.
+std::optional<FileDigest> DigestFrom(const JsonValue& object, const char* size, const char* hash) {
+    const auto bytes = IntegerOf(object, size);
+    const JsonValue* text = object.Member(hash);
+    if (!bytes || *bytes < 0 || text == nullptr || text->type != JsonValue::Type::String ||
+        text->text.empty() || text->text.size() > 128) {
+        return std::nullopt;
+    }
+    return FileDigest{static_cast<std::uintmax_t>(*bytes), text->text};
+}
+
+// A match as written, with figures a measurement can give; nothing for
+// anything else.
 std::optional<std::optional<audio::FileMatch>> MatchFrom(const JsonValue* value) {
     if (value == nullptr) {
         return std::nullopt;
@@ -40,38 +76,75 @@ std::optional<std::optional<audio::FileMatch>> MatchFrom(const JsonValue* value)
     if (value->type == JsonValue::Type::Null) {
         return std::optional<audio::FileMatch>();
     }
+    // A 20 s window: no count of frames or samples goes beyond a few
+    // million, and 16-bit sound spans less than 200 dB.
+    constexpr std::int64_t MostFrames = 100'000'000;
+    constexpr double MostDecibels = 200.0;
     const JsonValue* level = value->Member("levelDecibels");
-    const auto lag = IntegerOf(*value, "lagFrames");
-    const auto clipped = IntegerOf(*value, "clippedSamples");
+    const auto lag = Within(*value, "lagFrames", -audio::MaxLagFrames, audio::MaxLagFrames);
+    const auto clipped = Within(*value, "clippedSamples", 0, MostFrames);
+    const auto missing = Within(*value, "missingFrames", 0, MostFrames);
+    const auto referenceChannels = Within(*value, "referenceChannels", 1, 64);
+    const auto fileChannels = Within(*value, "fileChannels", 1, 64);
+    const auto referenceBand = Within(*value, "referenceBandHz", 1, audio::AudibleBandHz);
+    const auto fileBand = Within(*value, "fileBandHz", 1, audio::AudibleBandHz);
     if (level == nullptr || level->type != JsonValue::Type::Number ||
-        !std::isfinite(level->number) || !lag || !clipped || *clipped < 0) {
+        !(std::abs(level->number) <= MostDecibels) || !lag || !clipped || !missing ||
+        !referenceChannels || !fileChannels || !referenceBand || !fileBand) {
         return std::nullopt;
     }
-    return std::optional(audio::FileMatch{*lag, level->number, *clipped});
+    audio::FileMatch match{*lag, level->number, *clipped, *missing};
+    match.referenceChannels = static_cast<int>(*referenceChannels);
+    match.fileChannels = static_cast<int>(*fileChannels);
+    match.referenceBandHz = static_cast<int>(*referenceBand);
+    match.fileBandHz = static_cast<int>(*fileBand);
+    return std::optional(match);
 }
 
-void WriteStamp(JsonWriter& json, const FileStamp& stamp, const char* time, const char* size) {
-    json.Key(time);
-    json.Int(static_cast<std::int64_t>(stamp.time.time_since_epoch().count()));
+void WriteDigest(JsonWriter& json, const FileDigest& digest, const char* size, const char* hash) {
     json.Key(size);
-    json.Int(static_cast<std::int64_t>(stamp.size));
+    json.Int(static_cast<std::int64_t>(digest.size));
+    json.Key(hash);
+    json.String(digest.hash);
 }
 
 }  // namespace
 
-FileStamp StampOf(const std::filesystem::path& path) {
+FileDigest DigestOf(const std::filesystem::path& path) {
     std::error_code error;
-    FileStamp stamp{std::filesystem::last_write_time(path, error), 0};
-    if (error) {
+    if (!std::filesystem::is_regular_file(path, error)) {
         return {};
     }
-    stamp.size = std::filesystem::file_size(path, error);
-    return error ? FileStamp{} : stamp;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in) {
+        return {};
+    }
+    // Blake2b: a modern hash Qt has everywhere, at disk speed.
+    QCryptographicHash hash(QCryptographicHash::Blake2b_160);
+    std::vector<char> block(1 << 20);
+    std::uintmax_t read = 0;
+    while (read < DigestedBytes && in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        hash.addData(QByteArrayView(block.data(), static_cast<qsizetype>(got)));
+        read += got;
+        if (got == 0) {
+            break;
+        }
+    }
+    if (in.bad()) {
+        return {};
+    }
+    return {size, hash.result().toHex().toStdString()};
 }
 
 MeasuredFiles ReadMeasuredFiles(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::optional<std::string> bytes = ReadRegularFile(file, LargestMeasuredFile);
+    return bytes ? MeasuredFilesFromJson(*bytes) : MeasuredFiles();
+}
+
+MeasuredFiles MeasuredFilesFromJson(std::string_view bytes) {
     const std::optional<JsonValue> read = ParseJson(bytes);
     const JsonValue* files = read ? read->Member("files") : nullptr;
     if (!read || IntegerOf(*read, "formatVersion") != FormatVersion || files == nullptr ||
@@ -82,21 +155,36 @@ MeasuredFiles ReadMeasuredFiles(const std::filesystem::path& file) {
     for (const JsonValue& entry : files->items) {
         const JsonValue* reference = entry.Member("reference");
         const JsonValue* classFile = entry.Member("file");
-        const auto referenceStamp = StampFrom(entry, "referenceTime", "referenceSize");
-        const auto fileStamp = StampFrom(entry, "fileTime", "fileSize");
+        const auto referenceDigest = DigestFrom(entry, "referenceSize", "referenceHash");
+        const auto fileDigest = DigestFrom(entry, "fileSize", "fileHash");
         const auto match = MatchFrom(entry.Member("match"));
         if (reference == nullptr || reference->type != JsonValue::Type::String ||
-            classFile == nullptr || classFile->type != JsonValue::Type::String || !referenceStamp ||
-            !fileStamp || !match) {
+            classFile == nullptr || classFile->type != JsonValue::Type::String ||
+            !referenceDigest || !fileDigest || !match) {
             return {};
         }
         measured[{PathFromUtf8(reference->text), PathFromUtf8(classFile->text)}] = {
-            *referenceStamp, *fileStamp, *match};
+            *referenceDigest, *fileDigest, *match};
     }
     return measured;
 }
 
 bool WriteMeasuredFiles(const std::filesystem::path& file, const MeasuredFiles& measured) {
+    MeasuredFiles present;
+    for (const auto& [paths, known] : measured) {
+        std::error_code error;
+        if (std::filesystem::exists(paths.first, error) &&
+            std::filesystem::exists(paths.second, error)) {
+            present.emplace(paths, known);  // not a set removed or renamed since
+        }
+    }
+    const std::optional<std::string> text = MeasuredFilesToJson(present);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    return text && platform::WriteWholeFile(file, *text) == platform::WholeFileWrite::Written;
+}
+
+std::optional<std::string> MeasuredFilesToJson(const MeasuredFiles& measured) {
     JsonWriter json(JsonWriter::Layout::Indented);
     json.StartObject();
     json.Key("formatVersion");
@@ -104,27 +192,31 @@ bool WriteMeasuredFiles(const std::filesystem::path& file, const MeasuredFiles& 
     json.Key("files");
     json.StartArray();
     for (const auto& [paths, known] : measured) {
-        std::error_code error;
-        if (!std::filesystem::exists(paths.first, error) ||
-            !std::filesystem::exists(paths.second, error)) {
-            continue;  // a set removed or renamed since
-        }
         json.StartObject();
         json.Key("reference");
         json.String(PathToUtf8(paths.first));
-        WriteStamp(json, known.reference, "referenceTime", "referenceSize");
+        WriteDigest(json, known.reference, "referenceSize", "referenceHash");
         json.Key("file");
         json.String(PathToUtf8(paths.second));
-        WriteStamp(json, known.file, "fileTime", "fileSize");
+        WriteDigest(json, known.file, "fileSize", "fileHash");
         json.Key("match");
-        if (known.match) {
+        if (const std::optional<audio::FileMatch>& match = known.match) {
             json.StartObject();
-            json.Key("lagFrames");
-            json.Int(known.match->lagFrames);
+            const std::pair<const char*, std::int64_t> counts[] = {
+                {"lagFrames", match->lagFrames},
+                {"clippedSamples", match->clippedSamples},
+                {"missingFrames", match->missingFrames},
+                {"referenceChannels", match->referenceChannels},
+                {"fileChannels", match->fileChannels},
+                {"referenceBandHz", match->referenceBandHz},
+                {"fileBandHz", match->fileBandHz},
+            };
+            for (const auto& [key, value] : counts) {
+                json.Key(key);
+                json.Int(value);
+            }
             json.Key("levelDecibels");
-            json.Double(known.match->levelDecibels);
-            json.Key("clippedSamples");
-            json.Int(known.match->clippedSamples);
+            json.Double(match->levelDecibels);
             json.EndObject();
         } else {
             json.Null();
@@ -133,10 +225,7 @@ bool WriteMeasuredFiles(const std::filesystem::path& file, const MeasuredFiles& 
     }
     json.EndArray();
     json.EndObject();
-    const std::optional<std::string> text = json.Text();
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    return text && platform::WriteWholeFile(file, *text) == platform::WholeFileWrite::Written;
+    return json.Text();
 }
 
 }  // namespace tonarik::app

@@ -193,6 +193,15 @@ void RecordingsDialog::ShowMatches() {
             cell = Cell(tr("niedopasowany: %1").arg(QString::fromStdString(mismatch->file)));
             cell->setToolTip(
                 ui::KeepUnitsWhole(MismatchWords(*mismatch, QStringView(&decimal, 1))));
+        } else if (const std::optional<std::string> unreadable = setMatch_.UnreadableFileOf(name)) {
+            //: %1: the file. English: unreadable: %1
+            cell = Cell(tr("nieczytelny: %1").arg(QString::fromStdString(*unreadable)));
+            //: English: The file %1 holds no sound the program can read: a test leaves this set
+            //: out.
+            cell->setToolTip(
+                tr("Plik %1 nie zawiera dźwięku, który program potrafi odczytać: test pomija "
+                   "ten zestaw.")
+                    .arg(QString::fromStdString(*unreadable)));
         } else {
             //: English: matched
             cell = Cell(tr("dopasowany"));

@@ -61,7 +61,12 @@ bool SetMatchChecker::Measured(const std::string& set) const {
 
 std::optional<MismatchedSet> SetMatchChecker::MismatchOf(const std::string& set) const {
     const auto found = results_.find(set);
-    return found != results_.end() ? found->second : std::nullopt;
+    return found != results_.end() ? found->second.mismatch : std::nullopt;
+}
+
+std::optional<std::string> SetMatchChecker::UnreadableFileOf(const std::string& set) const {
+    const auto found = results_.find(set);
+    return found != results_.end() ? found->second.unreadable : std::nullopt;
 }
 
 std::vector<std::pair<std::string, MismatchedSet>> SetMatchChecker::Mismatched() const {
@@ -86,28 +91,10 @@ void SetMatchChecker::Work(const std::stop_token& stop) {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        std::optional<MismatchedSet> mismatch;
-        // Read once for the set, and only when a file is not known yet.
-        std::optional<std::optional<audio::ReferenceMatch>> reference;
         bool measuredNow = false;
-        for (const auto& [file, path] : job.set.files) {
-            if (stop.stop_requested()) {
-                return;
-            }
-            {
-                // A newer listing makes this one's result worthless.
-                std::lock_guard lock(mutex_);
-                if (current_ != job.listing) {
-                    break;
-                }
-            }
-            const std::optional<audio::FileMatch> match =
-                MatchOnce(job.set.reference, path, reference, measuredNow);
-            if (match && audio::GivesACue(*match)) {
-                mismatch = MismatchedSet{file, match->lagFrames, match->levelDecibels,
-                                         match->clippedSamples};
-                break;
-            }
+        const SetCheck check = CheckSet(job.set, job.listing, measuredNow, stop);
+        if (stop.stop_requested()) {
+            return;
         }
         if (measuredNow) {
             // Not written: measured again next time, which costs only time.
@@ -115,39 +102,108 @@ void SetMatchChecker::Work(const std::stop_token& stop) {
         }
         QMetaObject::invokeMethod(
             this,
-            [this, listing = job.listing, name = job.set.name, mismatch] {
-                Done(listing, name, mismatch);
+            [this, listing = job.listing, name = job.set.name, check] {
+                Done(listing, name, check);
             },
             Qt::QueuedConnection);
     }
 }
 
+namespace {
+
+// What the window says of a file whose match gives a cue: the original
+// itself when it holds less than its classes, and only the figures that
+// give the cue.
+MismatchedSet MismatchOf(const std::string& file, const audio::FileMatch& match) {
+    if (match.referenceChannels < match.fileChannels || match.referenceBandHz < match.fileBandHz) {
+        MismatchedSet poorer{std::string(ClassFiles[ReferenceIndex])};
+        poorer.referenceChannels = match.referenceChannels;
+        poorer.fileChannels = match.fileChannels;
+        poorer.referenceBandHz = match.referenceBandHz;
+        poorer.fileBandHz = match.fileBandHz;
+        return poorer;
+    }
+    MismatchedSet mismatch{file, match.lagFrames, match.levelDecibels, match.clippedSamples};
+    if (match.missingFrames > audio::MaxMissingFrames) {
+        mismatch.missingFrames = match.missingFrames;
+    }
+    return mismatch;
+}
+
+}  // namespace
+
+SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int listing,
+                                                    bool& measuredNow,
+                                                    const std::stop_token& stop) {
+    SetCheck check;
+    if (set.reference.empty()) {
+        return check;  // not in the catalogue's folder: drawing the set says so
+    }
+    // Read once for the set, and only when a file is not known yet.
+    std::optional<std::optional<audio::ReferenceMatch>> reference;
+    const FileDigest referenceDigest = DigestOf(set.reference);
+    for (const auto& [file, path] : set.files) {
+        if (stop.stop_requested()) {
+            return check;
+        }
+        {
+            // A newer listing makes this one's result worthless.
+            std::lock_guard lock(mutex_);
+            if (current_ != listing) {
+                return check;
+            }
+        }
+        const std::optional<audio::FileMatch> match =
+            MatchOnce(set.reference, referenceDigest, path, reference, measuredNow);
+        if (!match) {
+            // Which of the two holds no sound: the reference, read now if
+            // what was kept answered for it.
+            if (!reference) {
+                reference = audio::ReferenceMatch::Read(set.reference);
+            }
+            const bool referenceUnread = !*reference;
+            check.unreadable = referenceUnread ? std::string(ClassFiles[ReferenceIndex]) : file;
+            return check;
+        }
+        if (audio::GivesACue(*match)) {
+            check.mismatch = tonarik::app::MismatchOf(file, *match);
+            return check;
+        }
+    }
+    return check;
+}
+
 std::optional<audio::FileMatch> SetMatchChecker::MatchOnce(
-    const std::filesystem::path& reference, const std::filesystem::path& file,
-    std::optional<std::optional<audio::ReferenceMatch>>& read, bool& measuredNow) {
-    const FileStamp referenceStamp = StampOf(reference);
-    const FileStamp fileStamp = StampOf(file);
+    const std::filesystem::path& reference, const FileDigest& referenceDigest,
+    const std::filesystem::path& file, std::optional<std::optional<audio::ReferenceMatch>>& read,
+    bool& measuredNow) {
+    const FileDigest fileDigest = DigestOf(file);
     const auto key = std::pair{reference, file};
     if (const auto found = known_.find(key); found != known_.end() &&
-                                             found->second.reference == referenceStamp &&
-                                             found->second.file == fileStamp) {
+                                             found->second.reference == referenceDigest &&
+                                             found->second.file == fileDigest) {
         return found->second.match;
     }
     if (!read) {
         read = audio::ReferenceMatch::Read(reference);
     }
     std::optional<audio::FileMatch> match = *read ? (*read)->MatchFile(file) : std::nullopt;
-    known_[key] = {referenceStamp, fileStamp, match};
-    measuredNow = true;
+    // Kept only for files whose contents are known: anything else (a file
+    // that cannot be read now) is measured again each time.
+    if (!referenceDigest.hash.empty() && !fileDigest.hash.empty()) {
+        known_[key] = {referenceDigest, fileDigest, match};
+        measuredNow = true;
+    } else {
+        known_.erase(key);
+    }
     return match;
 }
 
-void SetMatchChecker::Done(int listing, const std::string& set,
-                           std::optional<MismatchedSet> mismatch) {
+void SetMatchChecker::Done(int listing, const std::string& set, SetCheck check) {
     if (listing != listing_) {
         return;
     }
-    results_[set] = std::move(mismatch);
+    results_[set] = std::move(check);
     ++measured_;
     Q_EMIT SetMeasured(QString::fromStdString(set));
     if (!Measuring()) {

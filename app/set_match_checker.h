@@ -24,9 +24,10 @@ namespace tonarik::app {
 // Which sets' files line up with their originals. Each set the catalogue
 // lists is measured on a thread of the checker's own (its class files
 // against wav.wav over a test's 20 s), each file once for as long as its
-// and the original's time and size stay the same, kept between runs in
-// `measuredFile`; the window is told as each set is done. A file that does
-// not decode is not judged here: drawing the set finds it.
+// and the original's contents stay the same, kept between runs in
+// `measuredFile`; the window is told as each set is done. A set with a file
+// that holds no sound the program can read is said to be unreadable (the
+// test leaves it out when it draws it).
 class SetMatchChecker final : public QObject {
     Q_OBJECT
 
@@ -51,12 +52,20 @@ class SetMatchChecker final : public QObject {
     [[nodiscard]] std::optional<MismatchedSet> MismatchOf(const std::string& set) const;
     // The measured sets whose files give a cue, in the listing's order.
     [[nodiscard]] std::vector<std::pair<std::string, MismatchedSet>> Mismatched() const;
+    // `set`'s first file that holds no sound the program can read; none when
+    // it is not measured yet or every file decodes.
+    [[nodiscard]] std::optional<std::string> UnreadableFileOf(const std::string& set) const;
 
   Q_SIGNALS:
     void SetMeasured(const QString& set);
     void AllMeasured();
 
   private:
+    // What measuring a set came to.
+    struct SetCheck {
+        std::optional<MismatchedSet> mismatch;
+        std::optional<std::string> unreadable;
+    };
     struct SetFiles {
         std::string name;
         std::filesystem::path reference;
@@ -67,20 +76,25 @@ class SetMatchChecker final : public QObject {
         SetFiles set;
     };
     void Work(const std::stop_token& stop);
-    // `file` against `reference` as last measured, or measured now against
+    // `file` against `reference` as last measured (their contents the
+    // same), or measured now against
     // `read` (the reference read on first need; nothing inside when it does
     // not decode), which `measuredNow` then says.
     [[nodiscard]] std::optional<audio::FileMatch> MatchOnce(
-        const std::filesystem::path& reference, const std::filesystem::path& file,
+        const std::filesystem::path& reference, const FileDigest& referenceDigest,
+        const std::filesystem::path& file,
         std::optional<std::optional<audio::ReferenceMatch>>& read, bool& measuredNow);
-    void Done(int listing, const std::string& set, std::optional<MismatchedSet> mismatch);
+    // The thread's own: what `set`'s files came to.
+    [[nodiscard]] SetCheck CheckSet(const SetFiles& set, int listing, bool& measuredNow,
+                                    const std::stop_token& stop);
+    void Done(int listing, const std::string& set, SetCheck check);
 
     // The window's side.
     int listing_ = 0;
     int listed_ = 0;
     int measured_ = 0;
     std::vector<std::string> order_;
-    std::map<std::string, std::optional<MismatchedSet>> results_;
+    std::map<std::string, SetCheck> results_;
 
     // Shared with the thread.
     std::mutex mutex_;

@@ -117,7 +117,14 @@ std::vector<double> MonoOf(std::span<const float> stereo) {
     return mono;
 }
 
-std::vector<float> Decoded(const std::filesystem::path& path, FrameCount window) {
+// A file's first frames as output frames, and what the file itself holds.
+struct DecodedFile {
+    std::vector<float> frames;
+    int rate = 0;
+    int channels = 0;
+};
+
+DecodedFile Decoded(const std::filesystem::path& path, FrameCount window) {
     std::unique_ptr<FrameDecoder> decoder = FrameDecoder::Open(path);
     if (!decoder) {
         return {};
@@ -137,14 +144,20 @@ std::vector<float> Decoded(const std::filesystem::path& path, FrameCount window)
         have += got;
     }
     frames.resize(static_cast<std::size_t>(have) * 2);
-    return frames;
+    return {std::move(frames), decoder->SourceRate(), decoder->SourceChannels()};
 }
 
 }  // namespace
 
+int BandOf(int rate) {
+    return std::min(rate / 2, AudibleBandHz);
+}
+
 bool GivesACue(const FileMatch& match) {
     return std::abs(match.lagFrames) > MaxLagForATest ||
-           std::abs(match.levelDecibels) > MaxLevelDifferenceDecibels || match.clippedSamples > 0;
+           std::abs(match.levelDecibels) > MaxLevelDifferenceDecibels || match.clippedSamples > 0 ||
+           match.missingFrames > MaxMissingFrames || match.referenceChannels < match.fileChannels ||
+           match.referenceBandHz < match.fileBandHz;
 }
 
 ReferenceMatch::ReferenceMatch(std::vector<float> reference)
@@ -232,9 +245,19 @@ FileMatch ReferenceMatch::Match(std::span<const float> file) const {
         match.levelDecibels = 10.0 * std::log10(fileBand / referenceBand);
     }
 
-    // Clipping where the two overlap, lined up.
+    // Over silence every lag matches alike and comes out as 0: the length is
+    // compared all the same, so a file cut short is never taken for a whole.
+    // A file shorter by more than any lag may have been measured where it
+    // has no sound at all: its length alone then says how much is missing.
     const auto referenceFrames = static_cast<FrameCount>(reference_.size() / 2);
     const auto fileFrames = static_cast<FrameCount>(file.size() / 2);
+    const FrameCount covered =
+        referenceFrames - fileFrames > MaxLagFrames ? fileFrames : fileFrames - lag;
+    match.missingFrames = std::max<FrameCount>(0, referenceFrames - covered);
+    match.referenceChannels = match.fileChannels = referenceChannels_;
+    match.referenceBandHz = match.fileBandHz = referenceBandHz_;
+
+    // Clipping where the two overlap, lined up.
     constexpr float FullScale = 0.99997f;  // 32767 / 32768
     for (FrameCount i = std::max<FrameCount>(0, -lag); i < referenceFrames && i + lag < fileFrames;
          ++i) {
@@ -251,22 +274,27 @@ FileMatch ReferenceMatch::Match(std::span<const float> file) const {
 
 std::optional<ReferenceMatch> ReferenceMatch::Read(const std::filesystem::path& reference,
                                                    FrameCount window) {
-    std::vector<float> frames = Decoded(reference, window);
-    if (frames.empty()) {
+    DecodedFile decoded = Decoded(reference, window);
+    if (decoded.frames.empty()) {
         return std::nullopt;
     }
-    return ReferenceMatch(std::move(frames));
+    ReferenceMatch read(std::move(decoded.frames));
+    read.SetSourceFormat(decoded.rate, decoded.channels);
+    return read;
 }
 
 std::optional<FileMatch> ReferenceMatch::MatchFile(const std::filesystem::path& file) const {
     // The file is read a little further, so a late start still overlaps
     // the whole window.
-    const std::vector<float> frames =
+    const DecodedFile decoded =
         Decoded(file, static_cast<FrameCount>(reference_.size() / 2) + MaxLagFrames);
-    if (frames.empty()) {
+    if (decoded.frames.empty()) {
         return std::nullopt;
     }
-    return Match(frames);
+    FileMatch match = Match(decoded.frames);
+    match.fileChannels = decoded.channels;
+    match.fileBandHz = BandOf(decoded.rate);
+    return match;
 }
 
 FileMatch MatchSignals(std::span<const float> reference, std::span<const float> file) {

@@ -11,6 +11,12 @@
 
 namespace tonarik::audio {
 
+// The band above which nobody hears anything: a 48 kHz file holds no more
+// for a listener than a 44.1 kHz one.
+inline constexpr int AudibleBandHz = 20000;
+// The band a file at `rate` can hold, for a listener.
+[[nodiscard]] int BandOf(int rate);
+
 // How a class file of a set lines up with the set's reference: anything but
 // the compression that a listener could tell it by.
 struct FileMatch {
@@ -25,14 +31,33 @@ struct FileMatch {
     // Samples at full scale in the file where the reference is below it: the
     // decoding clipped them.
     FrameCount clippedSamples = 0;
+    // Frames of the reference's window (a test's 20 s, or the whole of a
+    // shorter reference) the file, lined up, has no sound for: it ends early.
+    FrameCount missingFrames = 0;
+    // What each holds as its files say: channels, and the band up to the
+    // highest frequency anyone hears (half the rate, at most AudibleBandHz).
+    // A reference that holds less than the file is worse than the class it
+    // stands above.
+    int referenceChannels = 2;
+    int fileChannels = 2;
+    int referenceBandHz = AudibleBandHz;
+    int fileBandHz = AudibleBandHz;
+
+    friend bool operator==(const FileMatch&, const FileMatch&) = default;
 };
+
+// How much shorter than its reference a class file may end and still play
+// the whole slot: a codec's last frame (MP3's 1152 frames, AAC's 1024,
+// Vorbis's blocks) may be cut there; more is a file cut short.
+inline constexpr FrameCount MaxMissingFrames = 2048;
 
 // The most lag looked for, either way: encoders' delays are a few thousand
 // frames at most.
 inline constexpr FrameCount MaxLagFrames = 4096;
 
-// A lag, a level difference or clipping a listener can hear or see apart
-// from the compression: more than 2 frames, more than 0.2 dB.
+// A lag, a level difference, clipping, an early end or a reference poorer
+// than its class a listener can hear or see apart from the compression:
+// more than 2 frames, more than 0.2 dB, more than MaxMissingFrames.
 inline constexpr FrameCount MaxLagForATest = 2;
 inline constexpr double MaxLevelDifferenceDecibels = 0.2;
 [[nodiscard]] bool GivesACue(const FileMatch& match);
@@ -51,10 +76,19 @@ class ReferenceMatch {
     // The same for a sound file; nothing when it does not decode.
     [[nodiscard]] std::optional<FileMatch> MatchFile(const std::filesystem::path& file) const;
 
+    // What the reference file says it holds (Match leaves the file's as the
+    // reference's; MatchFile reads them from the file).
+    void SetSourceFormat(int rate, int channels) {
+        referenceBandHz_ = BandOf(rate);
+        referenceChannels_ = channels;
+    }
+
   private:
     [[nodiscard]] FrameCount BestLag(const std::vector<double>& file) const;
 
     std::vector<float> reference_;
+    int referenceBandHz_ = AudibleBandHz;
+    int referenceChannels_ = 2;
     std::vector<double> mono_;
     // Where the lag is looked for: the loudest stretch, and its spectrum
     // (conjugated).

@@ -36,6 +36,10 @@ class FrameDecoder final {
     // The output length the file's header suggests, or -1 when it gives none.
     [[nodiscard]] FrameCount AnnouncedOutputFrames() const;
 
+    // The file's own rate and channel count, before they became the output's.
+    [[nodiscard]] int SourceRate() const { return reader_->SampleRate(); }
+    [[nodiscard]] int SourceChannels() const { return reader_->Channels(); }
+
   private:
     FrameDecoder() = default;
     // Reads and maps one block of input into stereo frames in `stereoInput_`.

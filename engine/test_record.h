@@ -59,13 +59,22 @@ struct TrialRecord {
 };
 
 // A set whose files differ from its original by more than their
-// compression (a lag, a level, clipping), tested all the same because the
-// listener chose it and confirmed: the first such file and its figures.
+// compression (a lag, a level, clipping, an early end, an original poorer
+// than its classes), tested all the same because the listener chose it and
+// confirmed: the first such file and its figures.
 struct MismatchedSet {
-    std::string file;
+    std::string file;  // wav.wav when the original holds less than its classes
     std::int64_t lagFrames = 0;
     double levelDecibels = 0.0;
     std::int64_t clippedSamples = 0;
+    // The frames the file ends before wav.wav does.
+    std::int64_t missingFrames = 0;
+    // When wav.wav holds less than a class file: its channels and band (Hz)
+    // beside the class file's; all 0 otherwise.
+    int referenceChannels = 0;
+    int fileChannels = 0;
+    int referenceBandHz = 0;
+    int fileBandHz = 0;
 
     friend bool operator==(const MismatchedSet&, const MismatchedSet&) = default;
 };

@@ -28,6 +28,26 @@ QString Decimal(double value, int decimals, QStringView separator) {
 
 QString MismatchWords(const MismatchedSet& mismatch, QStringView decimalSeparator) {
     const QString file = QString::fromStdString(mismatch.file);
+    if (mismatch.referenceChannels > 0 && mismatch.referenceChannels < mismatch.fileChannels) {
+        //: English: wav.wav has fewer channels (%1) than the set's files (%2)
+        return MismatchWordsText::tr("wav.wav ma mniej kanałów (%1) niż pliki zestawu (%2)")
+            .arg(mismatch.referenceChannels)
+            .arg(mismatch.fileChannels);
+    }
+    if (mismatch.referenceBandHz > 0 && mismatch.referenceBandHz < mismatch.fileBandHz) {
+        //: English: wav.wav holds a narrower band (up to %1 Hz) than the set's files (up to %2 Hz)
+        return MismatchWordsText::tr(
+                   "wav.wav ma węższe pasmo (do %1 Hz) niż pliki zestawu (do %2 Hz)")
+            .arg(mismatch.referenceBandHz)
+            .arg(mismatch.fileBandHz);
+    }
+    // An early end first: where a file has no sound its lag means nothing.
+    if (mismatch.missingFrames > 0) {
+        //: English: %1 ends %2 s before wav.wav
+        return MismatchWordsText::tr("%1 kończy się %2 s przed wav.wav")
+            .arg(file, Decimal(static_cast<double>(mismatch.missingFrames) / FramesPerSecond, 2,
+                               decimalSeparator));
+    }
     // A lag said in milliseconds: the number needs no plural form.
     const double milliseconds =
         1000.0 * static_cast<double>(std::llabs(mismatch.lagFrames)) / FramesPerSecond;

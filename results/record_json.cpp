@@ -1,5 +1,8 @@
 #include "results/record_json.h"
 
+#include <type_traits>
+#include <utility>
+
 #include <cmath>
 
 #include "engine/plan_design.h"
@@ -107,6 +110,21 @@ void WriteMismatch(JsonWriter& writer, const MismatchedSet& mismatch) {
     writer.Double(mismatch.levelDecibels);
     writer.Key("clippedSamples");
     writer.Int(mismatch.clippedSamples);
+    // Only what a mark has: files of the marks there always were stay as
+    // they were written.
+    const std::pair<const char*, std::int64_t> further[] = {
+        {"missingFrames", mismatch.missingFrames},
+        {"referenceChannels", mismatch.referenceChannels},
+        {"fileChannels", mismatch.fileChannels},
+        {"referenceBandHz", mismatch.referenceBandHz},
+        {"fileBandHz", mismatch.fileBandHz},
+    };
+    for (const auto& [key, value] : further) {
+        if (value != 0) {
+            writer.Key(key);
+            writer.Int(value);
+        }
+    }
     writer.EndObject();
 }
 
@@ -120,7 +138,27 @@ std::optional<MismatchedSet> ReadMismatch(const JsonValue& object) {
         !clipped->integer || *clipped->integer < 0) {
         return std::nullopt;
     }
-    return MismatchedSet{*file, *lag->integer, level->number, *clipped->integer};
+    MismatchedSet mismatch{*file, *lag->integer, level->number, *clipped->integer};
+    // Absent is 0; anything else must be a count no measurement exceeds.
+    const auto further = [&object](const char* key, auto& into) {
+        const JsonValue* value = object.Member(key);
+        if (value == nullptr) {
+            return true;
+        }
+        if (!value->integer || *value->integer < 0 || *value->integer > 1'000'000'000) {
+            return false;
+        }
+        into = static_cast<std::remove_reference_t<decltype(into)>>(*value->integer);
+        return true;
+    };
+    if (!further("missingFrames", mismatch.missingFrames) ||
+        !further("referenceChannels", mismatch.referenceChannels) ||
+        !further("fileChannels", mismatch.fileChannels) ||
+        !further("referenceBandHz", mismatch.referenceBandHz) ||
+        !further("fileBandHz", mismatch.fileBandHz)) {
+        return std::nullopt;
+    }
+    return mismatch;
 }
 
 const char* PresentationName(Presentation presentation) {

@@ -295,6 +295,21 @@
         <extracomment>English: Note: the recording&apos;s files differ by more than their compression (%1), which can be heard by itself: the result may show that difference, not the compression&apos;s.</extracomment>
         <translation>Note: the recording&apos;s files differ by more than their compression (%1), which can be heard by itself: the result may show that difference, not the compression&apos;s.</translation>
     </message>
+    <message>
+        <source>wav.wav ma mniej kanałów (%1) niż pliki zestawu (%2)</source>
+        <extracomment>English: wav.wav has fewer channels (%1) than the set&apos;s files (%2)</extracomment>
+        <translation>wav.wav has fewer channels (%1) than the set&apos;s files (%2)</translation>
+    </message>
+    <message>
+        <source>wav.wav ma węższe pasmo (do %1 Hz) niż pliki zestawu (do %2 Hz)</source>
+        <extracomment>English: wav.wav holds a narrower band (up to %1 Hz) than the set&apos;s files (up to %2 Hz)</extracomment>
+        <translation>wav.wav holds a narrower band (up to %1 Hz) than the set&apos;s files (up to %2 Hz)</translation>
+    </message>
+    <message>
+        <source>%1 kończy się %2 s przed wav.wav</source>
+        <extracomment>English: %1 ends %2 s before wav.wav</extracomment>
+        <translation>%1 ends %2 s before wav.wav</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1429,6 +1444,16 @@ Length: %2 s</translation>
         <extracomment>English: Mismatched: %1. A test of all recordings leaves this set out; it can be tested on its own, chosen under &quot;Recordings&quot;.</extracomment>
         <translation>Mismatched: %1. A test of all recordings leaves this set out; it can be tested on its own, chosen under &quot;Recordings&quot;.</translation>
     </message>
+    <message>
+        <source>nieczytelny: %1</source>
+        <extracomment>%1: the file. English: unreadable: %1</extracomment>
+        <translation>unreadable: %1</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie zawiera dźwięku, który program potrafi odczytać: test pomija ten zestaw.</source>
+        <extracomment>English: The file %1 holds no sound the program can read: a test leaves this set out.</extracomment>
+        <translation>The file %1 holds no sound the program can read: a test leaves this set out.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ResultsPage</name>
@@ -1950,6 +1975,21 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Przerwany test w %1 zapisała nowsza wersja programu i ta wersja nie może go kontynuować; plik zostawiono bez zmian.</source>
         <extracomment>English: The interrupted test in %1 was written by a newer version of the program, and this one cannot continue it; the file was left as it is.</extracomment>
         <translation>The interrupted test in %1 was written by a newer version of the program, and this one cannot continue it; the file was left as it is.</translation>
+    </message>
+    <message>
+        <source>Zestawu „%1” nie można testować: jego plik %2 nie zawiera dźwięku, który program potrafi odczytać.</source>
+        <extracomment>English: The set “%1” cannot be tested: its file %2 holds no sound the program can read.</extracomment>
+        <translation>The set “%1” cannot be tested: its file %2 holds no sound the program can read.</translation>
+    </message>
+    <message>
+        <source>jego plik %1 nie zawiera dźwięku, który program potrafi odczytać</source>
+        <extracomment>English: its file %1 holds no sound the program can read</extracomment>
+        <translation>its file %1 holds no sound the program can read</translation>
+    </message>
+    <message>
+        <source>Żadnego zestawu nie można użyć w teście wszystkich nagrań, więc test się nie rozpoczął. Zestaw niedopasowany można wciąż testować osobno, wybrany w polu „Nagrania”.</source>
+        <extracomment>English: No set can be used in a test of all recordings, so the test was not begun. A mismatched set can still be tested on its own, chosen under &quot;Recordings&quot;.</extracomment>
+        <translation>No set can be used in a test of all recordings, so the test was not begun. A mismatched set can still be tested on its own, chosen under &quot;Recordings&quot;.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -30,10 +34,14 @@
 #include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
+#ifndef _WIN32
+#include "tests/support/system_limits.h"
+#endif
 
 namespace tonarik::app::testing {
 namespace {
 
+using namespace Qt::StringLiterals;
 using tonarik::testing::ReadSound;
 using tonarik::testing::WriteSound;
 
@@ -165,9 +173,77 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
     dialog->close();
 }
 
+// A set cut short, made over a poorer original, or holding a file without
+// sound is listed with its reason from the start, not only when drawn.
+TEST_F(MismatchedSetsTest, ListsADegradedSetWithItsReason) {
+    const auto cut = [](double seconds) {
+        return [seconds](const std::filesystem::path& file) {
+            std::vector<float> samples = ReadSound(file).samples;
+            samples.resize(static_cast<std::size_t>(seconds * 44100) * 2);
+            WriteWav(file, samples);
+        };
+    };
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void(const std::filesystem::path&)> degrade;
+        const char* cell;
+        const char* words;  // how the hint begins
+    } sets[] = {
+        {"Krótki", "032.mp3", cut(1.0), "niedopasowany: 032.mp3",
+         "032.mp3 kończy się 2,00 s przed wav.wav"},
+        {"Krótki FLAC", "FLAC.flac", cut(2.0), "niedopasowany: FLAC.flac",
+         "FLAC.flac kończy się 1,00 s przed wav.wav"},
+        {"Wąski", "wav.wav",
+         [](const std::filesystem::path& file) {
+             WriteSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1,
+                        tonarik::testing::MakeSignal(3 * 8000, 1, 8000, 330.0, 7));
+         },
+         "niedopasowany: wav.wav", "wav.wav ma mniej kanałów (1) niż pliki zestawu (2)"},
+        {"Pusty", "128.mp3", [](const std::filesystem::path& file) { WriteBytes(file, ""); },
+         "nieczytelny: 128.mp3", "Plik 128.mp3 nie zawiera dźwięku"},
+        {"Tekst", "064.mp3",
+         [](const std::filesystem::path& file) { WriteBytes(file, "ID3 nothing but text\n"); },
+         "nieczytelny: 064.mp3", "Plik 064.mp3 nie zawiera dźwięku"},
+    };
+    std::string catalogue = "[SampleFolder]\n";
+    for (const auto& set : sets) {
+        MakeTinySet(set.name);
+        set.degrade(samples_ / PathFromUtf8(set.name) / set.file);
+        catalogue += std::string(set.name) + "\n";
+    }
+    WriteCatalogue(catalogue);
+    Tf_MainForm& window = Start();
+    ASSERT_TRUE(WaitFor([&window] { return !window.SetMatch().Measuring(); }));
+    Click("sb_Nagrania");
+    auto* dialog = window.findChild<RecordingsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    constexpr int MatchColumn = 5;
+    for (std::size_t row = 0; row < std::size(sets); ++row) {
+        SCOPED_TRACE(sets[row].name);
+        const QTableWidgetItem* cell = dialog->list->item(static_cast<int>(row), MatchColumn);
+        EXPECT_EQ(cell->text(), QString::fromUtf8(sets[row].cell));
+        EXPECT_TRUE(WithoutUnitGlue(cell->toolTip()).startsWith(QString::fromUtf8(sets[row].words)))
+            << cell->toolTip().toStdString();
+    }
+    dialog->close();
+
+    // Nothing of them can be tested in a test of all recordings: said before
+    // it begins, each set with its reason.
+    boxes_.boxes.clear();
+    Click("sb_START");
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    for (const auto& set : sets) {
+        EXPECT_TRUE(boxes_.boxes[0].text.contains(QString::fromUtf8(set.name)))
+            << boxes_.boxes[0].text.toStdString();
+    }
+    EXPECT_EQ(window.CurrentSituation(), Tf_MainForm::Situation::Settings) << "not begun";
+}
+
 // Each file is measured once: what it came to is kept between runs for as
-// long as it and its original keep their time and size.
-TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItChanges) {
+// long as it and its original keep their contents; a file swapped for
+// another of the same size and time is measured again.
+TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
     MakeHandMadeSets();
     SampleCatalogue catalogue(samples_);
     ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
@@ -186,8 +262,30 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItChanges) {
     ASSERT_EQ(mismatchedSets(), handMade);
     ASSERT_TRUE(std::filesystem::exists(measured));
 
+    // A figure kept for the level set's file stands as long as its contents
+    // do: it was not measured again.
+    QFile file(QString::fromStdString(PathToUtf8(measured)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject kept = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray files = kept[u"files"_s].toArray();
+    for (QJsonValueRef entry : files) {
+        QJsonObject object = entry.toObject();
+        if (object[u"file"_s].toString().contains(u"Równy"_s)) {
+            QJsonObject match = object[u"match"_s].toObject();
+            match[u"lagFrames"_s] = 100;
+            object[u"match"_s] = match;
+            entry = object;
+        }
+    }
+    kept[u"files"_s] = files;
+    WriteBytes(measured, QJsonDocument(kept).toJson().toStdString());
+    std::set<std::string> withKeptFigure = handMade;
+    withKeptFigure.insert("Równy");
+    EXPECT_EQ(mismatchedSets(), withKeptFigure);
+
     // The loud file made level, of the same size, and its time put back:
-    // what was measured stands, so the file was not measured again.
+    // its contents differ, so it is measured again.
     const std::filesystem::path loud = samples_ / PathFromUtf8("Głośny") / "064.mp3";
     const std::filesystem::path reference = samples_ / PathFromUtf8("Głośny") / "wav.wav";
     const auto time = std::filesystem::last_write_time(loud);
@@ -195,16 +293,50 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItChanges) {
     WriteWav(loud, ReadSound(reference).samples);
     ASSERT_EQ(std::filesystem::file_size(loud), size);
     std::filesystem::last_write_time(loud, time);
-    EXPECT_EQ(mismatchedSets(), handMade);
+    withKeptFigure.erase("Głośny");
+    EXPECT_EQ(mismatchedSets(), withKeptFigure);
 
-    // What cannot be read back is measured again.
-    WriteBytes(measured, "{\"formatVersion\": 1, \"files\": [{\"file\": 7}]}");
-    EXPECT_EQ(mismatchedSets(), std::set<std::string>({"Opóźniony", "Przesterowany"}));
-
-    // A file changed since is measured again, now loud.
-    WriteWav(loud, Scaled(ReadSound(reference).samples, 1.0));
-    std::filesystem::last_write_time(loud, time + std::chrono::seconds(5));
-    EXPECT_EQ(mismatchedSets(), handMade);
+    // What cannot be read back, or is not a regular file of a sane size, or
+    // holds figures no measurement gives, is measured again, at once.
+    const auto keptWith = [text = QJsonDocument(kept).toJson().toStdString()](std::string_view from,
+                                                                              std::string_view to) {
+        std::string changed = text;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    const std::string absurdLag = keptWith("\"lagFrames\": 100", "\"lagFrames\": 1000000000000");
+    const std::string absurdLevel =
+        keptWith("\"levelDecibels\": ", "\"levelDecibels\": 1e308, \"was\": ");
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } hostile[] = {
+        {"damaged",
+         [&] { WriteBytes(measured, "{\"formatVersion\": 2, \"files\": [{\"file\": 7}]}"); }},
+        {"an absurd lag", [&] { WriteBytes(measured, absurdLag); }},
+        {"an absurd level", [&] { WriteBytes(measured, absurdLevel); }},
+        {"larger than any", [&] { WriteBytes(measured, std::string(17 * 1024 * 1024, ' ')); }},
+#ifndef _WIN32
+        {"a FIFO",
+         [&] {
+             std::filesystem::remove(measured);
+             ASSERT_TRUE(tonarik::testing::MakeFifo(measured));
+         }},
+        {"a link to an endless device",
+         [&] {
+             std::filesystem::remove(measured);
+             std::filesystem::create_symlink("/dev/zero", measured);
+         }},
+#endif
+    };
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.what);
+        c.leave();
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(mismatchedSets(), std::set<std::string>({"Opóźniony", "Przesterowany"}));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+        std::filesystem::remove(measured);
+    }
 }
 
 TEST_F(MismatchedSetsTest, LeavesThemOutOfATestOfAllRecordingsWithOneMessage) {

@@ -111,5 +111,56 @@ TEST(FileMatch, MeasuresFilesAsTheyDecodeAndNothingForOneThatDoesNot) {
     EXPECT_FALSE(MatchFiles(folder.Path() / "wav.wav", folder.Path() / "broken.mp3"));
 }
 
+// Whatever the lag and the level, a file that ends early, or a reference
+// that holds less than its class, is no set to test with.
+TEST(FileMatch, SaysWhenAFileEndsEarlyOrItsReferenceHoldsLessThanIt) {
+    using tonarik::testing::MakeSignal;
+    using tonarik::testing::WriteSound;
+    constexpr int Pcm = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    const auto music = [](int rate, int channels, double seconds) {
+        return MakeSignal(static_cast<long>(seconds * rate), channels, rate, 441.0, 3);
+    };
+    struct Sound {
+        int rate;
+        int channels;
+        double seconds;
+    };
+    struct Case {
+        const char* what;
+        Sound reference;
+        Sound file;
+        bool cue;
+        FrameCount missingAtLeast;
+    };
+    const Case cases[] = {
+        {"alike", {44100, 2, 5}, {44100, 2, 5}, false, 0},
+        {"three seconds of five", {44100, 2, 5}, {44100, 2, 3}, true, 2 * 44100},
+        {"a codec's last frame short", {44100, 2, 5}, {44100, 2, 5.0 - 1000.0 / 44100}, false, 0},
+        {"longer than its reference", {44100, 2, 5}, {44100, 2, 6}, false, 0},
+        {"a mono reference", {44100, 1, 5}, {44100, 2, 5}, true, 0},
+        {"an 8 kHz mono reference", {8000, 1, 5}, {44100, 2, 5}, true, 0},
+        {"a 48 kHz class: nothing more to hear", {44100, 2, 5}, {48000, 2, 5}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tonarik::testing::TempFolder folder;
+        WriteSound(folder.Path() / "wav.wav", Pcm, c.reference.rate, c.reference.channels,
+                   music(c.reference.rate, c.reference.channels, c.reference.seconds));
+        WriteSound(folder.Path() / "class.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, c.file.rate,
+                   c.file.channels, music(c.file.rate, c.file.channels, c.file.seconds));
+        const std::optional<FileMatch> match =
+            MatchFiles(folder.Path() / "wav.wav", folder.Path() / "class.flac");
+        ASSERT_TRUE(match.has_value());
+        EXPECT_EQ(GivesACue(*match), c.cue);
+        EXPECT_GE(match->missingFrames, c.missingAtLeast);
+        if (c.missingAtLeast == 0) {
+            EXPECT_LE(match->missingFrames, MaxMissingFrames);
+        }
+        EXPECT_EQ(match->referenceChannels, c.reference.channels);
+        EXPECT_EQ(match->fileChannels, c.file.channels);
+        EXPECT_EQ(match->referenceBandHz, std::min(c.reference.rate / 2, AudibleBandHz));
+    }
+}
+
 }  // namespace
 }  // namespace tonarik::audio
