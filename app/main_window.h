@@ -133,13 +133,14 @@ class Tf_MainForm final : public QWidget {
     // Begins the test set on the settings page, the sets measured: a chosen
     // recording whose files give a cue only when the listener confirms, and
     // any such set left out of a test of all of them, said once.
-    void BeginTest();
+    void BeginTest(const QDateTime& started);
     // Whether a test of `settings` has a set it can play; when not, says
     // why (each set's reason).
     [[nodiscard]] bool AnySetCanBeTested(const session::TestSettings& settings);
     // Runs `then` once every listed set is measured: at once, or after a
-    // progress dialog (nothing when the listener cancels it).
-    void AfterSetsMeasured(const std::function<void()>& then);
+    // progress dialog (`cancelled` instead when the listener cancels it).
+    void AfterSetsMeasured(const std::function<void()>& then,
+                           const std::function<void()>& cancelled = {});
     void sb_AClick(QToolButton* button);
     void Image1Click();
     void Image3Click();

@@ -60,6 +60,36 @@ void Tf_MainForm::OfferInterruptedTests() {
         const TestRecord& record = waiting.test.record;
         const int answered = static_cast<int>(record.trials.size());
         const int planned = PlannedTrials(record);
+        if (IsWhole(record)) {
+            // Every answer was given; only the keeping did not happen. There
+            // is nothing to continue: it is kept as the finished test it is.
+            const QString started = ShownTime(record.started);
+            const session::KeepResult kept =
+                session::KeepInterrupted(services_.folders.results, std::move(waiting.file),
+                                         std::move(waiting.test), QDateTime::currentDateTime());
+            QString said;
+            if (kept.path) {
+                //: English: The test started on %1 had all its answers (%2), but the program was
+                //: closed before it kept them: it has now been kept as finished in %3.
+                said = tr("Test rozpoczęty %1 miał już wszystkie odpowiedzi (%2), ale program "
+                          "zamknięto, zanim je zachował: zachowano go teraz jako ukończony w %3.")
+                           .arg(started)
+                           .arg(answered)
+                           .arg(QDir::toNativeSeparators(*kept.path));
+            } else {
+                //: English: The test started on %1 had all its answers (%2), but its results
+                //: could not be kept in the folder %3; it waits for the next start.
+                said = tr("Test rozpoczęty %1 miał już wszystkie odpowiedzi (%2), ale nie udało "
+                          "się zachować jego wyników w folderze %3; poczeka do następnego "
+                          "uruchomienia.")
+                           .arg(started)
+                           .arg(answered)
+                           .arg(QDir::toNativeSeparators(services_.folders.results));
+            }
+            services_.messages->Show(this, MessageBoxes::Icon::Information, tr("Przerwany test"),
+                                     said);
+            continue;
+        }
         const QString count = IsSearch(record) ? tr("%1 z najwyżej %2") : tr("%1 z %2");
         QString damage;  // after the question, a paragraph of its own
         if (waiting.unreadLines > 0) {

@@ -49,10 +49,22 @@ void Tf_MainForm::UpdateBanner() {
 }
 
 void Tf_MainForm::sb_STARTClick() {
-    AfterSetsMeasured([this] { BeginTest(); });
+    // The recording is held from the press, not only once the sets are
+    // measured: another program renaming it meanwhile would stall the test.
+    const QDateTime started = QDateTime::currentDateTime();
+    session_.Hold(ts_Start->Settings(), common::GetFileVersionString().toStdString(), started);
+    AfterSetsMeasured(
+        [this, started] {
+            BeginTest(started);
+            if (!session_.Active()) {
+                session_.ReleaseHold();  // not begun after all
+            }
+        },
+        [this] { session_.ReleaseHold(); });
 }
 
-void Tf_MainForm::AfterSetsMeasured(const std::function<void()>& then) {
+void Tf_MainForm::AfterSetsMeasured(const std::function<void()>& then,
+                                    const std::function<void()>& cancelled) {
     if (!setMatch_.Measuring()) {
         then();
         return;
@@ -79,11 +91,16 @@ void Tf_MainForm::AfterSetsMeasured(const std::function<void()>& then) {
         activateWindow();
         then();
     });
-    connect(waiting, &QProgressDialog::canceled, waiting, &QObject::deleteLater);
+    connect(waiting, &QProgressDialog::canceled, waiting, [waiting, cancelled] {
+        waiting->deleteLater();
+        if (cancelled) {
+            cancelled();
+        }
+    });
     waiting->show();
 }
 
-void Tf_MainForm::BeginTest() {
+void Tf_MainForm::BeginTest(const QDateTime& started) {
     const session::TestSettings settings = ts_Start->Settings();
     session::SetMismatches mismatches;
     const QChar decimal = QLocale().decimalPoint().front();
@@ -135,8 +152,7 @@ void Tf_MainForm::BeginTest() {
                                   "polu „Nagrania”.") +
                                u"\n\n"_s + lines.join(u'\n')));
     }
-    session_.Begin(settings, common::GetFileVersionString().toStdString(),
-                   QDateTime::currentDateTime(), mismatches);
+    session_.Begin(settings, common::GetFileVersionString().toStdString(), started, mismatches);
     BeginTrialPage();
     RunTrial();
 }

@@ -48,28 +48,54 @@ TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events
     connect(&events, &audio::EngineEvents::Arrived, this, &TestSession::OnEngineEvents);
 }
 
-TestSession::~TestSession() = default;
+TestSession::~TestSession() {
+    ReleaseHold();  // a test that never began holds nothing
+}
+
+TestRecord TestSession::RecordOf(const TestSettings& settings, const std::string& programVersion,
+                                 const QDateTime& started) const {
+    TestRecord record;
+    if (settings.thresholdSearch) {
+        record.mode = TestMode::ThresholdSearch;
+        record.plan = DesignClassPlan(settings.trialsPerClass);
+    }
+    record.programVersion = programVersion;
+    record.started = Iso(started);
+    record.trialsPerClass = settings.trialsPerClass;
+    record.recording = settings.recording;
+    record.playSeconds = settings.playSeconds;
+    record.presentation = settings.freeSwitching ? Presentation::Free : Presentation::Sequence;
+    // Each source is heard at will: there is nothing to play again.
+    record.replays = settings.replays && !settings.freeSwitching;
+    record.output = engine_.OutputDevice();
+    return record;
+}
+
+void TestSession::Hold(const TestSettings& settings, const std::string& programVersion,
+                       const QDateTime& started) {
+    ReleaseHold();
+    if (settings.recording) {
+        held_ = InProgressFile::Create(folders_.inProgress,
+                                       {RecordOf(settings, programVersion, started), {}});
+    }
+}
+
+void TestSession::ReleaseHold() {
+    if (held_ != nullptr) {
+        held_->Remove();
+        held_.reset();
+    }
+}
 
 void TestSession::Begin(const TestSettings& settings, const std::string& programVersion,
                         const QDateTime& started, const SetMismatches& mismatches) {
     Suspend();
     sequence_.StartTest(settings.trialsPerClass);
     search_.reset();
-    record_ = {};
-    if (settings.thresholdSearch) {
-        record_.mode = TestMode::ThresholdSearch;
-        record_.plan = DesignClassPlan(settings.trialsPerClass);
+    record_ = RecordOf(settings, programVersion, started);
+    if (record_.plan) {
         search_.emplace(*record_.plan);
     }
-    record_.programVersion = programVersion;
-    record_.started = Iso(started);
-    record_.trialsPerClass = settings.trialsPerClass;
-    record_.recording = settings.recording;
-    record_.playSeconds = settings.playSeconds;
-    record_.presentation = settings.freeSwitching ? Presentation::Free : Presentation::Sequence;
-    // Each source is heard at will: there is nothing to play again.
-    record_.replays = settings.replays && !settings.freeSwitching;
-    record_.output = engine_.OutputDevice();
     record_.mismatch = settings.recording ? mismatches.chosen : std::nullopt;
     leftOut_ = mismatches.leftOut;
     current_ = {};
@@ -83,6 +109,7 @@ void TestSession::Begin(const TestSettings& settings, const std::string& program
     // or removal from the start (a test left before its first answer lets
     // it go again).
     file_ = InProgressFile::Create(folders_.inProgress, {record_, setAsideList_});
+    ReleaseHold();  // only now: the recording is held without a gap
     Write(file_ != nullptr);
     Q_EMIT ProgressChanged();
 }
@@ -207,11 +234,19 @@ audio::ComparisonState TestSession::Comparison() const {
     return engine_.ComparisonNow();
 }
 
-FreeListening TestSession::Listening() const {
+FreeListening TestSession::Listening(audio::FrameCount heardSince) const {
     const audio::ComparisonState state = engine_.ComparisonNow();
     FreeListening listening;
     listening.switches = switches_;
-    listening.seconds = KeptSeconds(state.playedFrames);
+    // Counted as the answer's time is, by what was heard: the frames the
+    // mixer has run ahead into the device's buffer are not heard yet (nor
+    // sounded, the answer stopping them), and a test never listened longer
+    // than it took to answer.
+    const audio::FrameCount ahead = engine_.RenderedFrames() - engine_.HeardFrames();
+    const audio::FrameCount played =
+        state.paused ? state.playedFrames
+                     : std::max<audio::FrameCount>(0, state.playedFrames - ahead);
+    listening.seconds = KeptSeconds(std::min(played, heardSince));
     if (state.loopStart > 0 || state.loopEnd < SlotFrames()) {
         listening.loop = std::pair{KeptSeconds(state.loopStart), KeptSeconds(state.loopEnd)};
     }
@@ -371,7 +406,7 @@ std::optional<AnswerResult> TestSession::Answer(int answer) {
     const audio::FrameCount from =
         (phase_ == TrialPhase::Comparing ? comparisonStartFrame_ : slotBEndFrame_).value_or(heard);
     if (phase_ == TrialPhase::Comparing) {
-        current_.listening = Listening();
+        current_.listening = Listening(std::max<audio::FrameCount>(heard - from, 0));
         player_.Cancel();  // the answer ends the listening
     }
     current_.answer = answer;

@@ -122,6 +122,13 @@ class TestSession final : public QObject {
     TestSession(const TestSession&) = delete;
     TestSession& operator=(const TestSession&) = delete;
 
+    // Holds the recording `settings` name against renaming or removal from
+    // now on, as a begun test's file does, while what comes before Begin
+    // runs (START waits for the sets' measuring). Begin takes the hold
+    // over; ReleaseHold lets it go when the test does not begin.
+    void Hold(const TestSettings& settings, const std::string& programVersion,
+              const QDateTime& started);
+    void ReleaseHold();
     // Begins a new test. `programVersion` and `started` go into its record.
     void Begin(const TestSettings& settings, const std::string& programVersion,
                const QDateTime& started, const SetMismatches& mismatches = {});
@@ -200,9 +207,14 @@ class TestSession final : public QObject {
 
   private:
     void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
+    // A new test's record of `settings`, with no answer yet.
+    [[nodiscard]] TestRecord RecordOf(const TestSettings& settings,
+                                      const std::string& programVersion,
+                                      const QDateTime& started) const;
     void EnterPhase(TrialPhase phase);
-    // How the free trial was listened to, as it is at the answer.
-    [[nodiscard]] FreeListening Listening() const;
+    // How the free trial was listened to, as it is at an answer given
+    // `heardSince` frames after it began to sound.
+    [[nodiscard]] FreeListening Listening(audio::FrameCount heardSince) const;
     // Draws the trial at the current step and opens its pair; false when the
     // test stalls (`start` says why).
     bool DrawPair(TrialStart& start);
@@ -238,8 +250,9 @@ class TestSession final : public QObject {
     std::vector<SetAside> setAsideList_;
     std::unordered_set<std::string> soundSets_;  // sets whose every file gave sound
     std::unique_ptr<InProgressFile> file_;
-    bool unwritten_ = false;       // writing failed once: not tried again this test
-    bool unwrittenToSay_ = false;  // ... and the next answer says so
+    std::unique_ptr<InProgressFile> held_;  // see Hold
+    bool unwritten_ = false;                // writing failed once: not tried again this test
+    bool unwrittenToSay_ = false;           // ... and the next answer says so
     bool active_ = false;
 };
 

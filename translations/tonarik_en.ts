@@ -1991,6 +1991,16 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <extracomment>English: No set can be used in a test of all recordings, so the test was not begun. A mismatched set can still be tested on its own, chosen under &quot;Recordings&quot;.</extracomment>
         <translation>No set can be used in a test of all recordings, so the test was not begun. A mismatched set can still be tested on its own, chosen under &quot;Recordings&quot;.</translation>
     </message>
+    <message>
+        <source>Test rozpoczęty %1 miał już wszystkie odpowiedzi (%2), ale program zamknięto, zanim je zachował: zachowano go teraz jako ukończony w %3.</source>
+        <extracomment>English: The test started on %1 had all its answers (%2), but the program was closed before it kept them: it has now been kept as finished in %3.</extracomment>
+        <translation>The test started on %1 had all its answers (%2), but the program was closed before it kept them: it has now been kept as finished in %3.</translation>
+    </message>
+    <message>
+        <source>Test rozpoczęty %1 miał już wszystkie odpowiedzi (%2), ale nie udało się zachować jego wyników w folderze %3; poczeka do następnego uruchomienia.</source>
+        <extracomment>English: The test started on %1 had all its answers (%2), but its results could not be kept in the folder %3; it waits for the next start.</extracomment>
+        <translation>The test started on %1 had all its answers (%2), but its results could not be kept in the folder %3; it waits for the next start.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ThresholdChart</name>

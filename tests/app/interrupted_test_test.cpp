@@ -244,6 +244,33 @@ TEST_F(InterruptedTestTest, KeepsATestAsInterruptedWithItsAnswersAndNoVerdict) {
     EXPECT_TRUE(boxes_.boxes.empty()) << "a kept test is not offered again";
 }
 
+// Every answer given, but not kept (here: a file in the results folder's
+// place): the next start has nothing to continue and keeps it as finished,
+// saying so, instead of offering to go on from a trial past the last.
+TEST_F(InterruptedTestTest, KeepsATestAnsweredToItsEndAsFinished) {
+    StartProgram();
+    std::filesystem::remove_all(folder_.Path() / "wyniki");
+    folder_.WriteFile("wyniki", "not a folder");
+    StartTest();
+    AnswerRightTimes(30);
+    ASSERT_TRUE(WaitForSituation(Situation::Results));
+    ASSERT_EQ(InProgressFiles().size(), 1) << "what could not be kept stays";
+    std::filesystem::remove(folder_.Path() / "wyniki");
+
+    boxes_.boxes.clear();
+    StartProgram();
+    EXPECT_EQ(Window().CurrentSituation(), Situation::Settings);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].answers.isEmpty()) << "said, not asked";
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("miał już wszystkie odpowiedzi (30)")))
+        << boxes_.boxes[0].text.toStdString();
+    const std::vector<QJsonObject> kept = KeptTests();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_FALSE(kept[0].value(QStringLiteral("interrupted")).toBool());
+    EXPECT_EQ(kept[0].value(QStringLiteral("trials")).toArray().size(), 30);
+    EXPECT_TRUE(InProgressFiles().isEmpty());
+}
+
 TEST_F(InterruptedTestTest, DiscardsATestOnlyWhenAskedTwice) {
     InterruptAfter(3);
     boxes_.boxes.clear();

@@ -71,6 +71,26 @@ TEST(FreeComparisonSession, TakesTheAnswerWhileItSoundsAndKeepsHowTheTrialWasLis
     EXPECT_LT(trial.answerSeconds, 5.0);
 }
 
+// The sound heard and the answer's time count the same frames: what was
+// heard, never the mixer's lead into the device's buffer.
+TEST(FreeComparisonSession, NeverListensLongerThanItTookToAnswer) {
+    tonarik::testing::TempFolder folder;
+    MakeSamples(folder.Path());
+    SessionOver over(folder.Path());
+    over.session.Begin(SmallFreeTest, "test", Started);
+    for (int trial = 0; trial < 6; ++trial) {
+        SCOPED_TRACE(trial);
+        ASSERT_TRUE(PlayToTheAnswer(over.session));
+        Listen(20 * trial);
+        ASSERT_TRUE(over.session.Answer(CorrectAnswer(over.session.TrialKind())).has_value());
+        const TrialRecord& answered = over.session.Record().trials.back();
+        ASSERT_TRUE(answered.listening.has_value());
+        EXPECT_LE(answered.listening->seconds, answered.answerSeconds);
+        // Nothing paused: all of it was heard.
+        EXPECT_NEAR(answered.listening->seconds, answered.answerSeconds, 0.002);
+    }
+}
+
 TEST(FreeComparisonSession, IsTakenUpAgainAsAFreeTestAndKeptAsOne) {
     tonarik::testing::TempFolder folder;
     MakeSamples(folder.Path());

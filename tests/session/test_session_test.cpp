@@ -155,3 +155,41 @@ TEST(TestSession, ATestOfOneRecordingDrawsEveryTrialFromIt) {
 
 }  // namespace
 }  // namespace tonarik::session::testing
+
+namespace tonarik::session::testing {
+namespace {
+
+// START holds its recording from the press: while the sets are measured,
+// through the test's beginning without a gap, and not a moment after a test
+// that did not begin.
+TEST(TestSession, HoldsTheRecordingFromStartUntilTheTestHoldsItOrDoesNotBegin) {
+    tonarik::testing::TempFolder folder;
+    MakeSamples(folder.Path());
+    const QString inProgress = InProgressFolder(folder.Path());
+    const auto held = [&inProgress] { return SetsInProgress(inProgress); };
+    const auto files = [&inProgress] {
+        return QDir(inProgress).entryList({QStringLiteral("*.jsonl")}, QDir::Files).size();
+    };
+    TestSettings settings = SmallTest;
+    settings.recording = "Pop";
+    {
+        SessionOver over(folder.Path());
+        over.session.Hold(settings, "test", Started);
+        EXPECT_EQ(held(), std::vector<std::string>{"Pop"}) << "held while the sets are measured";
+        over.session.Begin(settings, "test", Started);
+        EXPECT_EQ(held(), std::vector<std::string>{"Pop"}) << "held by the test itself";
+        EXPECT_EQ(files(), 1) << "the hold gone once the test holds it";
+        over.session.Suspend();
+        EXPECT_EQ(files(), 0) << "left before its first answer: nothing to keep";
+
+        over.session.Hold(settings, "test", Started);
+        over.session.ReleaseHold();  // the test did not begin (cancelled, refused)
+        EXPECT_TRUE(held().empty());
+        over.session.Hold(settings, "test", Started);
+    }
+    EXPECT_TRUE(held().empty()) << "the program closed while waiting";
+    EXPECT_EQ(files(), 0);
+}
+
+}  // namespace
+}  // namespace tonarik::session::testing
