@@ -10,6 +10,7 @@
 #include "platform/whole_file.h"
 #include "results/json_value.h"
 #include "results/json_writer.h"
+#include "samples/text_encoding.h"
 #include "samples/utf8_path.h"
 
 namespace tonarik::app {
@@ -60,8 +61,10 @@ std::optional<std::int64_t> Within(const JsonValue& object, const char* key, std
 std::optional<FileDigest> DigestFrom(const JsonValue& object, const char* size, const char* hash) {
     const auto bytes = IntegerOf(object, size);
     const JsonValue* text = object.Member(hash);
+    // A hash as DigestOf writes it: hexadecimal digits, a few dozen.
     if (!bytes || *bytes < 0 || text == nullptr || text->type != JsonValue::Type::String ||
-        text->text.empty() || text->text.size() > 128) {
+        text->text.empty() || text->text.size() > 128 ||
+        text->text.find_first_not_of("0123456789abcdef") != std::string::npos) {
         return std::nullopt;
     }
     return FileDigest{static_cast<std::uintmax_t>(*bytes), text->text};
@@ -158,9 +161,14 @@ MeasuredFiles MeasuredFilesFromJson(std::string_view bytes) {
         const auto referenceDigest = DigestFrom(entry, "referenceSize", "referenceHash");
         const auto fileDigest = DigestFrom(entry, "fileSize", "fileHash");
         const auto match = MatchFrom(entry.Member("match"));
-        if (reference == nullptr || reference->type != JsonValue::Type::String ||
-            classFile == nullptr || classFile->type != JsonValue::Type::String ||
-            !referenceDigest || !fileDigest || !match) {
+        // A path is one the program wrote: UTF-8 text that names a path and
+        // back (a lone surrogate escaped in the JSON is neither).
+        const auto isPath = [](const JsonValue* value) {
+            return value != nullptr && value->type == JsonValue::Type::String &&
+                   !value->text.empty() && IsValidUtf8(value->text) &&
+                   PathToUtf8(PathFromUtf8(value->text)) == value->text;
+        };
+        if (!isPath(reference) || !isPath(classFile) || !referenceDigest || !fileDigest || !match) {
             return {};
         }
         measured[{PathFromUtf8(reference->text), PathFromUtf8(classFile->text)}] = {

@@ -1,38 +1,33 @@
 #include "decoding/sound_file.h"
 
+#include <cstdio>
+
+#include "platform/shared_read_file.h"
+
 namespace tonarik::audio {
 
 namespace {
 
-std::ifstream& StreamOf(void* user) {
-    return *static_cast<std::ifstream*>(user);
+using platform::SharedReadFile;
+
+SharedReadFile& StreamOf(void* user) {
+    return *static_cast<SharedReadFile*>(user);
 }
 
 sf_count_t StreamLength(void* user) {
-    std::ifstream& stream = StreamOf(user);
-    stream.clear();
-    const auto here = stream.tellg();
-    stream.seekg(0, std::ios::end);
-    const auto end = stream.tellg();
-    stream.seekg(here);
-    return end < 0 ? 0 : static_cast<sf_count_t>(end);
+    const std::int64_t length = StreamOf(user).Length();
+    return length < 0 ? 0 : static_cast<sf_count_t>(length);
 }
 
 sf_count_t StreamSeek(sf_count_t offset, int whence, void* user) {
-    std::ifstream& stream = StreamOf(user);
-    stream.clear();
-    const auto direction = whence == SEEK_SET   ? std::ios::beg
-                           : whence == SEEK_CUR ? std::ios::cur
-                                                : std::ios::end;
-    stream.seekg(offset, direction);
-    const auto position = stream.tellg();
-    return position < 0 ? -1 : static_cast<sf_count_t>(position);
+    const auto from = whence == SEEK_SET   ? SharedReadFile::From::Start
+                      : whence == SEEK_CUR ? SharedReadFile::From::Here
+                                           : SharedReadFile::From::End;
+    return static_cast<sf_count_t>(StreamOf(user).Seek(offset, from));
 }
 
 sf_count_t StreamRead(void* buffer, sf_count_t count, void* user) {
-    std::ifstream& stream = StreamOf(user);
-    stream.read(static_cast<char*>(buffer), static_cast<std::streamsize>(count));
-    return static_cast<sf_count_t>(stream.gcount());
+    return static_cast<sf_count_t>(StreamOf(user).Read(buffer, count));
 }
 
 sf_count_t StreamWriteRefused(const void*, sf_count_t, void*) {
@@ -40,10 +35,7 @@ sf_count_t StreamWriteRefused(const void*, sf_count_t, void*) {
 }
 
 sf_count_t StreamTell(void* user) {
-    std::ifstream& stream = StreamOf(user);
-    stream.clear();
-    const auto position = stream.tellg();
-    return position < 0 ? -1 : static_cast<sf_count_t>(position);
+    return static_cast<sf_count_t>(StreamOf(user).Tell());
 }
 
 SF_VIRTUAL_IO StreamIo{StreamLength, StreamSeek, StreamRead, StreamWriteRefused, StreamTell};
@@ -56,11 +48,11 @@ std::unique_ptr<SoundFileReader> SoundFileReader::Open(const std::filesystem::pa
         return nullptr;
     }
     std::unique_ptr<SoundFileReader> reader(new SoundFileReader());
-    reader->stream_.open(path, std::ios::binary);
+    reader->stream_ = platform::SharedReadFile::Open(path);
     if (!reader->stream_) {
         return nullptr;
     }
-    reader->file_ = sf_open_virtual(&StreamIo, SFM_READ, &reader->info_, &reader->stream_);
+    reader->file_ = sf_open_virtual(&StreamIo, SFM_READ, &reader->info_, reader->stream_.get());
     if (reader->file_ == nullptr || reader->info_.channels <= 0 || reader->info_.samplerate <= 0) {
         return nullptr;
     }

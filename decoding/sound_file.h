@@ -1,16 +1,20 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include <sndfile.h>
 
+namespace tonarik::platform {
+class SharedReadFile;
+}
+
 namespace tonarik::audio {
 
 // A sound file opened for reading with libsndfile (WAV, FLAC, MP3, AIFF, ...).
-// The file is reached through a C++ stream, so paths with any characters work
-// on every platform.
+// The file is reached through the system's own calls, so paths with any
+// characters work on every platform, and the user may rename, move or delete
+// it while it is read (Windows refuses that to files libsndfile opens).
 class SoundFileReader final {
   public:
     // Nothing when the file is missing, unreadable or not a sound file.
@@ -39,7 +43,7 @@ class SoundFileReader final {
   private:
     SoundFileReader() = default;
 
-    std::ifstream stream_;
+    std::unique_ptr<platform::SharedReadFile> stream_;
     SF_INFO info_{};
     SNDFILE* file_ = nullptr;
 };

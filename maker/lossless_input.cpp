@@ -237,13 +237,16 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     if (!opened) {
         return Failure{opened.Error()};
     }
-    const std::unique_ptr<audio::SoundFileReader>& reader = *opened;
-    const double announcedSeconds =
-        static_cast<double>(reader->AnnouncedFrames()) / std::max(1, reader->SampleRate());
+    // What the header says, and the file let go at once: the decoder below
+    // opens it on its own.
+    const std::int64_t announcedFrames = (*opened)->AnnouncedFrames();
+    const int sourceRate = std::max(1, (*opened)->SampleRate());
+    const bool exact = sourceRate == SetRate && FitsSixteenBits((*opened)->Format());
+    opened->reset();
+    const double announcedSeconds = static_cast<double>(announcedFrames) / sourceRate;
     if (std::optional<ExcerptProblem> problem = CheckExcerpt(request, announcedSeconds)) {
         return Failure{std::move(problem->text)};
     }
-    const bool exact = reader->SampleRate() == SetRate && FitsSixteenBits(reader->Format());
 
     auto decoder = audio::FrameDecoder::Open(path);
     if (!decoder) {
@@ -284,8 +287,7 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     Excerpt excerpt;
     // The sound ran out before the excerpt's end and well before the end
     // the header announces (resampling may lose a few frames at the end).
-    const auto announced =
-        static_cast<Count>(reader->AnnouncedFrames()) * SetRate / std::max(1, reader->SampleRate());
+    const auto announced = static_cast<Count>(announcedFrames) * SetRate / sourceRate;
     excerpt.cutShort = static_cast<Count>(samples.size()) / SetChannels < wanted &&
                        seen + SetRate / 20 < announced;
     if (!exact) {

@@ -76,21 +76,24 @@ TEST_P(UndecodableSetTest, SetsTheSetAsideOnceAndNeverScoresIt) {
     }
 }
 
-TEST_F(WindowTest, StallsAsWithoutSetsWhenTheOnlySetGivesNoSound) {
+// Measured before the test begins, the only set's file without sound is
+// said at START, and no test begins only to stall at its first trial.
+TEST_F(WindowTest, SaysBeforeBeginningWhenTheOnlySetGivesNoSound) {
     MakeTinySet("Pop", {}, {"wav.wav"});
     WriteCatalogue("[SampleFolder]\nPop\n");
     Tf_MainForm& window = Start();
-    // As an earlier trial of the set would have left it.
-    window.ts_Test->lab_Nagranie->setText(QStringLiteral("Nagranie: Pop"));
     Click("sb_START");
-    ASSERT_TRUE(WaitForSituation(Situation::Stalled));
-    EXPECT_EQ(window.ts_Test->lab_Nagranie->text(), QString()) << "no recording plays";
-    ASSERT_EQ(boxes_.boxes.size(), 2u);
-    EXPECT_TRUE(boxes_.boxes[0].text.startsWith(QStringLiteral("Zestaw „Pop” pominięto")));
-    EXPECT_EQ(boxes_.boxes[1].text,
-              QStringLiteral("Pliki niezbędne do przeprowadzenia testu na tym poziomie nie "
-                             "istnieją, test został przerwany !!!"));
-    EXPECT_FALSE(Button("sb_A")->isEnabled());
+    ASSERT_TRUE(WaitFor([this] { return !boxes_.boxes.empty(); }));
+    EXPECT_EQ(window.CurrentSituation(), Situation::Settings) << "not begun";
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(
+        QStringLiteral("„Pop”: jego plik wav.wav nie zawiera dźwięku, który program potrafi "
+                       "odczytać")))
+        << boxes_.boxes[0].text.toStdString();
+    EXPECT_TRUE(QDir(QString::fromStdString(PathToUtf8(folder_.Path() / "w-toku")))
+                    .entryList({QStringLiteral("*.jsonl")}, QDir::Files)
+                    .isEmpty())
+        << "nothing held for a test that did not begin";
 }
 
 bool WriteText(const std::filesystem::path& path) {

@@ -1,12 +1,14 @@
 #include "tests/support/sound_fixtures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL.h>
 
@@ -140,11 +142,25 @@ void CaptureSoundTo(const std::filesystem::path& file) {
 
 std::vector<float> ReadCapture(const std::filesystem::path& file, std::int64_t firstSound,
                                int bufferFrames) {
+    // Only once the output has let go of it: the file stops growing and
+    // opens for reading (Windows may refuse a file its writer still holds,
+    // and a busy machine's audio thread may still be finishing its write).
     // Read at once: a capture holds minutes of silence.
-    std::vector<float> samples(std::filesystem::file_size(file) / sizeof(float));
-    std::ifstream in(file, std::ios::binary);
-    const auto bytes = static_cast<std::streamsize>(samples.size() * sizeof(float));
-    if (!in.read(reinterpret_cast<char*>(samples.data()), bytes)) {
+    std::vector<float> samples;
+    bool read = false;
+    for (int attempt = 0; attempt < 200 && !read; ++attempt) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (error || std::filesystem::file_size(file, error) != size || error) {
+            continue;
+        }
+        samples.assign(size / sizeof(float), 0.0f);
+        std::ifstream in(file, std::ios::binary);
+        const auto bytes = static_cast<std::streamsize>(samples.size() * sizeof(float));
+        read = static_cast<bool>(in.read(reinterpret_cast<char*>(samples.data()), bytes));
+    }
+    if (!read) {
         throw std::runtime_error("cannot read " + PathToUtf8(file));
     }
 
