@@ -20,13 +20,16 @@ static_assert(Comparison::MinLoopFrames > 2 * Comparison::SeamFadeFrames);
 }  // namespace
 
 Comparison::Comparison() {
-    // sin² + cos² = 1: the crossfade keeps the power of two unrelated
-    // signals, and its fall is its rise backwards.
+    // A raised cosine (sin², whose fall cos² is its rise backwards): the
+    // gains of a switch sum to one. The three sources are the same music
+    // lined up to the frame, so a switch between alike sources leaves them
+    // as they are and is never louder than the louder of the two (gains
+    // keeping the power of unrelated signals swell such a switch by 3 dB).
     fadeIn_.resize(static_cast<std::size_t>(CrossfadeFrames));
     for (std::size_t i = 0; i < fadeIn_.size(); ++i) {
-        fadeIn_[i] =
-            static_cast<float>(std::sin(std::numbers::pi / 2.0 * (static_cast<double>(i) + 0.5) /
-                                        static_cast<double>(CrossfadeFrames)));
+        const double rise = std::sin(std::numbers::pi / 2.0 * (static_cast<double>(i) + 0.5) /
+                                     static_cast<double>(CrossfadeFrames));
+        fadeIn_[i] = static_cast<float>(rise * rise);
     }
     heard_.resize(static_cast<std::size_t>(ScratchFrames) * OutputChannels);
     leaving_.resize(heard_.size());
@@ -226,8 +229,11 @@ Comparison::Happenings Comparison::Render(float* out, FrameCount frames, FrameCo
                 const auto at = static_cast<std::size_t>(i * OutputChannels + c);
                 float value = heard_[at];
                 if (crossfade_.running) {
-                    const FrameCount x = crossfade_.done + i;
-                    value = fade(x) * value + fade(Last - x) * leaving_[at];
+                    // From the leaving source towards the heard one: exactly
+                    // the sample where the two are alike, and always between
+                    // the two.
+                    const float from = leaving_[at];
+                    value = from + fade(crossfade_.done + i) * (value - from);
                 }
                 // Outside every fade the source's own samples pass untouched.
                 into[at] += gain == 1.0f ? value : gain * value;

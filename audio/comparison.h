@@ -29,9 +29,10 @@ struct ComparisonState {
 // one shared position in the first `window` frames of each, looping a part
 // of that window, with one of them heard at a time.
 //
-// Every switch is the same equal-power crossfade whatever the sources; the
-// loop's seam, a jump of the position and a pause are faded out and in; every
-// other frame is the heard source's own sample, untouched. As one position
+// Every switch is the same equal-gain crossfade (a raised cosine whose gains
+// sum to one) whatever the sources; the loop's seam, a jump of the position
+// and a pause are faded out and in with the same curve; every other frame is
+// the heard source's own sample, untouched. As one position
 // serves all three, they can never drift apart.
 //
 // Threads: Render runs on the audio thread; every other method must be called
@@ -99,7 +100,7 @@ class Comparison final {
     [[nodiscard]] FrameCount LastJumpTarget() const;
     void Publish();
 
-    std::vector<float> fadeIn_;  // a quarter sine rising over the fade's frames
+    std::vector<float> fadeIn_;  // a raised cosine rising over the fade's frames
     std::vector<float> heard_;
     std::vector<float> leaving_;
 

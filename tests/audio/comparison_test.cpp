@@ -145,16 +145,89 @@ TEST_F(ComparisonTest, SwitchesAtTheSamePositionWithOneFadeShapeAndLeavesEveryOt
         if (rising < 0) {
             continue;  // both sources too quiet there to tell the gains
         }
-        // Equal power, rising from nothing to all of it.
-        EXPECT_NEAR(rising * rising + falling * falling, 1.0, 1e-3) << "fade frame " << i;
-        EXPECT_NEAR(rising, std::sin(std::numbers::pi / 2 * (static_cast<double>(i) + 0.5) / Fade),
-                    1e-3);
+        // Equal gain, a raised cosine rising from nothing to all of it.
+        EXPECT_NEAR(rising + falling, 1.0, 1e-3) << "fade frame " << i;
+        const double sine = std::sin(std::numbers::pi / 2 * (static_cast<double>(i) + 0.5) / Fade);
+        EXPECT_NEAR(rising, sine * sine, 1e-3);
         for (const auto& shape : shapes) {
             if (shape[i].first >= 0) {
                 EXPECT_NEAR(shape[i].first, rising, 1e-3) << "fade frame " << i;
                 EXPECT_NEAR(shape[i].second, falling, 1e-3) << "fade frame " << i;
             }
         }
+    }
+}
+
+// The sources of a trial are the same music lined up to the frame: a switch
+// between alike sources changes no sample, and between a loud source and a
+// copy that differs a little (as a high bit rate does) it is never louder
+// than the louder of the two at any frame.
+TEST(ComparisonOfAlikeSources, SwitchesAddNothing) {
+    const std::vector<float> loud = [] {
+        std::vector<float> music = tonarik::testing::MakeSignal(Window, 2, OutputRate, 441.0, 5);
+        float peak = 0.0f;
+        for (const float sample : music) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        for (float& sample : music) {
+            sample *= 0.891f / peak;  // -1 dBFS
+        }
+        return music;
+    }();
+    std::vector<float> copy = loud;
+    std::mt19937 noise(7);
+    std::uniform_real_distribution<float> error(-0.001f, 0.001f);
+    for (float& sample : copy) {
+        sample += error(noise);  // about -60 dB: a coder's error
+    }
+    struct Case {
+        const char* what;
+        std::array<const std::vector<float>*, SourceCount> sources;
+        bool identical;
+    };
+    const Case cases[] = {
+        {"the reference against itself", {&loud, &loud, &loud}, true},
+        {"the reference against a close copy", {&loud, &copy, &loud}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tonarik::testing::TempFolder folder;
+        Mixer mixer{Mixer::Options{}};
+        std::array<ChannelHandle, SourceCount> channels{};
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            const auto file = folder.Path() / ("s" + std::to_string(i) + ".wav");
+            tonarik::testing::WriteSound(file, SF_FORMAT_WAV | SF_FORMAT_FLOAT, OutputRate, 2,
+                                         *c.sources[i]);
+            auto stream = DecodedStream::Open(file);
+            testing::WaitUntilDecoded(*stream);
+            channels[i] = mixer.Add(std::move(stream));
+        }
+        mixer.StartComparison(channels, Window);
+        std::vector<float> heard;
+        const auto render = [&](FrameCount frames) {
+            const std::size_t at = heard.size();
+            heard.resize(at + static_cast<std::size_t>(frames) * 2);
+            mixer.Render(&heard[at], frames);
+        };
+        render(4000);
+        const Source order[] = {Source::A, Source::B, Source::A, Source::Original};
+        for (const Source next : order) {
+            mixer.RunningComparison().SwitchTo(next);
+            render(3000);
+        }
+        // Past the start's fade-in, before the loop's seam: every frame.
+        int louder = 0;
+        for (FrameCount frame = Seam; frame < static_cast<FrameCount>(heard.size() / 2); ++frame) {
+            for (int ch = 0; ch < 2; ++ch) {
+                const auto at = static_cast<std::size_t>(frame * 2 + ch);
+                if (c.identical) {
+                    ASSERT_EQ(heard[at], loud[at]) << "frame " << frame;
+                }
+                const float most = std::max(std::abs(loud[at]), std::abs(copy[at]));
+                louder += std::abs(heard[at]) > most ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(louder, 0) << "samples louder than both sources";
     }
 }
 
