@@ -2,15 +2,14 @@
 
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <optional>
 #include <thread>
 #include <vector>
 
-#include "audio/audio_engine.h"
 #include "audio/engine_events.h"
+#include "audio/one_off_player.h"
 
 namespace tonarik::app {
 
@@ -34,7 +33,7 @@ class ExcerptPreview final : public QObject {
     // Plays the chosen excerpt once, from its start, as soon as it is decoded.
     void Play();
     void Stop();
-    [[nodiscard]] bool Playing() const { return playing_ || playWhenDecoded_; }
+    [[nodiscard]] bool Playing() const { return player_.Playing() || playWhenDecoded_; }
     // How far into the excerpt the listener is now (what the output has
     // played, less what it still holds); 0 before it starts sounding.
     [[nodiscard]] double HeardSeconds() const;
@@ -49,28 +48,21 @@ class ExcerptPreview final : public QObject {
     void Stopped(qint64 outputFrame);
 
   private:
-    void Finished(int request, std::optional<QString> error, double peakDbfs, const QString& file,
-                  qint64 frames);
+    void Finished(int request, std::optional<QString> error, double peakDbfs,
+                  std::vector<float> frames);
     void StartPlaying();
-    void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
-    void ReleaseChannel();
 
     std::filesystem::path recording_;
-    audio::AudioEngine& engine_;
-    QTemporaryDir folder_;
+    audio::OneOffPlayer player_;
     int request_ = 0;  // the latest choice
     std::jthread decoder_;
-    // The decoded excerpt of the latest choice, once there is one.
-    QString file_;
+    // The decoded excerpt of the latest choice, as the output plays it,
+    // once there is one.
+    std::optional<std::vector<float>> excerpt_;
     // Why the chosen excerpt could not be decoded: Play says it again
     // rather than wait for a decoding that is not coming.
     std::optional<QString> error_;
-    qint64 frames_ = 0;
     bool playWhenDecoded_ = false;
-    bool playing_ = false;
-    std::optional<qint64> startFrame_;  // where the excerpt began to sound
-    audio::ChannelHandle channel_ = audio::NoChannel;
-    std::uint32_t timeline_ = 0;
 };
 
 }  // namespace tonarik::app

@@ -9,9 +9,7 @@
 
 #include <new>
 
-#include "app/temporary_wav.h"
 #include "maker/lossless_input.h"
-#include "samples/utf8_path.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app {
@@ -23,17 +21,15 @@ namespace {
 
 constexpr std::array<Ear, 3> Ears = {Ear::Both, Ear::Left, Ear::Right};
 
-QString FileFor(const QTemporaryDir& folder, Ear ear) {
-    return folder.filePath(ear == Ear::Both   ? u"oba.wav"_s
-                           : ear == Ear::Left ? u"lewe.wav"_s
-                                              : u"prawe.wav"_s);
+std::size_t IndexOf(Ear ear) {
+    return ear == Ear::Both ? 0 : ear == Ear::Left ? 1 : 2;
 }
 
 }  // namespace
 
 ListeningCheckDialog::ListeningCheckDialog(std::filesystem::path reference,
                                            audio::EngineEvents& events, QWidget* parent)
-    : QDialog(parent), engine_(events.Engine()) {
+    : QDialog(parent), player_(events) {
     setObjectName(u"ListeningCheckDialog"_s);
     //: English: Check listening
     setWindowTitle(tr("Sprawdź odsłuch"));
@@ -96,12 +92,22 @@ ListeningCheckDialog::ListeningCheckDialog(std::filesystem::path reference,
     layout->addWidget(close);
     setMinimumWidth(440);
 
-    connect(&events, &audio::EngineEvents::Arrived, this, &ListeningCheckDialog::OnEngineEvents);
+    connect(&player_, &audio::OneOffPlayer::Started, this, [this](qint64 outputFrame) {
+        if (playing_) {
+            ShowPlaying(playing_);
+            Q_EMIT Started(*playing_, outputFrame);
+        }
+    });
+    connect(&player_, &audio::OneOffPlayer::Ended, this, [this](qint64 outputFrame) {
+        playing_.reset();
+        ShowPlaying(std::nullopt);
+        Q_EMIT Stopped(outputFrame);
+    });
     // The level is set first: the passage plays in both ears once read.
     wanted_ = Ear::Both;
     reader_ = std::jthread([this, reference = std::move(reference)](const std::stop_token& stop) {
         std::optional<QString> error;
-        qint64 frames = 0;
+        std::array<std::vector<float>, 3> passages;
         try {
             const maker::Result<maker::Excerpt> excerpt = maker::ReadLosslessExcerpt(
                 reference, {}, [&stop] { return stop.stop_requested(); });
@@ -112,16 +118,8 @@ ListeningCheckDialog::ListeningCheckDialog(std::filesystem::path reference,
                 error = QString::fromStdString(excerpt.Error());
             } else {
                 const maker::Pcm16 loudest = LoudestSecond(excerpt->pcm);
-                frames = loudest.Frames();
                 for (const Ear ear : Ears) {
-                    if (!WriteTemporaryWav(ForEar(loudest, ear), FileFor(folder_, ear))) {
-                        //: English: The passage could not be prepared (no room in the temporary
-                        //: folder?).
-                        error =
-                            tr("Nie udało się przygotować fragmentu (brak miejsca w folderze "
-                               "tymczasowym?).");
-                        break;
-                    }
+                    passages[IndexOf(ear)] = maker::OutputFrames(ForEar(loudest, ear));
                 }
             }
         } catch (const std::bad_alloc&) {
@@ -129,7 +127,11 @@ ListeningCheckDialog::ListeningCheckDialog(std::filesystem::path reference,
             error = tr("Zabrakło pamięci na odczyt nagrania.");
         }
         QMetaObject::invokeMethod(
-            this, [this, error = std::move(error), frames] { Ready(error, frames); },
+            this,
+            [this, error = std::move(error), passages = std::move(passages)]() mutable {
+                passages_ = std::move(passages);
+                Ready(error);
+            },
             Qt::QueuedConnection);
     });
 }
@@ -147,13 +149,12 @@ void ListeningCheckDialog::done(int result) {
     QDialog::done(result);
 }
 
-void ListeningCheckDialog::Ready(std::optional<QString> error, qint64 frames) {
+void ListeningCheckDialog::Ready(std::optional<QString> error) {
     if (error) {
         lab_Teraz->setText(*error);
         return;
     }
     ready_ = true;
-    frames_ = frames;
     for (QPushButton* button : {sb_Oba, sb_Lewe, sb_Prawe}) {
         button->setEnabled(true);
     }
@@ -171,44 +172,22 @@ void ListeningCheckDialog::Play(Ear ear) {
 }
 
 void ListeningCheckDialog::StartPlaying(Ear ear) {
+    // What plays fades out first; the other ear begins after the fade.
     StopPlaying();
     wanted_.reset();
-    channel_ = engine_.OpenChannel(PathFromUtf8(FileFor(folder_, ear).toStdString()));
-    if (channel_ == audio::NoChannel) {
+    if (!player_.Play(passages_[IndexOf(ear)])) {
         //: English: The passage could not be played.
         lab_Teraz->setText(tr("Nie udało się odtworzyć fragmentu."));
         return;
     }
-    const audio::TimelineStep step = audio::TimelineStep::Play(channel_, frames_);
-    timeline_ = engine_.StartTimeline({&step, 1});
     playing_ = ear;
 }
 
 void ListeningCheckDialog::StopPlaying() {
     if (playing_) {
+        player_.Stop();
         playing_.reset();
-        engine_.CancelTimeline();
         ShowPlaying(std::nullopt);
-    }
-    if (channel_ != audio::NoChannel) {
-        engine_.Free(channel_);
-        channel_ = audio::NoChannel;
-    }
-}
-
-void ListeningCheckDialog::OnEngineEvents(const std::vector<audio::TimelineEvent>& events) {
-    for (const audio::TimelineEvent& event : events) {
-        if (!playing_ || event.timeline != timeline_) {
-            continue;
-        }
-        if (event.kind == audio::TimelineEventKind::StepStarted) {
-            ShowPlaying(playing_);
-            Q_EMIT Started(*playing_, event.outputFrame);
-        } else if (event.kind == audio::TimelineEventKind::StepEnded) {
-            playing_.reset();
-            ShowPlaying(std::nullopt);
-            Q_EMIT Stopped(event.outputFrame);
-        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <array>
 #include <filesystem>
@@ -11,8 +10,8 @@
 #include <vector>
 
 #include "app/listening_check.h"
-#include "audio/audio_engine.h"
 #include "audio/engine_events.h"
+#include "audio/one_off_player.h"
 
 class QLabel;
 class QPushButton;
@@ -54,21 +53,18 @@ class ListeningCheckDialog final : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void Ready(std::optional<QString> error, qint64 frames);
+    void Ready(std::optional<QString> error);
     void StartPlaying(Ear ear);
     void StopPlaying();
-    void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
     void ShowPlaying(std::optional<Ear> ear);
 
-    audio::AudioEngine& engine_;
-    QTemporaryDir folder_;
+    audio::OneOffPlayer player_;
     std::jthread reader_;
+    // The passage for each ear, once read.
+    std::array<std::vector<float>, 3> passages_;
     bool ready_ = false;
     std::optional<Ear> wanted_;  // asked for before the passage was read
-    qint64 frames_ = 0;
     std::optional<Ear> playing_;
-    audio::ChannelHandle channel_ = audio::NoChannel;
-    std::uint32_t timeline_ = 0;
 };
 
 }  // namespace tonarik::app

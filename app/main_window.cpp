@@ -172,9 +172,9 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
         static_cast<void>(session_.MoveTo(position));
         ShowComparison();
     });
-    comparisonClock_ = new QTimer(this);
-    comparisonClock_->setInterval(40);
-    connect(comparisonClock_, &QTimer::timeout, this, &Tf_MainForm::ShowComparison);
+    // Its position moves on the page as the audio clock moves it.
+    connect(&session_, &session::TestSession::ComparisonChanged, this,
+            &Tf_MainForm::ShowComparison);
     connect(&session_, &session::TestSession::SlotSoundChanged, this,
             [this](audio::Slot slot, bool playing, qint64) { ShowSlotPlaying(slot, playing); });
     connect(&session_, &session::TestSession::ProgressChanged, this, &Tf_MainForm::UpdateBanner);

@@ -223,7 +223,6 @@ class Tf_MainForm final : public QWidget {
     SetMatchChecker setMatch_;
     session::TestSession session_;
     Screen screen_ = Screen::Settings;
-    QTimer* comparisonClock_ = nullptr;  // moves the free trial's play position on the page
     std::optional<KeptTest> shownTest_;
     RecordingJob* job_ = nullptr;
     bool shown_ = false;

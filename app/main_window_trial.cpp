@@ -272,12 +272,6 @@ void Tf_MainForm::ShowSlotPlaying(audio::Slot slot, bool playing) {
 
 void Tf_MainForm::TrialPhaseChanged() {
     UpdateButtons();
-    // A free trial's position moves while it sounds.
-    if (session_.Phase() == session::TrialPhase::Comparing) {
-        comparisonClock_->start();
-    } else {
-        comparisonClock_->stop();
-    }
     ShowComparison();
     // Replays are offered on the pictures while the session would take one.
     const bool offered = session_.ReplayAllowed();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace tonarik::audio {
@@ -151,6 +152,19 @@ void AudioEngine::CloseDevice() {
 }
 
 void AudioEngine::Close() {
+    // What sounds fades out first, as at any stop: the output is given the
+    // time to play the fade (a little more than it lasts, at most a quarter
+    // of a second of waiting for an output that has stalled).
+    FrameCount quiet = 0;
+    {
+        DeviceLock lock(*this);
+        static_cast<void>(mixer_->FadeOut());
+        quiet = mixer_->QuietFrom();  // this fade's end, or a fade's still to be heard
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    while (HeardFrames() < quiet && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     playsSilently_ = true;
     if (watcher_.joinable()) {
         watcher_.request_stop();
@@ -275,6 +289,15 @@ ChannelHandle AudioEngine::OpenChannel(const std::filesystem::path& path) {
     return mixer_->Add(std::move(stream));
 }
 
+ChannelHandle AudioEngine::OpenChannel(std::vector<float> frames) {
+    std::unique_ptr<DecodedStream> stream = DecodedStream::FromFrames(std::move(frames));
+    if (!stream) {
+        return NoChannel;
+    }
+    DeviceLock lock(*this);
+    return mixer_->Add(std::move(stream));
+}
+
 void AudioEngine::Free(ChannelHandle channel) {
     std::unique_ptr<DecodedStream> stream;
     {
@@ -284,20 +307,33 @@ void AudioEngine::Free(ChannelHandle channel) {
     // Destroyed here, outside the lock: it waits for its decoder thread.
 }
 
-std::uint32_t AudioEngine::StartTimeline(std::span<const TimelineStep> steps) {
+std::uint32_t AudioEngine::StartTimeline(std::span<const TimelineStep> steps, FrameCount startAt) {
     DeviceLock lock(*this);
-    return mixer_->StartTimeline(steps);
+    return mixer_->StartTimeline(steps, startAt);
 }
 
-void AudioEngine::CancelTimeline() {
+void AudioEngine::StopSound() {
     DeviceLock lock(*this);
-    mixer_->CancelTimeline();
+    static_cast<void>(mixer_->FadeOut());
+}
+
+bool AudioEngine::Plays(std::uint32_t id) const {
+    // The audio thread moves the timeline on: asked with it excluded.
+    DeviceLock lock(const_cast<AudioEngine&>(*this));
+    return mixer_->Plays(id);
+}
+
+void AudioEngine::StopSound(std::uint32_t id) {
+    DeviceLock lock(*this);
+    if (mixer_->Plays(id)) {
+        static_cast<void>(mixer_->FadeOut());
+    }
 }
 
 std::uint32_t AudioEngine::StartComparison(const std::array<ChannelHandle, SourceCount>& sources,
-                                           FrameCount window) {
+                                           FrameCount window, FrameCount startAt) {
     DeviceLock lock(*this);
-    return mixer_->StartComparison(sources, window);
+    return mixer_->StartComparison(sources, window, startAt);
 }
 
 void AudioEngine::SwitchComparisonTo(Source source) {

@@ -39,6 +39,11 @@ class AudioEngine final {
         bool decodeWholeWindowsFirst = false;
         // The SDL driver tried when no device can be opened.
         std::string silentDriver = "dummy";
+        // How long after an answer the next trial begins, whatever it holds:
+        // longer than the slowest trial's start takes to decode, so which
+        // files a trial holds never shows in when it begins (README). An
+        // output faster than real time needs more of its frames for it.
+        FrameCount trialStartDelayFrames = OutputRate * 3 / 10;
     };
 
     enum class InitResult {
@@ -65,7 +70,8 @@ class AudioEngine final {
     // The output devices the system's driver offers by name, as Init takes
     // them; empty while the engine plays into silence or before Init.
     [[nodiscard]] std::vector<std::string> OutputDevices() const;
-    // Stops all output and releases the device; channels are dropped.
+    // Fades what sounds out, stops all output and releases the device;
+    // channels are dropped.
     void Close();
 
     // The name of the output driver in use ("pulseaudio", "dummy", "disk"...).
@@ -80,22 +86,37 @@ class AudioEngine final {
     // same file. Channels play only in timelines, each window from the
     // channel's first frame.
     ChannelHandle OpenChannel(const std::filesystem::path& path);
+    // The same for a sound in memory (interleaved output frames); NoChannel
+    // when it holds none.
+    ChannelHandle OpenChannel(std::vector<float> frames);
     // Harmless for NoChannel, a freed or an unknown handle. A timeline step
     // that plays a freed channel plays silence of the same length.
     void Free(ChannelHandle channel);
 
     // Plays `steps` one after the other (replacing any running timeline) and
-    // returns the timeline's id, which its events carry.
-    std::uint32_t StartTimeline(std::span<const TimelineStep> steps);
-    // Stops the running timeline or comparison.
-    void CancelTimeline();
+    // returns the timeline's id, which its events carry. It begins at output
+    // frame `startAt` (at once when that has passed) once decoded, never
+    // inside the fade of what it replaces.
+    std::uint32_t StartTimeline(std::span<const TimelineStep> steps, FrameCount startAt = 0);
+    // Fades the running timeline or comparison out (5 ms, the curve of a
+    // switch) and stops it: sound never stops by a cut. Its Stopped event
+    // comes for the frame the fade ends at.
+    void StopSound();
+    // The same, only while the timeline or comparison `id` is the one that
+    // plays (a one-off sound stops nothing that replaced it).
+    void StopSound(std::uint32_t id);
+    // Whether the timeline or comparison `id` is the one that plays.
+    [[nodiscard]] bool Plays(std::uint32_t id) const;
+    // How long after an answer the next trial begins (Options).
+    [[nodiscard]] FrameCount TrialStartDelay() const { return options_.trialStartDelayFrames; }
 
     // Starts a free comparison of three channels (the original, slot A and
     // slot B) over their first `window` frames, replacing what plays; returns
-    // its id, which its events carry. A command below reaches the sound at
-    // the first frame of the next output buffer.
+    // its id, which its events carry. It begins as a timeline does. A
+    // command below reaches the sound at the first frame of the next output
+    // buffer.
     std::uint32_t StartComparison(const std::array<ChannelHandle, SourceCount>& sources,
-                                  FrameCount window);
+                                  FrameCount window, FrameCount startAt = 0);
     void SwitchComparisonTo(Source source);
     void PauseComparison(bool paused);
     void SetComparisonLoop(FrameCount start, FrameCount end);

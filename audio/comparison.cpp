@@ -35,9 +35,11 @@ Comparison::Comparison() {
     leaving_.resize(heard_.size());
 }
 
-void Comparison::Start(const std::array<DecodedStream*, SourceCount>& sources, FrameCount window) {
+void Comparison::Start(const std::array<DecodedStream*, SourceCount>& sources, FrameCount window,
+                       FrameCount startAt) {
     sources_ = sources;
     window_ = std::max(window, MinLoopFrames);
+    startAt_ = startAt;
     position_ = 0;
     loopStart_ = 0;
     loopEnd_ = window_;
@@ -174,9 +176,14 @@ Comparison::Happenings Comparison::Render(float* out, FrameCount frames, FrameCo
         return happenings;
     }
     if (!started_) {
-        if (!Ready()) {
+        if (!Ready() || outputFrame + frames <= startAt_) {
             return happenings;
         }
+        // From its moment on, in the middle of this block if it falls there.
+        const FrameCount wait = std::max<FrameCount>(0, startAt_ - outputFrame);
+        out += wait * OutputChannels;
+        frames -= wait;
+        outputFrame += wait;
         started_ = true;
         fadeInLeft_ = paused_ ? 0 : SeamFadeFrames;
         happenings.started = outputFrame;
@@ -266,6 +273,10 @@ Comparison::Happenings Comparison::Render(float* out, FrameCount frames, FrameCo
 }
 
 void Comparison::Publish() {
+    // One writer at a time (the audio thread, or a command with it excluded).
+    const unsigned count = publications_.load(std::memory_order_relaxed);
+    publications_.store(count + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
     startedShown_.store(started_, std::memory_order_relaxed);
     pausedShown_.store(paused_ || pauseAfterFade_, std::memory_order_relaxed);
     sourceShown_.store(wantedSource_, std::memory_order_relaxed);
@@ -273,16 +284,27 @@ void Comparison::Publish() {
     loopStartShown_.store(loopStart_, std::memory_order_relaxed);
     loopEndShown_.store(loopEnd_, std::memory_order_relaxed);
     playedShown_.store(played_, std::memory_order_relaxed);
+    publications_.store(count + 2, std::memory_order_release);
 }
 
 ComparisonState Comparison::State() const {
-    return {startedShown_.load(std::memory_order_relaxed),
-            pausedShown_.load(std::memory_order_relaxed),
-            sourceShown_.load(std::memory_order_relaxed),
-            positionShown_.load(std::memory_order_relaxed),
-            loopStartShown_.load(std::memory_order_relaxed),
-            loopEndShown_.load(std::memory_order_relaxed),
-            playedShown_.load(std::memory_order_relaxed)};
+    for (;;) {
+        const unsigned before = publications_.load(std::memory_order_acquire);
+        if ((before & 1U) != 0) {
+            continue;  // a publication is under way
+        }
+        const ComparisonState state{startedShown_.load(std::memory_order_relaxed),
+                                    pausedShown_.load(std::memory_order_relaxed),
+                                    sourceShown_.load(std::memory_order_relaxed),
+                                    positionShown_.load(std::memory_order_relaxed),
+                                    loopStartShown_.load(std::memory_order_relaxed),
+                                    loopEndShown_.load(std::memory_order_relaxed),
+                                    playedShown_.load(std::memory_order_relaxed)};
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (publications_.load(std::memory_order_relaxed) == before) {
+            return state;
+        }
+    }
 }
 
 }  // namespace tonarik::audio

@@ -14,7 +14,8 @@ namespace tonarik::audio {
 enum class Source : std::uint8_t { Original, A, B };
 inline constexpr int SourceCount = 3;
 
-// What a free comparison is doing, as the audio thread last left it.
+// What a free comparison is doing, as the audio thread last left it: one
+// consistent moment of it.
 struct ComparisonState {
     bool started = false;  // it has begun to sound
     bool paused = false;
@@ -23,6 +24,8 @@ struct ComparisonState {
     FrameCount loopStart = 0;
     FrameCount loopEnd = 0;
     FrameCount playedFrames = 0;  // sounded since it started, pauses left out
+
+    friend bool operator==(const ComparisonState&, const ComparisonState&) = default;
 };
 
 // A free comparison: three sources (the original, slot A and slot B) read at
@@ -48,9 +51,11 @@ class Comparison final {
     Comparison();
 
     // Begins with the original at the window's start, the whole window looped.
-    // It sounds once every source's window is decoded (a source that cannot
-    // be read plays silence). The streams must outlive it or be Forgotten.
-    void Start(const std::array<DecodedStream*, SourceCount>& sources, FrameCount window);
+    // It sounds from output frame `startAt` on (or later, once every source's
+    // window is decoded; a source that cannot be read plays silence). The
+    // streams must outlive it or be Forgotten.
+    void Start(const std::array<DecodedStream*, SourceCount>& sources, FrameCount window,
+               FrameCount startAt = 0);
     void Stop();
     // A stream about to go: its source plays silence from now on.
     void Forget(const DecodedStream* stream);
@@ -85,6 +90,12 @@ class Comparison final {
 
     [[nodiscard]] ComparisonState State() const;
 
+    // The rising curve of every fade here, at frame `index` of CrossfadeFrames
+    // (the mixer fades a stopped sound out with it too).
+    [[nodiscard]] float FadeGain(FrameCount index) const {
+        return fadeIn_[static_cast<std::size_t>(index)];
+    }
+
   private:
     struct Fade {
         bool running = false;
@@ -108,6 +119,7 @@ class Comparison final {
     bool started_ = false;
     std::array<DecodedStream*, SourceCount> sources_{};
     FrameCount window_ = 0;
+    FrameCount startAt_ = 0;
     FrameCount position_ = 0;
     FrameCount loopStart_ = 0;
     FrameCount loopEnd_ = 0;
@@ -124,7 +136,10 @@ class Comparison final {
     FrameCount jumpTarget_ = 0;
     bool pauseAfterFade_ = false;
 
-    // Published for other threads at the end of every Render and command.
+    // Published for other threads at the end of every Render and command,
+    // as one snapshot: a reader that overlaps a publication reads again
+    // (the count is odd while one is under way).
+    std::atomic<unsigned> publications_{0};
     std::atomic<bool> startedShown_{false};
     std::atomic<bool> pausedShown_{false};
     std::atomic<Source> sourceShown_{Source::Original};

@@ -50,6 +50,25 @@ std::unique_ptr<DecodedStream> DecodedStream::Open(const std::filesystem::path& 
     return stream;
 }
 
+std::unique_ptr<DecodedStream> DecodedStream::FromFrames(std::vector<float> frames) {
+    const auto count = static_cast<FrameCount>(frames.size() / OutputChannels);
+    if (count == 0) {
+        return nullptr;
+    }
+    std::unique_ptr<DecodedStream> stream(new DecodedStream());
+    // All of it is the head: the ring is never reached.
+    stream->headCapacity_ = count;
+    stream->head_.reset(new float[frames.size()]);
+    std::copy(frames.begin(), frames.end(), stream->head_.get());
+    stream->headFilled_ = count;
+    stream->ringCapacity_ = 1;
+    stream->ring_.reset(new float[OutputChannels]);
+    stream->ringWrite_ = count;
+    stream->ringRead_ = count;
+    stream->knownLength_ = count;
+    return stream;
+}
+
 DecodedStream::~DecodedStream() {
     if (thread_.joinable()) {
         {

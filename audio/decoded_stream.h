@@ -41,6 +41,10 @@ class DecodedStream final {
         return Open(path, Limits{});
     }
 
+    // A sound already in memory (interleaved output frames), read from it as
+    // it is: no file and no decoder thread. Nothing when it holds no frame.
+    [[nodiscard]] static std::unique_ptr<DecodedStream> FromFrames(std::vector<float> frames);
+
     ~DecodedStream();
     DecodedStream(const DecodedStream&) = delete;
     DecodedStream& operator=(const DecodedStream&) = delete;

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 #include <vector>
 
 #include "audio/audio_engine.h"
@@ -26,11 +28,18 @@ class EngineEvents final : public QObject {
   Q_SIGNALS:
     // The events queued since the last delivery, in order.
     void Arrived(const std::vector<tonarik::audio::TimelineEvent>& events);
+    // A free comparison's state, one consistent moment of it, each time it
+    // has changed while it runs (looked at every fiftieth of a second of its
+    // output, so a command shows within that).
+    void ComparisonMoved(const tonarik::audio::ComparisonState& state);
 
   private:
     void Deliver();
 
     AudioEngine& engine_;
+    // One delivery waits at a time, however often the engine wakes us.
+    std::atomic<bool> deliveryQueued_{false};
+    ComparisonState lastShown_;
 };
 
 }  // namespace tonarik::audio

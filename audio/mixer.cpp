@@ -22,6 +22,7 @@ Mixer::Mixer(const Options& options) : options_(options) {
         rampTable_[i] = static_cast<float>(0.5 - 0.5 * std::cos(phase));
     }
     scratch_.resize(static_cast<std::size_t>(ScratchFrames) * OutputChannels);
+    tail_.resize(static_cast<std::size_t>(FadeFrames) * OutputChannels);
     channels_.reserve(16);
 }
 
@@ -71,10 +72,11 @@ bool Mixer::Exists(ChannelHandle handle) const {
     return Find(handle) != nullptr;
 }
 
-std::uint32_t Mixer::StartTimeline(std::span<const TimelineStep> steps) {
+std::uint32_t Mixer::StartTimeline(std::span<const TimelineStep> steps, FrameCount startAt) {
     CancelTimeline();
     timeline_ = Timeline{};
     timeline_.id = nextTimelineId_++;
+    timeline_.startAt = startAt;
     timeline_.count = static_cast<int>(std::min<std::size_t>(steps.size(), MaxTimelineSteps));
     std::copy_n(steps.begin(), timeline_.count, timeline_.steps.begin());
     timeline_.active = timeline_.count > 0;
@@ -93,8 +95,38 @@ void Mixer::CancelTimeline() {
     timeline_.active = false;
 }
 
+bool Mixer::FadeOut() {
+    const bool sounding = timeline_.active || comparison_.Active();
+    const std::uint32_t id = comparison_.Active() ? comparisonId_ : timeline_.id;
+    const FrameCount base = rendered_.load(std::memory_order_relaxed);
+    if (!sounding || tailLeft_ > 0) {
+        // Nothing sounds (or a fade is still being heard): stopped as it is.
+        CancelTimeline();
+        return false;
+    }
+    // The sound's next frames, taken now and faded to nothing; what they
+    // pass (a slot's end, a switch) is never heard whole, so never said.
+    std::fill(tail_.begin(), tail_.end(), 0.0f);
+    eventsHeld_ = true;
+    MixSound(tail_.data(), FadeFrames, base);
+    eventsHeld_ = false;
+    const Comparison& curve = comparison_;
+    for (FrameCount i = 0; i < FadeFrames; ++i) {
+        const float gain = curve.FadeGain(FadeFrames - 1 - i);
+        for (int c = 0; c < OutputChannels; ++c) {
+            tail_[static_cast<std::size_t>(i * OutputChannels + c)] *= gain;
+        }
+    }
+    CancelTimeline();
+    tailLeft_ = FadeFrames;
+    quietFrom_ = base + FadeFrames;
+    Post(TimelineEventKind::Stopped, -1, quietFrom_, id);
+    eventSignal_.release();
+    return true;
+}
+
 std::uint32_t Mixer::StartComparison(const std::array<ChannelHandle, SourceCount>& sources,
-                                     FrameCount window) {
+                                     FrameCount window, FrameCount startAt) {
     CancelTimeline();
     std::array<DecodedStream*, SourceCount> streams{};
     for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -103,7 +135,7 @@ std::uint32_t Mixer::StartComparison(const std::array<ChannelHandle, SourceCount
         }
     }
     comparisonId_ = nextTimelineId_++;
-    comparison_.Start(streams, window);
+    comparison_.Start(streams, window, std::max(startAt, quietFrom_));
     return comparisonId_;
 }
 
@@ -129,6 +161,9 @@ bool Mixer::TimelineReady() const {
 }
 
 void Mixer::Post(TimelineEventKind kind, int step, FrameCount outputFrame, std::uint32_t id) {
+    if (eventsHeld_) {
+        return;
+    }
     (void)events_.Push(TimelineEvent{id != 0 ? id : timeline_.id, kind, step, outputFrame});
     postedThisRender_ = true;
 }
@@ -186,11 +221,7 @@ void Mixer::MixTimelineStep(float* out, FrameCount frames) {
     }
 }
 
-void Mixer::Render(float* out, FrameCount frames) {
-    std::fill_n(out, frames * OutputChannels, 0.0f);
-    postedThisRender_ = false;
-    const FrameCount base = rendered_.load(std::memory_order_relaxed);
-
+void Mixer::MixSound(float* out, FrameCount frames, FrameCount base) {
     if (comparison_.Active()) {
         const Comparison::Happenings happened = comparison_.Render(out, frames, base);
         if (happened.started) {
@@ -209,13 +240,19 @@ void Mixer::Render(float* out, FrameCount frames) {
 
     FrameCount offset = 0;
     while (offset < frames) {
-        if (timeline_.active && !timeline_.started && TimelineReady()) {
-            timeline_.started = true;
-            timeline_.current = 0;
-            BeginStep(base + offset);
-            FinishCompletedSteps(base + offset);
-        }
         FrameCount segment = frames - offset;
+        if (timeline_.active && !timeline_.started && TimelineReady()) {
+            // Not before its moment, nor inside a stopped sound's fade.
+            const FrameCount begin = std::max(timeline_.startAt, quietFrom_);
+            if (base + offset >= begin) {
+                timeline_.started = true;
+                timeline_.current = 0;
+                BeginStep(base + offset);
+                FinishCompletedSteps(base + offset);
+            } else {
+                segment = std::min(segment, begin - (base + offset));
+            }
+        }
         const bool stepRunning = timeline_.active && timeline_.started;
         if (stepRunning) {
             segment = std::min(segment,
@@ -230,9 +267,33 @@ void Mixer::Render(float* out, FrameCount frames) {
         }
         offset += segment;
     }
+}
+
+void Mixer::Render(float* out, FrameCount frames) {
+    std::fill_n(out, frames * OutputChannels, 0.0f);
+    postedThisRender_ = false;
+    const FrameCount base = rendered_.load(std::memory_order_relaxed);
+
+    // The fade of a sound stopped since, as it was taken.
+    const FrameCount tail = std::min(tailLeft_, frames);
+    std::copy_n(tail_.begin() + (FadeFrames - tailLeft_) * OutputChannels, tail * OutputChannels,
+                out);
+    tailLeft_ -= tail;
+
+    MixSound(out, frames, base);
 
     rendered_.store(base + frames, std::memory_order_relaxed);
-    if (postedThisRender_) {
+    // The comparison's state moves with its sound: the listener is woken to
+    // show it as the audio clock moves, not by a clock of its own.
+    bool moved = false;
+    if (comparison_.Active()) {
+        movedSinceSaid_ += frames;
+        moved = movedSinceSaid_ >= OutputRate / 50;
+        if (moved) {
+            movedSinceSaid_ = 0;
+        }
+    }
+    if (postedThisRender_ || moved) {
         eventSignal_.release();
     }
 }

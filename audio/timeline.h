@@ -31,6 +31,9 @@ enum class TimelineEventKind : std::uint8_t {
     ComparisonStarted,  // it begins to sound
     SourceSwitched,     // a crossfade's first frame; `step` is the source switched to
     PositionJumped,     // the first frame at a new position, faded out before and in from
+    // A timeline's or comparison's sound faded out to silence and stopped at
+    // `outputFrame` (FadeOut): nothing more comes from it.
+    Stopped,
 };
 
 struct TimelineEvent {

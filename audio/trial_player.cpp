@@ -23,19 +23,20 @@ bool TrialPlayer::LoadOriginal(const std::filesystem::path& original) {
     return channelOriginal_ != NoChannel;
 }
 
-void TrialPlayer::PlayComparison(FrameCount windowFrames) {
+void TrialPlayer::PlayComparison(FrameCount windowFrames, FrameCount startAt) {
     stepSlots_.clear();
     comparison_ = true;
-    timeline_ = engine_.StartComparison({channelOriginal_, channelA_, channelB_}, windowFrames);
+    timeline_ =
+        engine_.StartComparison({channelOriginal_, channelA_, channelB_}, windowFrames, startAt);
 }
 
-void TrialPlayer::PlayTrial(FrameCount slotFrames) {
+void TrialPlayer::PlayTrial(FrameCount slotFrames, FrameCount startAt) {
     const TimelineStep steps[] = {TimelineStep::Play(channelA_, slotFrames),
                                   TimelineStep::Silence(PauseBetweenSlots),
                                   TimelineStep::Play(channelB_, slotFrames)};
     stepSlots_ = {static_cast<int>(Slot::A), -1, static_cast<int>(Slot::B)};
     comparison_ = false;
-    timeline_ = engine_.StartTimeline(steps);
+    timeline_ = engine_.StartTimeline(steps, startAt);
 }
 
 void TrialPlayer::PlayReplay(Slot slot, FrameCount slotFrames) {
@@ -49,7 +50,7 @@ void TrialPlayer::PlayReplay(Slot slot, FrameCount slotFrames) {
 
 void TrialPlayer::Cancel() {
     if (timeline_ != 0) {
-        engine_.CancelTimeline();
+        engine_.StopSound();
         timeline_ = 0;
     }
 }

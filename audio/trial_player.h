@@ -50,14 +50,15 @@ class TrialPlayer final {
     [[nodiscard]] ChannelHandle ChannelA() const { return channelA_; }
     [[nodiscard]] ChannelHandle ChannelB() const { return channelB_; }
 
-    // Slot A for `slotFrames`, a second of silence, slot B for `slotFrames`.
-    void PlayTrial(FrameCount slotFrames);
+    // Slot A for `slotFrames`, a second of silence, slot B for `slotFrames`,
+    // from output frame `startAt` on (see AudioEngine::StartTimeline).
+    void PlayTrial(FrameCount slotFrames, FrameCount startAt = 0);
     // One slot again for `slotFrames`, then the wait after it.
     void PlayReplay(Slot slot, FrameCount slotFrames);
     // The original, A and B at one position in their first `windowFrames`
-    // frames, looping, until Cancel (see Comparison).
-    void PlayComparison(FrameCount windowFrames);
-    // Stops what plays at once; no further events come from it.
+    // frames, looping, until Cancel (see Comparison), from `startAt` on.
+    void PlayComparison(FrameCount windowFrames, FrameCount startAt = 0);
+    // Fades what plays out and stops it; no further events come from it.
     void Cancel();
 
     // What the engine's events mean for the slots. Events of a timeline that

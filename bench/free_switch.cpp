@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "audio/audio_engine.h"
+#include "bench/transitions.h"
 #include "samples/utf8_path.h"
 
 namespace {
@@ -96,7 +97,11 @@ void WriteSource(const std::filesystem::path& path, int source) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_free_switch SET_FOLDER (the demo set)\n");
+        return 2;
+    }
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("tonarik-free-switch-" + std::to_string(std::random_device()()));
@@ -167,7 +172,7 @@ int main() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const FrameCount buffer = engine.BufferedFrames();
     takeEvents();
-    engine.CancelTimeline();
+    engine.StopSound();
     std::vector<FrameCount> switchFrames;
     std::vector<int> switchTargets;
     std::vector<FrameCount> jumpFrames;
@@ -281,5 +286,7 @@ int main() {
         "exact outside fades: %s\n",
         static_cast<long long>(latency), static_cast<long long>(buffer),
         static_cast<long long>(offset), exactOutsideFades ? "yes" : "no");
-    return latency <= buffer && offset == 0 && exactOutsideFades ? 0 : 1;
+    const bool switched = latency <= buffer && offset == 0 && exactOutsideFades;
+    const bool transitions = ReportTransitions(tonarik::PathFromUtf8(argv[1]));
+    return switched && transitions ? 0 : 1;
 }

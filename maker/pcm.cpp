@@ -21,4 +21,12 @@ Pcm16 QuantiseTo16Bits(const std::vector<float>& interleaved, bool dither) {
     return pcm;
 }
 
+std::vector<float> OutputFrames(const Pcm16& pcm) {
+    std::vector<float> frames(pcm.samples.size());
+    std::ranges::transform(pcm.samples, frames.begin(), [](std::int16_t sample) {
+        return static_cast<float>(sample) / 32768.0f;
+    });
+    return frames;
+}
+
 }  // namespace tonarik::maker

@@ -25,4 +25,7 @@ struct Pcm16 {
 // values already on the 16-bit grid pass through exactly.
 [[nodiscard]] Pcm16 QuantiseTo16Bits(const std::vector<float>& interleaved, bool dither);
 
+// The samples as the output plays them (-1..1, interleaved stereo), exactly.
+[[nodiscard]] std::vector<float> OutputFrames(const Pcm16& pcm);
+
 }  // namespace tonarik::maker

@@ -46,6 +46,12 @@ TestSession::TestSession(SampleCatalogue& catalogue, audio::EngineEvents& events
       player_(engine_),
       folders_(std::move(folders)) {
     connect(&events, &audio::EngineEvents::Arrived, this, &TestSession::OnEngineEvents);
+    connect(&events, &audio::EngineEvents::ComparisonMoved, this,
+            [this](const audio::ComparisonState& state) {
+                if (phase_ == TrialPhase::Comparing) {
+                    Q_EMIT ComparisonChanged(state);
+                }
+            });
 }
 
 TestSession::~TestSession() {
@@ -105,6 +111,8 @@ void TestSession::Begin(const TestSettings& settings, const std::string& program
     unwritten_ = false;
     unwrittenToSay_ = false;
     active_ = true;
+    trialStartDelay_ = engine_.TrialStartDelay();
+    ScheduleNextTrial(engine_.HeardFrames());
     // Begun at once: the file holds the test's recording against renaming
     // or removal from the start (a test left before its first answer lets
     // it go again).
@@ -145,6 +153,8 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
     unwritten_ = false;
     unwrittenToSay_ = false;
     active_ = true;
+    trialStartDelay_ = engine_.TrialStartDelay();
+    ScheduleNextTrial(engine_.HeardFrames());
     record_.resumed.push_back(Iso(now));
     Write(file_ != nullptr && file_->AppendResumed(record_.resumed.back()));
     Q_EMIT ProgressChanged();
@@ -187,12 +197,28 @@ void TestSession::PlayTrial() {
     slotBEndFrame_.reset();
     comparisonStartFrame_.reset();
     switches_ = 0;
+    // At the test's one moment after the answer (or the start), whatever
+    // the trial holds: how soon it sounds never tells its files apart.
+    trialStart_ = std::max(nextTrialStart_, engine_.HeardFrames());
     if (Free()) {
-        player_.PlayComparison(SlotFrames());
+        player_.PlayComparison(SlotFrames(), trialStart_);
     } else {
-        player_.PlayTrial(SlotFrames());
+        player_.PlayTrial(SlotFrames(), trialStart_);
     }
     EnterPhase(TrialPhase::Playing);
+}
+
+void TestSession::ScheduleNextTrial(audio::FrameCount from) {
+    nextTrialStart_ = from + trialStartDelay_;
+}
+
+void TestSession::NoteTrialBegan(audio::FrameCount outputFrame) {
+    // Later than its moment (its decoding was slower than the delay allows,
+    // as on a very slow disk): every later trial waits that much longer too,
+    // so none tells its files by its start.
+    if (outputFrame > trialStart_) {
+        trialStartDelay_ += outputFrame - trialStart_;
+    }
 }
 
 bool TestSession::SwitchTo(audio::Source source) {
@@ -363,6 +389,7 @@ void TestSession::OnEngineEvents(const std::vector<audio::TimelineEvent>& events
         if (event.kind == audio::PlaybackEventKind::ComparisonStarted) {
             if (phase_ == TrialPhase::Playing) {
                 comparisonStartFrame_ = event.outputFrame;
+                NoteTrialBegan(event.outputFrame);
                 EnterPhase(TrialPhase::Comparing);
             }
             continue;
@@ -379,6 +406,9 @@ void TestSession::OnEngineEvents(const std::vector<audio::TimelineEvent>& events
             continue;
         }
         const bool playing = event.kind == audio::PlaybackEventKind::SlotStarted;
+        if (playing && event.slot == audio::Slot::A && phase_ == TrialPhase::Playing) {
+            NoteTrialBegan(event.outputFrame);
+        }
         // The answer's time counts from the end of the trial's own slot B,
         // not of a replay's.
         if (!playing && event.slot == audio::Slot::B && phase_ == TrialPhase::Playing) {
@@ -405,6 +435,7 @@ std::optional<AnswerResult> TestSession::Answer(int answer) {
     const audio::FrameCount heard = engine_.HeardFrames();
     const audio::FrameCount from =
         (phase_ == TrialPhase::Comparing ? comparisonStartFrame_ : slotBEndFrame_).value_or(heard);
+    ScheduleNextTrial(heard);
     if (phase_ == TrialPhase::Comparing) {
         current_.listening = Listening(std::max<audio::FrameCount>(heard - from, 0));
         player_.Cancel();  // the answer ends the listening

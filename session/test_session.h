@@ -204,9 +204,16 @@ class TestSession final : public QObject {
     void SlotSoundChanged(tonarik::audio::Slot slot, bool playing, qint64 outputFrame);
     // A test began or was taken up, or an answer moved it on: see Progress.
     void ProgressChanged();
+    // The free trial's state as the audio clock moves it (see Comparison).
+    void ComparisonChanged(const tonarik::audio::ComparisonState& state);
 
   private:
     void OnEngineEvents(const std::vector<audio::TimelineEvent>& events);
+    // The next trial begins `trialStartDelay_` after output frame `from`
+    // (an answer, a test's start).
+    void ScheduleNextTrial(audio::FrameCount from);
+    // The trial played began to sound at `outputFrame`.
+    void NoteTrialBegan(audio::FrameCount outputFrame);
     // A new test's record of `settings`, with no answer yet.
     [[nodiscard]] TestRecord RecordOf(const TestSettings& settings,
                                       const std::string& programVersion,
@@ -240,6 +247,11 @@ class TestSession final : public QObject {
     std::optional<audio::FrameCount> comparisonStartFrame_;
     int switches_ = 0;
     bool drawn_ = false;  // a trial is drawn and waits to be played
+    // When trials begin: the delay after an answer (the engine's, grown by
+    // any trial that began late), the next trial's moment and the last's.
+    audio::FrameCount trialStartDelay_ = 0;
+    audio::FrameCount nextTrialStart_ = 0;
+    audio::FrameCount trialStart_ = 0;
     SessionFolders folders_;
     TestSequence sequence_;
     std::optional<ThresholdSearch> search_;

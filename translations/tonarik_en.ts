@@ -1076,11 +1076,6 @@ Length: %2 s</translation>
 <context>
     <name>tonarik::app::ExcerptPreview</name>
     <message>
-        <source>Nie udało się przygotować fragmentu do odsłuchu (brak miejsca w folderze tymczasowym?).</source>
-        <extracomment>English: The excerpt could not be prepared for listening (no room in the temporary folder?).</extracomment>
-        <translation>The excerpt could not be prepared for listening (no room in the temporary folder?).</translation>
-    </message>
-    <message>
         <source>Zabrakło pamięci na odczyt fragmentu; wybierz krótszy.</source>
         <extracomment>English: Not enough memory to decode the excerpt; choose a shorter one.</extracomment>
         <translation>Not enough memory to decode the excerpt; choose a shorter one.</translation>
@@ -1223,11 +1218,6 @@ Length: %2 s</translation>
         <source>Z jednej strony cisza: sprawdź wtyczkę słuchawek i balans w ustawieniach dźwięku systemu. Dźwięk lewego ucha słychać po prawej: słuchawki są założone odwrotnie; strona oznaczona L idzie na lewe ucho.</source>
         <extracomment>English: A side silent: check the headphones&apos; plug and the balance in the system&apos;s sound settings. The left ear&apos;s sound heard on the right: the headphones are the wrong way round; the side marked L goes on the left ear.</extracomment>
         <translation>A side silent: check the headphones&apos; plug and the balance in the system&apos;s sound settings. The left ear&apos;s sound heard on the right: the headphones are the wrong way round; the side marked L goes on the left ear.</translation>
-    </message>
-    <message>
-        <source>Nie udało się przygotować fragmentu (brak miejsca w folderze tymczasowym?).</source>
-        <extracomment>English: The passage could not be prepared (no room in the temporary folder?).</extracomment>
-        <translation>The passage could not be prepared (no room in the temporary folder?).</translation>
     </message>
     <message>
         <source>Zabrakło pamięci na odczyt nagrania.</source>

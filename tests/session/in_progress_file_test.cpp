@@ -245,7 +245,8 @@ TEST_F(InProgressFileTest, SaysWhatItCannotReadAndMovesOnlyWhatIsDamaged) {
         EXPECT_TRUE(taken.tests.empty()) << c.what;
         ASSERT_EQ((taken.*c.said).size(), 1u) << c.what;
         const QString now = (taken.*c.said)[0];
-        EXPECT_EQ(now != path, c.movedAside) << c.what;
+        EXPECT_EQ(QDir::fromNativeSeparators(now) != QDir::fromNativeSeparators(path), c.movedAside)
+            << c.what;
         EXPECT_EQ(QFileInfo::exists(path), !c.movedAside) << c.what;
         QFile kept(now);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.what;

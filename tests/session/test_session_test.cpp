@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+#include <set>
+
 #include "engine/trial_kinds.h"
 #include "tests/session/session_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -189,6 +192,66 @@ TEST(TestSession, HoldsTheRecordingFromStartUntilTheTestHoldsItOrDoesNotBegin) {
     }
     EXPECT_TRUE(held().empty()) << "the program closed while waiting";
     EXPECT_EQ(files(), 0);
+}
+
+}  // namespace
+}  // namespace tonarik::session::testing
+
+namespace tonarik::session::testing {
+namespace {
+
+// Every trial begins at one moment after its answer on the audio clock,
+// whatever it holds and however it is presented: how soon it sounds never
+// tells its files apart.
+TEST(TestSession, BeginsEveryTrialAtOneMomentAfterItsAnswer) {
+    tonarik::testing::TempFolder folder;
+    MakeSamples(folder.Path());
+    for (const bool free : {false, true}) {
+        for (const int seconds : {1, 5, 20}) {
+            SCOPED_TRACE((free ? "free, T = " : "sequence, T = ") + std::to_string(seconds));
+            // A free trial loops until its answer: in real time, not into
+            // the capture.
+            SessionOver over(folder.Path(), free ? Output::RealTime : Output::Capture);
+            std::vector<audio::FrameCount> began;
+            QObject::connect(
+                &over.events, &audio::EngineEvents::Arrived,
+                [&began](const std::vector<audio::TimelineEvent>& events) {
+                    for (const audio::TimelineEvent& event : events) {
+                        if (event.kind == audio::TimelineEventKind::ComparisonStarted ||
+                            (event.kind == audio::TimelineEventKind::StepStarted &&
+                             event.step == 0)) {
+                            began.push_back(event.outputFrame);
+                        }
+                    }
+                });
+            TestSettings settings = free ? SmallFreeTest : SmallTest;
+            settings.playSeconds = seconds;
+            over.session.Begin(settings, "test", Started);
+            std::vector<audio::FrameCount> answered;
+            std::set<int> kinds;
+            for (int trial = 0; trial < 3; ++trial) {
+                ASSERT_TRUE(PlayToTheAnswer(over.session));
+                kinds.insert(over.session.TrialKind());
+                answered.push_back(over.engine.HeardFrames());
+                ASSERT_TRUE(over.session.Answer(CorrectAnswer(over.session.TrialKind())));
+            }
+            ASSERT_TRUE(PlayToTheAnswer(over.session));
+            ASSERT_GE(began.size(), 4u);
+            audio::FrameCount least = std::numeric_limits<audio::FrameCount>::max();
+            audio::FrameCount most = 0;
+            for (std::size_t trial = 0; trial < answered.size(); ++trial) {
+                const audio::FrameCount after = began[trial + 1] - answered[trial];
+                least = std::min(least, after);
+                most = std::max(most, after);
+            }
+            // As the answer was read beside the session, within an output
+            // buffer of it.
+            constexpr audio::FrameCount Buffer = 1024;
+            EXPECT_LE(most - least, Buffer) << kinds.size() << " kinds";
+            EXPECT_NEAR(static_cast<double>(least),
+                        static_cast<double>(over.engine.TrialStartDelay()), Buffer);
+        }
+    }
 }
 
 }  // namespace

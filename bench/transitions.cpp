@@ -1,0 +1,216 @@
+#include "bench/transitions.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/audio_engine.h"
+#include "decoding/frame_decoder.h"
+#include "samples/utf8_path.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tonarik::audio::AudioEngine;
+using tonarik::audio::ChannelHandle;
+using tonarik::audio::Comparison;
+using tonarik::audio::FrameCount;
+using tonarik::audio::OutputRate;
+using tonarik::audio::Source;
+using tonarik::audio::TimelineEvent;
+using tonarik::audio::TimelineEventKind;
+using tonarik::audio::TimelineStep;
+
+constexpr FrameCount Window = 20 * OutputRate;
+
+std::vector<float> Decoded(const std::filesystem::path& file) {
+    std::vector<float> frames(static_cast<std::size_t>(Window) * 2);
+    const auto decoder = tonarik::audio::FrameDecoder::Open(file);
+    const FrameCount got = decoder ? decoder->Decode(frames.data(), Window) : 0;
+    frames.resize(static_cast<std::size_t>(got) * 2);
+    return frames;
+}
+
+// Waits for the first event of `kind` of `id`, keeping every event seen.
+std::optional<FrameCount> WaitFor(AudioEngine& engine, std::uint32_t id, TimelineEventKind kind,
+                                  int step = -1) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const TimelineEvent& event : engine.TakeEvents()) {
+            if (event.timeline == id && event.kind == kind && (step < 0 || event.step == step)) {
+                return event.outputFrame;
+            }
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return std::nullopt;
+}
+
+struct Comparing {
+    FrameCount started = 0;  // the output frame of position 0
+    FrameCount stopped = 0;  // where its fade ends
+};
+
+// A free comparison of `sources` switched to and fro eight times, then
+// stopped as an answer stops it.
+std::optional<Comparing> SwitchAndAnswer(AudioEngine& engine,
+                                         const std::array<ChannelHandle, 3>& sources) {
+    const std::uint32_t id = engine.StartComparison(sources, Window);
+    const std::optional<FrameCount> started =
+        WaitFor(engine, id, TimelineEventKind::ComparisonStarted);
+    if (!started) {
+        return std::nullopt;
+    }
+    const Source order[] = {Source::A, Source::B, Source::A, Source::Original};
+    for (int i = 0; i < 8; ++i) {
+        std::this_thread::sleep_for(60ms);
+        engine.SwitchComparisonTo(order[i % 4]);
+    }
+    std::this_thread::sleep_for(60ms);
+    engine.StopSound();
+    const std::optional<FrameCount> stopped = WaitFor(engine, id, TimelineEventKind::Stopped);
+    if (!stopped) {
+        return std::nullopt;
+    }
+    return Comparing{*started, *stopped};
+}
+
+}  // namespace
+
+bool ReportTransitions(const std::filesystem::path& set) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tonarik-transitions-" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path capture = folder / "capture.raw";
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", tonarik::PathToUtf8(capture).c_str(), 1);
+    AudioEngine engine;
+    if (engine.Init() != AudioEngine::InitResult::Device) {
+        std::fprintf(stderr, "SDL's disk output could not be opened\n");
+        return false;
+    }
+    const auto file = [&set](const char* name) { return set / name; };
+    const auto open = [&](const char* name) { return engine.OpenChannel(file(name)); };
+
+    const auto alike = SwitchAndAnswer(engine, {open("wav.wav"), open("wav.wav"), open("wav.wav")});
+    const auto close = SwitchAndAnswer(engine, {open("wav.wav"), open("320.mp3"), open("wav.wav")});
+
+    // Trials of every kind at T = 20 s, each begun at the test's moment
+    // after its "answer" (the heard frame when it is asked for), then stopped.
+    struct Kind {
+        bool free;
+        std::array<const char*, 3> files;  // free: original, A, B; else A, B
+    };
+    const Kind kinds[] = {
+        {false, {"wav.wav", "320.mp3", nullptr}},     {false, {"032.mp3", "wav.wav", nullptr}},
+        {false, {"FLAC.flac", "FLAC.flac", nullptr}}, {false, {"wav.wav", "wav.wav", nullptr}},
+        {true, {"wav.wav", "wav.wav", "wav.wav"}},    {true, {"wav.wav", "032.mp3", "320.mp3"}},
+    };
+    std::vector<FrameCount> after;
+    for (const Kind& kind : kinds) {
+        std::vector<ChannelHandle> channels;
+        for (const char* name : kind.files) {
+            if (name != nullptr) {
+                channels.push_back(open(name));
+            }
+        }
+        const FrameCount answered = engine.HeardFrames();
+        const FrameCount startAt = answered + engine.TrialStartDelay();
+        std::uint32_t id = 0;
+        if (kind.free) {
+            id = engine.StartComparison({channels[0], channels[1], channels[2]}, Window, startAt);
+        } else {
+            const TimelineStep steps[] = {TimelineStep::Play(channels[0], Window),
+                                          TimelineStep::Silence(OutputRate),
+                                          TimelineStep::Play(channels[1], Window)};
+            id = engine.StartTimeline(steps, startAt);
+        }
+        const std::optional<FrameCount> began =
+            kind.free ? WaitFor(engine, id, TimelineEventKind::ComparisonStarted)
+                      : WaitFor(engine, id, TimelineEventKind::StepStarted, 0);
+        if (began) {
+            after.push_back(*began - answered);
+        }
+        engine.StopSound();
+        std::this_thread::sleep_for(20ms);
+        for (const ChannelHandle channel : channels) {
+            engine.Free(channel);
+        }
+    }
+    engine.Close();
+
+    std::ifstream in(capture, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<float> out(bytes.size() / sizeof(float));
+    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
+    std::filesystem::remove_all(folder);
+    const std::vector<float> reference = Decoded(file("wav.wav"));
+    const std::vector<float> copy = Decoded(file("320.mp3"));
+    if (!alike || !close || after.size() != std::size(kinds) || reference.empty() || copy.empty()) {
+        std::fprintf(stderr, "a comparison or a trial never sounded\n");
+        return false;
+    }
+    const auto sample = [](const std::vector<float>& of, FrameCount frame, int channel) {
+        const auto at = static_cast<std::size_t>(frame * 2 + channel);
+        return at < of.size() ? of[at] : 0.0f;
+    };
+    const auto heard = [&out](FrameCount frame, int channel) {
+        const auto at = static_cast<std::size_t>(frame * 2 + channel);
+        return at < out.size() ? out[at] : 0.0f;
+    };
+    // Alike: every frame past the fade-in is the reference's own until the
+    // answer's fade; where that fade begins, and how long it is to silence.
+    bool unchanged = true;
+    FrameCount lastOwn = alike->started;
+    for (FrameCount f = alike->started + Comparison::SeamFadeFrames; f < alike->stopped; ++f) {
+        const FrameCount position = f - alike->started;
+        const bool own = heard(f, 0) == sample(reference, position, 0) &&
+                         heard(f, 1) == sample(reference, position, 1);
+        if (own) {
+            lastOwn = f;
+        } else if (f < alike->stopped - 2 * Comparison::CrossfadeFrames) {
+            unchanged = false;
+        }
+    }
+    FrameCount silent = lastOwn + 1;
+    while (silent < alike->stopped + OutputRate &&
+           (heard(silent, 0) != 0.0f || heard(silent, 1) != 0.0f)) {
+        ++silent;
+    }
+    const FrameCount answerFade = silent - (lastOwn + 1);
+    // Against the copy: never above the louder of the two at any frame.
+    long louder = 0;
+    for (FrameCount f = close->started; f < close->stopped; ++f) {
+        const FrameCount position = f - close->started;
+        for (int c = 0; c < 2; ++c) {
+            const float most = std::max(std::abs(sample(reference, position, c)),
+                                        std::abs(sample(copy, position, c)));
+            louder += std::abs(heard(f, c)) > most ? 1 : 0;
+        }
+    }
+    const auto [least, most] = std::ranges::minmax(after);
+    const FrameCount spread = most - least;
+    // The answer was read beside the engine, within a buffer of the frame
+    // a session counts from: alike means within one buffer.
+    const bool same = spread <= engine.BufferedFrames() + 512;
+    std::printf(
+        "transitions: alike sources unchanged through a switch: %s; louder than the sources: %ld "
+        "samples; answer fade %lld frames; start after an answer: %s for every kind (spread %lld "
+        "frames)\n",
+        unchanged ? "yes" : "no", louder, static_cast<long long>(answerFade),
+        same ? "the same" : "not the same", static_cast<long long>(spread));
+    return unchanged && louder == 0 && answerFade <= Comparison::CrossfadeFrames + 1 && same;
+}
