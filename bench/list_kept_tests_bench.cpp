@@ -43,9 +43,12 @@ KeptTest DefaultTest() {
 
 void ListKeptTestsOfAFolder(benchmark::State& state) {
     QTemporaryDir folder;
-    const KeptTest test = DefaultTest();
+    KeptTest test = DefaultTest();
     const QDateTime first(QDate(2026, 1, 1), QTime(0, 0));
     for (int i = 0; i < state.range(0); ++i) {
+        // Each a test of its own: one begun at the same moment is kept once.
+        test.record.started =
+            first.addSecs(i * 60 - 1200).toString(Qt::ISODate).toStdString() + "+01:00";
         if (!SaveKeptTest(folder.path(), test, first.addSecs(i * 60))) {
             state.SkipWithError("could not write the kept tests");
             return;

@@ -38,7 +38,14 @@ constexpr FrameCount Window = 20 * OutputRate;
 std::vector<float> Decoded(const std::filesystem::path& file) {
     std::vector<float> frames(static_cast<std::size_t>(Window) * 2);
     const auto decoder = tonarik::audio::FrameDecoder::Open(file);
-    const FrameCount got = decoder ? decoder->Decode(frames.data(), Window) : 0;
+    FrameCount got = 0;
+    while (decoder && got < Window) {
+        const FrameCount more = decoder->Decode(frames.data() + got * 2, Window - got);
+        if (more == 0) {
+            break;
+        }
+        got += more;
+    }
     frames.resize(static_cast<std::size_t>(got) * 2);
     return frames;
 }
@@ -150,7 +157,31 @@ bool ReportTransitions(const std::filesystem::path& set) {
             engine.Free(channel);
         }
     }
+    // How long the slowest trial takes to be ready when nothing holds it
+    // back: a free one at T = 20 s, its three windows decoded whole, two of
+    // them MP3s. The moment after an answer must be longer.
+    FrameCount slowest = 0;
+    for (int run = 0; run < 3; ++run) {
+        const std::array<ChannelHandle, 3> sources{open("wav.wav"), open("032.mp3"),
+                                                   open("320.mp3")};
+        const FrameCount asked = engine.HeardFrames();
+        const std::uint32_t id = engine.StartComparison(sources, Window);
+        if (const auto began = WaitFor(engine, id, TimelineEventKind::ComparisonStarted)) {
+            slowest = std::max(slowest, *began - asked);
+        }
+        engine.StopSound();
+        std::this_thread::sleep_for(20ms);
+        for (const ChannelHandle channel : sources) {
+            engine.Free(channel);
+        }
+    }
     engine.Close();
+    std::printf(
+        "trial start: the slowest trial (free, T = 20 s, wav.wav, 032.mp3 and 320.mp3) sounds "
+        "%.0f ms after it is asked for at the earliest; every trial begins %.0f ms after its "
+        "answer\n",
+        1000.0 * static_cast<double>(slowest) / OutputRate,
+        1000.0 * static_cast<double>(engine.TrialStartDelay()) / OutputRate);
 
     std::ifstream in(capture, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
@@ -158,6 +189,27 @@ bool ReportTransitions(const std::filesystem::path& set) {
     std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
     std::filesystem::remove_all(folder);
     const std::vector<float> reference = Decoded(file("wav.wav"));
+    // SDL's file output writes silence while an output is still paused,
+    // which the mixer never counted: the capture may lag the mixer's count
+    // by whole buffers, found where the first comparison's music lines up.
+    if (alike && !reference.empty()) {
+        const FrameCount buffer = std::max<FrameCount>(engine.BufferedFrames(), 1);
+        for (FrameCount leading = 0; leading < 64 * buffer; leading += buffer) {
+            const FrameCount from = alike->started + Comparison::SeamFadeFrames + leading;
+            bool lined = true;
+            for (FrameCount f = 0; f < 4096 && lined; ++f) {
+                const auto at = static_cast<std::size_t>((from + f) * 2);
+                lined =
+                    at + 1 < out.size() &&
+                    out[at] ==
+                        reference[static_cast<std::size_t>((f + Comparison::SeamFadeFrames) * 2)];
+            }
+            if (lined) {
+                out.erase(out.begin(), out.begin() + leading * 2);
+                break;
+            }
+        }
+    }
     const std::vector<float> copy = Decoded(file("320.mp3"));
     if (!alike || !close || after.size() != std::size(kinds) || reference.empty() || copy.empty()) {
         std::fprintf(stderr, "a comparison or a trial never sounded\n");

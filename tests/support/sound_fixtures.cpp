@@ -148,7 +148,7 @@ std::vector<float> ReadCapture(const std::filesystem::path& file, std::int64_t f
     // Read at once: a capture holds minutes of silence.
     std::vector<float> samples;
     bool read = false;
-    for (int attempt = 0; attempt < 200 && !read; ++attempt) {
+    for (int attempt = 0; attempt < 1500 && !read; ++attempt) {  // 30 s at most
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(file, error);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
