@@ -9,10 +9,12 @@
 
 #include "engine/trial_kinds.h"
 #include "results/kept_test.h"
+#include "results/whole_file.h"
 
 namespace {
 
 using namespace tonarik;
+using namespace Qt::StringLiterals;
 
 // A finished test of N = 5 (the default), right in the lower classes.
 KeptTest DefaultTest() {
@@ -46,10 +48,17 @@ void ListKeptTestsOfAFolder(benchmark::State& state) {
     KeptTest test = DefaultTest();
     const QDateTime first(QDate(2026, 1, 1), QTime(0, 0));
     for (int i = 0; i < state.range(0); ++i) {
-        // Each a test of its own: one begun at the same moment is kept once.
+        // Each a test of its own, written as the program writes it (keeping
+        // looks for the same test among the kept first, which for 5000 would
+        // time the setting up, not the listing).
+        const QDateTime finished = first.addSecs(i * 60);
         test.record.started =
-            first.addSecs(i * 60 - 1200).toString(Qt::ISODate).toStdString() + "+01:00";
-        if (!SaveKeptTest(folder.path(), test, first.addSecs(i * 60))) {
+            finished.addSecs(-1200).toString(Qt::ISODate).toStdString() + "+01:00";
+        const std::optional<QByteArray> text = TestToJson(test);
+        if (!text ||
+            !WriteWholeFile(folder.filePath(u"tonarik-"_s +
+                                            finished.toString(u"yyyyMMdd-HHmmss"_s) + u".json"_s),
+                            *text)) {
             state.SkipWithError("could not write the kept tests");
             return;
         }
