@@ -117,9 +117,9 @@ ListeningCheckDialog::ListeningCheckDialog(std::filesystem::path reference,
             if (!excerpt) {
                 error = QString::fromStdString(excerpt.Error());
             } else {
-                const maker::Pcm16 loudest = LoudestSecond(excerpt->pcm);
+                const maker::Pcm16 loudest = maker::LoudestSecond(excerpt->pcm);
                 for (const Ear ear : Ears) {
-                    passages[IndexOf(ear)] = maker::OutputFrames(ForEar(loudest, ear));
+                    passages[IndexOf(ear)] = maker::OutputFrames(maker::ForEar(loudest, ear));
                 }
             }
         } catch (const std::bad_alloc&) {

@@ -9,14 +9,16 @@
 #include <thread>
 #include <vector>
 
-#include "app/listening_check.h"
 #include "audio/engine_events.h"
 #include "audio/one_off_player.h"
+#include "maker/listening_passage.h"
 
 class QLabel;
 class QPushButton;
 
 namespace tonarik::app {
+
+using maker::Ear;
 
 // "Sprawdź odsłuch…": the loudest second of a set's reference through the
 // program's output, to set a comfortable level once before the test, then

@@ -8,10 +8,10 @@
 
 #include <optional>
 
+#include "analysis/set_match_checker.h"
 #include "app/button_states.h"
 #include "app/message_boxes.h"
 #include "app/save_choice.h"
-#include "app/set_match_checker.h"
 #include "audio/audio_engine.h"
 #include "audio/engine_events.h"
 #include "engine/random.h"
@@ -83,7 +83,7 @@ class Tf_MainForm final : public QWidget {
     // The test the window shows; its signals say what the trial does.
     [[nodiscard]] session::TestSession& Session() { return session_; }
     // Which sets' files line up with their originals.
-    [[nodiscard]] const SetMatchChecker& SetMatch() const { return setMatch_; }
+    [[nodiscard]] const analysis::SetMatchChecker& SetMatch() const { return setMatch_; }
 
     // The desktop session or the system is ending the program: it closes
     // without asking, and a test under way stays to be continued.
@@ -220,7 +220,7 @@ class Tf_MainForm final : public QWidget {
 
     Services services_;
     SampleCatalogue catalogue_;
-    SetMatchChecker setMatch_;
+    analysis::SetMatchChecker setMatch_;
     session::TestSession session_;
     Screen screen_ = Screen::Settings;
     std::optional<KeptTest> shownTest_;

@@ -80,9 +80,9 @@ void Tf_MainForm::AfterSetsMeasured(const std::function<void()>& then,
     waiting->setAutoClose(false);
     waiting->setAutoReset(false);
     waiting->setValue(setMatch_.MeasuredCount());
-    connect(&setMatch_, &SetMatchChecker::SetMeasured, waiting,
+    connect(&setMatch_, &analysis::SetMatchChecker::SetMeasured, waiting,
             [this, waiting] { waiting->setValue(setMatch_.MeasuredCount()); });
-    connect(&setMatch_, &SetMatchChecker::AllMeasured, waiting, [this, waiting, then] {
+    connect(&setMatch_, &analysis::SetMatchChecker::AllMeasured, waiting, [this, waiting, then] {
         waiting->disconnect();
         // Gone before the test begins, the keyboard given back to the window:
         // a dialog that only goes later leaves the keys with no window.

@@ -90,8 +90,8 @@ QString OriginText(const maker::ListedSet& set) {
 }  // namespace
 
 RecordingsDialog::RecordingsDialog(ProgramLayout layout, QString inProgressFolder,
-                                   MessageBoxes& messages, const SetMatchChecker& setMatch,
-                                   QWidget* parent)
+                                   MessageBoxes& messages,
+                                   const analysis::SetMatchChecker& setMatch, QWidget* parent)
     : QDialog(parent),
       layout_(std::move(layout)),
       inProgressFolder_(std::move(inProgressFolder)),
@@ -142,7 +142,8 @@ RecordingsDialog::RecordingsDialog(ProgramLayout layout, QString inProgressFolde
     connect(removeButton, &QPushButton::clicked, this, [this] { RemoveChosen(); });
     connect(list, &QTableWidget::itemSelectionChanged, this, &RecordingsDialog::ShowChosen);
     connect(list, &QTableWidget::itemChanged, this, &RecordingsDialog::NameEdited);
-    connect(&setMatch_, &SetMatchChecker::SetMeasured, this, &RecordingsDialog::ShowMatches);
+    connect(&setMatch_, &analysis::SetMatchChecker::SetMeasured, this,
+            &RecordingsDialog::ShowMatches);
     Fill();
 }
 

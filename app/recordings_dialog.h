@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "analysis/set_match_checker.h"
 #include "app/message_boxes.h"
-#include "app/set_match_checker.h"
 #include "maker/set_listing.h"
 #include "samples/program_layout.h"
 
@@ -29,7 +29,7 @@ class RecordingsDialog final : public QDialog {
 
   public:
     RecordingsDialog(ProgramLayout layout, QString inProgressFolder, MessageBoxes& messages,
-                     const SetMatchChecker& setMatch, QWidget* parent);
+                     const analysis::SetMatchChecker& setMatch, QWidget* parent);
 
     [[nodiscard]] const std::vector<maker::ListedSet>& Sets() const { return sets_; }
     // The chosen set; -1 when none.
@@ -65,7 +65,7 @@ class RecordingsDialog final : public QDialog {
     ProgramLayout layout_;
     QString inProgressFolder_;
     MessageBoxes& messages_;
-    const SetMatchChecker& setMatch_;
+    const analysis::SetMatchChecker& setMatch_;
     std::vector<maker::ListedSet> sets_;
     // The sets unfinished tests have played, as of the last listing.
     std::vector<std::string> inProgress_;

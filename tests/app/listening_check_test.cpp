@@ -13,14 +13,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/listening_check.h"
 #include "app/listening_check_dialog.h"
 #include "app/settings_page.h"
+#include "maker/listening_passage.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
 
 namespace tonarik::app::testing {
 namespace {
+
+using maker::ForEar;
+using maker::LoudestSecond;
 
 // A second of one 16-bit value in the left channel and another in the
 // right, among quieter ones.

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/set_match_checker.h"
 #include "app/recordings_dialog.h"
 #include "app/results_page.h"
-#include "app/set_match_checker.h"
 #include "app/settings_page.h"
 #include "maker/mp3_encoder.h"
 #include "maker/pcm.h"
@@ -42,6 +42,7 @@ namespace tonarik::app::testing {
 namespace {
 
 using namespace Qt::StringLiterals;
+using analysis::SetMatchChecker;
 using tonarik::testing::ReadSound;
 using tonarik::testing::WriteSound;
 

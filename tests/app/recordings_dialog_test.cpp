@@ -180,7 +180,7 @@ TEST(RecordingsDialog, LeavesTheShippedSetsOfAnInstalledProgramAlone) {
     folder.WriteFile("user/config.ini", "[SampleFolder]\nMoje\n");
     folder.WriteFile("user/Moje/wav.wav", "");
     RecordedBoxes boxes;
-    const SetMatchChecker unmeasured(folder.Path() / "dopasowanie.json");
+    const analysis::SetMatchChecker unmeasured(folder.Path() / "dopasowanie.json");
     RecordingsDialog dialog(layout, QString(), boxes, unmeasured, nullptr);
     ASSERT_EQ(dialog.list->rowCount(), 2);
     EXPECT_EQ(dialog.list->item(1, 4)->text(), QStringLiteral("dołączone (tylko do odczytu)"));

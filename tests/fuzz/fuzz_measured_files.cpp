@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/measured_files.h"
+#include "analysis/measured_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tonarik::app;
+    using namespace tonarik::analysis;
     const MeasuredFiles read =
         MeasuredFilesFromJson(std::string_view(reinterpret_cast<const char*>(data), size));
     if (read.empty()) {

@@ -1,4 +1,4 @@
-#include "app/set_match_checker.h"
+#include "analysis/set_match_checker.h"
 
 #include <QMetaObject>
 
@@ -6,7 +6,7 @@
 
 #include "engine/quality_classes.h"
 
-namespace tonarik::app {
+namespace tonarik::analysis {
 
 SetMatchChecker::SetMatchChecker(std::filesystem::path measuredFile, QObject* parent)
     : QObject(parent),
@@ -166,7 +166,7 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
             return check;
         }
         if (audio::GivesACue(*match)) {
-            check.mismatch = tonarik::app::MismatchOf(file, *match);
+            check.mismatch = tonarik::analysis::MismatchOf(file, *match);
             return check;
         }
     }
@@ -211,4 +211,4 @@ void SetMatchChecker::Done(int listing, const std::string& set, SetCheck check) 
     }
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik::analysis

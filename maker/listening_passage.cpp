@@ -1,15 +1,15 @@
-#include "app/listening_check.h"
+#include "maker/listening_passage.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace tonarik::app {
+namespace tonarik::maker {
 
-maker::Pcm16 LoudestSecond(const maker::Pcm16& pcm) {
-    constexpr std::int64_t Window = maker::SetRate;
-    constexpr std::int64_t Step = maker::SetRate / 10;
+Pcm16 LoudestSecond(const Pcm16& pcm) {
+    constexpr std::int64_t Window = SetRate;
+    constexpr std::int64_t Step = SetRate / 10;
     const std::int64_t frames = pcm.Frames();
     if (frames <= Window) {
         return pcm;
@@ -18,8 +18,7 @@ maker::Pcm16 LoudestSecond(const maker::Pcm16& pcm) {
     std::vector<double> stepEnergy;
     for (std::int64_t start = 0; start + Step <= frames; start += Step) {
         double energy = 0.0;
-        for (std::int64_t i = start * maker::SetChannels; i < (start + Step) * maker::SetChannels;
-             ++i) {
+        for (std::int64_t i = start * SetChannels; i < (start + Step) * SetChannels; ++i) {
             const double sample = pcm.samples[static_cast<std::size_t>(i)];
             energy += sample * sample;
         }
@@ -38,16 +37,15 @@ maker::Pcm16 LoudestSecond(const maker::Pcm16& pcm) {
             best = first;
         }
     }
-    const auto begin =
-        pcm.samples.begin() + static_cast<std::ptrdiff_t>(best * Step * maker::SetChannels);
-    return {std::vector<std::int16_t>(begin, begin + Window * maker::SetChannels)};
+    const auto begin = pcm.samples.begin() + static_cast<std::ptrdiff_t>(best * Step * SetChannels);
+    return {std::vector<std::int16_t>(begin, begin + Window * SetChannels)};
 }
 
-maker::Pcm16 ForEar(const maker::Pcm16& pcm, Ear ear) {
+Pcm16 ForEar(const Pcm16& pcm, Ear ear) {
     if (ear == Ear::Both) {
         return pcm;
     }
-    maker::Pcm16 one;
+    Pcm16 one;
     one.samples.resize(pcm.samples.size(), 0);
     const std::size_t side = ear == Ear::Left ? 0 : 1;
     for (std::size_t frame = 0; frame + 1 < pcm.samples.size(); frame += 2) {
@@ -58,4 +56,4 @@ maker::Pcm16 ForEar(const maker::Pcm16& pcm, Ear ear) {
     return one;
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik::maker

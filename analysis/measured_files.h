@@ -10,7 +10,7 @@
 
 #include "decoding/file_match.h"
 
-namespace tonarik::app {
+namespace tonarik::analysis {
 
 // A file's contents as they were when it was measured: its size and a hash
 // of its bytes, as far as a test can play (64 MiB hold 20 s of any sound
@@ -54,4 +54,4 @@ bool WriteMeasuredFiles(const std::filesystem::path& file, const MeasuredFiles& 
 [[nodiscard]] MeasuredFiles MeasuredFilesFromJson(std::string_view bytes);
 [[nodiscard]] std::optional<std::string> MeasuredFilesToJson(const MeasuredFiles& measured);
 
-}  // namespace tonarik::app
+}  // namespace tonarik::analysis

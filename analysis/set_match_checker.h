@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/measured_files.h"
+#include "analysis/measured_files.h"
 #include "decoding/file_match.h"
 #include "engine/test_record.h"
 #include "samples/sample_catalogue.h"
 
-namespace tonarik::app {
+namespace tonarik::analysis {
 
 // Which sets' files line up with their originals. Each set the catalogue
 // lists is measured on a thread of the checker's own (its class files
@@ -110,4 +110,4 @@ class SetMatchChecker final : public QObject {
     std::jthread thread_;  // last: stopped and joined first
 };
 
-}  // namespace tonarik::app
+}  // namespace tonarik::analysis

@@ -1,4 +1,4 @@
-#include "app/measured_files.h"
+#include "analysis/measured_files.h"
 
 #include <QCryptographicHash>
 
@@ -13,7 +13,7 @@
 #include "samples/text_encoding.h"
 #include "samples/utf8_path.h"
 
-namespace tonarik::app {
+namespace tonarik::analysis {
 
 namespace {
 
@@ -236,4 +236,4 @@ std::optional<std::string> MeasuredFilesToJson(const MeasuredFiles& measured) {
     return json.Text();
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik::analysis
