@@ -174,14 +174,17 @@ TEST(OneOffPlayer, SaysWhereItsSoundBeganAndEnded) {
     EXPECT_EQ(ended[0][0].toLongLong() - started[0][0].toLongLong(), OutputRate) << "all of it";
     EXPECT_FALSE(player.Playing());
 
-    ASSERT_TRUE(player.Play(second));
+    // Long enough to be stopped however fast the file output runs.
+    const std::vector<float> long_ =
+        tonarik::testing::MakeSignal(60 * OutputRate, 2, OutputRate, 330.0);
+    ASSERT_TRUE(player.Play(long_));
     ASSERT_TRUE(WaitFor([&] { return started.size() == 2; }));
-    ASSERT_TRUE(WaitFor([&] { return player.HeardFrames() > 0; }));
     player.Stop();
     ASSERT_TRUE(WaitFor([&] { return ended.size() == 2; }));
     const qint64 played = ended[1][0].toLongLong() - started[1][0].toLongLong();
-    EXPECT_GT(played, Mixer::FadeFrames);
-    EXPECT_LT(played, OutputRate) << "stopped before its end";
+    EXPECT_GE(played, Mixer::FadeFrames) << "its fade is heard whole";
+    EXPECT_LT(played, 60 * OutputRate) << "stopped before its end";
+    EXPECT_FALSE(player.Playing());
     engine.Close();
 }
 
