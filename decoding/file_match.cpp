@@ -297,14 +297,4 @@ std::optional<FileMatch> ReferenceMatch::MatchFile(const std::filesystem::path& 
     return match;
 }
 
-FileMatch MatchSignals(std::span<const float> reference, std::span<const float> file) {
-    return ReferenceMatch(std::vector<float>(reference.begin(), reference.end())).Match(file);
-}
-
-std::optional<FileMatch> MatchFiles(const std::filesystem::path& reference,
-                                    const std::filesystem::path& file, FrameCount window) {
-    const std::optional<ReferenceMatch> read = ReferenceMatch::Read(reference, window);
-    return read ? read->MatchFile(file) : std::nullopt;
-}
-
 }  // namespace tonarik::audio

@@ -97,13 +97,4 @@ class ReferenceMatch {
     std::vector<std::complex<double>> stretchSpectrum_;
 };
 
-// `file` against `reference`, both interleaved stereo output frames.
-[[nodiscard]] FileMatch MatchSignals(std::span<const float> reference, std::span<const float> file);
-
-// The same for two sound files over the reference's first `window` frames;
-// nothing when either does not decode.
-[[nodiscard]] std::optional<FileMatch> MatchFiles(const std::filesystem::path& reference,
-                                                  const std::filesystem::path& file,
-                                                  FrameCount window = 20 * OutputRate);
-
 }  // namespace tonarik::audio

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "decoding/file_match.h"
+#include "tests/support/file_matching.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
 namespace tonarik::audio {
 namespace {
+
+using tonarik::testing::MatchFiles;
+using tonarik::testing::MatchSignals;
 
 // Five seconds of a tone with noise: periodic enough to mislead a search
 // that looks only near its first guess.

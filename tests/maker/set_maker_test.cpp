@@ -18,6 +18,7 @@
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "tests/support/catalogue_steps.h"
+#include "tests/support/file_matching.h"
 #include "tests/support/file_times.h"
 #include "tests/support/maker_steps.h"
 #include "tests/support/sound_fixtures.h"
@@ -112,7 +113,7 @@ TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReferenceAtItsLevel
         EXPECT_EQ(mp3.Frames(), wav.Frames()) << path;
         EXPECT_EQ(BestLag(wav, mp3, 3000), 0) << path;
         // LAME lowers its input by up to 0.45 dB at these rates unless told.
-        const auto match = audio::MatchFiles(set / "wav.wav", path);
+        const auto match = tonarik::testing::MatchFiles(set / "wav.wav", path);
         ASSERT_TRUE(match) << path;
         EXPECT_FALSE(audio::GivesACue(*match))
             << path << ": " << match->lagFrames << " frames, " << match->levelDecibels << " dB, "
@@ -148,7 +149,7 @@ TEST_F(SetMakerTest, LowersALoudMasterSoThatNoClassClipsWhenDecoded) {
     EXPECT_NEAR(20.0 * std::log10(std::abs(peak)), made->loweredDecibels, 0.05);
     for (int i = 0; i < ClassCount; ++i) {
         const auto path = set / std::string(ClassFiles[static_cast<std::size_t>(i)]);
-        const auto match = audio::MatchFiles(set / "wav.wav", path);
+        const auto match = tonarik::testing::MatchFiles(set / "wav.wav", path);
         ASSERT_TRUE(match) << path;
         EXPECT_EQ(match->clippedSamples, 0) << path;
         EXPECT_FALSE(audio::GivesACue(*match)) << path << ": " << match->levelDecibels << " dB";
