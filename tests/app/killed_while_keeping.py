@@ -39,6 +39,12 @@ def results(folder):
 
 def main():
     strace, helper = sys.argv[1], sys.argv[2]
+    # A machine that forbids tracing (a container's seccomp, ptrace_scope)
+    # cannot run this check: skipped (77), never passed.
+    if subprocess.run([strace, '-o', os.devnull, 'true'], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        print('strace cannot trace here: skipped')
+        return 77
     faults = []
     with tempfile.TemporaryDirectory() as work:
         clean = os.path.join(work, 'clean', 'wyniki')

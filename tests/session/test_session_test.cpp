@@ -253,12 +253,11 @@ TEST(TestSession, BeginsEveryTrialAtOneMomentAfterItsAnswer) {
             for (std::size_t trial = 0; trial < after.size(); ++trial) {
                 SCOPED_TRACE("trial " + std::to_string(trial + 2));
                 EXPECT_GE(after[trial], delay - Rounding) << "never sooner than its moment";
-                if (trial > 0) {
-                    // A decode late anyway (an output far faster than real
-                    // time) lengthens the moment for every later trial.
-                    EXPECT_GE(after[trial], after[trial - 1] - Rounding);
-                }
             }
+            // On an output paced as a device is, each begins at its moment.
+            // One running flat out (SDL's file output on Windows) passes it
+            // while the test itself draws the next trial, which then begins
+            // as soon as it is asked for.
             if (*std::ranges::max_element(after) <= delay + Rounding) {
                 EXPECT_LE(*std::ranges::max_element(after) - *std::ranges::min_element(after),
                           2 * Rounding)
