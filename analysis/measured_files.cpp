@@ -72,31 +72,31 @@ std::optional<FileDigest> DigestFrom(const JsonValue& object, const char* size, 
 
 // A match as written, with figures a measurement can give; nothing for
 // anything else.
-std::optional<std::optional<audio::FileMatch>> MatchFrom(const JsonValue* value) {
+std::optional<std::optional<decoding::FileMatch>> MatchFrom(const JsonValue* value) {
     if (value == nullptr) {
         return std::nullopt;
     }
     if (value->type == JsonValue::Type::Null) {
-        return std::optional<audio::FileMatch>();
+        return std::optional<decoding::FileMatch>();
     }
     // A 20 s window: no count of frames or samples goes beyond a few
     // million, and 16-bit sound spans less than 200 dB.
     constexpr std::int64_t MostFrames = 100'000'000;
     constexpr double MostDecibels = 200.0;
     const JsonValue* level = value->Member("levelDecibels");
-    const auto lag = Within(*value, "lagFrames", -audio::MaxLagFrames, audio::MaxLagFrames);
+    const auto lag = Within(*value, "lagFrames", -decoding::MaxLagFrames, decoding::MaxLagFrames);
     const auto clipped = Within(*value, "clippedSamples", 0, MostFrames);
     const auto missing = Within(*value, "missingFrames", 0, MostFrames);
     const auto referenceChannels = Within(*value, "referenceChannels", 1, 64);
     const auto fileChannels = Within(*value, "fileChannels", 1, 64);
-    const auto referenceBand = Within(*value, "referenceBandHz", 1, audio::AudibleBandHz);
-    const auto fileBand = Within(*value, "fileBandHz", 1, audio::AudibleBandHz);
+    const auto referenceBand = Within(*value, "referenceBandHz", 1, decoding::AudibleBandHz);
+    const auto fileBand = Within(*value, "fileBandHz", 1, decoding::AudibleBandHz);
     if (level == nullptr || level->type != JsonValue::Type::Number ||
         !(std::abs(level->number) <= MostDecibels) || !lag || !clipped || !missing ||
         !referenceChannels || !fileChannels || !referenceBand || !fileBand) {
         return std::nullopt;
     }
-    audio::FileMatch match{*lag, level->number, *clipped, *missing};
+    decoding::FileMatch match{*lag, level->number, *clipped, *missing};
     match.referenceChannels = static_cast<int>(*referenceChannels);
     match.fileChannels = static_cast<int>(*fileChannels);
     match.referenceBandHz = static_cast<int>(*referenceBand);
@@ -208,7 +208,7 @@ std::optional<std::string> MeasuredFilesToJson(const MeasuredFiles& measured) {
         json.String(PathToUtf8(paths.second));
         WriteDigest(json, known.file, "fileSize", "fileHash");
         json.Key("match");
-        if (const std::optional<audio::FileMatch>& match = known.match) {
+        if (const std::optional<decoding::FileMatch>& match = known.match) {
             json.StartObject();
             const std::pair<const char*, std::int64_t> counts[] = {
                 {"lagFrames", match->lagFrames},

@@ -31,7 +31,7 @@ struct FileDigest {
 struct MeasuredFile {
     FileDigest reference;
     FileDigest file;
-    std::optional<audio::FileMatch> match;  // none: one of the two does not decode
+    std::optional<decoding::FileMatch> match;  // none: one of the two does not decode
 };
 
 // By reference and class file.

@@ -114,7 +114,7 @@ namespace {
 // What the window says of a file whose match gives a cue: the original
 // itself when it holds less than its classes, and only the figures that
 // give the cue.
-MismatchedSet MismatchOf(const std::string& file, const audio::FileMatch& match) {
+MismatchedSet MismatchOf(const std::string& file, const decoding::FileMatch& match) {
     if (match.referenceChannels < match.fileChannels || match.referenceBandHz < match.fileBandHz) {
         MismatchedSet poorer{std::string(ClassFiles[ReferenceIndex])};
         poorer.referenceChannels = match.referenceChannels;
@@ -124,7 +124,7 @@ MismatchedSet MismatchOf(const std::string& file, const audio::FileMatch& match)
         return poorer;
     }
     MismatchedSet mismatch{file, match.lagFrames, match.levelDecibels, match.clippedSamples};
-    if (match.missingFrames > audio::MaxMissingFrames) {
+    if (match.missingFrames > decoding::MaxMissingFrames) {
         mismatch.missingFrames = match.missingFrames;
     }
     return mismatch;
@@ -140,7 +140,7 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
         return check;  // not in the catalogue's folder: drawing the set says so
     }
     // Read once for the set, and only when a file is not known yet.
-    std::optional<std::optional<audio::ReferenceMatch>> reference;
+    std::optional<std::optional<decoding::ReferenceMatch>> reference;
     const FileDigest referenceDigest = DigestOf(set.reference);
     for (const auto& [file, path] : set.files) {
         if (stop.stop_requested()) {
@@ -153,19 +153,19 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
                 return check;
             }
         }
-        const std::optional<audio::FileMatch> match =
+        const std::optional<decoding::FileMatch> match =
             MatchOnce(set.reference, referenceDigest, path, reference, measuredNow);
         if (!match) {
             // Which of the two holds no sound: the reference, read now if
             // what was kept answered for it.
             if (!reference) {
-                reference = audio::ReferenceMatch::Read(set.reference);
+                reference = decoding::ReferenceMatch::Read(set.reference);
             }
             const bool referenceUnread = !*reference;
             check.unreadable = referenceUnread ? std::string(ClassFiles[ReferenceIndex]) : file;
             return check;
         }
-        if (audio::GivesACue(*match)) {
+        if (decoding::GivesACue(*match)) {
             check.mismatch = tonarik::analysis::MismatchOf(file, *match);
             return check;
         }
@@ -173,9 +173,9 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
     return check;
 }
 
-std::optional<audio::FileMatch> SetMatchChecker::MatchOnce(
+std::optional<decoding::FileMatch> SetMatchChecker::MatchOnce(
     const std::filesystem::path& reference, const FileDigest& referenceDigest,
-    const std::filesystem::path& file, std::optional<std::optional<audio::ReferenceMatch>>& read,
+    const std::filesystem::path& file, std::optional<std::optional<decoding::ReferenceMatch>>& read,
     bool& measuredNow) {
     const FileDigest fileDigest = DigestOf(file);
     const auto key = std::pair{reference, file};
@@ -185,9 +185,9 @@ std::optional<audio::FileMatch> SetMatchChecker::MatchOnce(
         return found->second.match;
     }
     if (!read) {
-        read = audio::ReferenceMatch::Read(reference);
+        read = decoding::ReferenceMatch::Read(reference);
     }
-    std::optional<audio::FileMatch> match = *read ? (*read)->MatchFile(file) : std::nullopt;
+    std::optional<decoding::FileMatch> match = *read ? (*read)->MatchFile(file) : std::nullopt;
     // Kept only for files whose contents are known: anything else (a file
     // that cannot be read now) is measured again each time.
     if (!referenceDigest.hash.empty() && !fileDigest.hash.empty()) {

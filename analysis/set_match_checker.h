@@ -80,10 +80,10 @@ class SetMatchChecker final : public QObject {
     // same), or measured now against
     // `read` (the reference read on first need; nothing inside when it does
     // not decode), which `measuredNow` then says.
-    [[nodiscard]] std::optional<audio::FileMatch> MatchOnce(
+    [[nodiscard]] std::optional<decoding::FileMatch> MatchOnce(
         const std::filesystem::path& reference, const FileDigest& referenceDigest,
         const std::filesystem::path& file,
-        std::optional<std::optional<audio::ReferenceMatch>>& read, bool& measuredNow);
+        std::optional<std::optional<decoding::ReferenceMatch>>& read, bool& measuredNow);
     // The thread's own: what `set`'s files came to.
     [[nodiscard]] SetCheck CheckSet(const SetFiles& set, int listing, bool& measuredNow,
                                     const std::stop_token& stop);

@@ -131,7 +131,7 @@ void ComparisonPanel::ShowEnvelopeOf(const std::filesystem::path& original,
     // A 20 s WAV decodes in a few milliseconds, but off the event loop all
     // the same; joining the one before waits at most that long.
     envelopeReader_ = std::jthread([this, original, window, columns, request] {
-        std::vector<float> peaks = audio::PeakEnvelope(original, window, columns);
+        std::vector<float> peaks = decoding::PeakEnvelope(original, window, columns);
         QMetaObject::invokeMethod(
             this,
             [this, request, peaks = std::move(peaks)]() mutable {

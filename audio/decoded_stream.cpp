@@ -20,7 +20,7 @@ void CopyFrames(const float* from, float* to, FrameCount frames) {
 
 std::unique_ptr<DecodedStream> DecodedStream::Open(const std::filesystem::path& path,
                                                    const Limits& limits) {
-    std::unique_ptr<FrameDecoder> decoder = FrameDecoder::Open(path);
+    std::unique_ptr<decoding::FrameDecoder> decoder = decoding::FrameDecoder::Open(path);
     if (!decoder) {
         return nullptr;
     }

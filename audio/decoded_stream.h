@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "decoding/audio_format.h"
+#include "audio/output_format.h"
 #include "decoding/frame_decoder.h"
 #include "engine/test_sequence.h"
 
@@ -84,7 +84,7 @@ class DecodedStream final {
     void StoreFrames(FrameCount& storedTotal);
     void HandleRestart();
 
-    std::unique_ptr<FrameDecoder> decoder_;
+    std::unique_ptr<decoding::FrameDecoder> decoder_;
 
     std::unique_ptr<float[]> head_;
     FrameCount headCapacity_ = 0;

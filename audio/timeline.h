@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "decoding/audio_format.h"
+#include "audio/output_format.h"
 
 namespace tonarik::audio {
 

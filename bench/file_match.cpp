@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path reference = set / "wav.wav";
     const auto started = std::chrono::steady_clock::now();
     // Read once for the set, as the program does.
-    const auto read = tonarik::audio::ReferenceMatch::Read(reference);
+    const auto read = tonarik::decoding::ReferenceMatch::Read(reference);
     if (!read) {
         std::fprintf(stderr, "wav.wav does not decode\n");
         return 1;
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         ++measured;
-        cues += tonarik::audio::GivesACue(*match) ? 1 : 0;
+        cues += tonarik::decoding::GivesACue(*match) ? 1 : 0;
         char line[96];
         std::snprintf(line, sizeof line, " %s %+lld/%+.2f/%lld", name.c_str(),
                       static_cast<long long>(match->lagFrames), match->levelDecibels,

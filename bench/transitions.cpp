@@ -37,7 +37,7 @@ constexpr FrameCount Window = 20 * OutputRate;
 
 std::vector<float> Decoded(const std::filesystem::path& file) {
     std::vector<float> frames(static_cast<std::size_t>(Window) * 2);
-    const auto decoder = tonarik::audio::FrameDecoder::Open(file);
+    const auto decoder = tonarik::decoding::FrameDecoder::Open(file);
     FrameCount got = 0;
     while (decoder && got < Window) {
         const FrameCount more = decoder->Decode(frames.data() + got * 2, Window - got);

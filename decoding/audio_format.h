@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 // Everything the engine plays is converted to this: 44100 Hz, stereo,
 // interleaved 32-bit float.
@@ -15,4 +15,4 @@ using FrameCount = std::int64_t;
     return static_cast<FrameCount>(seconds * OutputRate + 0.5);
 }
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 // One second-order high or low pass (the audio EQ cookbook's), a sample at
 // a time.
@@ -39,4 +39,4 @@ class Biquad {
     double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
 };
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

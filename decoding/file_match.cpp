@@ -12,7 +12,7 @@
 #include "decoding/biquad.h"
 #include "decoding/frame_decoder.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 namespace {
 
@@ -297,4 +297,4 @@ std::optional<FileMatch> ReferenceMatch::MatchFile(const std::filesystem::path& 
     return match;
 }
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

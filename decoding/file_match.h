@@ -9,7 +9,7 @@
 
 #include "decoding/audio_format.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 // The band above which nobody hears anything: a 48 kHz file holds no more
 // for a listener than a 44.1 kHz one.
@@ -97,4 +97,4 @@ class ReferenceMatch {
     std::vector<std::complex<double>> stretchSpectrum_;
 };
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

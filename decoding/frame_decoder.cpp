@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 namespace {
 
@@ -151,4 +151,4 @@ bool GivesSound(const std::filesystem::path& path) {
            decoder->Decode(block.data(), static_cast<FrameCount>(BlockFrames)) > 0;
 }
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

@@ -8,7 +8,7 @@
 #include "decoding/resampler.h"
 #include "decoding/sound_file.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 // Turns a sound file into a sequence of output frames (44100 Hz stereo float):
 // mono is sent to both sides, files with more than two channels give their
@@ -60,4 +60,4 @@ class FrameDecoder final {
 // frame: what a channel needs before it can play.
 [[nodiscard]] bool GivesSound(const std::filesystem::path& path);
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

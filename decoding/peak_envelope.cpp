@@ -5,7 +5,7 @@
 
 #include "decoding/frame_decoder.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 std::vector<float> PeakEnvelope(const std::filesystem::path& path, FrameCount frames, int columns) {
     std::unique_ptr<FrameDecoder> decoder = FrameDecoder::Open(path);
@@ -33,4 +33,4 @@ std::vector<float> PeakEnvelope(const std::filesystem::path& path, FrameCount fr
     return peaks;
 }
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

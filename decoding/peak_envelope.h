@@ -5,7 +5,7 @@
 
 #include "decoding/audio_format.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 // The loudest sample (of either channel, as a magnitude) in each of
 // `columns` equal stretches of the first `frames` frames of the sound in
@@ -13,4 +13,4 @@ namespace tonarik::audio {
 [[nodiscard]] std::vector<float> PeakEnvelope(const std::filesystem::path& path, FrameCount frames,
                                               int columns);
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

@@ -1,6 +1,6 @@
 #include "decoding/resampler.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 Resampler::Resampler(double inputRate, double outputRate, unsigned channels) {
     const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
@@ -31,4 +31,4 @@ void Resampler::Clear() {
     soxr_clear(soxr_);
 }
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

@@ -4,7 +4,7 @@
 
 #include <soxr.h>
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 // High-quality sample-rate conversion of interleaved float frames (libsoxr).
 // The output is aligned in time with the input: soxr removes its filter delay.
@@ -30,4 +30,4 @@ class Resampler final {
     soxr_t soxr_ = nullptr;
 };
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

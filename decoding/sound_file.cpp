@@ -4,7 +4,7 @@
 
 #include "platform/shared_read_file.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool SoundFileReader::SeekTo(sf_count_t frame) {
     return sf_seek(file_, frame, SEEK_SET) == frame;
 }
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

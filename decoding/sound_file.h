@@ -9,7 +9,7 @@ namespace tonarik::platform {
 class SharedReadFile;
 }
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 
 // A sound file opened for reading with libsndfile (WAV, FLAC, MP3, AIFF, ...).
 // The file is reached through the system's own calls, so paths with any
@@ -48,4 +48,4 @@ class SoundFileReader final {
     SNDFILE* file_ = nullptr;
 };
 
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

@@ -107,7 +107,7 @@ void AddCastanets(Stereo& out, Noise& noise) {
 void AddHiHats(Stereo& out, Noise& noise) {
     // Closed hats on every eighth, an open one at the end of each bar; noise
     // filtered to keep only what lies above about 10 kHz.
-    using audio::Biquad;
+    using decoding::Biquad;
     Biquad first(9500.0, 0.7, Biquad::Pass::High, SetRate);
     Biquad second(9500.0, 0.7, Biquad::Pass::High, SetRate);
     const double eighth = Beat / 2;

@@ -57,9 +57,9 @@ std::string ShortExcerpt(double seconds) {
 }
 
 // The file opened for reading, or why it cannot make a set.
-Result<std::unique_ptr<audio::SoundFileReader>> OpenLossless(const std::filesystem::path& path) {
+Result<std::unique_ptr<decoding::SoundFileReader>> OpenLossless(const std::filesystem::path& path) {
     const std::string shown = PathToUtf8(path);
-    std::unique_ptr<audio::SoundFileReader> reader = audio::SoundFileReader::Open(path);
+    std::unique_ptr<decoding::SoundFileReader> reader = decoding::SoundFileReader::Open(path);
     if (!reader) {
         //: English: The sound file cannot be read: %1
         return Failure{
@@ -85,7 +85,7 @@ Result<std::unique_ptr<audio::SoundFileReader>> OpenLossless(const std::filesyst
 }  // namespace
 
 Result<RecordingInfo> InspectRecording(const std::filesystem::path& path) {
-    Result<std::unique_ptr<audio::SoundFileReader>> reader = OpenLossless(path);
+    Result<std::unique_ptr<decoding::SoundFileReader>> reader = OpenLossless(path);
     if (!reader) {
         return Failure{reader.Error()};
     }
@@ -233,7 +233,7 @@ double ExcerptSeconds(const ExcerptRequest& request, double recordingSeconds) {
 Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
                                     const ExcerptRequest& request, const CancelCheck& cancelled) {
     const std::string shown = PathToUtf8(path);
-    Result<std::unique_ptr<audio::SoundFileReader>> opened = OpenLossless(path);
+    Result<std::unique_ptr<decoding::SoundFileReader>> opened = OpenLossless(path);
     if (!opened) {
         return Failure{opened.Error()};
     }
@@ -248,7 +248,7 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
         return Failure{std::move(problem->text)};
     }
 
-    auto decoder = audio::FrameDecoder::Open(path);
+    auto decoder = decoding::FrameDecoder::Open(path);
     if (!decoder) {
         //: English: The sound file cannot be read: %1
         return Failure{

@@ -9,7 +9,7 @@
 namespace tonarik::maker {
 
 // A set is made at the rate the program plays, so it plays unresampled.
-inline constexpr int SetRate = audio::OutputRate;
+inline constexpr int SetRate = decoding::OutputRate;
 inline constexpr int SetChannels = 2;
 
 // 16-bit stereo samples at 44100 Hz, interleaved: the reference of a set.

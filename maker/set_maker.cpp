@@ -280,7 +280,7 @@ float DecodedPeak(const std::filesystem::path& staging, std::int64_t frames) {
     float peak = 0.0f;
     for (int i = 0; i < ClassCount; ++i) {
         if (ClassKilobits(i) > 0) {
-            for (const float column : audio::PeakEnvelope(
+            for (const float column : decoding::PeakEnvelope(
                      staging / PathFromUtf8(std::string(ClassFiles[static_cast<std::size_t>(i)])),
                      frames, 1)) {
                 peak = std::max(peak, column);

@@ -356,7 +356,7 @@ std::optional<std::string> TestSession::SilentFileOf(const std::string& set) {
     // file it has must give sound.
     for (const std::string_view file : ClassFiles) {
         const std::optional<std::filesystem::path> path = catalogue_.SetFile(set, file);
-        if (path && !audio::GivesSound(*path)) {
+        if (path && !decoding::GivesSound(*path)) {
             return std::string(file);
         }
     }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (const auto& [paths, known] : read) {
-        if (known.match && (std::abs(known.match->lagFrames) > tonarik::audio::MaxLagFrames ||
+        if (known.match && (std::abs(known.match->lagFrames) > tonarik::decoding::MaxLagFrames ||
                             !(std::abs(known.match->levelDecibels) <= 200.0))) {
             std::abort();
         }

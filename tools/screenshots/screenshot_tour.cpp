@@ -189,7 +189,7 @@ void MakeHandMadeSet(const std::filesystem::path& samples) {
     std::filesystem::copy(samples / "Demo", set, std::filesystem::copy_options::recursive);
     std::filesystem::remove(set / "set.ini");
     std::vector<float> music(1105 * 2, 0.0f);
-    if (auto decoder = tonarik::audio::FrameDecoder::Open(set / "wav.wav")) {
+    if (auto decoder = tonarik::decoding::FrameDecoder::Open(set / "wav.wav")) {
         std::vector<float> block(8192 * 2);
         while (const tonarik::audio::FrameCount got = decoder->Decode(block.data(), 8192)) {
             music.insert(music.end(), block.begin(), block.begin() + got * 2);

@@ -13,7 +13,7 @@
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 namespace {
 
 using tonarik::testing::MatchFiles;
@@ -167,4 +167,4 @@ TEST(FileMatch, SaysWhenAFileEndsEarlyOrItsReferenceHoldsLessThanIt) {
 }
 
 }  // namespace
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

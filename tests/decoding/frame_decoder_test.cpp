@@ -13,7 +13,7 @@
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 namespace {
 
 using tonarik::testing::MakeSignal;
@@ -70,4 +70,4 @@ TEST(FrameDecoder, SkipsToWhereDecodingFromTheStartWouldBe) {
 }
 
 }  // namespace
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding

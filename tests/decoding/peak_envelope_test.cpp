@@ -5,7 +5,7 @@
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
-namespace tonarik::audio {
+namespace tonarik::decoding {
 namespace {
 
 TEST(PeakEnvelope, PutsEachPeakInItsStretchAndNothingPastTheSound) {
@@ -31,4 +31,4 @@ TEST(PeakEnvelope, PutsEachPeakInItsStretchAndNothingPastTheSound) {
 }
 
 }  // namespace
-}  // namespace tonarik::audio
+}  // namespace tonarik::decoding
