@@ -113,7 +113,7 @@ void WriteDigest(JsonWriter& json, const FileDigest& digest, const char* size, c
 
 }  // namespace
 
-FileDigest DigestOf(const std::filesystem::path& path) {
+FileDigest DigestOf(const std::filesystem::path& path, const std::function<bool()>& cancelled) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return {};
@@ -128,6 +128,9 @@ FileDigest DigestOf(const std::filesystem::path& path) {
     std::vector<char> block(1 << 20);
     std::uintmax_t read = 0;
     while (read < DigestedBytes && in) {
+        if (cancelled && cancelled()) {
+            return {};
+        }
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
         hash.addData(QByteArrayView(block.data(), static_cast<qsizetype>(got)));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,8 +24,9 @@ struct FileDigest {
 };
 
 // The digest of `path` now; one with an empty hash when it is not a regular
-// file or cannot be read.
-[[nodiscard]] FileDigest DigestOf(const std::filesystem::path& path);
+// file, cannot be read, or `cancelled` (asked between megabytes) said so.
+[[nodiscard]] FileDigest DigestOf(const std::filesystem::path& path,
+                                  const std::function<bool()>& cancelled = {});
 
 // What a class file came to against its set's reference, and of which
 // contents.

@@ -139,27 +139,36 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
     if (set.reference.empty()) {
         return check;  // not in the catalogue's folder: drawing the set says so
     }
+    // Given up at once, inside a decoding too, when the program goes or a
+    // newer listing makes this one's result worthless.
+    const decoding::ReferenceMatch::Cancelled cancelled = [this, &stop, listing] {
+        if (stop.stop_requested()) {
+            return true;
+        }
+        std::lock_guard lock(mutex_);
+        return current_ != listing;
+    };
     // Read once for the set, and only when a file is not known yet.
     std::optional<std::optional<decoding::ReferenceMatch>> reference;
-    const FileDigest referenceDigest = DigestOf(set.reference);
+    const FileDigest referenceDigest = DigestOf(set.reference, cancelled);
     for (const auto& [file, path] : set.files) {
-        if (stop.stop_requested()) {
+        if (cancelled()) {
             return check;
         }
-        {
-            // A newer listing makes this one's result worthless.
-            std::lock_guard lock(mutex_);
-            if (current_ != listing) {
-                return check;
-            }
-        }
         const std::optional<decoding::FileMatch> match =
-            MatchOnce(set.reference, referenceDigest, path, reference, measuredNow);
+            MatchOnce(set.reference, referenceDigest, path, reference, measuredNow, cancelled);
+        if (cancelled()) {
+            return check;  // what was decoded is not a measurement
+        }
         if (!match) {
             // Which of the two holds no sound: the reference, read now if
             // what was kept answered for it.
             if (!reference) {
-                reference = decoding::ReferenceMatch::Read(set.reference);
+                reference = decoding::ReferenceMatch::Read(set.reference, 20 * decoding::OutputRate,
+                                                           cancelled);
+                if (cancelled()) {
+                    return check;
+                }
             }
             const bool referenceUnread = !*reference;
             check.unreadable = referenceUnread ? std::string(ClassFiles[ReferenceIndex]) : file;
@@ -176,8 +185,8 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
 std::optional<decoding::FileMatch> SetMatchChecker::MatchOnce(
     const std::filesystem::path& reference, const FileDigest& referenceDigest,
     const std::filesystem::path& file, std::optional<std::optional<decoding::ReferenceMatch>>& read,
-    bool& measuredNow) {
-    const FileDigest fileDigest = DigestOf(file);
+    bool& measuredNow, const decoding::ReferenceMatch::Cancelled& cancelled) {
+    const FileDigest fileDigest = DigestOf(file, cancelled);
     const auto key = std::pair{reference, file};
     if (const auto found = known_.find(key); found != known_.end() &&
                                              found->second.reference == referenceDigest &&
@@ -185,11 +194,20 @@ std::optional<decoding::FileMatch> SetMatchChecker::MatchOnce(
         return found->second.match;
     }
     if (!read) {
-        read = decoding::ReferenceMatch::Read(reference);
+        read = decoding::ReferenceMatch::Read(reference, 20 * decoding::OutputRate, cancelled);
+        if (cancelled()) {
+            read.reset();  // not read, only given up
+            return std::nullopt;
+        }
     }
-    std::optional<decoding::FileMatch> match = *read ? (*read)->MatchFile(file) : std::nullopt;
-    // Kept only for files whose contents are known: anything else (a file
-    // that cannot be read now) is measured again each time.
+    std::optional<decoding::FileMatch> match =
+        *read ? (*read)->MatchFile(file, cancelled) : std::nullopt;
+    // Kept only for files whose contents are known and measured whole:
+    // anything else (a file that cannot be read now, a measuring given up)
+    // is measured again next time.
+    if (cancelled()) {
+        return std::nullopt;
+    }
     if (!referenceDigest.hash.empty() && !fileDigest.hash.empty()) {
         known_[key] = {referenceDigest, fileDigest, match};
         measuredNow = true;

@@ -83,7 +83,8 @@ class SetMatchChecker final : public QObject {
     [[nodiscard]] std::optional<decoding::FileMatch> MatchOnce(
         const std::filesystem::path& reference, const FileDigest& referenceDigest,
         const std::filesystem::path& file,
-        std::optional<std::optional<decoding::ReferenceMatch>>& read, bool& measuredNow);
+        std::optional<std::optional<decoding::ReferenceMatch>>& read, bool& measuredNow,
+        const decoding::ReferenceMatch::Cancelled& cancelled);
     // The thread's own: what `set`'s files came to.
     [[nodiscard]] SetCheck CheckSet(const SetFiles& set, int listing, bool& measuredNow,
                                     const std::stop_token& stop);

@@ -124,7 +124,8 @@ struct DecodedFile {
     int channels = 0;
 };
 
-DecodedFile Decoded(const std::filesystem::path& path, FrameCount window) {
+DecodedFile Decoded(const std::filesystem::path& path, FrameCount window,
+                    const ReferenceMatch::Cancelled& cancelled) {
     std::unique_ptr<FrameDecoder> decoder = FrameDecoder::Open(path);
     if (!decoder) {
         return {};
@@ -135,6 +136,9 @@ DecodedFile Decoded(const std::filesystem::path& path, FrameCount window) {
     std::vector<float> frames;
     FrameCount have = 0;
     while (have < window) {
+        if (cancelled && cancelled()) {
+            return {};
+        }
         const FrameCount wanted = std::min(Block, window - have);
         frames.resize(static_cast<std::size_t>(have + wanted) * 2);
         const FrameCount got = decoder->Decode(frames.data() + have * 2, wanted);
@@ -273,8 +277,8 @@ FileMatch ReferenceMatch::Match(std::span<const float> file) const {
 }
 
 std::optional<ReferenceMatch> ReferenceMatch::Read(const std::filesystem::path& reference,
-                                                   FrameCount window) {
-    DecodedFile decoded = Decoded(reference, window);
+                                                   FrameCount window, const Cancelled& cancelled) {
+    DecodedFile decoded = Decoded(reference, window, cancelled);
     if (decoded.frames.empty()) {
         return std::nullopt;
     }
@@ -283,11 +287,12 @@ std::optional<ReferenceMatch> ReferenceMatch::Read(const std::filesystem::path& 
     return read;
 }
 
-std::optional<FileMatch> ReferenceMatch::MatchFile(const std::filesystem::path& file) const {
+std::optional<FileMatch> ReferenceMatch::MatchFile(const std::filesystem::path& file,
+                                                   const Cancelled& cancelled) const {
     // The file is read a little further, so a late start still overlaps
     // the whole window.
     const DecodedFile decoded =
-        Decoded(file, static_cast<FrameCount>(reference_.size() / 2) + MaxLagFrames);
+        Decoded(file, static_cast<FrameCount>(reference_.size() / 2) + MaxLagFrames, cancelled);
     if (decoded.frames.empty()) {
         return std::nullopt;
     }

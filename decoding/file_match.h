@@ -3,6 +3,7 @@
 #include <complex>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -67,14 +68,21 @@ inline constexpr double MaxLevelDifferenceDecibels = 0.2;
 class ReferenceMatch {
   public:
     explicit ReferenceMatch(std::vector<float> reference);
+    // Asked between blocks of a decoding: true gives it up within one block
+    // (a second and a half of sound, a few milliseconds).
+    using Cancelled = std::function<bool()>;
+
     // The reference file over its first `window` frames (a test plays at
-    // most 20 s); nothing when it does not decode.
+    // most 20 s); nothing when it does not decode or is cancelled.
     [[nodiscard]] static std::optional<ReferenceMatch> Read(const std::filesystem::path& reference,
-                                                            FrameCount window = 20 * OutputRate);
+                                                            FrameCount window = 20 * OutputRate,
+                                                            const Cancelled& cancelled = {});
 
     [[nodiscard]] FileMatch Match(std::span<const float> file) const;
-    // The same for a sound file; nothing when it does not decode.
-    [[nodiscard]] std::optional<FileMatch> MatchFile(const std::filesystem::path& file) const;
+    // The same for a sound file; nothing when it does not decode or is
+    // cancelled.
+    [[nodiscard]] std::optional<FileMatch> MatchFile(const std::filesystem::path& file,
+                                                     const Cancelled& cancelled = {}) const;
 
     // What the reference file says it holds (Match leaves the file's as the
     // reference's; MatchFile reads them from the file).

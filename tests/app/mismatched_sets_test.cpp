@@ -19,6 +19,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -338,6 +339,28 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
         std::filesystem::remove(measured);
     }
+}
+
+// A program closed while a long file is measured does not wait for it: the
+// measuring is given up inside the decoding.
+TEST_F(MismatchedSetsTest, GivesUpAMeasuringAtOnceWhenTheProgramGoes) {
+    MakeTinySet("Długi");
+    // 20 s at 384 kHz: seconds of decoding and resampling per file.
+    const std::vector<float> music = tonarik::testing::MakeSignal(20 * 384000, 2, 384000, 330.0, 7);
+    for (const char* file : {"wav.wav", "032.mp3", "064.mp3"}) {
+        WriteSound(samples_ / PathFromUtf8("Długi") / file, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 384000,
+                   2, music);
+    }
+    WriteCatalogue("[SampleFolder]\nDługi\n");
+    SampleCatalogue catalogue(samples_);
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    auto checker = std::make_unique<SetMatchChecker>(folder_.Path() / "dopasowanie.json");
+    checker->Measure(catalogue);
+    WaitFor([] { return false; }, 0.3);  // well inside the first file
+    ASSERT_TRUE(checker->Measuring());
+    const auto asked = std::chrono::steady_clock::now();
+    checker.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(200));
 }
 
 TEST_F(MismatchedSetsTest, LeavesThemOutOfATestOfAllRecordingsWithOneMessage) {
