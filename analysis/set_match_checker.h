@@ -16,7 +16,7 @@
 
 #include "analysis/measured_files.h"
 #include "decoding/file_match.h"
-#include "engine/test_record.h"
+#include "engine/listening_record.h"
 #include "samples/sample_catalogue.h"
 
 namespace tonarik::analysis {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/test_session.h"
+#include "session/listening_session.h"
 
 namespace tonarik::app {
 

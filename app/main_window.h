@@ -15,11 +15,11 @@
 #include "audio/audio_engine.h"
 #include "audio/engine_events.h"
 #include "engine/random.h"
-#include "engine/test_sequence.h"
+#include "engine/trial_sequence.h"
 #include "results/kept_test.h"
 #include "samples/program_layout.h"
 #include "samples/sample_catalogue.h"
-#include "session/test_session.h"
+#include "session/listening_session.h"
 
 class QSettings;
 class QScrollBar;

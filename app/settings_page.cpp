@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "app/page_design.h"
-#include "engine/test_sequence.h"
 #include "engine/threshold_search.h"
+#include "engine/trial_sequence.h"
 #include "engine/verdict.h"
 #include "ui/fonts.h"
 #include "ui/widget_helpers.h"

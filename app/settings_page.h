@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "session/test_session.h"
+#include "session/listening_session.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,7 +10,7 @@
 
 #include "audio/output_format.h"
 #include "decoding/frame_decoder.h"
-#include "engine/test_sequence.h"
+#include "engine/trial_sequence.h"
 
 namespace tonarik::audio {
 

@@ -18,7 +18,7 @@
 #include "audio/engine_events.h"
 #include "engine/trial_kinds.h"
 #include "samples/sample_catalogue.h"
-#include "session/test_session.h"
+#include "session/listening_session.h"
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

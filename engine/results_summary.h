@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/quality_classes.h"
-#include "engine/test_sequence.h"
+#include "engine/trial_sequence.h"
 
 namespace tonarik {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/class_plan.h"
+#include "engine/listening_record.h"
 #include "engine/results_summary.h"
-#include "engine/test_record.h"
 #include "engine/verdict.h"
 
 namespace tonarik {

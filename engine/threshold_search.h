@@ -6,7 +6,7 @@
 #include "engine/class_plan.h"
 #include "engine/quality_classes.h"
 #include "engine/random.h"
-#include "engine/test_sequence.h"
+#include "engine/trial_sequence.h"
 
 namespace tonarik {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/test_sequence.h"
+#include "engine/trial_sequence.h"
 #include "maker/pcm.h"
 #include "maker/result.h"
 

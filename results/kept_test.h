@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/listening_record.h"
 #include "engine/results_summary.h"
-#include "engine/test_record.h"
 #include "engine/verdict.h"
 
 namespace tonarik {

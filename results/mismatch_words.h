@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "engine/test_record.h"
+#include "engine/listening_record.h"
 #include "results/kept_test.h"
 
 namespace tonarik {

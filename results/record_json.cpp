@@ -7,9 +7,9 @@
 
 #include "engine/plan_design.h"
 #include "engine/quality_classes.h"
-#include "engine/test_sequence.h"
 #include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
+#include "engine/trial_sequence.h"
 #include "engine/verdict.h"
 
 namespace tonarik {

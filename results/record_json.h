@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/class_plan.h"
-#include "engine/test_record.h"
+#include "engine/listening_record.h"
 #include "results/json_value.h"
 #include "results/json_writer.h"
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "engine/test_record.h"
+#include "engine/listening_record.h"
 #include "engine/verdict.h"
 #include "results/kept_test.h"
 

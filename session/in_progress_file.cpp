@@ -10,9 +10,9 @@
 #include <unordered_set>
 
 #include "engine/quality_classes.h"
-#include "engine/test_sequence.h"
 #include "engine/threshold_search.h"
 #include "engine/trial_kinds.h"
+#include "engine/trial_sequence.h"
 #include "platform/disk_sync.h"
 #include "results/kept_test.h"
 #include "results/record_json.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/test_record.h"
-#include "session/test_lock.h"
+#include "engine/listening_record.h"
+#include "session/in_progress_lock.h"
 
 class QFile;
 

@@ -9,7 +9,7 @@
 #include "audio/audio_engine.h"
 #include "audio/engine_events.h"
 #include "samples/sample_catalogue.h"
-#include "session/test_session.h"
+#include "session/listening_session.h"
 
 namespace tonarik::session::testing {
 

@@ -8,7 +8,7 @@
 #include "engine/trial_kinds.h"
 #include "results/kept_test.h"
 #include "results/verdict_words.h"
-#include "session/test_session.h"
+#include "session/listening_session.h"
 #include "tests/session/session_fixture.h"
 #include "tests/support/temp_folder.h"
 

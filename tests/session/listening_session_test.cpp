@@ -1,7 +1,7 @@
 // The session's own decisions: writing an answer down before the next
 // trial, and sets left out for good.
 
-#include "session/test_session.h"
+#include "session/listening_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/test_lock.h"
+#include "session/in_progress_lock.h"
 
 #include <QCoreApplication>
 #include <QDir>

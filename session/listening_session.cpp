@@ -1,4 +1,4 @@
-#include "session/test_session.h"
+#include "session/listening_session.h"
 
 #include <algorithm>
 #include <cmath>

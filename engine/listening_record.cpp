@@ -1,4 +1,4 @@
-#include "engine/test_record.h"
+#include "engine/listening_record.h"
 
 #include "engine/quality_classes.h"
 #include "engine/search_verdict.h"

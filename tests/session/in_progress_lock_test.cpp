@@ -2,7 +2,7 @@
 // lock whose holder is gone is taken over; one whose holder cannot be
 // confirmed waits for the listener; a running holder's never goes.
 
-#include "session/test_lock.h"
+#include "session/in_progress_lock.h"
 
 #include <gtest/gtest.h>
 

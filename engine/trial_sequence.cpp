@@ -1,4 +1,4 @@
-#include "engine/test_sequence.h"
+#include "engine/trial_sequence.h"
 
 #include <algorithm>
 

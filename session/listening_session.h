@@ -12,9 +12,9 @@
 
 #include "audio/engine_events.h"
 #include "audio/trial_player.h"
-#include "engine/test_record.h"
-#include "engine/test_sequence.h"
+#include "engine/listening_record.h"
 #include "engine/threshold_search.h"
+#include "engine/trial_sequence.h"
 #include "results/kept_test.h"
 #include "samples/sample_catalogue.h"
 #include "samples/trial_preparation.h"
