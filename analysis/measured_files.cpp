@@ -27,25 +27,6 @@ constexpr std::uintmax_t LargestMeasuredFile = 16 * 1024 * 1024;
 // What a digest covers: 20 s of any file the program plays.
 constexpr std::uintmax_t DigestedBytes = 64 * 1024 * 1024;
 
-// The bytes of a regular file of at most `largest` bytes; nothing for
-// anything else (a FIFO would block, a device never end).
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
-                                           std::uintmax_t largest) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) ||
-        std::filesystem::file_size(path, error) > largest || error) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(largest) + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) > largest) {
-        return std::nullopt;  // grown since, or unreadable
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
 std::optional<std::int64_t> IntegerOf(const JsonValue& object, const char* key) {
     const JsonValue* value = object.Member(key);
     return value != nullptr ? value->integer : std::nullopt;
@@ -146,7 +127,7 @@ FileDigest DigestOf(const std::filesystem::path& path, const std::function<bool(
 }
 
 MeasuredFiles ReadMeasuredFiles(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = ReadRegularFile(file, LargestMeasuredFile);
+    const std::optional<std::string> bytes = platform::ReadWholeFile(file, LargestMeasuredFile);
     return bytes ? MeasuredFilesFromJson(*bytes) : MeasuredFiles();
 }
 

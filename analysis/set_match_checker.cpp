@@ -114,7 +114,7 @@ namespace {
 // What the window says of a file whose match gives a cue: the original
 // itself when it holds less than its classes, and only the figures that
 // give the cue.
-MismatchedSet MismatchOf(const std::string& file, const decoding::FileMatch& match) {
+MismatchedSet MismatchFrom(const std::string& file, const decoding::FileMatch& match) {
     if (match.referenceChannels < match.fileChannels || match.referenceBandHz < match.fileBandHz) {
         MismatchedSet poorer{std::string(ClassFiles[ReferenceIndex])};
         poorer.referenceChannels = match.referenceChannels;
@@ -175,7 +175,7 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
             return check;
         }
         if (decoding::GivesACue(*match)) {
-            check.mismatch = tonarik::analysis::MismatchOf(file, *match);
+            check.mismatch = MismatchFrom(file, *match);
             return check;
         }
     }

@@ -317,17 +317,13 @@ void AudioEngine::StopSound() {
     static_cast<void>(mixer_->FadeOut());
 }
 
-bool AudioEngine::Plays(std::uint32_t id) const {
-    // The audio thread moves the timeline on: asked with it excluded.
-    DeviceLock lock(const_cast<AudioEngine&>(*this));
-    return mixer_->Plays(id);
-}
-
-void AudioEngine::StopSound(std::uint32_t id) {
+bool AudioEngine::StopSound(std::uint32_t id) {
     DeviceLock lock(*this);
-    if (mixer_->Plays(id)) {
-        static_cast<void>(mixer_->FadeOut());
+    if (!mixer_->Plays(id)) {
+        return false;
     }
+    static_cast<void>(mixer_->FadeOut());
+    return true;
 }
 
 std::uint32_t AudioEngine::StartComparison(const std::array<ChannelHandle, SourceCount>& sources,

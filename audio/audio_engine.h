@@ -103,10 +103,9 @@ class AudioEngine final {
     // comes for the frame the fade ends at.
     void StopSound();
     // The same, only while the timeline or comparison `id` is the one that
-    // plays (a one-off sound stops nothing that replaced it).
-    void StopSound(std::uint32_t id);
-    // Whether the timeline or comparison `id` is the one that plays.
-    [[nodiscard]] bool Plays(std::uint32_t id) const;
+    // plays (a one-off sound stops nothing that replaced it); false, and
+    // nothing changes, when it no longer plays.
+    bool StopSound(std::uint32_t id);
     // How long after an answer the next trial begins (Options).
     [[nodiscard]] FrameCount TrialStartDelay() const { return options_.trialStartDelayFrames; }
 

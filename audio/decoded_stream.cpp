@@ -31,8 +31,7 @@ std::unique_ptr<DecodedStream> DecodedStream::Open(const std::filesystem::path& 
     stream->headCapacity_ =
         announced > 0 ? std::min(limits.headFrames, announced + 4096) : limits.headFrames;
     stream->ringCapacity_ = std::max<FrameCount>(limits.ringFrames, PendingCapacity);
-    stream->head_.reset(
-        new float[static_cast<std::size_t>(stream->headCapacity_) * OutputChannels]);
+    stream->head_.resize(static_cast<std::size_t>(stream->headCapacity_) * OutputChannels);
     stream->ring_.reset(
         new float[static_cast<std::size_t>(stream->ringCapacity_) * OutputChannels]);
     stream->ringWrite_ = stream->headCapacity_;
@@ -58,8 +57,7 @@ std::unique_ptr<DecodedStream> DecodedStream::FromFrames(std::vector<float> fram
     std::unique_ptr<DecodedStream> stream(new DecodedStream());
     // All of it is the head: the ring is never reached.
     stream->headCapacity_ = count;
-    stream->head_.reset(new float[frames.size()]);
-    std::copy(frames.begin(), frames.end(), stream->head_.get());
+    stream->head_ = std::move(frames);
     stream->headFilled_ = count;
     stream->ringCapacity_ = 1;
     stream->ring_.reset(new float[OutputChannels]);

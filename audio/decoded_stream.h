@@ -86,7 +86,7 @@ class DecodedStream final {
 
     std::unique_ptr<decoding::FrameDecoder> decoder_;
 
-    std::unique_ptr<float[]> head_;
+    std::vector<float> head_;
     FrameCount headCapacity_ = 0;
     std::atomic<FrameCount> headFilled_{0};
 

@@ -11,7 +11,8 @@ OneOffPlayer::OneOffPlayer(EngineEvents& events, QObject* parent)
 
 OneOffPlayer::~OneOffPlayer() {
     if (timeline_ != 0) {
-        engine_.StopSound(timeline_);  // silently: whoever listened may be going too
+        // Silently: whoever listened may be going too.
+        static_cast<void>(engine_.StopSound(timeline_));
     }
     engine_.Free(channel_);  // the fade was taken: the sound can go at once
 }
@@ -35,10 +36,10 @@ void OneOffPlayer::Stop() {
     if (timeline_ == 0) {
         return;
     }
-    if (engine_.Plays(timeline_)) {
-        engine_.StopSound(timeline_);  // Ended comes with its Stopped event
-    } else {
-        Finish(engine_.RenderedFrames());  // replaced meanwhile: already silent
+    // Ended comes with its Stopped event; replaced meanwhile, it is silent
+    // already.
+    if (!engine_.StopSound(timeline_)) {
+        Finish(engine_.RenderedFrames());
     }
 }
 

@@ -186,10 +186,7 @@ int main(int argc, char** argv) {
     }
     engine.Close();
 
-    std::ifstream in(capture, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<float> out(bytes.size() / sizeof(float));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
+    const std::vector<float> out = ReadCaptureFile(capture);
     std::filesystem::remove_all(folder);
     const auto frames = static_cast<FrameCount>(out.size() / 2);
 

@@ -96,6 +96,14 @@ std::optional<Comparing> SwitchAndAnswer(AudioEngine& engine,
 
 }  // namespace
 
+std::vector<float> ReadCaptureFile(const std::filesystem::path& capture) {
+    std::ifstream in(capture, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<float> out(bytes.size() / sizeof(float));
+    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
+    return out;
+}
+
 bool ReportTransitions(const std::filesystem::path& set) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
@@ -183,10 +191,7 @@ bool ReportTransitions(const std::filesystem::path& set) {
         1000.0 * static_cast<double>(slowest) / OutputRate,
         1000.0 * static_cast<double>(engine.TrialStartDelay()) / OutputRate);
 
-    std::ifstream in(capture, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<float> out(bytes.size() / sizeof(float));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
+    std::vector<float> out = ReadCaptureFile(capture);
     std::filesystem::remove_all(folder);
     const std::vector<float> reference = Decoded(file("wav.wav"));
     // SDL's file output writes silence while an output is still paused,

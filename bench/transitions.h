@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
+
+// What SDL's disk output wrote to `capture`: interleaved stereo floats.
+std::vector<float> ReadCaptureFile(const std::filesystem::path& capture);
 
 // What the free comparison's transitions add to the sound, through SDL's
 // disk output in real time, with the files of `set` (the demo set): a

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tonarik::platform {
@@ -17,6 +19,14 @@ enum class WholeFileWrite {
 // over `path`. On failure `path` is as it was and no temporary file is left.
 [[nodiscard]] WholeFileWrite WriteWholeFile(const std::filesystem::path& path,
                                             std::string_view bytes);
+
+// The bytes of the regular file at `path` (links followed), at most
+// `largest` of them; nothing for anything else in a folder the user controls
+// (a FIFO would block, a device never end), for a file larger than that
+// (whatever it claims, also one growing while it is read), or for one that
+// cannot be read.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                                       std::uintmax_t largest);
 
 // Whether `name` is one of the temporary names the writers here give a file
 // beside its place ("….NNN.tmp"): what a writer stopped mid-way leaves.

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A results file of 100 trials per class is about 250 KB.
-constexpr qint64 LargestResultsFile = 16 * 1024 * 1024;
+constexpr std::uintmax_t LargestResultsFile = 16 * 1024 * 1024;
 
 // A temporary file a writer stopped mid-way left: one this old is nobody's
 // at work (writing a kept test takes a fraction of a second).
@@ -156,25 +156,12 @@ std::vector<std::filesystem::path> KeptTestFiles(const QString& folder) {
 }
 
 std::optional<StoredTest> ReadKeptTest(const std::filesystem::path& file) {
-    // Only a regular file (after links): a FIFO would block, a device never
-    // end; and never more than a results file can hold, whatever it claims.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    // Never more than a results file can hold, whatever it claims.
+    const std::optional<std::string> bytes = platform::ReadWholeFile(file, LargestResultsFile);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::ifstream stream(file, std::ios::binary);
-    QByteArray bytes;
-    char block[64 * 1024];
-    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
-        bytes.append(block, stream.gcount());
-        if (bytes.size() > LargestResultsFile) {
-            return std::nullopt;
-        }
-    }
-    if (stream.bad()) {
-        return std::nullopt;
-    }
-    std::optional<KeptTest> test = TestFromJson(bytes);
+    std::optional<KeptTest> test = TestFromJson(QByteArray::fromStdString(*bytes));
     if (!test) {
         return std::nullopt;
     }

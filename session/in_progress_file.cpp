@@ -14,8 +14,10 @@
 #include "engine/trial_kinds.h"
 #include "engine/trial_sequence.h"
 #include "platform/disk_sync.h"
+#include "platform/whole_file.h"
 #include "results/kept_test.h"
 #include "results/record_json.h"
+#include "samples/utf8_path.h"
 
 namespace tonarik::session {
 
@@ -26,7 +28,7 @@ namespace {
 const std::string FormatName = "tonarik-w-toku";
 constexpr int FormatVersion = 1;
 // 1,000 answers of a few hundred bytes each; anything far larger is not ours.
-constexpr qint64 LargestFile = 16 * 1024 * 1024;
+constexpr std::uintmax_t LargestFile = 16 * 1024 * 1024;
 
 // One line: a compact JSON object and its end; empty when a value has no
 // JSON form, so no line that cannot be read back is ever written.
@@ -293,19 +295,9 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> ReadSmallRegularFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > LargestFile) {
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(LargestFile + 1);
-    if (bytes.size() > LargestFile) {
-        return std::nullopt;
-    }
-    return bytes;
+    const std::optional<std::string> bytes =
+        platform::ReadWholeFile(PathFromUtf8(path.toStdString()), LargestFile);
+    return bytes ? std::optional(QByteArray::fromStdString(*bytes)) : std::nullopt;
 }
 
 }  // namespace

@@ -156,12 +156,6 @@ TEST(TestSession, ATestOfOneRecordingDrawsEveryTrialFromIt) {
     }
 }
 
-}  // namespace
-}  // namespace tonarik::session::testing
-
-namespace tonarik::session::testing {
-namespace {
-
 // START holds its recording from the press: while the sets are measured,
 // through the test's beginning without a gap, and not a moment after a test
 // that did not begin.
@@ -193,12 +187,6 @@ TEST(TestSession, HoldsTheRecordingFromStartUntilTheTestHoldsItOrDoesNotBegin) {
     EXPECT_TRUE(held().empty()) << "the program closed while waiting";
     EXPECT_EQ(files(), 0);
 }
-
-}  // namespace
-}  // namespace tonarik::session::testing
-
-namespace tonarik::session::testing {
-namespace {
 
 // Every trial begins at one moment after its answer on the audio clock,
 // whatever it holds and however it is presented: how soon it sounds never
