@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -64,28 +66,34 @@ TEST(TrialPhases, TimeTheAnswerFromTheEndOfSlotBEvenWhenTheThreadHearsOfItLate) 
     MakeSamples(folder.Path());
     SessionOver over(folder.Path(), Output::RealTime);  // SmallTest: T = 1 s
     over.session.Begin(SmallTest, "test", Started);
-    bool slotBStarted = false;
+    std::optional<qint64> slotBStart;
     QObject::connect(&over.session, &TestSession::SlotSoundChanged,
-                     [&](audio::Slot slot, bool playing, qint64) {
-                         slotBStarted = slotBStarted || (slot == audio::Slot::B && playing);
+                     [&](audio::Slot slot, bool playing, qint64 outputFrame) {
+                         if (slot == audio::Slot::B && playing) {
+                             slotBStart = outputFrame;
+                         }
                      });
     ASSERT_EQ(over.session.DrawTrial().result, TrialStart::Result::Playing);
     over.session.PlayTrial();
     ASSERT_TRUE(WaitForPhase(over.session, TrialPhase::Playing));
-    while (!slotBStarted) {
+    while (!slotBStart) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    // Busy through B's second and 300 ms after it, then an answer at once.
+    // Busy through B's second and 300 ms after it, on the clock of what was
+    // heard (a loaded machine may bring the news of B's start late), taking
+    // no events; then an answer as soon as they are taken.
     constexpr double Busy = 0.3;
-    QThread::msleep(static_cast<unsigned long>((1.0 + Busy) * 1000));
+    const auto busyUntil = *slotBStart + static_cast<qint64>((1.0 + Busy) * audio::OutputRate);
+    while (over.engine.HeardFrames() < busyUntil) {
+        QThread::msleep(2);
+    }
     ASSERT_TRUE(WaitForPhase(over.session, TrialPhase::AwaitingAnswer));
     ASSERT_TRUE(over.session.Answer(AnswerSame));
     const double seconds = over.session.Record().trials[0].answerSeconds;
-    // A timer started when the news arrived would say about 0. SDL's silent
-    // output renders 512 frames every 11 ms (it truncates 11.6), so its clock
-    // runs 5 % fast, and the news of B's start came a little late: the time
-    // kept may be somewhat above the busy time, never below.
-    EXPECT_GE(seconds, Busy - 0.03);
+    // A timer started when the news arrived would say about 0, one started
+    // at B's start 1.3. The time kept may be a little above the busy time
+    // (the news of B's end still had to be taken), never below.
+    EXPECT_GE(seconds, Busy - 0.01);
     EXPECT_LE(seconds, Busy + 0.2);
 }
 
