@@ -38,7 +38,6 @@ QString Seconds(audio::FrameCount frames) {
 }  // namespace
 
 ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
-    setObjectName(u"ComparisonPanel"_s);
     //: English: Original
     sb_Oryginal = MakeSource(this, u"sb_Oryginal"_s, tr("Oryginał"), QKeySequence(Qt::Key_0));
     sb_Oryginal->setFont(PixelFont(u"MS Sans Serif"_s, 18, true));

@@ -38,14 +38,6 @@ namespace tonarik::app {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Where the choices of recordings and of the output are kept, beside the
-// install record.
-const QString ChosenRecordingKey = u"Nagrania"_s;
-const QString ChosenOutputKey = u"Wyjscie"_s;
-
-}  // namespace
 using namespace ui;
 
 namespace {
@@ -70,9 +62,8 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       services_(std::move(services)),
-      catalogue_(services_.layout.SampleFolders()),
-      setMatch_(services_.layout.setMeasurements),
-      session_(catalogue_, *services_.audioEvents, services_.random, services_.folders) {
+      controller_(*services_.controller),
+      session_(controller_.Trial()) {
     setObjectName(u"Tf_MainForm"_s);
     setFont(PixelFont(u"Tahoma"_s, 11));
     setMinimumSize(ClientWidth, MinClientHeight);
@@ -120,13 +111,8 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     connect(ts_Start->cb_Wyjscie, &QComboBox::activated, this, &Tf_MainForm::ChooseOutput);
     connect(ts_Start->sb_Odsluch, &QToolButton::clicked, this, &Tf_MainForm::CheckListening);
     // The recordings' choice is remembered between runs.
-    connect(ts_Start->cb_Nagrania, &QComboBox::activated, this, [this] {
-        if (services_.installRecord != nullptr) {
-            services_.installRecord->setValue(
-                ChosenRecordingKey,
-                QString::fromStdString(ts_Start->ChosenRecording().value_or(std::string())));
-        }
-    });
+    connect(ts_Start->cb_Nagrania, &QComboBox::activated, this,
+            [this] { controller_.Choices().RememberRecording(ts_Start->ChosenRecording()); });
     connect(ts_Start->cb_SzukajProgu, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
     connect(ts_Start->cb_Swobodnie, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
     connect(ts_Start->sb_Nagrania, &QToolButton::clicked, this, &Tf_MainForm::sb_NagraniaClick);
@@ -178,6 +164,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     connect(&session_, &session::TestSession::SlotSoundChanged, this,
             [this](audio::Slot slot, bool playing, qint64) { ShowSlotPlaying(slot, playing); });
     connect(&session_, &session::TestSession::ProgressChanged, this, &Tf_MainForm::UpdateBanner);
+    ConnectTheTest();
 }
 
 Tf_MainForm::~Tf_MainForm() = default;
@@ -188,8 +175,7 @@ void Tf_MainForm::FormCreate() {
         RegisterInstall(*services_.installRecord, services_.executablePath,
                         common::GetFileVersionString(), ApplicationTitle());
     }
-    catalogue_.Clear();
-    const CatalogueLoad loaded = catalogue_.LoadSampleConfig();
+    const CatalogueLoad loaded = controller_.LoadCatalogue();
     if (loaded == CatalogueLoad::FileMissing) {
         //: English: ERROR !!! / The configuration file does not exist !!! The program will close
         //: !!!
@@ -223,7 +209,7 @@ void Tf_MainForm::showEvent(QShowEvent* event) {
 
 void Tf_MainForm::FormShow() {
     InitAudio();
-    setMatch_.Measure(catalogue_);
+    controller_.MeasureSets();
     // Once the window is up, so the question stands over it.
     if (!ending_) {
         QTimer::singleShot(0, this, &Tf_MainForm::OfferInterruptedTests);
@@ -231,47 +217,37 @@ void Tf_MainForm::FormShow() {
 }
 
 void Tf_MainForm::InitAudio() {
-    OpenOutput(RememberedOutput());
+    ShowOutput(controller_.OpenOutput());
 }
 
-std::optional<std::string> Tf_MainForm::RememberedOutput() const {
-    const QString remembered = services_.installRecord != nullptr
-                                   ? services_.installRecord->value(ChosenOutputKey).toString()
-                                   : QString();
-    return remembered.isEmpty() ? std::nullopt : std::optional(remembered.toStdString());
-}
-
-void Tf_MainForm::OpenOutput(const std::optional<std::string>& device) {
-    audio::AudioEngine& engine = services_.audioEvents->Engine();
-    if (engine.Init(device) != audio::AudioEngine::InitResult::Device) {
+void Tf_MainForm::ShowOutput(const session::OutputOpened& opened) {
+    if (!opened.device) {
         services_.messages->Show(
             //: English: WARNING !!! / I cannot find a sound device (sound card). Check that
             //: everything is installed properly !!!
             nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
             tr("Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty dźwiękowej). Sprawdź "
                "czy wszystko jest poprawnie zainstalowane !!!"));
-    } else if (engine.ChosenDeviceMissing() && device) {
+    } else if (opened.missing) {
         services_.messages->Show(
             nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
             //: English: The sound output “%1” is not there now; the program plays through the
             //: system's default output.
             tr("Wyjścia dźwięku „%1” teraz nie ma; program gra przez wyjście domyślne w systemie.")
-                .arg(QString::fromStdString(*device)));
+                .arg(QString::fromStdString(*opened.missing)));
     }
     // The remembered device stays chosen while it is missing: plugged in
     // again, it is used at the next start.
-    ts_Start->ListOutputs(engine.OutputDevices(),
-                          engine.ChosenDeviceMissing() ? std::nullopt : device);
+    ts_Start->ListOutputs(opened.outputs, opened.chosen);
 }
 
 void Tf_MainForm::CheckListening() {
     // The recording chosen for the test, or the first when all are.
-    const std::vector<std::string>& sets = catalogue_.SampleSets();
+    const std::vector<std::string>& sets = controller_.Catalogue().SampleSets();
     const std::optional<std::string> chosen = ts_Start->ChosenRecording();
     const std::string set = chosen ? *chosen : sets.empty() ? std::string() : sets.front();
     const std::optional<std::filesystem::path> reference =
-        set.empty() ? std::nullopt
-                    : catalogue_.SetFile(set, ClassFiles[static_cast<std::size_t>(ReferenceIndex)]);
+        set.empty() ? std::nullopt : controller_.OriginalOf(set);
     if (!reference) {
         //: English: There is no recording to check the listening with.
         const QString why = tr("Nie ma nagrania, na którym można sprawdzić odsłuch.");
@@ -285,25 +261,18 @@ void Tf_MainForm::CheckListening() {
 
 void Tf_MainForm::ChooseOutput() {
     const std::optional<std::string> chosen = ts_Start->ChosenOutput();
-    // The test plays through one output from its first trial to its last.
-    if (session_.Active()) {
-        ts_Start->ListOutputs(services_.audioEvents->Engine().OutputDevices(), RememberedOutput());
-        services_.messages->Show(nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
-                                 //: English: The output cannot change during a test.
-                                 tr("W trakcie testu nie można zmienić wyjścia."));
+    if (chosen == controller_.Choices().Output()) {
         return;
     }
-    if (chosen == RememberedOutput()) {
+    if (const std::optional<session::OutputOpened> opened = controller_.ChangeOutput(chosen)) {
+        ShowOutput(*opened);
         return;
     }
-    if (services_.installRecord != nullptr) {
-        if (chosen) {
-            services_.installRecord->setValue(ChosenOutputKey, QString::fromStdString(*chosen));
-        } else {
-            services_.installRecord->remove(ChosenOutputKey);
-        }
-    }
-    OpenOutput(chosen);
+    ts_Start->ListOutputs(services_.audioEvents->Engine().OutputDevices(),
+                          controller_.Choices().Output());
+    services_.messages->Show(nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
+                             //: English: The output cannot change during a test.
+                             tr("W trakcie testu nie można zmienić wyjścia."));
 }
 
 void Tf_MainForm::closeEvent(QCloseEvent* event) {
@@ -329,8 +298,7 @@ void Tf_MainForm::FormClose() {
     delete job_;
     job_ = nullptr;
     // The test under way stays in its in-progress file, to be continued.
-    session_.Suspend();
-    catalogue_.Clear();
+    controller_.Interrupt();
     StopAudio();
 }
 
@@ -402,28 +370,21 @@ void Tf_MainForm::sbar_CzasUtworuChange() {
 }
 
 void Tf_MainForm::ListRecordings() {
-    const QString chosen = services_.installRecord != nullptr
-                               ? services_.installRecord->value(ChosenRecordingKey).toString()
-                               : QString();
-    ts_Start->ListRecordings(catalogue_.SampleSets(), chosen);
+    const QString chosen =
+        QString::fromStdString(controller_.Choices().Recording().value_or(std::string()));
+    ts_Start->ListRecordings(controller_.Catalogue().SampleSets(), chosen);
     // At start-up, once the output is open (FormShow): the measurement's
     // work is not to slow the opening of the sound.
     if (shown_) {
-        setMatch_.Measure(catalogue_);
+        controller_.MeasureSets();
     }
 }
 
 void Tf_MainForm::RecordingRenamed(const QString& from, const QString& to) {
     // A renamed set stays chosen under its new name; a removed one leaves
     // the choice to all recordings.
-    if (services_.installRecord != nullptr &&
-        services_.installRecord->value(ChosenRecordingKey).toString() == from) {
-        if (to.isEmpty()) {
-            services_.installRecord->remove(ChosenRecordingKey);
-        } else {
-            services_.installRecord->setValue(ChosenRecordingKey, to);
-        }
-    }
+    controller_.Choices().RecordingRenamed(
+        from.toStdString(), to.isEmpty() ? std::nullopt : std::optional(to.toStdString()));
     ReloadCatalogue();
 }
 
@@ -487,7 +448,7 @@ void Tf_MainForm::sb_BackClick() {
     if (TestUnderWay() && !ConfirmInterruption()) {
         return;
     }
-    session_.Suspend();
+    controller_.Interrupt();
     ShowPage(ts_Start);
     Enter(Screen::Settings);
 }

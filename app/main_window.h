@@ -8,7 +8,6 @@
 
 #include <optional>
 
-#include "analysis/set_match_checker.h"
 #include "app/button_states.h"
 #include "app/message_boxes.h"
 #include "app/save_choice.h"
@@ -19,8 +18,9 @@
 #include "results/kept_test.h"
 #include "samples/program_layout.h"
 #include "samples/sample_catalogue.h"
-#include "session/listening_session.h"
+#include "session/listening_controller.h"
 
+class QProgressDialog;
 class QSettings;
 class QScrollBar;
 class QStackedWidget;
@@ -58,10 +58,11 @@ class Tf_MainForm final : public QWidget {
         // The sound output, through which its events reach their listeners.
         audio::EngineEvents* audioEvents = nullptr;
         MessageBoxes* messages = nullptr;
-        RandomGenerator random;
         std::function<void()> requestEnd;  // ends the program from its event loop
         std::function<void()> showAbout;   // shows the About window, if there is one
         session::SessionFolders folders;   // where tests are kept (and listed), and those under way
+        // The listening test the window shows.
+        session::ListeningController* controller = nullptr;
         // Asks where to save the results for a spreadsheet, and as which
         // type; an empty path: cancelled.
         std::function<SaveChoice(const QString& suggested)> askSavePath;
@@ -79,11 +80,6 @@ class Tf_MainForm final : public QWidget {
     void FormCreate();
 
     [[nodiscard]] Situation CurrentSituation() const;
-    [[nodiscard]] const TestSequence& Test() const { return session_.Sequence(); }
-    // The test the window shows; its signals say what the trial does.
-    [[nodiscard]] session::TestSession& Session() { return session_; }
-    // Which sets' files line up with their originals.
-    [[nodiscard]] const analysis::SetMatchChecker& SetMatch() const { return setMatch_; }
 
     // The desktop session or the system is ending the program: it closes
     // without asking, and a test under way stays to be continued.
@@ -106,13 +102,6 @@ class Tf_MainForm final : public QWidget {
     // The set being made, if one is.
     [[nodiscard]] RecordingJob* Job() const { return job_; }
 
-    // The controls, by the names they are known by.
-    QStackedWidget* nb_Zakladki;
-    SettingsPage* ts_Start;
-    TrialPage* ts_Test;
-    ResultsPage* ts_Finish;
-    ButtonBar* Panel1;
-
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -122,6 +111,13 @@ class Tf_MainForm final : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The controls, by the names they are known by.
+    QStackedWidget* nb_Zakladki;
+    SettingsPage* ts_Start;
+    TrialPage* ts_Test;
+    ResultsPage* ts_Finish;
+    ButtonBar* Panel1;
+
     // Handlers.
     void FormShow();
     void FormClose();
@@ -130,17 +126,18 @@ class Tf_MainForm final : public QWidget {
     void sbar_CzasUtworuChange();
     bool sbar_IleProbekKeyDown(QScrollBar* bar, int key);
     void sb_STARTClick();
-    // Begins the test set on the settings page, the sets measured: a chosen
-    // recording whose files give a cue only when the listener confirms, and
-    // any such set left out of a test of all of them, said once.
-    void BeginTest(const QDateTime& started);
-    // Whether a test of `settings` has a set it can play; when not, says
-    // why (each set's reason).
-    [[nodiscard]] bool AnySetCanBeTested(const session::TestSettings& settings);
-    // Runs `then` once every listed set is measured: at once, or after a
-    // progress dialog (`cancelled` instead when the listener cancels it).
-    void AfterSetsMeasured(const std::function<void()>& then,
-                           const std::function<void()>& cancelled = {});
+    // What the test tells, shown.
+    void ConnectTheTest();
+    // START waits for the sets' measuring: a progress dialog the listener
+    // may cancel.
+    void ShowWaitingForSets(int measured, int listed);
+    void HideWaitingForSets();
+    void SayStartRefused(const session::StartRefusal& refusal);
+    void AskAboutMismatch(const std::string& set, const MismatchedSet& mismatch);
+    void SaySetsKeptOut(const std::vector<session::SetExclusion>& sets);
+    void ShowTrialStarted(const session::TrialShown& trial);
+    void SayStalled(session::TrialStart::Result why);
+    void ShowFinished(const session::KeepResult& kept);
     void sb_AClick(QToolButton* button);
     void Image1Click();
     void Image3Click();
@@ -169,14 +166,13 @@ class Tf_MainForm final : public QWidget {
     // Without a device the program goes on silently (on its own clock), after
     // a warning.
     void InitAudio();
-    // Opens `device` (the system's default when none, or when it is
-    // missing, said once) and lists the outputs with the one in use chosen.
-    void OpenOutput(const std::optional<std::string>& device);
+    // Says what opening the output came to (no device, or the chosen one
+    // missing: once) and lists the outputs with the one in use chosen.
+    void ShowOutput(const session::OutputOpened& opened);
     // The listener chose another output on the settings page.
     void ChooseOutput();
     // "Sprawdź odsłuch…": the listening check with the chosen recording.
     void CheckListening();
-    [[nodiscard]] std::optional<std::string> RememberedOutput() const;
     void StopAudio();
     // Offers each test left unfinished (and held by no other running
     // program): continue it, keep it as interrupted, or discard it.
@@ -199,7 +195,8 @@ class Tf_MainForm final : public QWidget {
     void ListRecordings();
     void UpdateBanner();
     void BeginTrialPage();
-    void RunTrial();
+    // Clears what the last trial showed.
+    void ClearTrial();
     // During a test with answers: whether the user agrees to leave it (it
     // stays to be continued at the next start).
     bool ConfirmInterruption();
@@ -210,7 +207,6 @@ class Tf_MainForm final : public QWidget {
     void ShowSlotPlaying(audio::Slot slot, bool playing);
     // The free trial's panel as the comparison stands now.
     void ShowComparison();
-    void ShowResults();
 
     // The window.
     void ShowPage(QWidget* page);
@@ -219,9 +215,9 @@ class Tf_MainForm final : public QWidget {
     void ShowError(const QString& caption, const QString& text);
 
     Services services_;
-    SampleCatalogue catalogue_;
-    analysis::SetMatchChecker setMatch_;
-    session::TestSession session_;
+    session::ListeningController& controller_;
+    session::TestSession& session_;  // the controller's trial
+    QProgressDialog* waitingForSets_ = nullptr;
     Screen screen_ = Screen::Settings;
     std::optional<KeptTest> shownTest_;
     RecordingJob* job_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QDir>
 
 #include <memory>
-#include <unordered_set>
 #include <utility>
 
 #include "app/main_window.h"
@@ -22,7 +21,7 @@ enum OfferAnswer { Continue, KeepInterrupted, Discard };
 }  // namespace
 
 bool Tf_MainForm::TestUnderWay() const {
-    return session_.Active() && session_.Answered() > 0;
+    return controller_.UnderWay();
 }
 
 bool Tf_MainForm::ConfirmInterruption() {
@@ -231,25 +230,7 @@ void Tf_MainForm::ResumeTest(std::unique_ptr<session::InProgressFile> file,
                              session::InProgressTest test) {
     // The settings page shows what the test runs with.
     ts_Start->Show(session::SettingsOf(test.record));
-    // Taken up once the sets are measured, leaving out those a new test
-    // would (the in-progress file stays held meanwhile).
-    auto taken = std::make_shared<
-        std::pair<std::unique_ptr<session::InProgressFile>, session::InProgressTest>>(
-        std::move(file), std::move(test));
-    AfterSetsMeasured([this, taken] {
-        std::unordered_set<std::string> leftOut;
-        for (const auto& [set, mismatch] : setMatch_.Mismatched()) {
-            leftOut.insert(set);
-        }
-        session_.Resume(std::move(taken->first), std::move(taken->second),
-                        QDateTime::currentDateTime(), std::move(leftOut));
-        if (session_.Complete()) {
-            ShowResults();
-            return;
-        }
-        BeginTrialPage();
-        RunTrial();
-    });
+    controller_.TakeUp(std::move(file), std::move(test));
 }
 
 }  // namespace tonarik::app

@@ -206,8 +206,7 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
 
 void Tf_MainForm::ReloadCatalogue() {
     // As start-up reads it.
-    catalogue_.Clear();
-    (void)catalogue_.LoadSampleConfig();
+    (void)controller_.LoadCatalogue();
     ListRecordings();
 }
 
@@ -217,7 +216,7 @@ void Tf_MainForm::sb_NagraniaClick() {
         return;
     }
     auto* dialog = new RecordingsDialog(services_.layout, services_.folders.inProgress,
-                                        *services_.messages, setMatch_, this);
+                                        *services_.messages, controller_.SetChecks(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &RecordingsDialog::SetRenamed, this, &Tf_MainForm::RecordingRenamed);
     connect(dialog, &RecordingsDialog::SetRemoved, this,

@@ -27,8 +27,7 @@ QString DecimalSeparator() {
 
 }  // namespace
 
-void Tf_MainForm::ShowResults() {
-    const session::KeepResult kept = session_.Keep(QDateTime::currentDateTime());
+void Tf_MainForm::ShowFinished(const session::KeepResult& kept) {
     ShowKeptTest(kept.test, Taken::JustNow);
     if (!kept.path) {
         //: English: The test's results could not be kept in the folder %1. They are shown

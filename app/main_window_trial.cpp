@@ -8,8 +8,9 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QStringList>
-#include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 #include "app/clickable_image.h"
 #include "app/comparison_panel.h"
@@ -17,7 +18,6 @@
 #include "app/results_page.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
-#include "common/U_WspolneFunkcje.h"
 #include "engine/quality_classes.h"
 #include "engine/step_banner.h"
 #include "engine/trial_kinds.h"
@@ -49,151 +49,107 @@ void Tf_MainForm::UpdateBanner() {
 }
 
 void Tf_MainForm::sb_STARTClick() {
-    // The recording is held from the press, not only once the sets are
-    // measured: another program renaming it meanwhile would stall the test.
-    const QDateTime started = QDateTime::currentDateTime();
-    session_.Hold(ts_Start->Settings(), common::GetFileVersionString().toStdString(), started);
-    AfterSetsMeasured(
-        [this, started] {
-            BeginTest(started);
-            if (!session_.Active()) {
-                session_.ReleaseHold();  // not begun after all
-            }
-        },
-        [this] { session_.ReleaseHold(); });
+    // The settings page offers nothing outside the limits, so a refusal here
+    // is a test already starting.
+    static_cast<void>(controller_.Start(ts_Start->Settings(), QDateTime::currentDateTime()));
 }
 
-void Tf_MainForm::AfterSetsMeasured(const std::function<void()>& then,
-                                    const std::function<void()>& cancelled) {
-    if (!setMatch_.Measuring()) {
-        then();
+void Tf_MainForm::ConnectTheTest() {
+    using session::ListeningController;
+    connect(&controller_, &ListeningController::WaitingForSets, this,
+            &Tf_MainForm::ShowWaitingForSets);
+    connect(&controller_, &ListeningController::WaitOver, this, &Tf_MainForm::HideWaitingForSets);
+    connect(&controller_, &ListeningController::StartRefused, this, &Tf_MainForm::SayStartRefused);
+    connect(&controller_, &ListeningController::MismatchToConfirm, this,
+            &Tf_MainForm::AskAboutMismatch);
+    connect(&controller_, &ListeningController::SetsKeptOut, this, &Tf_MainForm::SaySetsKeptOut);
+    connect(&controller_, &ListeningController::TestBegun, this, &Tf_MainForm::BeginTrialPage);
+    connect(&controller_, &ListeningController::NextTrial, this, &Tf_MainForm::ClearTrial);
+    connect(
+        &controller_, &ListeningController::SetSetAside, this,
+        [this](const session::SetAside& aside) {
+            //: English: The set “%1” is left out of this test: its file %2 holds no sound the
+            //: program can read.
+            services_.messages->Show(
+                nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
+                tr("Zestaw „%1” pominięto w tym teście: jego plik %2 nie zawiera dźwięku, "
+                   "który program potrafi odczytać.")
+                    .arg(QString::fromStdString(aside.set), QString::fromStdString(aside.file)));
+        });
+    connect(&controller_, &ListeningController::TrialStarted, this, &Tf_MainForm::ShowTrialStarted);
+    connect(&controller_, &ListeningController::Stalled, this, &Tf_MainForm::SayStalled);
+    connect(&controller_, &ListeningController::AnswersUnwritten, this, [this] {
+        //: English: The answers cannot be written to the folder %1 (the disk is full or
+        //: read-only). The test goes on, but if it is interrupted its answers will be lost.
+        services_.messages->Show(
+            nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
+            tr("Nie udało się zapisać odpowiedzi w folderze %1 (dysk jest pełny albo tylko do "
+               "odczytu). Test trwa dalej, ale jeśli zostanie przerwany, odpowiedzi przepadną.")
+                .arg(QDir::toNativeSeparators(services_.folders.inProgress)));
+    });
+    connect(&controller_, &ListeningController::Finished, this, &Tf_MainForm::ShowFinished);
+}
+
+void Tf_MainForm::ShowWaitingForSets(int measured, int listed) {
+    if (waitingForSets_ != nullptr) {
+        waitingForSets_->setValue(measured);
         return;
     }
     //: English: Checking that each set's files line up with its original…
-    auto* waiting =
+    waitingForSets_ =
         new QProgressDialog(tr("Sprawdzanie, czy pliki zestawów są dopasowane do oryginałów…"),
                             //: English: Cancel
-                            tr("Anuluj"), 0, setMatch_.ListedCount(), this);
-    waiting->setObjectName(u"SetMatchProgress"_s);
-    waiting->setWindowModality(Qt::WindowModal);
-    waiting->setMinimumDuration(0);
-    waiting->setAutoClose(false);
-    waiting->setAutoReset(false);
-    waiting->setValue(setMatch_.MeasuredCount());
-    connect(&setMatch_, &analysis::SetMatchChecker::SetMeasured, waiting,
-            [this, waiting] { waiting->setValue(setMatch_.MeasuredCount()); });
-    connect(&setMatch_, &analysis::SetMatchChecker::AllMeasured, waiting, [this, waiting, then] {
-        waiting->disconnect();
-        // Gone before the test begins, the keyboard given back to the window:
-        // a dialog that only goes later leaves the keys with no window.
-        waiting->hide();
-        waiting->deleteLater();
-        activateWindow();
-        then();
+                            tr("Anuluj"), 0, listed, this);
+    waitingForSets_->setObjectName(u"SetMatchProgress"_s);
+    waitingForSets_->setWindowModality(Qt::WindowModal);
+    waitingForSets_->setMinimumDuration(0);
+    waitingForSets_->setAutoClose(false);
+    waitingForSets_->setAutoReset(false);
+    waitingForSets_->setValue(measured);
+    connect(waitingForSets_, &QProgressDialog::canceled, this, [this] {
+        HideWaitingForSets();
+        controller_.CancelStart();
     });
-    connect(waiting, &QProgressDialog::canceled, waiting, [waiting, cancelled] {
-        waiting->deleteLater();
-        if (cancelled) {
-            cancelled();
-        }
-    });
-    waiting->show();
+    waitingForSets_->show();
 }
 
-void Tf_MainForm::BeginTest(const QDateTime& started) {
-    const session::TestSettings settings = ts_Start->Settings();
-    session::SetMismatches mismatches;
-    const QChar decimal = QLocale().decimalPoint().front();
-    if (!AnySetCanBeTested(settings)) {
+void Tf_MainForm::HideWaitingForSets() {
+    if (waitingForSets_ == nullptr) {
         return;
     }
-    if (settings.recording) {
-        if (const std::optional<MismatchedSet> mismatch =
-                setMatch_.MismatchOf(*settings.recording)) {
-            //: English: Mismatched set
-            const QString caption = tr("Zestaw niedopasowany");
-            const int answer = services_.messages->Ask(
-                this, MessageBoxes::Icon::Warning, caption,
-                //: English: The set “%1” is mismatched: %2. That difference can be heard apart
-                //: from the compression, so the result may show it. Test with it all the same?
-                ui::KeepUnitsWhole(
-                    tr("Zestaw „%1” jest niedopasowany: %2. Tę różnicę słychać niezależnie od "
-                       "kompresji, więc wynik może ją pokazywać. Przeprowadzić test mimo to?")
-                        .arg(QString::fromStdString(*settings.recording),
-                             MismatchWords(*mismatch, QStringView(&decimal, 1)))),
-                {
-                    //: English: Test all the same
-                    tr("Testuj mimo to"),
-                    //: English: Cancel
-                    tr("Anuluj"),
-                },
-                1);
-            if (answer != 0) {
-                return;
-            }
-            mismatches.chosen = *mismatch;
-        }
-    } else if (const auto mismatched = setMatch_.Mismatched(); !mismatched.empty()) {
-        QStringList lines;
-        for (const auto& [set, mismatch] : mismatched) {
-            mismatches.leftOut.insert(set);
-            lines << u"„"_s + QString::fromStdString(set) + u"”: "_s +
-                         MismatchWords(mismatch, QStringView(&decimal, 1));
-        }
-        const QString caption = tr("UWAGA !!!");
-        services_.messages->Show(
-            this, MessageBoxes::Icon::Warning, caption,
-            //: English: These sets are left out of this test: their files differ from wav.wav
-            //: by more than their compression, which a listener could tell them by. Each can
-            //: still be tested on its own, chosen under "Recordings".
-            ui::KeepUnitsWhole(tr("Te zestawy pominięto w tym teście: ich pliki różnią się od "
-                                  "wav.wav czymś więcej niż kompresją, po czym słuchacz mógłby "
-                                  "je rozpoznać. Każdy można wciąż testować osobno, wybrany w "
-                                  "polu „Nagrania”.") +
-                               u"\n\n"_s + lines.join(u'\n')));
-    }
-    session_.Begin(settings, common::GetFileVersionString().toStdString(), started, mismatches);
-    BeginTrialPage();
-    RunTrial();
+    // Gone before the test begins, the keyboard given back to the window:
+    // a dialog that only goes later leaves the keys with no window.
+    QProgressDialog* waiting = std::exchange(waitingForSets_, nullptr);
+    waiting->disconnect(this);
+    waiting->hide();
+    waiting->deleteLater();
+    activateWindow();
 }
 
-bool Tf_MainForm::AnySetCanBeTested(const session::TestSettings& settings) {
+void Tf_MainForm::SayStartRefused(const session::StartRefusal& refusal) {
     const QChar decimal = QLocale().decimalPoint().front();
-    const auto unreadable = [this](const std::string& set) {
-        return setMatch_.UnreadableFileOf(set);
-    };
-    if (settings.recording) {
-        const std::optional<std::string> file = unreadable(*settings.recording);
-        if (!file) {
-            return true;
-        }
-        ShowError(
-            tr("BŁĄD !!!"),
-            //: English: The set “%1” cannot be tested: its file %2 holds no sound the
-            //: program can read.
-            tr("Zestawu „%1” nie można testować: jego plik %2 nie zawiera dźwięku, który "
-               "program potrafi odczytać.")
-                .arg(QString::fromStdString(*settings.recording), QString::fromStdString(*file)));
-        return false;
+    if (refusal.why == session::StartRefusal::Why::ChosenUnreadable) {
+        const session::SetExclusion& set = refusal.sets.front();
+        ShowError(tr("BŁĄD !!!"),
+                  //: English: The set “%1” cannot be tested: its file %2 holds no sound the
+                  //: program can read.
+                  tr("Zestawu „%1” nie można testować: jego plik %2 nie zawiera dźwięku, który "
+                     "program potrafi odczytać.")
+                      .arg(QString::fromStdString(set.set),
+                           QString::fromStdString(set.unreadableFile.value_or(std::string()))));
+        return;
     }
-    // A test of all recordings leaves out the mismatched and the unreadable
-    // sets: with none left it would only stall at its first trial.
     QStringList lines;
-    for (const std::string& set : catalogue_.SampleSets()) {
-        if (const std::optional<std::string> file = unreadable(set)) {
+    for (const session::SetExclusion& set : refusal.sets) {
+        if (set.unreadableFile) {
             //: English: its file %1 holds no sound the program can read
-            lines << u"„"_s + QString::fromStdString(set) + u"”: "_s +
+            lines << u"„"_s + QString::fromStdString(set.set) + u"”: "_s +
                          tr("jego plik %1 nie zawiera dźwięku, który program potrafi odczytać")
-                             .arg(QString::fromStdString(*file));
-        } else if (const std::optional<MismatchedSet> mismatch = setMatch_.MismatchOf(set)) {
-            lines << u"„"_s + QString::fromStdString(set) + u"”: "_s +
-                         MismatchWords(*mismatch, QStringView(&decimal, 1));
-        } else {
-            return true;
+                             .arg(QString::fromStdString(*set.unreadableFile));
+        } else if (set.mismatch) {
+            lines << u"„"_s + QString::fromStdString(set.set) + u"”: "_s +
+                         MismatchWords(*set.mismatch, QStringView(&decimal, 1));
         }
-    }
-    if (lines.isEmpty()) {
-        return true;  // no set at all: the trial says so as it always has
     }
     ShowError(tr("BŁĄD !!!"),
               //: English: No set can be used in a test of all recordings, so the test was not
@@ -203,7 +159,51 @@ bool Tf_MainForm::AnySetCanBeTested(const session::TestSettings& settings) {
                                     "więc test się nie rozpoczął. Zestaw niedopasowany można "
                                     "wciąż testować osobno, wybrany w polu „Nagrania”.") +
                                  u"\n\n"_s + lines.join(u'\n')));
-    return false;
+}
+
+void Tf_MainForm::AskAboutMismatch(const std::string& set, const MismatchedSet& mismatch) {
+    const QChar decimal = QLocale().decimalPoint().front();
+    //: English: Mismatched set
+    const QString caption = tr("Zestaw niedopasowany");
+    const int answer = services_.messages->Ask(
+        this, MessageBoxes::Icon::Warning, caption,
+        //: English: The set “%1” is mismatched: %2. That difference can be heard apart
+        //: from the compression, so the result may show it. Test with it all the same?
+        ui::KeepUnitsWhole(
+            tr("Zestaw „%1” jest niedopasowany: %2. Tę różnicę słychać niezależnie od "
+               "kompresji, więc wynik może ją pokazywać. Przeprowadzić test mimo to?")
+                .arg(QString::fromStdString(set),
+                     MismatchWords(mismatch, QStringView(&decimal, 1)))),
+        {
+            //: English: Test all the same
+            tr("Testuj mimo to"),
+            //: English: Cancel
+            tr("Anuluj"),
+        },
+        1);
+    controller_.ConfirmMismatched(answer == 0);
+}
+
+void Tf_MainForm::SaySetsKeptOut(const std::vector<session::SetExclusion>& sets) {
+    const QChar decimal = QLocale().decimalPoint().front();
+    QStringList lines;
+    for (const session::SetExclusion& set : sets) {
+        if (set.mismatch) {
+            lines << u"„"_s + QString::fromStdString(set.set) + u"”: "_s +
+                         MismatchWords(*set.mismatch, QStringView(&decimal, 1));
+        }
+    }
+    const QString caption = tr("UWAGA !!!");
+    services_.messages->Show(
+        this, MessageBoxes::Icon::Warning, caption,
+        //: English: These sets are left out of this test: their files differ from wav.wav
+        //: by more than their compression, which a listener could tell them by. Each can
+        //: still be tested on its own, chosen under "Recordings".
+        ui::KeepUnitsWhole(tr("Te zestawy pominięto w tym teście: ich pliki różnią się od "
+                              "wav.wav czymś więcej niż kompresją, po czym słuchacz mógłby "
+                              "je rozpoznać. Każdy można wciąż testować osobno, wybrany w "
+                              "polu „Nagrania”.") +
+                           u"\n\n"_s + lines.join(u'\n')));
 }
 
 void Tf_MainForm::BeginTrialPage() {
@@ -221,46 +221,31 @@ void Tf_MainForm::BeginTrialPage() {
     Enter(Screen::Trial);
 }
 
-void Tf_MainForm::RunTrial() {
+void Tf_MainForm::ClearTrial() {
     ShowSlotPlaying(audio::Slot::A, false);
     ShowSlotPlaying(audio::Slot::B, false);
     // The last trial's recording is not this one's, which may never play
     // (its set left out, the test stalled).
     ts_Test->lab_Nagranie->clear();
+}
 
-    // Nothing can be pressed until the trial plays or stalls, also while a
-    // message about a set left out is up: the trial is drawn, not yet played.
-    const session::TrialStart trial = session_.DrawTrial();
-    for (const session::SetAside& aside : trial.setAside) {
-        //: English: The set “%1” is left out of this test: its file %2 holds no sound the
-        //: program can read.
-        services_.messages->Show(
-            nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
-            tr("Zestaw „%1” pominięto w tym teście: jego plik %2 nie zawiera dźwięku, który "
-               "program potrafi odczytać.")
-                .arg(QString::fromStdString(aside.set), QString::fromStdString(aside.file)));
-    }
-    if (trial.result != session::TrialStart::Result::Playing) {
-        // The answers stay off; Back and Close lead on.
-        //: English: ERROR !!! / The files needed to test at this level do not exist, the test has
-        //: been stopped !!! / The files for this trial are missing !!!
-        ShowError(tr("BŁAD !!!"),
-                  trial.result == session::TrialStart::Result::NoUsableSet
-                      ? tr("Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, "
-                           "test został przerwany !!!")
-                      : tr("Brak odpowiednich plików dla tej próby !!!"));
-        return;
-    }
+void Tf_MainForm::SayStalled(session::TrialStart::Result why) {
+    // The answers stay off; Back and Close lead on.
+    //: English: ERROR !!! / The files needed to test at this level do not exist, the test has
+    //: been stopped !!! / The files for this trial are missing !!!
+    ShowError(tr("BŁAD !!!"),
+              why == session::TrialStart::Result::NoUsableSet
+                  ? tr("Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, "
+                       "test został przerwany !!!")
+                  : tr("Brak odpowiednich plików dla tej próby !!!"));
+}
+
+void Tf_MainForm::ShowTrialStarted(const session::TrialShown& trial) {
     //: English: Recording: %1
-    ts_Test->lab_Nagranie->setText(
-        tr("Nagranie: %1").arg(QString::fromStdString(session_.TrialSet())));
-    if (session_.Free()) {
-        if (const std::optional<std::filesystem::path> original =
-                catalogue_.SetFile(session_.TrialSet(), ClassFiles[ReferenceIndex])) {
-            ts_Test->Porownanie->ShowEnvelopeOf(*original, session_.SlotFrames());
-        }
+    ts_Test->lab_Nagranie->setText(tr("Nagranie: %1").arg(QString::fromStdString(trial.set)));
+    if (trial.original) {
+        ts_Test->Porownanie->ShowEnvelopeOf(*trial.original, trial.slotFrames);
     }
-    session_.PlayTrial();
 }
 
 void Tf_MainForm::ShowSlotPlaying(audio::Slot slot, bool playing) {
@@ -295,25 +280,8 @@ void Tf_MainForm::ShowComparison() {
 }
 
 void Tf_MainForm::sb_AClick(QToolButton* button) {
-    const std::optional<session::AnswerResult> answered =
-        session_.Answer(button->property("tag").toInt());
-    if (!answered) {
-        return;  // not the moment for an answer
-    }
-    if (answered->firstUnwritten) {
-        //: English: The answers cannot be written to the folder %1 (the disk is full or
-        //: read-only). The test goes on, but if it is interrupted its answers will be lost.
-        services_.messages->Show(
-            nullptr, MessageBoxes::Icon::Warning, tr("UWAGA !!!"),
-            tr("Nie udało się zapisać odpowiedzi w folderze %1 (dysk jest pełny albo tylko do "
-               "odczytu). Test trwa dalej, ale jeśli zostanie przerwany, odpowiedzi przepadną.")
-                .arg(QDir::toNativeSeparators(services_.folders.inProgress)));
-    }
-    if (answered->outcome == AnswerOutcome::NextTrial) {
-        RunTrial();
-    } else {
-        ShowResults();
-    }
+    // Refused when it is not the moment for an answer.
+    static_cast<void>(controller_.Answer(button->property("tag").toInt()));
 }
 
 void Tf_MainForm::Image1Click() {

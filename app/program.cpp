@@ -9,6 +9,7 @@
 #include "about/about_window.h"
 #include "app/glyphs.h"
 #include "app/main_window.h"
+#include "common/U_WspolneFunkcje.h"
 #include "results/kept_test.h"
 #include "samples/program_layout.h"
 #include "samples/utf8_path.h"
@@ -30,7 +31,8 @@ void SetProgramIdentity() {
 
 Program::Program(ProgramOptions options)
     : audio_(std::make_unique<audio::AudioEngine>(options.audio)),
-      audioEvents_(std::make_unique<audio::EngineEvents>(*audio_)) {
+      audioEvents_(std::make_unique<audio::EngineEvents>(*audio_)),
+      random_(options.seed ? RandomGenerator(*options.seed) : MakeEntropySeededGenerator()) {
     SetProgramIdentity();
     const QString folder = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                            : options.programFolder;
@@ -60,7 +62,6 @@ Program::Program(ProgramOptions options)
     services.installRecord = installRecord_.get();
     services.audioEvents = audioEvents_.get();
     services.messages = messages;
-    services.random = options.seed ? RandomGenerator(*options.seed) : MakeEntropySeededGenerator();
     services.requestEnd = options.requestEnd ? std::move(options.requestEnd) : [] {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
@@ -73,6 +74,11 @@ Program::Program(ProgramOptions options)
                         QString::fromStdString(PathToUtf8(layout.testsInProgress))};
     // What a program stopped while keeping a test left behind.
     ClearLeftoverFiles(services.folders.results);
+    controller_ =
+        std::make_unique<session::ListeningController>(session::ListeningController::Services{
+            layout.SampleFolders(), layout.setMeasurements, audioEvents_.get(), &random_,
+            services.folders, common::GetFileVersionString().toStdString(), installRecord_.get()});
+    services.controller = controller_.get();
     services.askSavePath = std::move(options.askSavePath);
     services.askRecordingPath = std::move(options.askRecordingPath);
     mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));

@@ -12,6 +12,7 @@
 #include "audio/audio_engine.h"
 #include "audio/engine_events.h"
 #include "engine/random.h"
+#include "session/listening_controller.h"
 
 class QSettings;
 
@@ -63,12 +64,16 @@ class Program final {
     [[nodiscard]] about::TF_About& About() { return *about_; }
     [[nodiscard]] audio::AudioEngine& Audio() { return *audio_; }
     [[nodiscard]] QSettings& InstallRecord() { return *installRecord_; }
+    // The listening test the main window shows.
+    [[nodiscard]] session::ListeningController& Controller() { return *controller_; }
 
   private:
     std::unique_ptr<audio::AudioEngine> audio_;
     std::unique_ptr<audio::EngineEvents> audioEvents_;
     std::unique_ptr<MessageBoxes> ownBoxes_;
     std::unique_ptr<QSettings> installRecord_;
+    RandomGenerator random_;
+    std::unique_ptr<session::ListeningController> controller_;
     std::unique_ptr<Tf_MainForm> mainWindow_;
     std::unique_ptr<about::TF_About> about_;
 };

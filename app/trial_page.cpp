@@ -113,7 +113,7 @@ TrialPage::TrialPage(QWidget* parent) : QWidget(parent) {
     Label5->setWordWrap(true);
     Label5->setFont(PixelFont(u"MS Sans Serif"_s, 13));
 
-    Porownanie = new ComparisonPanel(this);
+    Porownanie = Named(new ComparisonPanel(this), u"Porownanie"_s);
     Porownanie->hide();
 
     lab_Powtorki = Named(new QLabel(this), u"lab_Powtorki"_s);

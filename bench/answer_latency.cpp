@@ -38,13 +38,14 @@ int main(int argc, char** argv) {
     tonarik::app::Program program(std::move(options));
     program.Start();
     tonarik::app::Tf_MainForm& window = program.MainWindow();
-    window.ts_Start->sbar_CzasUtworu->setValue(20);
+    window.findChild<QScrollBar*>(QStringLiteral("sbar_CzasUtworu"))->setValue(20);
 
     using Situation = tonarik::app::Tf_MainForm::Situation;
     QElapsedTimer clock;
     std::vector<double> latencies;
     bool measuring = false;
-    QObject::connect(&window.Session(), &tonarik::session::TestSession::SlotSoundChanged,
+    QObject::connect(&program.Controller().Trial(),
+                     &tonarik::session::TestSession::SlotSoundChanged,
                      [&](tonarik::audio::Slot slot, bool playing, qint64) {
                          if (measuring && playing && slot == tonarik::audio::Slot::A) {
                              latencies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);

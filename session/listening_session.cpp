@@ -26,6 +26,13 @@ double KeptSeconds(audio::FrameCount frames) {
 
 }  // namespace
 
+bool WithinLimits(const TestSettings& settings) {
+    return settings.trialsPerClass >= MinTrialsPerClass &&
+           settings.trialsPerClass <= MaxTrialsPerClass && settings.playSeconds >= MinPlaySeconds &&
+           settings.playSeconds <= MaxPlaySeconds &&
+           (!settings.recording || !settings.recording->empty());
+}
+
 TestSettings SettingsOf(const TestRecord& record) {
     TestSettings settings;
     settings.trialsPerClass = record.trialsPerClass;

@@ -35,6 +35,10 @@ struct TestSettings {
     bool freeSwitching = false;
 };
 
+// Whether `settings` lie within the limits a test is kept with: the trials
+// per class and the play time within their ranges.
+[[nodiscard]] bool WithinLimits(const TestSettings& settings);
+
 // What is known of the sets' files when a test begins or is taken up again.
 struct SetMismatches {
     // Sets whose files give a cue besides their compression: a test of all

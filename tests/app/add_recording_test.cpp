@@ -115,7 +115,8 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("Fragment trwa 4,0 s")));
     EXPECT_EQ(boxes_.boxes[0].answers.value(0), QStringLiteral("Testuj z tym nagraniem"));
     EXPECT_EQ(boxes_.boxes[0].defaultAnswer, 1) << "Enter only closes the message";
-    EXPECT_EQ(window.ts_Start->cb_Nagrania->currentText(), QStringLiteral("Moje nagranie"));
+    EXPECT_EQ(Named<QComboBox>(window, "cb_Nagrania")->currentText(),
+              QStringLiteral("Moje nagranie"));
     for (const std::string_view file : ClassFiles) {
         EXPECT_TRUE(
             std::filesystem::is_regular_file(samples_ / "Moje nagranie" / std::string(file)))
@@ -126,8 +127,8 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     EXPECT_NE(catalogue.find("Pop\r\nMoje nagranie\r\n"), std::string::npos) << catalogue;
 
     // The running program's next test plays only it.
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     for (int trial = 0; trial < 30; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << trial;

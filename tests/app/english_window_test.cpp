@@ -170,18 +170,19 @@ TEST_F(EnglishWindowTest, ShowsNoPolishOnAnyPageDialogOrMessage) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tonarik - Hearing Test"));
 
     // The settings of a search, with too few trials for a verdict.
-    window.ts_Start->cb_SzukajProgu->setChecked(true);
-    window.ts_Start->sbar_IleProbek->setValue(3);
+    Named<QCheckBox>(window, "cb_SzukajProgu")->setChecked(true);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
     Look(window);
-    window.ts_Start->cb_SzukajProgu->setChecked(false);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QCheckBox>(window, "cb_SzukajProgu")->setChecked(false);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
 
     // A trial, the question on leaving it, and the whole test answered "=".
     Click("sb_START");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     Look(window);
-    EXPECT_TRUE(window.ts_Test->p_BanerTop->text().startsWith(QStringLiteral("  Step 1/30  (")))
-        << window.ts_Test->p_BanerTop->text().toStdString();
+    EXPECT_TRUE(
+        Named<QLabel>(window, "p_BanerTop")->text().startsWith(QStringLiteral("  Step 1/30  (")))
+        << Named<QLabel>(window, "p_BanerTop")->text().toStdString();
     Click("sb_R");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     boxes_.answers = {1};  // back to the test
@@ -223,7 +224,7 @@ TEST_F(EnglishWindowTest, ShowsNoPolishOnAnyPageDialogOrMessage) {
     history->close();
 
     // The sets, and the question before removing one.
-    window.ts_Start->sb_Nagrania->click();
+    Named<QToolButton>(window, "sb_Nagrania")->click();
     auto* recordings = window.findChild<RecordingsDialog*>();
     ASSERT_NE(recordings, nullptr);
     recordings->list->selectRow(0);
@@ -284,7 +285,7 @@ TEST_F(EnglishWindowTest, CountsTheReScoredTrialsInTheRightNumber) {
 TEST_F(EnglishWindowTest, FitsTheSearchsEstimateInItsBox) {
     MakeTinySet("Pop");
     WriteCatalogue("[SampleFolder]\nPop\n");
-    SettingsPage& page = *Start().ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(Start(), "ts_Start");
     page.cb_SzukajProgu->setChecked(true);
     for (const int trials : {5, 20, 100}) {
         for (const int seconds : {1, 20}) {

@@ -40,7 +40,7 @@ class FreeComparisonWindowTest : public WindowTest {
         Tf_MainForm& window = Start();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        SettingsPage& page = *window.ts_Start;
+        SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
         page.sbar_CzasUtworu->setValue(playSeconds);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         EXPECT_TRUE(WaitFor([&] { return page.cb_Swobodnie->isChecked(); }, 2));
@@ -49,7 +49,7 @@ class FreeComparisonWindowTest : public WindowTest {
         return window;
     }
 
-    audio::ComparisonState State() { return Window().Session().Comparison(); }
+    audio::ComparisonState State() { return Trial().Comparison(); }
 
     // Types `key` on the page and lets the shortcut and the sound take it.
     void Press(Qt::Key key) {
@@ -62,7 +62,7 @@ TEST_F(FreeComparisonWindowTest, TheSettingsSayReplaysDoNotApplyAndCountTrialsNo
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     MakeTinySet("Pop");
     WriteCatalogue("[SampleFolder]\nPop\n");
-    SettingsPage& page = *Start().ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(Start(), "ts_Start");
     const QString sequenceHelp = page.Label3->text();
     page.cb_Swobodnie->setChecked(true);
     EXPECT_FALSE(page.cb_Powtorki->isEnabled());
@@ -80,12 +80,13 @@ TEST_F(FreeComparisonWindowTest, TheSettingsSayReplaysDoNotApplyAndCountTrialsNo
 
 TEST_F(FreeComparisonWindowTest, KeysSwitchPauseAndLoopAndTheAnswerKeysAnswer) {
     Tf_MainForm& window = StartFreeTest(4);
-    ASSERT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Test);
-    ComparisonPanel& panel = *window.ts_Test->Porownanie;
+    ASSERT_EQ(Named<QStackedWidget>(window, "nb_Zakladki")->currentWidget(),
+              Named<TrialPage>(window, "ts_Test"));
+    ComparisonPanel& panel = *Named<ComparisonPanel>(window, "Porownanie");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_FALSE(window.ts_Test->GroupBox4->isVisible());
-    EXPECT_FALSE(window.ts_Test->GroupBox6->isVisible());
+    EXPECT_FALSE(Named<QGroupBox>(window, "GroupBox4")->isVisible());
+    EXPECT_FALSE(Named<QGroupBox>(window, "GroupBox6")->isVisible());
     EXPECT_TRUE(panel.sb_Oryginal->isChecked()) << "the original first";
 
     const struct {
@@ -132,10 +133,10 @@ TEST_F(FreeComparisonWindowTest, KeysSwitchPauseAndLoopAndTheAnswerKeysAnswer) {
     EXPECT_EQ(State().loopEnd, 4 * OutputRate);
 
     // The answer keys answer while it sounds, and the next trial is free too.
-    const int kind = window.Test().TrialKind();
+    const int kind = Trial().Sequence().TrialKind();
     Press(Qt::Key_Equal);
-    ASSERT_TRUE(WaitFor([&] { return window.Session().Answered() == 1; }, 2));
-    const TrialRecord& trial = window.Session().Record().trials[0];
+    ASSERT_TRUE(WaitFor([&] { return Trial().Answered() == 1; }, 2));
+    const TrialRecord& trial = Trial().Record().trials[0];
     EXPECT_EQ(trial.correct, IsCorrect(kind, AnswerSame));
     ASSERT_TRUE(trial.listening.has_value());
     EXPECT_EQ(trial.listening->switches, 3);
@@ -143,9 +144,9 @@ TEST_F(FreeComparisonWindowTest, KeysSwitchPauseAndLoopAndTheAnswerKeysAnswer) {
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     EXPECT_TRUE(panel.sb_Oryginal->isChecked());
     for (const Qt::Key key : {Qt::Key_A, Qt::Key_B}) {
-        const int answered = window.Session().Answered();
+        const int answered = Trial().Answered();
         Press(key);
-        ASSERT_TRUE(WaitFor([&] { return window.Session().Answered() == answered + 1; }, 2));
+        ASSERT_TRUE(WaitFor([&] { return Trial().Answered() == answered + 1; }, 2));
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     }
 }
@@ -153,7 +154,7 @@ TEST_F(FreeComparisonWindowTest, KeysSwitchPauseAndLoopAndTheAnswerKeysAnswer) {
 TEST_F(FreeComparisonWindowTest, ADragOnTheStripChoosesTheLoopAndAClickThePosition) {
     Tf_MainForm& window = StartFreeTest(4);
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
-    LoopStrip& strip = *window.ts_Test->Porownanie->strip;
+    LoopStrip& strip = *Named<ComparisonPanel>(window, "Porownanie")->strip;
     const int width = strip.width();
     const int y = strip.height() / 2;
     // A quarter of the way to three quarters: 1 s to 3 s of 4 s.
@@ -173,8 +174,8 @@ TEST_F(FreeComparisonWindowTest, NamesNeitherTheClassNorTheFilesOnThePage) {
     Tf_MainForm& window = StartFreeTest();
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     for (int trial = 0; trial < 10; ++trial) {
-        for (const QLabel* label : window.ts_Test->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window.ts_Test)) {
+        for (const QLabel* label : Named<TrialPage>(window, "ts_Test")->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(Named<TrialPage>(window, "ts_Test"))) {
                 continue;
             }
             for (const char* giveaway : {"kb/s", ".mp3", "FLAC", "wav", "032", "320"}) {
@@ -182,10 +183,12 @@ TEST_F(FreeComparisonWindowTest, NamesNeitherTheClassNorTheFilesOnThePage) {
                     << label->objectName().toStdString() << ": " << label->text().toStdString();
             }
         }
-        EXPECT_EQ(window.ts_Test->Porownanie->sb_ZrodloA->text(), QStringLiteral("A"));
-        EXPECT_EQ(window.ts_Test->Porownanie->sb_ZrodloB->text(), QStringLiteral("B"));
-        EXPECT_EQ(window.ts_Test->Porownanie->sb_ZrodloA->font(),
-                  window.ts_Test->Porownanie->sb_ZrodloB->font());
+        EXPECT_EQ(Named<ComparisonPanel>(window, "Porownanie")->sb_ZrodloA->text(),
+                  QStringLiteral("A"));
+        EXPECT_EQ(Named<ComparisonPanel>(window, "Porownanie")->sb_ZrodloB->text(),
+                  QStringLiteral("B"));
+        EXPECT_EQ(Named<ComparisonPanel>(window, "Porownanie")->sb_ZrodloA->font(),
+                  Named<ComparisonPanel>(window, "Porownanie")->sb_ZrodloB->font());
         AnswerRight();
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     }

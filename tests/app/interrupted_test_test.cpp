@@ -52,8 +52,8 @@ class InterruptedTestTest : public WindowTest {
         return window;
     }
     void StartTest() {
-        Window().ts_Start->sbar_IleProbek->setValue(3);
-        Window().ts_Start->sbar_CzasUtworu->setValue(1);
+        Named<QScrollBar>(Window(), "sbar_IleProbek")->setValue(3);
+        Named<QScrollBar>(Window(), "sbar_CzasUtworu")->setValue(1);
         Click("sb_START");
     }
     void AnswerRightTimes(int count) {
@@ -178,10 +178,13 @@ TEST_F(InterruptedTestTest, ContinuesWhereItStoppedKeepingTheAnswersGiven) {
               (QStringList{QStringLiteral("Kontynuuj"), QStringLiteral("Zachowaj jako przerwany"),
                            QStringLiteral("Odrzuć")}));
     EXPECT_EQ(offer.defaultAnswer, Continue);
-    EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Test);
-    EXPECT_TRUE(window.ts_Test->p_BanerTop->text().startsWith(QStringLiteral("  Krok 8/30")))
-        << window.ts_Test->p_BanerTop->text().toStdString();
-    EXPECT_EQ(window.ts_Start->sbar_CzasUtworu->value(), 1) << "the test's own settings";
+    EXPECT_EQ(Named<QStackedWidget>(window, "nb_Zakladki")->currentWidget(),
+              Named<TrialPage>(window, "ts_Test"));
+    EXPECT_TRUE(
+        Named<QLabel>(window, "p_BanerTop")->text().startsWith(QStringLiteral("  Krok 8/30")))
+        << Named<QLabel>(window, "p_BanerTop")->text().toStdString();
+    EXPECT_EQ(Named<QScrollBar>(window, "sbar_CzasUtworu")->value(), 1)
+        << "the test's own settings";
 
     AnswerRightTimes(23);
     ASSERT_TRUE(WaitForSituation(Situation::Results));
@@ -235,8 +238,9 @@ TEST_F(InterruptedTestTest, KeepsATestAsInterruptedWithItsAnswersAndNoVerdict) {
         EXPECT_EQ(history.list->item(0, 4)->text(), QStringLiteral("\u2014")) << "no threshold";
         window.ShowKeptTest(history.Tests()[0].test);
     }
-    EXPECT_TRUE(window.ts_Finish->lab_Werdykt->text().startsWith(
-        QStringLiteral("Test przerwany po 4 z 30 prób")));
+    EXPECT_TRUE(Named<QLabel>(window, "lab_Werdykt")
+                    ->text()
+                    .startsWith(QStringLiteral("Test przerwany po 4 z 30 prób")));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Znaczek1"))->text(), QString());
 
     boxes_.boxes.clear();
@@ -450,16 +454,17 @@ TEST_F(WindowTest, KeepsATestPlayedThroughNoDeviceMarkedAndClaimsNothing) {
     MakeTinySet("Pop");
     WriteCatalogue("[SampleFolder]\nPop\n");
     Tf_MainForm& window = Start();
-    window.ts_Start->sbar_IleProbek->setValue(5);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(5);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     for (int trial = 0; trial < 50; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
         AnswerRight();
     }
     ASSERT_TRUE(WaitForSituation(Situation::Results));
-    EXPECT_TRUE(window.ts_Finish->lab_Werdykt->text().startsWith(
-        QStringLiteral("Ten test odbył się bez urządzenia dźwiękowego")));
+    EXPECT_TRUE(Named<QLabel>(window, "lab_Werdykt")
+                    ->text()
+                    .startsWith(QStringLiteral("Ten test odbył się bez urządzenia dźwiękowego")));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Znaczek1"))->text(), QString())
         << "all right, yet nothing is claimed";
 

@@ -210,10 +210,10 @@ TEST_F(KeptHistoryTest, AnOpenedTestSaysWhenItWasTakenAndWithWhichRecordings) {
     StoredTest stored = Kept("2026-12-15T10:20:00+01:00", 3);
     stored.test.record.trials[1].set = "Jazz <b>";
     window.ShowKeptTest(SummarizeRecord(stored.test.record));
-    const QString header = window.ts_Finish->Label7->text();
+    const QString header = Named<QLabel>(window, "Label7")->text();
     EXPECT_TRUE(header.startsWith(QStringLiteral("  Test z ")));
     EXPECT_TRUE(header.endsWith(QStringLiteral(", nagrania: Pop, Jazz <b>")));
-    EXPECT_EQ(window.ts_Finish->Label7->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Named<QLabel>(window, "Label7")->textFormat(), Qt::PlainText);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ class KeptResultsTest : public WindowTest {
         MakeTinySet("Pop");
         WriteCatalogue("[SampleFolder]\nPop\n");
         Tf_MainForm& window = Start();
-        window.ts_Start->sbar_IleProbek->setValue(3);
-        window.ts_Start->sbar_CzasUtworu->setValue(1);
+        Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+        Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
         return window;
     }
     // Takes a whole test, answering "=" every time.
@@ -67,7 +67,7 @@ class KeptResultsTest : public WindowTest {
 TEST_F(KeptResultsTest, ShowsTheVerdictAboveTheListWithAMarkAndAHintPerClass) {
     Tf_MainForm& window = StartWithASet();
     AnswerSameThroughout();
-    ResultsPage& page = *window.ts_Finish;
+    ResultsPage& page = *Named<ResultsPage>(window, "ts_Finish");
     // The answer is in view at the default height, above the list.
     EXPECT_TRUE(page.lab_Werdykt->isVisible());
     EXPECT_LE(page.lab_Werdykt->mapTo(&page, QPoint(0, page.lab_Werdykt->height())).y(),
@@ -116,7 +116,8 @@ TEST_F(KeptResultsTest, SaysOnceWhenTheTestCannotBeKeptAndStillShowsTheResults) 
     EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("BŁĄD !!!"));
     EXPECT_TRUE(boxes_.boxes[0].text.startsWith(
         QStringLiteral("Nie udało się zachować wyników testu w folderze ")));
-    EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
+    EXPECT_EQ(Named<QStackedWidget>(window, "nb_Zakladki")->currentWidget(),
+              Named<ResultsPage>(window, "ts_Finish"));
     EXPECT_NE(window.findChild<QProgressBar*>(QStringLiteral("Barek1")), nullptr);
 }
 
@@ -152,15 +153,15 @@ TEST_F(KeptResultsTest, SavesTheShownTestForASpreadsheetWhereTheUserSays) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.asked;
         // The page says where, whole in its hint.
-        const QLabel* said = window.ts_Finish->lab_Zapisano;
+        const QLabel* said = Named<QLabel>(window, "lab_Zapisano");
         EXPECT_TRUE(said->isVisible()) << c.asked;
         EXPECT_EQ(said->toolTip(),
                   QStringLiteral("Zapisano w pliku ") + QDir::toNativeSeparators(saved));
     }
     EXPECT_TRUE(boxes_.boxes.empty());
     // Another test shown: nothing of it is saved yet.
-    window.ShowKeptTest(SummarizeRecord(window.Session().Record()));
-    EXPECT_FALSE(window.ts_Finish->lab_Zapisano->isVisible());
+    window.ShowKeptTest(SummarizeRecord(Trial().Record()));
+    EXPECT_FALSE(Named<QLabel>(window, "lab_Zapisano")->isVisible());
 }
 
 TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
@@ -180,7 +181,8 @@ TEST_F(KeptResultsTest, ShowsAnEarlierTestChosenFromTheList) {
     EXPECT_EQ(dialog->list->item(0, 1)->text(), QStringLiteral("30"));
     EXPECT_TRUE(dialog->lab_Werdykt->text().startsWith(QStringLiteral("Przy mniej niż")));
     dialog->showButton->click();
-    EXPECT_EQ(window.nb_Zakladki->currentWidget(), window.ts_Finish);
+    EXPECT_EQ(Named<QStackedWidget>(window, "nb_Zakladki")->currentWidget(),
+              Named<ResultsPage>(window, "ts_Finish"));
     EXPECT_EQ(window.CurrentSituation(), Situation::Results);
     EXPECT_EQ(window.findChild<QProgressBar*>(QStringLiteral("Barek1"))->value(), firstBar);
     QFile damaged(
@@ -239,7 +241,7 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
                 << i;
         }
         // As written, each number kept with its unit on one line.
-        EXPECT_EQ(window.ts_Finish->lab_Werdykt->text(),
+        EXPECT_EQ(Named<QLabel>(window, "lab_Werdykt")->text(),
                   ui::KeepUnitsWhole(VerdictSentence(test.verdict, QLocale().decimalPoint())));
         // Each row's hint, as shown, is whole, however long.
         const ResultsView view = ViewOf(test, QLocale().decimalPoint(), false);
@@ -287,7 +289,7 @@ TEST_F(KeptResultsTest, ShowsASearchWithTheClassesAboveItsEndAsNotTested) {
         const char* expected = i <= 5 ? "✔" : i == 6 || i == FlacClass ? "–" : "";
         EXPECT_EQ(mark->text(), QString::fromUtf8(expected)) << i;
     }
-    EXPECT_TRUE(WithoutUnitGlue(window.ts_Finish->lab_Werdykt->text())
+    EXPECT_TRUE(WithoutUnitGlue(Named<QLabel>(window, "lab_Werdykt")->text())
                     .contains(QStringLiteral("do 192 kb/s włącznie; przy 224 kb/s tego nie "
                                              "wykazano")));
 }
@@ -297,7 +299,7 @@ TEST_F(KeptResultsTest, ShowsASearchWithTheClassesAboveItsEndAsNotTested) {
 TEST_F(KeptResultsTest, ReachesEveryRowByScrollingTheListFromTheKeyboard) {
     Tf_MainForm& window = StartWithASet();
     window.ShowKeptTest(TestWithRight(5, {5, 4, 5, 5, 5, 5, 5, 5, 5, 2}));
-    ResultsPage& page = *window.ts_Finish;
+    ResultsPage& page = *Named<ResultsPage>(window, "ts_Finish");
     auto* list = window.findChild<QScrollArea*>(QStringLiteral("sbox_Wyniki"));
     ASSERT_NE(list, nullptr);
     EXPECT_LE(page.lab_Werdykt->heightForWidth(page.lab_Werdykt->width()),
@@ -327,7 +329,7 @@ TEST_F(KeptResultsTest, AResizedWindowGivesItsRoomToTheListAndCentresTheSettings
     EXPECT_EQ(window.minimumSize(), QSize(526, 396));
     const QSize designed = window.size();
     EXPECT_EQ(designed, QSize(526, 423));
-    SettingsPage& settings = *window.ts_Start;
+    SettingsPage& settings = *Named<SettingsPage>(window, "ts_Start");
     const QRect trialsGroup = settings.GroupBox1->geometry();
     const QRect estimateGroup = settings.GroupBox3->geometry();
 
@@ -346,13 +348,13 @@ TEST_F(KeptResultsTest, AResizedWindowGivesItsRoomToTheListAndCentresTheSettings
         // Wider lines hold the introduction in fewer: the list starts higher,
         // under the whole introduction.
         EXPECT_LT(list->mapTo(&window, QPoint(0, 0)).y(), designedListTop);
-        const QLabel* intro = window.ts_Finish->Label8;
+        const QLabel* intro = Named<QLabel>(window, "Label8");
         EXPECT_LE(intro->heightForWidth(intro->width()), intro->height());
     }
     // The settings' groups keep their size and distances, moved by half the
     // room added; the band spans the window.
     Click("sb_Back");
-    ASSERT_EQ(window.nb_Zakladki->currentWidget(), &settings);
+    ASSERT_EQ(Named<QStackedWidget>(window, "nb_Zakladki")->currentWidget(), &settings);
     for (const QSize larger : {QSize(1366, 708), QSize(1024, 540)}) {
         window.resize(larger);
         QApplication::processEvents();

@@ -86,7 +86,7 @@ TEST_F(ListeningCheckTest, PlaysTheLoudestSecondInBothEarsThenInEachAloneByItsKe
     tonarik::testing::WriteSound(samples_ / "Pop" / "wav.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
                                  44100, 2, reference);
     Tf_MainForm& window = Start();
-    window.ts_Start->sb_Odsluch->click();
+    Named<QToolButton>(window, "sb_Odsluch")->click();
     auto* dialog = window.findChild<ListeningCheckDialog*>();
     ASSERT_NE(dialog, nullptr);
     QSignalSpy started(dialog, &ListeningCheckDialog::Started);

@@ -33,12 +33,14 @@ class MainWindowTest : public WindowTest {
         WriteCatalogue("[SampleFolder]\nPop\n");
         return Start();
     }
-    QString CurrentPage() { return Window().nb_Zakladki->currentWidget()->objectName(); }
+    QString CurrentPage() {
+        return Named<QStackedWidget>(Window(), "nb_Zakladki")->currentWidget()->objectName();
+    }
 };
 
 TEST_F(MainWindowTest, EstimateAndNumbersFollowBothBarsAtEveryStep) {
     Tf_MainForm& window = StartWithASet();
-    SettingsPage& page = *window.ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
     page.sbar_IleProbek->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(page.lab_IleProbek->text(), QStringLiteral("6"));
     EXPECT_EQ(page.lab_Czas->text(), QStringLiteral("00:15:00"));
@@ -54,13 +56,13 @@ TEST_F(MainWindowTest, EstimateAndNumbersFollowBothBarsAtEveryStep) {
 TEST_F(MainWindowTest, EnterOnABarStartsTheTestLikeStart) {
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
-    ASSERT_TRUE(window.ts_Start->sbar_IleProbek->hasFocus());
-    QTest::keyClick(window.ts_Start->sbar_IleProbek, Qt::Key_Return);
+    ASSERT_TRUE(Named<QScrollBar>(window, "sbar_IleProbek")->hasFocus());
+    QTest::keyClick(Named<QScrollBar>(window, "sbar_IleProbek"), Qt::Key_Return);
     EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
     EXPECT_NE(window.CurrentSituation(), Situation::Settings);
-    EXPECT_EQ(window.ts_Test->p_BanerTop->text(), QStringLiteral("  Krok 1/50  (2,00%)"));
-    EXPECT_EQ(window.ts_Test->pbar_Postep->maximum(), 50);
-    EXPECT_EQ(window.ts_Test->pbar_Postep->value(), 1);
+    EXPECT_EQ(Named<QLabel>(window, "p_BanerTop")->text(), QStringLiteral("  Krok 1/50  (2,00%)"));
+    EXPECT_EQ(Named<QProgressBar>(window, "pbar_Postep")->maximum(), 50);
+    EXPECT_EQ(Named<QProgressBar>(window, "pbar_Postep")->value(), 1);
 }
 
 TEST_F(MainWindowTest, SettingsTextsSitClearOfFramesAndEdgesAndKeepTheirUnitsWhole) {
@@ -69,7 +71,7 @@ TEST_F(MainWindowTest, SettingsTextsSitClearOfFramesAndEdgesAndKeepTheirUnitsWho
                     "the font matching and stretching Windows gives the program";
 #endif
     Tf_MainForm& window = StartWithASet();
-    SettingsPage& page = *window.ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
 
     // The estimate's digits lie inside the frame of their group, under its
     // top line (where the group's contents begin).
@@ -158,7 +160,7 @@ TEST(KeepUnitsWhole, NoLineSplitsANumberFromItsUnitAtAnyWidth) {
 // test it cannot change.
 TEST_F(MainWindowTest, PlaysThroughTheOutputChosenRemembersItAndFallsBackWhenItIsGone) {
     Tf_MainForm& window = StartWithASet();
-    QComboBox* outputs = window.ts_Start->cb_Wyjscie;
+    QComboBox* outputs = Named<QComboBox>(window, "cb_Wyjscie");
     audio::AudioEngine& engine = Audio();
     ASSERT_GE(outputs->count(), 2) << "the default and the file output's device";
     EXPECT_EQ(outputs->itemText(0), QStringLiteral("domyślne w systemie"));
@@ -178,12 +180,12 @@ TEST_F(MainWindowTest, PlaysThroughTheOutputChosenRemembersItAndFallsBackWhenItI
     EXPECT_TRUE(boxes_.boxes.empty());
 
     // The test names it, and while it runs the output stays.
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     AnswerRight();
-    EXPECT_EQ(window.Session().Record().output, "disk: " + device);
+    EXPECT_EQ(Trial().Record().output, "disk: " + device);
     outputs->setCurrentIndex(0);
     Q_EMIT outputs->activated(0);
     ASSERT_EQ(boxes_.boxes.size(), 1u);
@@ -205,7 +207,7 @@ TEST_F(MainWindowTest, PlaysThroughTheOutputChosenRemembersItAndFallsBackWhenItI
     Tf_MainForm& again = Start();
     ASSERT_EQ(boxes_.boxes.size(), 3u);
     EXPECT_EQ(missingSaid(), 0);
-    EXPECT_EQ(again.ts_Start->cb_Wyjscie->currentIndex(), 1);
+    EXPECT_EQ(Named<QComboBox>(again, "cb_Wyjscie")->currentIndex(), 1);
     EXPECT_EQ(Audio().OutputDevice(), "disk: " + device);
 
     Record().setValue(QStringLiteral("Wyjscie"), QStringLiteral("USB DAC (odłączony)"));
@@ -217,7 +219,7 @@ TEST_F(MainWindowTest, PlaysThroughTheOutputChosenRemembersItAndFallsBackWhenItI
                                "Wyjścia dźwięku „USB DAC (odłączony)” teraz nie ma; "
                                "program gra przez wyjście domyślne w systemie.");
     }));
-    EXPECT_EQ(third.ts_Start->cb_Wyjscie->currentIndex(), 0);
+    EXPECT_EQ(Named<QComboBox>(third, "cb_Wyjscie")->currentIndex(), 0);
     EXPECT_EQ(Audio().OutputDevice(), "disk");
     EXPECT_EQ(Record().value(QStringLiteral("Wyjscie")).toString(),
               QStringLiteral("USB DAC (odłączony)"))
@@ -228,7 +230,7 @@ TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    SettingsPage& page = *window.ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
     ASSERT_EQ(QApplication::focusWidget(), page.sbar_IleProbek);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.sbar_CzasUtworu);
@@ -263,7 +265,7 @@ TEST_F(MainWindowTest, FramesTheBarThatHasTheFocus) {
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    SettingsPage& page = *window.ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
     const auto marksAround = [](QScrollBar* bar) {
         int marks = 0;
         for (const QFrame* frame : bar->parentWidget()->findChildren<QFrame*>()) {
@@ -293,7 +295,7 @@ TEST_F(MainWindowTest, F1AltLeftAndCtrlQReachAboutBackAndClose) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
     WaitFor([] { return false; }, 0.3);
     EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Start")) << "Back leads nowhere from here";
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
@@ -324,7 +326,8 @@ TEST_F(MainWindowTest, ArrowsMoveEachBarTheWayTheyPoint) {
         {Qt::Key_Left, -1},
         {Qt::Key_Down, -1},
     };
-    for (QScrollBar* bar : {window.ts_Start->sbar_IleProbek, window.ts_Start->sbar_CzasUtworu}) {
+    for (QScrollBar* bar : {Named<QScrollBar>(window, "sbar_IleProbek"),
+                            Named<QScrollBar>(window, "sbar_CzasUtworu")}) {
         const int middle = (bar->minimum() + bar->maximum()) / 2;
         for (const Case& c : cases) {
             bar->setValue(middle);
@@ -337,15 +340,15 @@ TEST_F(MainWindowTest, ArrowsMoveEachBarTheWayTheyPoint) {
         QTest::keyClick(bar, Qt::Key_End);
         EXPECT_EQ(bar->value(), bar->maximum());
     }
-    EXPECT_EQ(window.ts_Start->lab_IleProbek->text(), QStringLiteral("100"));
-    EXPECT_EQ(window.ts_Start->lab_Czas->text(), QStringLiteral("12:30:00"));
+    EXPECT_EQ(Named<QLabel>(window, "lab_IleProbek")->text(), QStringLiteral("100"));
+    EXPECT_EQ(Named<QLabel>(window, "lab_Czas")->text(), QStringLiteral("12:30:00"));
 }
 
 TEST_F(MainWindowTest, EnterStartsTheTestFromEitherBarReachedByTabOrByClick) {
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    SettingsPage& page = *window.ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
     const auto backToSettings = [&] {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
         Click("sb_Back");
@@ -384,7 +387,7 @@ TEST_F(MainWindowTest, AltPTurnsTheThresholdSearchOnAndThePageSaysWhatTheBarSets
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    SettingsPage& page = *window.ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
     page.sbar_IleProbek->setValue(20);
     const QString fixedEstimate = page.lab_Czas->text();
 
@@ -403,8 +406,9 @@ TEST_F(MainWindowTest, AltPTurnsTheThresholdSearchOnAndThePageSaysWhatTheBarSets
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
     // How far the search has come, never how long it will be.
-    EXPECT_EQ(window.ts_Test->p_BanerTop->text(), QStringLiteral("  Krok 1  (najwyżej 206)"));
-    EXPECT_EQ(window.ts_Test->pbar_Postep->maximum(), 206);
+    EXPECT_EQ(Named<QLabel>(window, "p_BanerTop")->text(),
+              QStringLiteral("  Krok 1  (najwyżej 206)"));
+    EXPECT_EQ(Named<QProgressBar>(window, "pbar_Postep")->maximum(), 206);
 
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     Click("sb_Back");
@@ -417,7 +421,7 @@ TEST_F(MainWindowTest, AltPTurnsTheThresholdSearchOnAndThePageSaysWhatTheBarSets
 
 // Each explanation on the page tells what the chosen way of testing does.
 TEST_F(MainWindowTest, TheSettingsExplainTheWayOfTestingChosen) {
-    SettingsPage& page = *StartWithASet().ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(StartWithASet(), "ts_Start");
     for (const bool search : {false, true}) {
         for (const bool free : {false, true}) {
             page.cb_SzukajProgu->setChecked(search);
@@ -442,7 +446,7 @@ TEST_F(MainWindowTest, TheSettingsExplainTheWayOfTestingChosen) {
 }
 
 TEST_F(MainWindowTest, SwitchingTheSearchSetsItsOwnTrialsUnlessTheListenerChoseSome) {
-    SettingsPage& page = *StartWithASet().ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(StartWithASet(), "ts_Start");
     struct Case {
         const char* what;
         int before;      // the bar before the search is switched on
@@ -476,7 +480,7 @@ TEST_F(MainWindowTest, ChoosesOneRecordingByKeyboardNamesItInEachTrialAndRemembe
     MakeTinySet("Jazz");
     WriteCatalogue("[SampleFolder]\nPop\nJazz\n");
     Tf_MainForm& window = Start();
-    SettingsPage& page = *window.ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
     ASSERT_EQ(page.cb_Nagrania->count(), 3);
     EXPECT_EQ(page.cb_Nagrania->itemText(0), QStringLiteral("wszystkie"));
     EXPECT_EQ(page.cb_Nagrania->currentIndex(), 0) << "all of them, at first";
@@ -494,19 +498,19 @@ TEST_F(MainWindowTest, ChoosesOneRecordingByKeyboardNamesItInEachTrialAndRemembe
     ASSERT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
     for (int trial = 0; trial < 6; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << trial;
-        EXPECT_EQ(window.ts_Test->lab_Nagranie->text(), QStringLiteral("Nagranie: Jazz"));
+        EXPECT_EQ(Named<QLabel>(window, "lab_Nagranie")->text(), QStringLiteral("Nagranie: Jazz"));
         Click("sb_R");
     }
 
     // The next run starts with the same choice.
     boxes_.boxes.clear();
     Tf_MainForm& again = Start();
-    EXPECT_EQ(again.ts_Start->cb_Nagrania->currentText(), QStringLiteral("Jazz"));
+    EXPECT_EQ(Named<QComboBox>(again, "cb_Nagrania")->currentText(), QStringLiteral("Jazz"));
 }
 
 TEST_F(MainWindowTest, TheSettingsSayBeforeTheTestWhenNoVerdictIsPossible) {
     Tf_MainForm& window = StartWithASet();
-    SettingsPage& page = *window.ts_Start;
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
     for (const bool search : {false, true}) {
         page.cb_SzukajProgu->setChecked(search);
         for (const int trials : {3, 4, 5, 20}) {
@@ -519,27 +523,27 @@ TEST_F(MainWindowTest, TheSettingsSayBeforeTheTestWhenNoVerdictIsPossible) {
 
 TEST_F(MainWindowTest, BackReturnsToTheSettingsWithTheLastValuesAndTheFocusOnTheTrialsBar) {
     Tf_MainForm& window = StartWithASet();
-    window.ts_Start->sbar_IleProbek->setValue(7);
-    window.ts_Start->sbar_CzasUtworu->setValue(2);
-    window.ts_Start->cb_Powtorki->setFocus();
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(7);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(2);
+    Named<QCheckBox>(window, "cb_Powtorki")->setFocus();
     Click("sb_START");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     Click("sb_Back");
     EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Start"));
-    EXPECT_EQ(window.ts_Start->sbar_IleProbek->value(), 7);
-    EXPECT_EQ(window.ts_Start->sbar_CzasUtworu->value(), 2);
-    EXPECT_TRUE(window.ts_Start->sbar_IleProbek->hasFocus());
+    EXPECT_EQ(Named<QScrollBar>(window, "sbar_IleProbek")->value(), 7);
+    EXPECT_EQ(Named<QScrollBar>(window, "sbar_CzasUtworu")->value(), 2);
+    EXPECT_TRUE(Named<QScrollBar>(window, "sbar_IleProbek")->hasFocus());
 
     Click("sb_START");  // a fresh test sized by the current N
-    EXPECT_EQ(window.Test().AnswerCount(), 0);
-    EXPECT_EQ(window.Test().TotalTrials(), 70);
+    EXPECT_EQ(Trial().Sequence().AnswerCount(), 0);
+    EXPECT_EQ(Trial().Sequence().TotalTrials(), 70);
 }
 
 TEST_F(MainWindowTest, EnablesTheButtonsEachSituationAllows) {
     Tf_MainForm& window = StartWithASet();
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->cb_Powtorki->setChecked(true);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QCheckBox>(window, "cb_Powtorki")->setChecked(true);
     struct Expected {
         bool start, back, close, about, answers;
     };
@@ -558,8 +562,8 @@ TEST_F(MainWindowTest, EnablesTheButtonsEachSituationAllows) {
     check("trial playing", {false, false, false, false, false});
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     check("waiting for an answer", {false, true, true, true, true});
-    window.ts_Test->Image1->setFocus();
-    QTest::mouseClick(window.ts_Test->Image1, Qt::LeftButton);
+    Named<ClickableImage>(window, "Image1")->setFocus();
+    QTest::mouseClick(Named<ClickableImage>(window, "Image1"), Qt::LeftButton);
     ASSERT_EQ(window.CurrentSituation(), Situation::ReplayPlaying);
     check("replay playing", {false, false, false, false, false});
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
@@ -580,7 +584,7 @@ TEST_F(MainWindowTest, AboutButtonOpensTheAboutWindowAndDisablesTheMainWindow) {
 
 TEST_F(MainWindowTest, KeysOnTheTrialPageChangeNothing) {
     Tf_MainForm& window = StartWithASet();
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     QWidget* focused = QApplication::focusWidget();
@@ -591,7 +595,7 @@ TEST_F(MainWindowTest, KeysOnTheTrialPageChangeNothing) {
         QTest::keyClick(focused, key);
     }
     EXPECT_EQ(window.CurrentSituation(), Situation::AwaitingAnswer);
-    EXPECT_EQ(window.Test().AnswerCount(), 0);
+    EXPECT_EQ(Trial().Sequence().AnswerCount(), 0);
     EXPECT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
 }
 
@@ -601,12 +605,12 @@ TEST_F(MainWindowTest, AnswerKeysAnswerAsTheButtonsDoOnlyWhileTheyAreEnabled) {
     Tf_MainForm& window = StartWithASet();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     ASSERT_EQ(window.CurrentSituation(), Situation::TrialPlaying);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
     WaitFor([] { return false; }, 0.3);  // a shortcut clicks its button after 0.1 s
-    EXPECT_EQ(window.Test().AnswerCount(), 0) << "nothing happens during sound";
+    EXPECT_EQ(Trial().Sequence().AnswerCount(), 0) << "nothing happens during sound";
 
     const struct {
         Qt::Key key;
@@ -615,11 +619,11 @@ TEST_F(MainWindowTest, AnswerKeysAnswerAsTheButtonsDoOnlyWhileTheyAreEnabled) {
     int answered = 0;
     for (const auto& k : keys) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
-        const int kind = window.Test().TrialKind();
+        const int kind = Trial().Sequence().TrialKind();
         QTest::keyClick(QApplication::focusWidget(), k.key);
         ++answered;
-        ASSERT_TRUE(WaitFor([&] { return window.Test().AnswerCount() == answered; }, 2));
-        EXPECT_EQ(window.Test().Results()[0][static_cast<std::size_t>(answered - 1)],
+        ASSERT_TRUE(WaitFor([&] { return Trial().Sequence().AnswerCount() == answered; }, 2));
+        EXPECT_EQ(Trial().Sequence().Results()[0][static_cast<std::size_t>(answered - 1)],
                   IsCorrect(kind, k.answer) ? 1 : 0)
             << "key " << k.key;
     }
@@ -645,7 +649,7 @@ TEST_F(MainWindowTest, ShortcutsReachAddingARecordingAndEarlierResults) {
         2));
     delete window.findChild<QDialog*>(QStringLiteral("KeptTestsDialog"));
 
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     QTest::keyClick(keys(), Qt::Key_D, Qt::AltModifier);
     QTest::keyClick(keys(), Qt::Key_W, Qt::AltModifier);

@@ -130,8 +130,8 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
     Tf_MainForm& window = Start();
     for (const HandMadeSet& set : HandMadeSets()) {
         SCOPED_TRACE(set.name);
-        ASSERT_TRUE(window.SetMatch().Measured(set.name));
-        const std::optional<MismatchedSet> found = window.SetMatch().MismatchOf(set.name);
+        ASSERT_TRUE(Controller().SetChecks().Measured(set.name));
+        const std::optional<MismatchedSet> found = Controller().SetChecks().MismatchOf(set.name);
         ASSERT_EQ(found.has_value(), set.expected.has_value());
         if (!found) {
             continue;
@@ -216,7 +216,7 @@ TEST_F(MismatchedSetsTest, ListsADegradedSetWithItsReason) {
     }
     WriteCatalogue(catalogue);
     Tf_MainForm& window = Start();
-    ASSERT_TRUE(WaitFor([&window] { return !window.SetMatch().Measuring(); }));
+    ASSERT_TRUE(WaitFor([this] { return !Controller().SetChecks().Measuring(); }));
     Click("sb_Nagrania");
     auto* dialog = window.findChild<RecordingsDialog*>();
     ASSERT_NE(dialog, nullptr);
@@ -366,13 +366,13 @@ TEST_F(MismatchedSetsTest, GivesUpAMeasuringAtOnceWhenTheProgramGoes) {
 TEST_F(MismatchedSetsTest, LeavesThemOutOfATestOfAllRecordingsWithOneMessage) {
     MakeHandMadeSets();
     Tf_MainForm& window = Start();
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     std::set<std::string> drawn;
     for (int trial = 0; trial < 30; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
-        drawn.insert(window.Session().TrialSet());
+        drawn.insert(Trial().TrialSet());
         AnswerRight();
     }
     ASSERT_TRUE(WaitForSituation(Situation::Results));
@@ -385,19 +385,19 @@ TEST_F(MismatchedSetsTest, LeavesThemOutOfATestOfAllRecordingsWithOneMessage) {
     EXPECT_TRUE(text.contains(QStringLiteral("„Głośny”: 064.mp3 głośniejszy o 1,00 dB")));
     EXPECT_TRUE(text.contains(QStringLiteral("„Przesterowany”: 032.mp3 przesterowany")));
     EXPECT_FALSE(text.contains(QStringLiteral("Równy")));
-    EXPECT_FALSE(window.Session().Record().mismatch.has_value());
+    EXPECT_FALSE(Trial().Record().mismatch.has_value());
 }
 
 TEST_F(MismatchedSetsTest, TestsAChosenMismatchedSetOnlyWhenConfirmedAndMarksTheTest) {
     MakeHandMadeSets();
     Tf_MainForm& window = Start();
-    QComboBox* recordings = window.ts_Start->cb_Nagrania;
+    QComboBox* recordings = Named<QComboBox>(window, "cb_Nagrania");
     const int late = recordings->findData(QStringLiteral("Opóźniony"));
     ASSERT_GE(late, 0);
     recordings->setCurrentIndex(late);
     Q_EMIT recordings->activated(late);
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
 
     boxes_.answers = {1};  // Cancel
     Click("sb_START");
@@ -411,18 +411,18 @@ TEST_F(MismatchedSetsTest, TestsAChosenMismatchedSetOnlyWhenConfirmedAndMarksThe
     boxes_.answers = {0};  // all the same
     Click("sb_START");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
-    EXPECT_EQ(window.Session().TrialSet(), "Opóźniony");
-    ASSERT_TRUE(window.Session().Record().mismatch.has_value());
-    EXPECT_EQ(window.Session().Record().mismatch->file, "128.mp3");
-    EXPECT_EQ(window.Session().Record().mismatch->lagFrames, 1105);
+    EXPECT_EQ(Trial().TrialSet(), "Opóźniony");
+    ASSERT_TRUE(Trial().Record().mismatch.has_value());
+    EXPECT_EQ(Trial().Record().mismatch->file, "128.mp3");
+    EXPECT_EQ(Trial().Record().mismatch->lagFrames, 1105);
     for (int trial = 0; trial < 30; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
         AnswerRight();
     }
     ASSERT_TRUE(WaitForSituation(Situation::Results));
     // The kept test and the results page say so.
-    EXPECT_TRUE(window.Session().Record().mismatch.has_value());
-    EXPECT_TRUE(WithoutUnitGlue(window.ts_Finish->lab_Werdykt->text())
+    EXPECT_TRUE(Trial().Record().mismatch.has_value());
+    EXPECT_TRUE(WithoutUnitGlue(Named<QLabel>(window, "lab_Werdykt")->text())
                     .contains(QStringLiteral(
                         "Uwaga: pliki nagrania różnią się czymś więcej niż kompresją (128.mp3 "
                         "opóźniony o 25,06 ms względem wav.wav)")));

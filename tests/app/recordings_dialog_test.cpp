@@ -44,10 +44,11 @@ class RecordingsDialogTest : public WindowTest {
         if (chooseJazz) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            EXPECT_EQ(window.ts_Start->cb_Nagrania->currentText(), QStringLiteral("Jazz"));
+            EXPECT_EQ(Named<QComboBox>(window, "cb_Nagrania")->currentText(),
+                      QStringLiteral("Jazz"));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), window.ts_Start->sb_Nagrania);
+        EXPECT_EQ(QApplication::focusWidget(), Named<QToolButton>(window, "sb_Nagrania"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         auto* dialog = window.findChild<RecordingsDialog*>();
         EXPECT_NE(dialog, nullptr);
@@ -111,7 +112,7 @@ TEST_F(RecordingsDialogTest, RenamesAndRemovesTheUsersSetsByKeyboardAndKeepsTheC
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Pop", "Soul"}));
     EXPECT_TRUE(std::filesystem::exists(samples_ / "Soul" / "wav.wav"));
     EXPECT_FALSE(std::filesystem::exists(samples_ / "Jazz"));
-    EXPECT_EQ(window.ts_Start->cb_Nagrania->currentText(), QStringLiteral("Soul"))
+    EXPECT_EQ(Named<QComboBox>(window, "cb_Nagrania")->currentText(), QStringLiteral("Soul"))
         << "the chosen set stays chosen under its new name";
     EXPECT_EQ(Record().value(QStringLiteral("Nagrania")).toString(), QStringLiteral("Soul"));
 
@@ -137,15 +138,16 @@ TEST_F(RecordingsDialogTest, RenamesAndRemovesTheUsersSetsByKeyboardAndKeepsTheC
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Pop"}));
     EXPECT_FALSE(std::filesystem::exists(samples_ / "Soul"));
     EXPECT_EQ(Names(dialog), QStringList{QStringLiteral("Pop")});
-    EXPECT_EQ(window.ts_Start->cb_Nagrania->currentIndex(), 0) << "back to all recordings";
+    EXPECT_EQ(Named<QComboBox>(window, "cb_Nagrania")->currentIndex(), 0)
+        << "back to all recordings";
     EXPECT_FALSE(Record().contains(QStringLiteral("Nagrania")));
 }
 
 TEST_F(RecordingsDialogTest, RefusesASetAnUnfinishedTestPlayed) {
     Tf_MainForm& window = Start();
-    window.ts_Start->cb_Nagrania->setCurrentIndex(2);  // Jazz
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QComboBox>(window, "cb_Nagrania")->setCurrentIndex(2);  // Jazz
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     for (int answer = 0; answer < 2; ++answer) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << answer;

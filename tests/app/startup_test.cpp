@@ -26,8 +26,9 @@ TEST_F(WindowTest, StartsOnTheSettingsPageWithTheDefaultsEstimate) {
     WriteCatalogue("[SampleFolder]\nPop\n");
     Tf_MainForm& window = Start();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tonarik - Test słuchu"));
-    EXPECT_EQ(window.nb_Zakladki->currentWidget()->objectName(), QStringLiteral("ts_Start"));
-    EXPECT_EQ(window.ts_Start->lab_Czas->text(), QStringLiteral("00:12:30"));
+    EXPECT_EQ(Named<QStackedWidget>(window, "nb_Zakladki")->currentWidget()->objectName(),
+              QStringLiteral("ts_Start"));
+    EXPECT_EQ(Named<QLabel>(window, "lab_Czas")->text(), QStringLiteral("00:12:30"));
     EXPECT_TRUE(boxes_.boxes.empty());
     EXPECT_EQ(endRequests_, 0);
     EXPECT_EQ(Record().value(QStringLiteral("Name")).toString(),
@@ -113,7 +114,7 @@ TEST_F(WindowTest, WithoutASoundDeviceWarnsOnceAndRunsTheTestSilently) {
                                  "!!!"));
         EXPECT_EQ(endRequests_, 0);
 
-        window.ts_Start->sbar_CzasUtworu->setValue(1);
+        Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
         Click("sb_START");
         // Real time either way: 1 s, 1 s pause, 1 s; never stuck playing.
         EXPECT_TRUE(WaitForSituation(Tf_MainForm::Situation::AwaitingAnswer, 10)) << silentDriver;

@@ -23,9 +23,9 @@ class TrialPlaybackTest : public WindowTest {
     // Starts a test of N = 3 and T = 1 over what the catalogue lists.
     Tf_MainForm& StartTest(bool replays) {
         Tf_MainForm& window = Start();
-        window.ts_Start->sbar_IleProbek->setValue(3);
-        window.ts_Start->sbar_CzasUtworu->setValue(1);
-        window.ts_Start->cb_Powtorki->setChecked(replays);
+        Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+        Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
+        Named<QCheckBox>(window, "cb_Powtorki")->setChecked(replays);
         Click("sb_START");
         return window;
     }
@@ -51,7 +51,7 @@ TEST_F(TrialPlaybackTest, StallsWithItsMessageWhenNoSetServesTheClass) {
     EXPECT_TRUE(Button("SpeedButton2")->isEnabled());
 
     // The last trial's pair stays open: it can still be replayed.
-    QTest::mouseClick(Window().ts_Test->Image1, Qt::LeftButton);
+    QTest::mouseClick(Named<ClickableImage>(Window(), "Image1"), Qt::LeftButton);
     EXPECT_EQ(Window().CurrentSituation(), Situation::ReplayPlaying);
     ASSERT_TRUE(WaitForSituation(Situation::Stalled));
     EXPECT_FALSE(Button("sb_A")->isEnabled());
@@ -67,14 +67,14 @@ TEST_F(TrialPlaybackTest, OffersNoReplayWhenTheOptionIsOff) {
     WriteCatalogue("[SampleFolder]\nPop\n");
     StartTest(false);
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
-    ClickableImage* idleA = Window().ts_Test->Image1;
+    ClickableImage* idleA = Named<ClickableImage>(Window(), "Image1");
     EXPECT_EQ(idleA->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(idleA->toolTip().isEmpty());
     QTest::mouseClick(idleA, Qt::LeftButton);
     EXPECT_EQ(Window().CurrentSituation(), Situation::AwaitingAnswer);
     // Nor do the replay keys, and the page offers none.
-    EXPECT_FALSE(Window().ts_Test->lab_Powtorki->isVisible());
-    QTest::keyClick(Window().ts_Test, Qt::Key_1);
+    EXPECT_FALSE(Named<QLabel>(Window(), "lab_Powtorki")->isVisible());
+    QTest::keyClick(Named<TrialPage>(Window(), "ts_Test"), Qt::Key_1);
     EXPECT_EQ(Window().CurrentSituation(), Situation::AwaitingAnswer);
 }
 
@@ -84,16 +84,16 @@ TEST_F(TrialPlaybackTest, ReplaysASlotWhenAskedButNotWhileATrialPlays) {
     std::vector<std::tuple<audio::Slot, bool, qint64>> changes;
     StartTest(true);
     QObject::connect(
-        &Window().Session(), &session::TestSession::SlotSoundChanged,
+        &Trial(), &session::TestSession::SlotSoundChanged,
         [&](audio::Slot slot, bool on, qint64 at) { changes.emplace_back(slot, on, at); });
     // A click while the trial plays is ignored.
     ASSERT_EQ(Window().CurrentSituation(), Situation::TrialPlaying);
-    QTest::mouseClick(Window().ts_Test->Image3, Qt::LeftButton);
+    QTest::mouseClick(Named<ClickableImage>(Window(), "Image3"), Qt::LeftButton);
     ASSERT_EQ(Window().CurrentSituation(), Situation::TrialPlaying);
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     EXPECT_EQ(changes.size(), 4u);
 
-    ClickableImage* idleB = Window().ts_Test->Image3;
+    ClickableImage* idleB = Named<ClickableImage>(Window(), "Image3");
     EXPECT_EQ(idleB->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(idleB->toolTip(), QStringLiteral("Kliknij, aby odegrać dźwięk ponownie"));
     QTest::mouseClick(idleB, Qt::LeftButton);
@@ -104,8 +104,8 @@ TEST_F(TrialPlaybackTest, ReplaysASlotWhenAskedButNotWhileATrialPlays) {
     ASSERT_EQ(changes.size(), 6u);
     EXPECT_EQ(std::get<0>(changes[4]), audio::Slot::B);
     EXPECT_EQ(std::get<2>(changes[5]) - std::get<2>(changes[4]), 44100);
-    EXPECT_TRUE(Window().ts_Test->Image3->isVisible());
-    EXPECT_FALSE(Window().ts_Test->Image4->isVisible());
+    EXPECT_TRUE(Named<ClickableImage>(Window(), "Image3")->isVisible());
+    EXPECT_FALSE(Named<QLabel>(Window(), "Image4")->isVisible());
 }
 
 TEST_F(TrialPlaybackTest, ReplaysEachSlotByItsKeyAndSaysWhichOnThePage) {
@@ -114,7 +114,7 @@ TEST_F(TrialPlaybackTest, ReplaysEachSlotByItsKeyAndSaysWhichOnThePage) {
     Tf_MainForm& window = StartTest(true);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(window.ts_Test->lab_Powtorki->isVisible());
+    EXPECT_TRUE(Named<QLabel>(window, "lab_Powtorki")->isVisible());
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_2}) {
         QTest::keyClick(QApplication::focusWidget(), key);
@@ -122,8 +122,8 @@ TEST_F(TrialPlaybackTest, ReplaysEachSlotByItsKeyAndSaysWhichOnThePage) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
     }
     AnswerRight();
-    ASSERT_TRUE(WaitFor([&] { return window.Session().Answered() == 1; }, 2));
-    const TrialRecord& trial = window.Session().Record().trials[0];
+    ASSERT_TRUE(WaitFor([&] { return Trial().Answered() == 1; }, 2));
+    const TrialRecord& trial = Trial().Record().trials[0];
     EXPECT_EQ(trial.replaysA, 1);
     EXPECT_EQ(trial.replaysB, 2);
 }
@@ -133,9 +133,9 @@ TEST_F(TrialPlaybackTest, ClosingWhileSoundPlaysStopsItAndEndsCleanly) {
     WriteCatalogue("[SampleFolder]\nPop\n");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // real time: the trial is still playing
     Tf_MainForm& window = Start();
-    window.ts_Start->sbar_CzasUtworu->setValue(20);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(20);
     Click("sb_START");
-    ASSERT_TRUE(WaitFor([&] { return window.ts_Test->Image2->isVisible(); }, 5));
+    ASSERT_TRUE(WaitFor([&] { return Named<QLabel>(window, "Image2")->isVisible(); }, 5));
     EXPECT_TRUE(window.close());
     EXPECT_EQ(program_->Audio().DriverName(), "") << "the output is closed";
     WaitFor([] { return false; }, 0.2);  // late events find nothing to do

@@ -47,16 +47,19 @@ TEST_P(UndecodableSetTest, SetsTheSetAsideOnceAndNeverScoresIt) {
     }
     WriteCatalogue("[SampleFolder]\nZły\nDobry\n");
     Tf_MainForm& window = Start();
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     Click("sb_START");
     for (int trial = 0; trial < 30; ++trial) {
-        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer))
+            << "trial " << trial << ", in situation " << static_cast<int>(window.CurrentSituation())
+            << ", boxes: " << BoxesShown();
         AnswerRight();
     }
-    ASSERT_TRUE(WaitForSituation(Situation::Results));
+    ASSERT_TRUE(WaitForSituation(Situation::Results)) << BoxesShown();
 
-    ASSERT_EQ(boxes_.boxes.size(), 1u) << "one message for the set, not one per trial";
+    ASSERT_EQ(boxes_.boxes.size(), 1u)
+        << "one message for the set, not one per trial: " << BoxesShown();
     EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("UWAGA !!!"));
     EXPECT_EQ(boxes_.boxes[0].text,
               QStringLiteral("Zestaw „Zły” pominięto w tym teście: jego plik %1 nie zawiera "

@@ -74,25 +74,24 @@ class WholeTestTest : public WindowTest {
 
 TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
     Tf_MainForm& window = Start();
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->sbar_CzasUtworu->setValue(1);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     std::vector<PlayedTrial> trials(1);
-    const auto recording =
-        QObject::connect(&window.Session(), &session::TestSession::SlotSoundChanged,
-                         [&](audio::Slot slot, bool on, qint64 at) {
-                             trials.back().changes.emplace_back(slot, on, at);
-                         });
+    const auto recording = QObject::connect(&Trial(), &session::TestSession::SlotSoundChanged,
+                                            [&](audio::Slot slot, bool on, qint64 at) {
+                                                trials.back().changes.emplace_back(slot, on, at);
+                                            });
     Click("sb_START");
     for (int trial = 0; trial < 30; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
-        trials.back().classIndex = window.Test().ClassIndex();
-        trials.back().kind = window.Test().TrialKind();
+        trials.back().classIndex = Trial().Sequence().ClassIndex();
+        trials.back().kind = Trial().Sequence().TrialKind();
         // Right in the even classes, wrong in the odd ones.
         const int right = CorrectAnswer(trials.back().kind);
         const int answer = trials.back().classIndex % 2 == 0 ? right : (right + 1) % 3;
         trials.back().answer = answer;
         trials.emplace_back();
-        window.ts_Test->AnswerButton(answer)->click();
+        Named<TrialPage>(window, "ts_Test")->AnswerButton(answer)->click();
     }
     trials.pop_back();
     QObject::disconnect(recording);

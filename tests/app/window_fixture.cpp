@@ -105,7 +105,7 @@ Tf_MainForm& WindowTest::Start() {
     program_->Start();
     QApplication::processEvents();
     // The sets are measured before anything is tested, as START would wait.
-    EXPECT_TRUE(WaitFor([this] { return !window_->SetMatch().Measuring(); }));
+    EXPECT_TRUE(WaitFor([this] { return !Controller().SetChecks().Measuring(); }));
     return *window_;
 }
 
@@ -133,8 +133,18 @@ bool WindowTest::WaitForSituation(Tf_MainForm::Situation situation, double secon
     return WaitFor([&] { return window_->CurrentSituation() == situation; }, seconds);
 }
 
+std::string WindowTest::BoxesShown() const {
+    std::string said;
+    for (const RecordedBoxes::Box& box : boxes_.boxes) {
+        said += "\n[" + box.caption.toStdString() + "] " + box.text.toStdString();
+    }
+    return said.empty() ? std::string("no box") : said;
+}
+
 void WindowTest::AnswerRight() {
-    window_->ts_Test->AnswerButton(CorrectAnswer(window_->Test().TrialKind()))->click();
+    Named<TrialPage>(*window_, "ts_Test")
+        ->AnswerButton(CorrectAnswer(Trial().TrialKind()))
+        ->click();
 }
 
 }  // namespace tonarik::app::testing

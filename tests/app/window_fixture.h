@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "app/main_window.h"
@@ -17,6 +18,18 @@
 class QToolButton;
 
 namespace tonarik::app::testing {
+
+// The control named `name` among `root`'s children, as the user finds it by
+// its label; the test fails, and goes no further, when there is none.
+template <class Control>
+[[nodiscard]] Control* Named(const QObject& root, const char* name) {
+    Control* found = root.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        ADD_FAILURE() << "no control named " << name;
+        throw std::runtime_error(name);
+    }
+    return found;
+}
 
 // A shown text as written, without the invisible characters that keep its
 // numbers with their units (ui::KeepUnitsWhole).
@@ -68,6 +81,9 @@ class WindowTest : public ::testing::Test {
     [[nodiscard]] Tf_MainForm& Window() { return *window_; }
     [[nodiscard]] QSettings& Record() { return program_->InstallRecord(); }
     [[nodiscard]] audio::AudioEngine& Audio() { return program_->Audio(); }
+    // The test the window shows, and its trial.
+    [[nodiscard]] session::ListeningController& Controller() { return program_->Controller(); }
+    [[nodiscard]] session::TestSession& Trial() { return program_->Controller().Trial(); }
 
     [[nodiscard]] QToolButton* Button(const char* name) const;
     void Click(const char* name) const;
@@ -75,6 +91,8 @@ class WindowTest : public ::testing::Test {
     static bool WaitFor(const std::function<bool()>& condition, double seconds = 30);
     bool WaitForSituation(Tf_MainForm::Situation situation, double seconds = 30);
     void AnswerRight();
+    // Every box shown so far, for a failure's message.
+    [[nodiscard]] std::string BoxesShown() const;
 
     tonarik::testing::TempFolder folder_;
     std::filesystem::path samples_;

@@ -52,7 +52,20 @@
 
 namespace {
 
+using tonarik::app::ResultsPage;
 using tonarik::app::Tf_MainForm;
+using tonarik::app::TrialPage;
+
+// The control named `name` among `root`'s children, as the user finds it by
+// its label; the tour cannot go on without it.
+template <class Control>
+Control* Named(const QObject& root, const char* name) {
+    Control* found = root.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("no control named %s", name);
+    }
+    return found;
+}
 
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
     QElapsedTimer timer;
@@ -279,13 +292,13 @@ int main(int argc, char** argv) {
     }
 
     // The recordings: one chosen for the test, and the list of every set.
-    QComboBox* recordings = window.ts_Start->cb_Nagrania;
+    QComboBox* recordings = Named<QComboBox>(window, "cb_Nagrania");
     recordings->setCurrentIndex(recordings->findData(QStringLiteral("Moje nagranie")));
     Save(window, QStringLiteral("20-settings-recording-chosen.png"));
-    window.ts_Start->sb_Nagrania->click();
+    Named<QToolButton>(window, "sb_Nagrania")->click();
     if (auto* list =
             window.findChild<tonarik::app::RecordingsDialog*>(QStringLiteral("RecordingsDialog"))) {
-        WaitFor([&] { return !window.SetMatch().Measuring(); });
+        WaitFor([&] { return !program.Controller().SetChecks().Measuring(); });
         WaitFor([] { return false; }, 300);
         Save(*list, QStringLiteral("21-recordings.png"));
         // The hand-made set chosen: how its file differs, under the list.
@@ -297,7 +310,7 @@ int main(int argc, char** argv) {
     recordings->setCurrentIndex(0);
 
     // The listening check, its passage in the left ear.
-    window.ts_Start->sb_Odsluch->click();
+    Named<QToolButton>(window, "sb_Odsluch")->click();
     if (auto* check = window.findChild<tonarik::app::ListeningCheckDialog*>()) {
         WaitFor([check] { return check->sb_Lewe->isEnabled(); });
         // Shot as it starts to sound: the output here runs ahead of real time.
@@ -314,11 +327,11 @@ int main(int argc, char** argv) {
         check->close();
     }
 
-    window.ts_Start->sbar_IleProbek->setValue(3);
-    window.ts_Start->sbar_CzasUtworu->setValue(2);
-    window.ts_Start->cb_Powtorki->setChecked(true);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(2);
+    Named<QCheckBox>(window, "cb_Powtorki")->setChecked(true);
     window.findChild<QToolButton*>(QStringLiteral("sb_START"))->click();
-    if (!WaitFor([&] { return window.ts_Test->Image2->isVisible(); })) {
+    if (!WaitFor([&] { return Named<QLabel>(window, "Image2")->isVisible(); })) {
         return 1;
     }
     Save(window, QStringLiteral("2-trial-slot-a-playing.png"));
@@ -335,9 +348,11 @@ int main(int argc, char** argv) {
             })) {
             return 1;
         }
-        const int right = tonarik::CorrectAnswer(window.Test().TrialKind());
-        const int answer = window.Test().ClassIndex() <= 4 ? right : tonarik::AnswerSame;
-        window.ts_Test->AnswerButton(answer)->click();
+        const int right =
+            tonarik::CorrectAnswer(program.Controller().Trial().Sequence().TrialKind());
+        const int answer =
+            program.Controller().Trial().Sequence().ClassIndex() <= 4 ? right : tonarik::AnswerSame;
+        Named<TrialPage>(window, "ts_Test")->AnswerButton(answer)->click();
     }
     Save(window, QStringLiteral("4-results.png"));
     bool answered = !online;
@@ -380,8 +395,8 @@ int main(int argc, char** argv) {
     // The threshold search: its settings, a trial's banner, and the results
     // of a listener who hears up to 192 kb/s.
     window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
-    window.ts_Start->sbar_IleProbek->setValue(20);
-    window.ts_Start->cb_SzukajProgu->setChecked(true);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(20);
+    Named<QCheckBox>(window, "cb_SzukajProgu")->setChecked(true);
     WaitFor([] { return false; }, 300);
     Save(window, QStringLiteral("16-settings-search.png"));
     window.findChild<QToolButton*>(QStringLiteral("sb_START"))->click();
@@ -392,7 +407,8 @@ int main(int argc, char** argv) {
     window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
     window.ShowKeptTest(MadeUpSearch(20, 5));
     Save(window, QStringLiteral("18-search-results-192.png"));
-    if (auto* list = window.ts_Finish->findChild<QScrollArea*>(QStringLiteral("sbox_Wyniki"))) {
+    if (auto* list = Named<ResultsPage>(window, "ts_Finish")
+                         ->findChild<QScrollArea*>(QStringLiteral("sbox_Wyniki"))) {
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
         Save(window, QStringLiteral("19-search-results-end.png"));
     }
@@ -402,28 +418,28 @@ int main(int argc, char** argv) {
     Save(window, QStringLiteral("23-results-interrupted-fixed.png"));
     window.ShowKeptTest(Interrupted(MadeUpSearchRecord(20, 5), 26));
     Save(window, QStringLiteral("24-results-interrupted-search.png"));
-    window.ts_Start->cb_SzukajProgu->setChecked(false);
-    window.ts_Start->sbar_IleProbek->setValue(3);
+    Named<QCheckBox>(window, "cb_SzukajProgu")->setChecked(false);
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
 
     // Free comparison: its settings, and a trial with the loop narrowed to a
     // passage while B sounds.
     window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
-    window.ts_Start->sbar_CzasUtworu->setValue(8);
-    window.ts_Start->cb_Swobodnie->setChecked(true);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(8);
+    Named<QCheckBox>(window, "cb_Swobodnie")->setChecked(true);
     WaitFor([] { return false; }, 300);
     Save(window, QStringLiteral("25-settings-free.png"));
     window.findChild<QToolButton*>(QStringLiteral("sb_START"))->click();
     if (WaitFor(
             [&] { return window.CurrentSituation() == Tf_MainForm::Situation::AwaitingAnswer; })) {
-        tonarik::session::TestSession& session = window.Session();
+        tonarik::session::TestSession& session = program.Controller().Trial();
         session.SwitchTo(tonarik::audio::Source::B);
         session.SetLoop(5 * tonarik::audio::OutputRate / 2, 4 * tonarik::audio::OutputRate);
         WaitFor([] { return false; }, 700);
         Save(window, QStringLiteral("26-free-trial-loop.png"));
     }
     window.findChild<QToolButton*>(QStringLiteral("sb_Back"))->click();
-    window.ts_Start->cb_Swobodnie->setChecked(false);
-    window.ts_Start->sbar_CzasUtworu->setValue(2);
+    Named<QCheckBox>(window, "cb_Swobodnie")->setChecked(false);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(2);
 
     // A test left after four answers, offered at the next start and kept as
     // interrupted; then the earlier results list it.
@@ -435,7 +451,7 @@ int main(int argc, char** argv) {
             })) {
             return 1;
         }
-        window.ts_Test->AnswerButton(tonarik::AnswerSame)->click();
+        Named<TrialPage>(window, "ts_Test")->AnswerButton(tonarik::AnswerSame)->click();
     }
     boxes.answers = {0};  // "Przerwij"
     boxes.shots = {QStringLiteral("13-interrupt-question.png")};

@@ -1,0 +1,253 @@
+#include "session/listening_controller.h"
+
+#include <utility>
+
+#include "engine/quality_classes.h"
+
+namespace tonarik::session {
+
+ListeningController::ListeningController(Services services, QObject* parent)
+    : QObject(parent),
+      services_(std::move(services)),
+      choices_(services_.choices),
+      catalogue_(services_.sampleFolders),
+      setChecks_(services_.setMeasurements),
+      session_(catalogue_, *services_.audioEvents, *services_.random, services_.folders) {
+    connect(&setChecks_, &analysis::SetMatchChecker::SetMeasured, this, [this] {
+        if (afterMeasured_) {
+            Q_EMIT WaitingForSets(setChecks_.MeasuredCount(), setChecks_.ListedCount());
+        }
+    });
+    connect(&setChecks_, &analysis::SetMatchChecker::AllMeasured, this, [this] {
+        if (afterMeasured_) {
+            const std::function<void()> then = std::exchange(afterMeasured_, {});
+            Q_EMIT WaitOver();
+            then();
+        }
+    });
+}
+
+ListeningController::~ListeningController() = default;
+
+OutputOpened ListeningController::OpenOutput() {
+    return Open(choices_.Output());
+}
+
+std::optional<OutputOpened> ListeningController::ChangeOutput(
+    const std::optional<std::string>& device) {
+    if (session_.Active()) {
+        return std::nullopt;
+    }
+    choices_.RememberOutput(device);
+    return Open(device);
+}
+
+OutputOpened ListeningController::Open(const std::optional<std::string>& device) {
+    audio::AudioEngine& engine = services_.audioEvents->Engine();
+    OutputOpened opened;
+    opened.device = engine.Init(device) == audio::AudioEngine::InitResult::Device;
+    if (opened.device && engine.ChosenDeviceMissing() && device) {
+        opened.missing = device;
+    }
+    opened.outputs = engine.OutputDevices();
+    opened.chosen = opened.missing ? std::nullopt : device;
+    return opened;
+}
+
+CatalogueLoad ListeningController::LoadCatalogue() {
+    catalogue_.Clear();
+    return catalogue_.LoadSampleConfig();
+}
+
+void ListeningController::MeasureSets() {
+    setChecks_.Measure(catalogue_);
+}
+
+std::optional<std::filesystem::path> ListeningController::OriginalOf(const std::string& set) const {
+    return catalogue_.SetFile(set, ClassFiles[ReferenceIndex]);
+}
+
+std::vector<SetExclusion> ListeningController::Exclusions() const {
+    std::vector<SetExclusion> kept;
+    for (const std::string& set : catalogue_.SampleSets()) {
+        if (std::optional<std::string> file = setChecks_.UnreadableFileOf(set)) {
+            kept.push_back({set, std::move(file), std::nullopt});
+        } else if (std::optional<MismatchedSet> mismatch = setChecks_.MismatchOf(set)) {
+            kept.push_back({set, std::nullopt, std::move(mismatch)});
+        }
+    }
+    return kept;
+}
+
+std::optional<StartRefusal> ListeningController::RefusalOf(const TestSettings& settings) const {
+    if (settings.recording) {
+        if (std::optional<std::string> file = setChecks_.UnreadableFileOf(*settings.recording)) {
+            return StartRefusal{StartRefusal::Why::ChosenUnreadable,
+                                {{*settings.recording, std::move(file), std::nullopt}}};
+        }
+        return std::nullopt;
+    }
+    // With every set kept out, a test would only stall at its first trial.
+    // No set at all is the trial's to say, as it always has.
+    std::vector<SetExclusion> kept = Exclusions();
+    if (kept.empty() || kept.size() < catalogue_.SampleSets().size()) {
+        return std::nullopt;
+    }
+    return StartRefusal{StartRefusal::Why::NoSetUsable, std::move(kept)};
+}
+
+void ListeningController::AfterSetsMeasured(std::function<void()> then) {
+    if (!setChecks_.Measuring()) {
+        then();
+        return;
+    }
+    afterMeasured_ = std::move(then);
+    Q_EMIT WaitingForSets(setChecks_.MeasuredCount(), setChecks_.ListedCount());
+}
+
+bool ListeningController::Start(const TestSettings& settings, const QDateTime& started) {
+    if (session_.Active() || afterMeasured_ || toConfirm_ || !WithinLimits(settings)) {
+        return false;
+    }
+    // Held from the press, not only once the sets are measured: another
+    // program renaming the recording meanwhile would stall the test.
+    session_.Hold(settings, services_.programVersion, started);
+    AfterSetsMeasured([this, settings, started] { BeginOnceMeasured(settings, started); });
+    return true;
+}
+
+void ListeningController::BeginOnceMeasured(const TestSettings& settings,
+                                            const QDateTime& started) {
+    if (const std::optional<StartRefusal> refusal = RefusalOf(settings)) {
+        session_.ReleaseHold();
+        Q_EMIT StartRefused(*refusal);
+        return;
+    }
+    SetMismatches mismatches;
+    if (settings.recording) {
+        if (const std::optional<MismatchedSet> mismatch =
+                setChecks_.MismatchOf(*settings.recording)) {
+            toConfirm_ = Pending{settings, started, *mismatch};
+            Q_EMIT MismatchToConfirm(*settings.recording, *mismatch);
+            return;
+        }
+    } else {
+        std::vector<SetExclusion> leftOut;
+        for (SetExclusion& kept : Exclusions()) {
+            // The unreadable are set aside as they are drawn, and said then.
+            if (kept.mismatch) {
+                mismatches.leftOut.insert(kept.set);
+                leftOut.push_back(std::move(kept));
+            }
+        }
+        if (!leftOut.empty()) {
+            Q_EMIT SetsKeptOut(leftOut);
+        }
+    }
+    Begin(settings, started, std::move(mismatches));
+}
+
+void ListeningController::ConfirmMismatched(bool testAllTheSame) {
+    if (!toConfirm_) {
+        return;
+    }
+    Pending pending = std::move(*std::exchange(toConfirm_, std::nullopt));
+    if (!testAllTheSame) {
+        session_.ReleaseHold();
+        return;
+    }
+    SetMismatches mismatches;
+    mismatches.chosen = std::move(pending.mismatch);
+    Begin(pending.settings, pending.started, std::move(mismatches));
+}
+
+void ListeningController::CancelStart() {
+    afterMeasured_ = {};  // a test waiting to be taken up stays for the next start
+    toConfirm_.reset();
+    if (!session_.Active()) {
+        session_.ReleaseHold();
+    }
+}
+
+void ListeningController::Begin(const TestSettings& settings, const QDateTime& started,
+                                SetMismatches mismatches) {
+    session_.Begin(settings, services_.programVersion, started, mismatches);
+    Q_EMIT TestBegun();
+    RunTrial();
+}
+
+void ListeningController::TakeUp(std::unique_ptr<InProgressFile> file, InProgressTest test) {
+    if (session_.Active() || afterMeasured_ || toConfirm_) {
+        return;
+    }
+    // The in-progress file stays held while the sets are measured.
+    auto taken = std::make_shared<std::pair<std::unique_ptr<InProgressFile>, InProgressTest>>(
+        std::move(file), std::move(test));
+    AfterSetsMeasured([this, taken] {
+        std::unordered_set<std::string> leftOut;
+        for (const SetExclusion& kept : Exclusions()) {
+            if (kept.mismatch) {
+                leftOut.insert(kept.set);
+            }
+        }
+        session_.Resume(std::move(taken->first), std::move(taken->second),
+                        QDateTime::currentDateTime(), std::move(leftOut));
+        if (session_.Complete()) {
+            Finish();
+            return;
+        }
+        Q_EMIT TestBegun();
+        RunTrial();
+    });
+}
+
+void ListeningController::RunTrial() {
+    Q_EMIT NextTrial();
+    const TrialStart trial = session_.DrawTrial();
+    for (const SetAside& aside : trial.setAside) {
+        Q_EMIT SetSetAside(aside);
+    }
+    if (trial.result != TrialStart::Result::Playing) {
+        Q_EMIT Stalled(trial.result);
+        return;
+    }
+    TrialShown shown;
+    shown.set = session_.TrialSet();
+    shown.slotFrames = session_.SlotFrames();
+    if (session_.Free()) {
+        shown.original = OriginalOf(shown.set);
+    }
+    Q_EMIT TrialStarted(shown);
+    session_.PlayTrial();
+}
+
+bool ListeningController::Answer(int answer) {
+    const std::optional<AnswerResult> answered = session_.Answer(answer);
+    if (!answered) {
+        return false;
+    }
+    if (answered->firstUnwritten) {
+        Q_EMIT AnswersUnwritten();
+    }
+    if (answered->outcome == AnswerOutcome::NextTrial) {
+        RunTrial();
+    } else {
+        Finish();
+    }
+    return true;
+}
+
+void ListeningController::Finish() {
+    Q_EMIT Finished(session_.Keep(QDateTime::currentDateTime()));
+}
+
+void ListeningController::Interrupt() {
+    CancelStart();
+    session_.Suspend();
+}
+
+bool ListeningController::UnderWay() const {
+    return session_.Active() && session_.Answered() > 0;
+}
+
+}  // namespace tonarik::session

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/set_match_checker.h"
+#include "audio/engine_events.h"
+#include "engine/random.h"
+#include "samples/sample_catalogue.h"
+#include "session/listening_session.h"
+#include "session/remembered_choices.h"
+
+namespace tonarik::session {
+
+// Why a set is kept out of a test: a file that holds no sound the program
+// can read, or files that differ from wav.wav by more than their
+// compression.
+struct SetExclusion {
+    std::string set;
+    std::optional<std::string> unreadableFile;
+    std::optional<MismatchedSet> mismatch;  // when the files all read
+};
+
+// Why a START did not begin a test.
+struct StartRefusal {
+    enum class Why {
+        ChosenUnreadable,  // the chosen recording's file holds no sound (sets[0])
+        NoSetUsable,       // a test of all recordings: every set is kept out (sets)
+    };
+    Why why = Why::NoSetUsable;
+    std::vector<SetExclusion> sets;
+};
+
+// What a trial that starts to play shows the listener.
+struct TrialShown {
+    std::string set;  // the recording
+    // A free trial's original, whose envelope the page draws; none for a
+    // sequence.
+    std::optional<std::filesystem::path> original;
+    audio::FrameCount slotFrames = 0;
+};
+
+// The sound output as it was opened.
+struct OutputOpened {
+    bool device = false;  // a sound device, not the engine's own silent clock
+    // The chosen output that is not there now: the system's default plays.
+    std::optional<std::string> missing;
+    std::vector<std::string> outputs;   // every output, to choose from
+    std::optional<std::string> chosen;  // the one in use; none: the system's default
+};
+
+// The listening test as a whole, from START to its kept file: it owns the
+// sets (the catalogue and their checks), decides which sets a test keeps
+// out, and runs the test trial after trial by itself. Whoever shows it calls
+// its actions and follows its signals; nothing of the test's flow is left to
+// them.
+class ListeningController final : public QObject {
+    Q_OBJECT
+
+  public:
+    struct Services {
+        std::vector<std::filesystem::path> sampleFolders;  // where the catalogue lists sets
+        std::filesystem::path setMeasurements;             // what the sets' files measured
+        audio::EngineEvents* audioEvents = nullptr;
+        RandomGenerator* random = nullptr;
+        SessionFolders folders;
+        std::string programVersion;    // recorded in each test
+        QSettings* choices = nullptr;  // where the listener's choices are kept
+    };
+
+    explicit ListeningController(Services services, QObject* parent = nullptr);
+    ~ListeningController() override;
+    ListeningController(const ListeningController&) = delete;
+    ListeningController& operator=(const ListeningController&) = delete;
+
+    // The sets.
+    [[nodiscard]] CatalogueLoad LoadCatalogue();
+    [[nodiscard]] const SampleCatalogue& Catalogue() const { return catalogue_; }
+    // Measures every listed set in the background (again after a change of
+    // the listing).
+    void MeasureSets();
+    [[nodiscard]] const analysis::SetMatchChecker& SetChecks() const { return setChecks_; }
+    // `set`'s original (wav.wav), when it has one.
+    [[nodiscard]] std::optional<std::filesystem::path> OriginalOf(const std::string& set) const;
+    // The sets a test of all recordings keeps out, by their measurement, in
+    // the catalogue's order. The mismatched are left out from the start; an
+    // unreadable one is set aside when first drawn, and said then.
+    [[nodiscard]] std::vector<SetExclusion> Exclusions() const;
+
+    // The listener's choices kept between runs.
+    [[nodiscard]] RememberedChoices& Choices() { return choices_; }
+
+    // The output: the remembered one (the system's default when it is not
+    // there, which stays remembered for when it is plugged in again).
+    OutputOpened OpenOutput();
+    // Plays through `device` from now on and remembers it; none (nothing
+    // changed) during a test, which plays through one output from its first
+    // trial to its last.
+    std::optional<OutputOpened> ChangeOutput(const std::optional<std::string>& device);
+
+    // The test.
+    // START: holds the chosen recording, waits for the sets' measuring
+    // (WaitingForSets), then begins the test or says why not. Settings
+    // outside their limits begin nothing (false), as a test already under
+    // way.
+    bool Start(const TestSettings& settings, const QDateTime& started);
+    // Takes up an interrupted test once the sets are measured, keeping out
+    // what a new test would; one answered to its end is kept at once.
+    void TakeUp(std::unique_ptr<InProgressFile> file, InProgressTest test);
+    // The listener gave up waiting for the sets, or would not test a
+    // mismatched recording: nothing begins, nothing stays held.
+    void CancelStart();
+    // The answer to MismatchToConfirm.
+    void ConfirmMismatched(bool testAllTheSame);
+    // The listener's answer to the trial; the next trial follows by itself,
+    // or the test's end. False when it is not the moment for an answer.
+    bool Answer(int answer);
+    // Leaves the test where it stands, to be continued at the next start.
+    void Interrupt();
+
+    // The trial under way, for its state and its free listening.
+    [[nodiscard]] TestSession& Trial() { return session_; }
+    [[nodiscard]] const TestSession& Trial() const { return session_; }
+    // A test has begun and has answers that interrupting it would leave.
+    [[nodiscard]] bool UnderWay() const;
+
+  Q_SIGNALS:
+    // START waits for the sets' measuring: `measured` of `listed` so far.
+    void WaitingForSets(int measured, int listed);
+    void WaitOver();
+    void StartRefused(const tonarik::session::StartRefusal& refusal);
+    // The chosen recording is mismatched: test it all the same? (answered
+    // by ConfirmMismatched).
+    void MismatchToConfirm(const std::string& set, const tonarik::MismatchedSet& mismatch);
+    // A test of all recordings begins without these.
+    void SetsKeptOut(const std::vector<tonarik::session::SetExclusion>& sets);
+    void TestBegun();
+    // A trial is about to be drawn: what the last one showed is over.
+    void NextTrial();
+    void SetSetAside(const tonarik::session::SetAside& set);
+    void TrialStarted(const tonarik::session::TrialShown& trial);
+    void Stalled(tonarik::session::TrialStart::Result why);
+    // An answer could not be written down (once a test).
+    void AnswersUnwritten();
+    void Finished(const tonarik::session::KeepResult& kept);
+
+  private:
+    // Runs `then` once the sets are measured, at once when they are.
+    void AfterSetsMeasured(std::function<void()> then);
+    void BeginOnceMeasured(const TestSettings& settings, const QDateTime& started);
+    void Begin(const TestSettings& settings, const QDateTime& started, SetMismatches mismatches);
+    void RunTrial();
+    void Finish();
+    [[nodiscard]] std::optional<StartRefusal> RefusalOf(const TestSettings& settings) const;
+    [[nodiscard]] OutputOpened Open(const std::optional<std::string>& device);
+
+    Services services_;
+    RememberedChoices choices_;
+    SampleCatalogue catalogue_;
+    analysis::SetMatchChecker setChecks_;
+    TestSession session_;
+    std::function<void()> afterMeasured_;
+    // A START waiting for the answer to MismatchToConfirm.
+    struct Pending {
+        TestSettings settings;
+        QDateTime started;
+        MismatchedSet mismatch;
+    };
+    std::optional<Pending> toConfirm_;
+};
+
+}  // namespace tonarik::session

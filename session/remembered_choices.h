@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QSettings;
+
+namespace tonarik::session {
+
+// The listener's choices kept between runs beside the install record (the
+// registry on Windows, an ini file elsewhere): the recording the tests are
+// of, and the sound output. Without a store nothing is kept.
+class RememberedChoices {
+  public:
+    explicit RememberedChoices(QSettings* store) : store_(store) {}
+
+    // None: every recording, or the system's default output.
+    [[nodiscard]] std::optional<std::string> Recording() const;
+    void RememberRecording(const std::optional<std::string>& set);
+    // The set `from` is now named `to`, or gone when `to` is none: a renamed
+    // set stays chosen, a removed one leaves the choice to every recording.
+    void RecordingRenamed(const std::string& from, const std::optional<std::string>& to);
+
+    [[nodiscard]] std::optional<std::string> Output() const;
+    void RememberOutput(const std::optional<std::string>& device);
+
+  private:
+    [[nodiscard]] std::optional<std::string> Value(const char* key) const;
+    void Set(const char* key, const std::optional<std::string>& value);
+
+    QSettings* store_;
+};
+
+}  // namespace tonarik::session

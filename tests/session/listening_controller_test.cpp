@@ -1,0 +1,349 @@
+// The test runs itself: from START to its kept file the controller draws,
+// plays and moves on, with nothing but its actions and signals between it
+// and whoever shows it.
+
+#include "session/listening_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/quality_classes.h"
+#include "engine/trial_kinds.h"
+#include "samples/utf8_path.h"
+#include "tests/session/session_fixture.h"
+#include "tests/support/sound_fixtures.h"
+#include "tests/support/temp_folder.h"
+
+namespace tonarik::session::testing {
+namespace {
+
+// What the controller said, in order.
+struct Heard {
+    std::vector<std::string> said;
+    std::vector<std::string> trialSets;
+    std::optional<KeepResult> finished;
+    std::optional<StartRefusal> refused;
+    std::optional<TrialStart::Result> stalled;
+};
+
+// A controller over two sets ("Pop", "Jazz") on a capture faster than real
+// time, everything it says written down.
+struct ControllerOver {
+    explicit ControllerOver(const std::filesystem::path& folder, QSettings* choices = nullptr)
+        : engine(CaptureOptions()), events(engine), random(2026) {
+        tonarik::testing::CaptureSoundTo(folder / "sound.raw");
+        EXPECT_EQ(engine.Init(), audio::AudioEngine::InitResult::Device);
+        controller = std::make_unique<ListeningController>(
+            ListeningController::Services{{folder / "Sample"},
+                                          folder / "dopasowanie.json",
+                                          &events,
+                                          &random,
+                                          {ResultsFolder(folder), InProgressFolder(folder)},
+                                          "1.0.0.11",
+                                          choices});
+        Listen();
+    }
+
+    void Listen() {
+        ListeningController& c = *controller;
+        QObject::connect(&c, &ListeningController::TestBegun,
+                         [this] { heard.said.push_back("begun"); });
+        QObject::connect(&c, &ListeningController::TrialStarted,
+                         [this](const TrialShown& trial) { heard.trialSets.push_back(trial.set); });
+        QObject::connect(&c, &ListeningController::SetSetAside, [this](const SetAside& aside) {
+            heard.said.push_back("set aside " + aside.set + " " + aside.file);
+        });
+        QObject::connect(&c, &ListeningController::SetsKeptOut,
+                         [this](const std::vector<SetExclusion>& sets) {
+                             for (const SetExclusion& set : sets) {
+                                 heard.said.push_back("kept out " + set.set);
+                             }
+                         });
+        QObject::connect(&c, &ListeningController::StartRefused,
+                         [this](const StartRefusal& refusal) { heard.refused = refusal; });
+        QObject::connect(&c, &ListeningController::Stalled,
+                         [this](TrialStart::Result why) { heard.stalled = why; });
+        QObject::connect(&c, &ListeningController::Finished,
+                         [this](const KeepResult& kept) { heard.finished = kept; });
+    }
+
+    // Loads the catalogue and waits for the sets' measuring.
+    void Load() {
+        ASSERT_EQ(controller->LoadCatalogue(), CatalogueLoad::Loaded);
+        controller->MeasureSets();
+        ASSERT_TRUE(Until([this] { return !controller->SetChecks().Measuring(); }));
+    }
+
+    // Processes events until `done`; false after 60 s.
+    static bool Until(const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > 60000) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    // Answers each trial as `answer` says, when it takes an answer, until
+    // the test ends (finished or stalled) or `answers` were given.
+    int AnswerTrials(const std::function<int(const TestSession&)>& answer, int answers = 1000) {
+        const TestSession& trial = controller->Trial();
+        int given = 0;
+        while (given < answers && !heard.finished && !heard.stalled) {
+            if (!Until([&] {
+                    return trial.Phase() == TrialPhase::AwaitingAnswer ||
+                           trial.Phase() == TrialPhase::Comparing || heard.finished ||
+                           heard.stalled;
+                })) {
+                ADD_FAILURE() << "no trial came to its answer after " << given;
+                break;
+            }
+            if (heard.finished || heard.stalled) {
+                break;
+            }
+            EXPECT_TRUE(controller->Answer(answer(trial)));
+            ++given;
+        }
+        return given;
+    }
+
+    audio::AudioEngine engine;
+    audio::EngineEvents events;
+    RandomGenerator random;
+    std::unique_ptr<ListeningController> controller;
+    Heard heard;
+};
+
+// Two sets ("Pop", "Jazz") whose files all hold the same music, so the
+// measuring lines every one of them up.
+void MakeMatchedSamples(const std::filesystem::path& folder) {
+    const std::filesystem::path samples = folder / "Sample";
+    const std::vector<float> music = tonarik::testing::MakeSignal(2 * 44100, 2, 44100, 330.0, 7);
+    for (const char* set : {"Pop", "Jazz"}) {
+        std::filesystem::create_directories(samples / set);
+        for (std::string_view file : ClassFiles) {
+            tonarik::testing::WriteSound(samples / set / std::string(file),
+                                         SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, music);
+        }
+    }
+    std::ofstream(samples / "config.ini") << "[SampleFolder]\nPop\nJazz\n";
+}
+
+int Right(const TestSession& trial) {
+    return CorrectAnswer(trial.TrialKind());
+}
+
+QStringList FilesIn(const QString& folder, const QString& pattern) {
+    return QDir(folder).entryList({pattern}, QDir::Files);
+}
+
+TEST(ListeningController, TakesEachWayOfTestingFromStartToItsKeptFileByItself) {
+    struct Case {
+        const char* name;
+        TestSettings settings;
+        int trials;  // answered before the end
+    };
+    TestSettings fixed = SmallTest;
+    TestSettings search = SmallTest;
+    search.thresholdSearch = true;
+    TestSettings free = SmallTest;
+    free.freeSwitching = true;
+    for (const Case& test :
+         {Case{"fixed", fixed, 30}, Case{"search", search, -1}, Case{"free", free, 30}}) {
+        SCOPED_TRACE(test.name);
+        tonarik::testing::TempFolder folder;
+        MakeMatchedSamples(folder.Path());
+        ControllerOver over(folder.Path());
+        over.Load();
+        over.controller->Start(test.settings, QDateTime::currentDateTime());
+        const int answered = over.AnswerTrials(Right);
+
+        ASSERT_TRUE(over.heard.finished.has_value());
+        ASSERT_TRUE(over.heard.finished->path.has_value()) << "kept";
+        EXPECT_TRUE(QFile::exists(*over.heard.finished->path));
+        if (test.trials > 0) {
+            EXPECT_EQ(answered, test.trials);
+        } else {
+            EXPECT_GT(answered, 0);  // a search ends when it knows
+        }
+        EXPECT_EQ(over.heard.said, std::vector<std::string>{"begun"});
+        EXPECT_EQ(static_cast<int>(over.heard.trialSets.size()), answered)
+            << "each trial said as it starts";
+        EXPECT_EQ(static_cast<int>(over.heard.finished->test.record.trials.size()), answered);
+        EXPECT_TRUE(FilesIn(InProgressFolder(folder.Path()), QStringLiteral("*")).isEmpty())
+            << "nothing left in progress";
+    }
+}
+
+// An unreadable set is set aside once as it is drawn; with every set kept
+// out, or the chosen one unreadable, nothing begins and nothing is held.
+TEST(ListeningController, KeepsOutTheSetsItCannotPlayAndSaysWhyWhenNoneIsLeft) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> broken;    // sets whose wav.wav is emptied
+        std::optional<std::string> chosen;  // the test's one recording
+        std::optional<StartRefusal::Why> refused;
+    };
+    for (const Case& test : {
+             Case{"one of all unreadable", {"Jazz"}, std::nullopt, std::nullopt},
+             Case{"all unreadable", {"Jazz", "Pop"}, std::nullopt, StartRefusal::Why::NoSetUsable},
+             Case{"the chosen unreadable", {"Pop"}, "Pop", StartRefusal::Why::ChosenUnreadable},
+         }) {
+        SCOPED_TRACE(test.name);
+        tonarik::testing::TempFolder folder;
+        MakeMatchedSamples(folder.Path());
+        for (const std::string& set : test.broken) {
+            std::filesystem::resize_file(folder.Path() / "Sample" / set / "wav.wav", 0);
+        }
+        ControllerOver over(folder.Path());
+        over.Load();
+        TestSettings settings = SmallTest;
+        settings.recording = test.chosen;
+        over.controller->Start(settings, QDateTime::currentDateTime());
+        if (test.refused) {
+            ASSERT_TRUE(over.heard.refused.has_value());
+            EXPECT_EQ(over.heard.refused->why, *test.refused);
+            ASSERT_EQ(over.heard.refused->sets.size(), test.broken.size());
+            EXPECT_EQ(over.heard.refused->sets[0].unreadableFile, "wav.wav");
+            EXPECT_FALSE(over.controller->Trial().Active());
+            EXPECT_TRUE(over.heard.said.empty()) << "not begun";
+            EXPECT_TRUE(FilesIn(InProgressFolder(folder.Path()), QStringLiteral("*")).isEmpty())
+                << "nothing held";
+            continue;
+        }
+        over.AnswerTrials(Right);
+        ASSERT_TRUE(over.heard.finished.has_value());
+        EXPECT_EQ(over.heard.said, (std::vector<std::string>{"begun", "set aside Jazz wav.wav"}))
+            << "said once, as it was first drawn";
+        for (const TrialRecord& trial : over.heard.finished->test.record.trials) {
+            EXPECT_EQ(trial.set, "Pop");
+        }
+    }
+}
+
+// Interrupted at any step, the test waits in its in-progress file; taken up,
+// it goes on from its next trial to its end; and a file gone under a drawn
+// trial stalls the test, said once.
+TEST(ListeningController, GoesOnWithAnInterruptedTestAndStallsWhenItsFilesGo) {
+    tonarik::testing::TempFolder folder;
+    MakeMatchedSamples(folder.Path());
+    {
+        ControllerOver over(folder.Path());
+        over.Load();
+        over.controller->Start(SmallTest, QDateTime::currentDateTime());
+        EXPECT_EQ(over.AnswerTrials(Right, 4), 4);
+        EXPECT_TRUE(over.controller->UnderWay());
+        over.controller->Interrupt();
+        EXPECT_FALSE(over.controller->Trial().Active());
+        EXPECT_FALSE(over.heard.finished.has_value());
+    }
+    ASSERT_EQ(FilesIn(InProgressFolder(folder.Path()), QStringLiteral("*.jsonl")).size(), 1);
+
+    {
+        ControllerOver again(folder.Path());
+        again.Load();
+        TakenTests taken = InProgressFile::TakeUnheld(InProgressFolder(folder.Path()));
+        ASSERT_EQ(taken.tests.size(), 1u);
+        again.controller->TakeUp(std::move(taken.tests[0].file), std::move(taken.tests[0].test));
+        EXPECT_EQ(again.heard.said, std::vector<std::string>{"begun"});
+        EXPECT_EQ(again.AnswerTrials(Right), 26) << "the rest of its 30 trials";
+        ASSERT_TRUE(again.heard.finished.has_value());
+        EXPECT_EQ(again.heard.finished->test.record.trials.size(), 30u);
+    }
+
+    // Every file of one class gone: the next trial of that class stalls.
+    ControllerOver stalling(folder.Path());
+    stalling.Load();
+    for (const char* set : {"Pop", "Jazz"}) {
+        std::filesystem::remove(folder.Path() / "Sample" / set / "FLAC.flac");
+    }
+    stalling.controller->Start(SmallTest, QDateTime::currentDateTime());
+    stalling.AnswerTrials(Right);
+    ASSERT_TRUE(stalling.heard.stalled.has_value());
+    EXPECT_EQ(*stalling.heard.stalled, TrialStart::Result::NoUsableSet);
+    EXPECT_FALSE(stalling.heard.finished.has_value());
+    EXPECT_FALSE(stalling.controller->Answer(AnswerSame)) << "no answer to a stalled trial";
+}
+
+// The settings' limits are the controller's: what no test may be kept with
+// never begins. The choices it remembers outlive the run, and the output
+// stays as it is while a test plays.
+TEST(ListeningController, BeginsOnlyWithinTheLimitsAndKeepsTheOutputThroughATest) {
+    struct Limit {
+        const char* name;
+        std::function<void(TestSettings&)> change;
+        bool begins;
+    };
+    for (const Limit& limit : {
+             Limit{"the fewest trials", [](TestSettings& s) { s.trialsPerClass = 3; }, true},
+             Limit{"too few trials", [](TestSettings& s) { s.trialsPerClass = 2; }, false},
+             Limit{"too many trials", [](TestSettings& s) { s.trialsPerClass = 101; }, false},
+             Limit{"the longest sound", [](TestSettings& s) { s.playSeconds = 20; }, true},
+             Limit{"no sound", [](TestSettings& s) { s.playSeconds = 0; }, false},
+             Limit{"too long a sound", [](TestSettings& s) { s.playSeconds = 21; }, false},
+             Limit{"a nameless recording", [](TestSettings& s) { s.recording = ""; }, false},
+         }) {
+        SCOPED_TRACE(limit.name);
+        TestSettings settings = SmallTest;
+        limit.change(settings);
+        EXPECT_EQ(WithinLimits(settings), limit.begins);
+    }
+
+    tonarik::testing::TempFolder folder;
+    MakeMatchedSamples(folder.Path());
+    const QString record = QString::fromStdString(PathToUtf8(folder.Path() / "record.ini"));
+    {
+        QSettings store(record, QSettings::IniFormat);
+        RememberedChoices choices(&store);
+        choices.RememberRecording("Pop");
+        choices.RememberOutput("Słuchawki");
+    }
+    QSettings store(record, QSettings::IniFormat);
+    ControllerOver over(folder.Path(), &store);
+    over.Load();
+    EXPECT_EQ(over.controller->Choices().Recording(), "Pop") << "kept between runs";
+    over.controller->Choices().RecordingRenamed("Jazz", std::nullopt);
+    EXPECT_EQ(over.controller->Choices().Recording(), "Pop") << "another set's change";
+    over.controller->Choices().RecordingRenamed("Pop", "Pop 2");
+    EXPECT_EQ(over.controller->Choices().Recording(), "Pop 2");
+    over.controller->Choices().RecordingRenamed("Pop 2", std::nullopt);
+    EXPECT_EQ(over.controller->Choices().Recording(), std::nullopt) << "removed: every recording";
+
+    // A device not there now: the default plays, and the choice stays.
+    const OutputOpened opened = over.controller->OpenOutput();
+    EXPECT_TRUE(opened.device);
+    EXPECT_EQ(opened.missing, "Słuchawki");
+    EXPECT_EQ(opened.chosen, std::nullopt);
+    EXPECT_EQ(over.controller->Choices().Output(), "Słuchawki");
+
+    TestSettings tooFew = SmallTest;
+    tooFew.trialsPerClass = 2;
+    EXPECT_FALSE(over.controller->Start(tooFew, QDateTime::currentDateTime()));
+    EXPECT_FALSE(over.controller->Trial().Active());
+    ASSERT_TRUE(over.controller->Start(SmallTest, QDateTime::currentDateTime()));
+    EXPECT_FALSE(over.controller->Start(SmallTest, QDateTime::currentDateTime()))
+        << "one test at a time";
+    EXPECT_EQ(over.controller->ChangeOutput(std::nullopt), std::nullopt) << "refused in a test";
+    EXPECT_EQ(over.controller->Choices().Output(), "Słuchawki") << "nothing changed";
+    over.controller->Interrupt();
+    const std::optional<OutputOpened> changed = over.controller->ChangeOutput(std::nullopt);
+    ASSERT_TRUE(changed.has_value());
+    EXPECT_EQ(changed->missing, std::nullopt);
+    EXPECT_EQ(over.controller->Choices().Output(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tonarik::session::testing
