@@ -19,6 +19,7 @@ BENCH_BUILD_DIR := build/bench
 PACKAGE_BUILD_DIR ?= build/package
 FUZZ_SECONDS   ?= 60
 JOBS           ?= $(shell nproc)
+WINE_JOBS      ?= 2
 
 .PHONY: all deps deps-test deps-package deps-windows deps-fuzz deps-bench build samples run test bench fuzz tsan windows windows-test \
         package package-check \
@@ -127,7 +128,11 @@ windows-test: windows
 	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
 	# A test process under Wine has been seen to hang at 0 % CPU (once in five
 	# whole runs here): a stuck test fails after 5 minutes and runs once more.
-	cd build/windows/program && ctest --output-on-failure -j $(JOBS) --timeout 300 \
+	# Two at a time, whatever the machine: Wine's processes contend for its
+	# one server, and here the whole suite took 262 s at two with nothing
+	# failing; at fifteen (beside other work) 423 s, five tests failing once and
+	# three hanging until their timeout.
+	cd build/windows/program && ctest --output-on-failure -j $(WINE_JOBS) --timeout 300 \
 	    --repeat until-pass:2
 	scripts/windows-smoke.sh
 
