@@ -5,9 +5,11 @@
 #include <complex>
 #include <cstddef>
 #include <memory>
-#include <numbers>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include <kiss_fftr.h>
 
 #include "decoding/biquad.h"
 #include "decoding/frame_decoder.h"
@@ -16,44 +18,42 @@ namespace tonarik::decoding {
 
 namespace {
 
-using Complex = std::complex<double>;
+using Complex = std::complex<float>;
 
 // A product without the library's checks for infinities, which make it a
-// call (and the FFT several times slower); nothing here is infinite.
+// call (and the correlation several times slower); nothing here is infinite.
 Complex Times(Complex a, Complex b) {
     return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
 }
 
-// An in-place radix-2 FFT (`values.size()` a power of two); `inverse`
-// leaves out the 1/N, which a maximum does not need.
-void Fft(std::vector<Complex>& values, bool inverse) {
-    const std::size_t n = values.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; (j & bit) != 0; bit >>= 1) {
-            j ^= bit;
-        }
-        j ^= bit;
-        if (i < j) {
-            std::swap(values[i], values[j]);
-        }
-    }
-    for (std::size_t length = 2; length <= n; length <<= 1) {
-        const double angle =
-            2.0 * std::numbers::pi / static_cast<double>(length) * (inverse ? 1.0 : -1.0);
-        const Complex step(std::cos(angle), std::sin(angle));
-        for (std::size_t first = 0; first < n; first += length) {
-            Complex turn(1.0, 0.0);
-            for (std::size_t k = 0; k < length / 2; ++k) {
-                const Complex even = values[first + k];
-                const Complex odd = Times(values[first + k + length / 2], turn);
-                values[first + k] = even + odd;
-                values[first + k + length / 2] = even - odd;
-                turn = Times(turn, step);
-            }
+// KissFFT's complex values are two floats, real then imaginary, as
+// std::complex<float> is laid out.
+static_assert(sizeof(kiss_fft_cpx) == sizeof(Complex));
+
+// A real-input FFT of one size (KissFFT's kiss_fftr): `size` samples to
+// `size / 2 + 1` values and back, unscaled (a maximum needs no 1/N).
+class RealFft {
+  public:
+    RealFft(std::size_t size, bool inverse)
+        : plan_(kiss_fftr_alloc(static_cast<int>(size), inverse ? 1 : 0, nullptr, nullptr)) {
+        if (plan_ == nullptr) {
+            throw std::bad_alloc();
         }
     }
-}
+    ~RealFft() { kiss_fftr_free(plan_); }
+    RealFft(const RealFft&) = delete;
+    RealFft& operator=(const RealFft&) = delete;
+
+    void Forward(const std::vector<float>& samples, std::vector<Complex>& spectrum) const {
+        kiss_fftr(plan_, samples.data(), reinterpret_cast<kiss_fft_cpx*>(spectrum.data()));
+    }
+    void Inverse(const std::vector<Complex>& spectrum, std::vector<float>& samples) const {
+        kiss_fftri(plan_, reinterpret_cast<const kiss_fft_cpx*>(spectrum.data()), samples.data());
+    }
+
+  private:
+    kiss_fftr_cfg plan_;
+};
 
 // The band the level is compared in: what every class keeps. A low bit
 // rate filters the highs away, which lowers a file's level over the whole
@@ -174,10 +174,13 @@ ReferenceMatch::ReferenceMatch(std::vector<float> reference)
     while (size < length + 2 * static_cast<std::size_t>(MaxLagFrames)) {
         size <<= 1;
     }
-    stretchSpectrum_.assign(size, Complex());
-    std::copy_n(mono_.begin() + static_cast<std::ptrdiff_t>(lagStart_), length,
-                stretchSpectrum_.begin());
-    Fft(stretchSpectrum_, false);
+    fftSize_ = size;
+    std::vector<float> stretch(size, 0.0F);
+    std::transform(mono_.begin() + static_cast<std::ptrdiff_t>(lagStart_),
+                   mono_.begin() + static_cast<std::ptrdiff_t>(lagStart_ + length), stretch.begin(),
+                   [](double value) { return static_cast<float>(value); });
+    stretchSpectrum_.resize(size / 2 + 1);
+    RealFft(size, false).Forward(stretch, stretchSpectrum_);
     for (Complex& value : stretchSpectrum_) {
         value = std::conj(value);
     }
@@ -189,24 +192,25 @@ FrameCount ReferenceMatch::BestLag(const std::vector<double>& file) const {
     // `reach` after it: every lag compares the whole stretch, all at once (a
     // circular correlation that never wraps for the lags looked at).
     const auto reach = static_cast<std::size_t>(MaxLagFrames);
-    std::vector<Complex> b(stretchSpectrum_.size());
+    std::vector<float> b(fftSize_, 0.0F);
     for (std::size_t j = 0; j < lagLength_ + 2 * reach; ++j) {
         const auto at =
             static_cast<std::ptrdiff_t>(lagStart_ + j) - static_cast<std::ptrdiff_t>(reach);
         if (at >= 0 && static_cast<std::size_t>(at) < file.size()) {
-            b[j] = file[static_cast<std::size_t>(at)];
+            b[j] = static_cast<float>(file[static_cast<std::size_t>(at)]);
         }
     }
-    Fft(b, false);
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        b[i] = Times(stretchSpectrum_[i], b[i]);
+    std::vector<Complex> spectrum(stretchSpectrum_.size());
+    RealFft(fftSize_, false).Forward(b, spectrum);
+    for (std::size_t i = 0; i < spectrum.size(); ++i) {
+        spectrum[i] = Times(stretchSpectrum_[i], spectrum[i]);
     }
-    Fft(b, true);
+    RealFft(fftSize_, true).Inverse(spectrum, b);
     // The best lag, but the one nearest 0 among those within a hair of it:
     // one period of a steady tone matches another as well as the right one,
     // and only the noise around it would choose.
     const auto valueAt = [&](FrameCount lag) {
-        return b[static_cast<std::size_t>(lag + MaxLagFrames)].real();
+        return static_cast<double>(b[static_cast<std::size_t>(lag + MaxLagFrames)]);
     };
     double most = valueAt(0);
     for (FrameCount lag = -MaxLagFrames; lag <= MaxLagFrames; ++lag) {

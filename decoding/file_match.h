@@ -102,7 +102,8 @@ class ReferenceMatch {
     // (conjugated).
     std::size_t lagStart_ = 0;
     std::size_t lagLength_ = 0;
-    std::vector<std::complex<double>> stretchSpectrum_;
+    std::size_t fftSize_ = 0;
+    std::vector<std::complex<float>> stretchSpectrum_;
 };
 
 }  // namespace tonarik::decoding

@@ -1,52 +1,33 @@
 #include "samples/case_fold.h"
 
+#include <utf8proc.h>
+
+#include <array>
+
 namespace tonarik {
-
-namespace {
-
-char32_t LowerCase(char32_t c) {
-    if (c >= U'A' && c <= U'Z') {
-        return c + 0x20;
-    }
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
-        return c + 0x20;
-    }
-    // Latin Extended-A pairs upper and lower case letters next to each other;
-    // in two stretches the upper-case letter sits at the odd code point.
-    const bool upperAtEven = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-    const bool upperAtOdd = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if ((upperAtEven && c % 2 == 0) || (upperAtOdd && c % 2 == 1)) {
-        return c + 1;
-    }
-    if (c == 0x178) {
-        return 0xFF;
-    }
-    return c;
-}
-
-}  // namespace
 
 std::string FoldCase(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            out += static_cast<char>(LowerCase(byte));
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    auto left = static_cast<utf8proc_ssize_t>(text.size());
+    while (left > 0) {
+        utf8proc_int32_t c = 0;
+        const utf8proc_ssize_t read = utf8proc_iterate(bytes, left, &c);
+        if (read <= 0) {
+            out += static_cast<char>(*bytes);  // not UTF-8: the byte as it is
+            ++bytes;
+            --left;
             continue;
         }
-        // Only two-byte sequences hold letters this fold knows.
-        if ((byte & 0xE0) == 0xC0 && i + 1 < text.size() &&
-            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-            const char32_t c =
-                ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-            const char32_t lower = LowerCase(c);
-            out += static_cast<char>(0xC0 | (lower >> 6));
-            out += static_cast<char>(0x80 | (lower & 0x3F));
-            ++i;
-            continue;
-        }
-        out += static_cast<char>(byte);
+        // Each character's own lower case, one for one, as file systems
+        // compare names; never a full folding that turns one letter into
+        // two ("ß" into "ss").
+        std::array<utf8proc_uint8_t, 4> lower{};
+        const utf8proc_ssize_t written = utf8proc_encode_char(utf8proc_tolower(c), lower.data());
+        out.append(reinterpret_cast<const char*>(lower.data()), static_cast<std::size_t>(written));
+        bytes += read;
+        left -= read;
     }
     return out;
 }

@@ -9,6 +9,9 @@
 #   scripts/windows-deps.sh           build what is missing, print the prefix
 #   scripts/windows-deps.sh --prefix  print the prefix for the current versions
 #   scripts/windows-deps.sh --check   succeed only if that prefix is complete
+#   scripts/windows-deps.sh --has-base  succeed if its long part (Qt and the
+#                                     first libraries, an hour) is built: the
+#                                     later additions take minutes
 set -euo pipefail
 
 # Raise when the way a library is built changes: a new prefix is then built.
@@ -38,7 +41,7 @@ source_of() {  # prints "name version" of a binary package's source
 # Libraries added after the first ones, built into the same prefix on top of
 # them: each counts as built by a stamp naming its version, so adding one (or
 # a new version of one) builds only that, not the hour of Qt again.
-additions=(zlib1g-dev libxlsxwriter-dev)
+additions=(zlib1g-dev libxlsxwriter-dev libkissfft-dev libutf8proc-dev)
 
 sources=()
 for binary in "${binaries[@]}"; do
@@ -64,8 +67,9 @@ additions_built() {
 case "${1:-}" in
     --prefix) echo "$prefix"; exit 0 ;;
     --check) test -f "$prefix/.complete" && additions_built; exit ;;
+    --has-base) test -f "$prefix/.complete"; exit ;;
     "") ;;
-    *) echo "usage: $0 [--prefix|--check]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--prefix|--check|--has-base]" >&2; exit 2 ;;
 esac
 
 if [[ -f "$prefix/.complete" ]] && additions_built; then
@@ -287,6 +291,19 @@ build_libxlsxwriter() {
     sed -i 's/^    if(MSVC)$/    if(MSVC OR MINGW)/' "$1/CMakeLists.txt"
     # Numbers are written locale-independently (no "0,5" under a comma locale).
     cmake_build "$1" -DUSE_DTOA_LIBRARY=ON -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
+}
+build_kissfft() {  # real-input FFTs in float, as Debian builds it
+    # Its install folders come from GNUInstallDirs only when not cross-built:
+    # named here, or they would be the file system's root.
+    cmake_build "$1" -DKISSFFT_DATATYPE=float -DKISSFFT_STATIC=OFF -DKISSFFT_TEST=OFF \
+        -DKISSFFT_TOOLS=OFF -DKISSFFT_OPENMP=OFF -DKISSFFT_PKGCONFIG=ON \
+        -DCMAKE_INSTALL_INCLUDEDIR=include -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_INSTALL_BINDIR=bin
+}
+build_utf8proc() {
+    cmake_build "$1" -DUTF8PROC_INSTALL=ON -DUTF8PROC_ENABLE_TESTING=OFF
+    # Its pkg-config file asks its users to define the DLL's exports, which
+    # only its own build may: they import them.
+    sed -i 's/ -DUTF8PROC_EXPORTS//' "$prefix/lib/pkgconfig/libutf8proc.pc"
 }
 ensure_source_entries
 write_toolchain

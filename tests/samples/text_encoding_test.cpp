@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "samples/case_fold.h"
 #include "samples/composed_form.h"
 
 namespace tonarik {
@@ -83,6 +84,8 @@ TEST(ComposedForm, ComposesLatinLettersWrittenAsBaseAndMarks) {
         {"Zażółć", "Zażółć"},
         {"\u0301alone", "\u0301alone"},  // nothing to compose with
         {"Музыка", "Музыка"},
+        {"\u0438\u0306", "й"},  // every script, not only Latin
+        {"ﬁ", "ﬁ"},             // no compatibility mapping
         // Not UTF-8 (a broken sequence, code page 1250 bytes): left alone.
         {"e\xCC\x81\xC3", "e\xCC\x81\xC3"},
         {"Za\xBF\xF3\xB3\xE6"
@@ -93,6 +96,28 @@ TEST(ComposedForm, ComposesLatinLettersWrittenAsBaseAndMarks) {
     for (const auto& c : cases) {
         EXPECT_EQ(ComposedForm(c.decomposed), c.composed) << c.composed;
     }
+}
+
+// Names compare ignoring case character for character, as file systems
+// compare them: a letter never turns into two.
+TEST(FoldCase, LowersEveryLetterOneForOneAndLeavesWhatIsNotUtf8) {
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"ZAŻÓŁĆ GĘŚLĄ JAŹŃ", "zażółć gęślą jaźń"},
+        {"Céline DION", "céline dion"},
+        {"МУЗЫКА", "музыка"},
+        {"STRAẞE Straße", "straße straße"},
+        {"Ÿ", "ÿ"},
+        {"Pop 2 & co.", "pop 2 & co."},
+        {"ZA\xAF\xD3\xA3\xC6", "za\xAF\xD3\xA3\xC6"},  // code page 1250 bytes
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FoldCase(c.text), c.folded) << c.text;
+    }
+    EXPECT_TRUE(EqualsIgnoringCase("Łąka", "ŁĄKA"));
+    EXPECT_FALSE(EqualsIgnoringCase("Strasse", "Straße"));
 }
 
 }  // namespace
