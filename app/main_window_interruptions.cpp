@@ -44,37 +44,31 @@ void Tf_MainForm::OfferInterruptedTests() {
     if (closed_ || ending_ || screen_ != Screen::Settings) {
         return;
     }
-    session::TakenTests taken = session::InProgressFile::TakeUnheld(services_.folders.inProgress);
+    session::TakenTests taken = controller_.TakeWaitingTests();
     for (const QString& path : taken.locked) {
         TakeOverIfAsked(path, taken);
     }
     SayWhatCannotBeTakenUp(taken);
     for (session::WaitingTest& waiting : taken.tests) {
-        // Kept already: the program that kept it stopped before it could let
-        // the in-progress file go.
-        if (FindKeptTest(services_.folders.results, waiting.test.record)) {
-            waiting.file->Remove();
-            continue;
-        }
         const TestRecord& record = waiting.test.record;
         const int answered = static_cast<int>(record.trials.size());
         const int planned = PlannedTrials(record);
-        if (IsWhole(record)) {
-            // Every answer was given; only the keeping did not happen. There
-            // is nothing to continue: it is kept as the finished test it is.
-            const QString started = ShownTime(record.started);
-            const session::KeepResult kept =
-                session::KeepInterrupted(services_.folders.results, std::move(waiting.file),
-                                         std::move(waiting.test), QDateTime::currentDateTime());
+        const QString started = ShownTime(record.started);
+        const session::WaitingSettled settled = controller_.Settle(waiting);
+        using Outcome = session::WaitingSettled::Outcome;
+        if (settled.outcome == Outcome::AlreadyKept) {
+            continue;
+        }
+        if (settled.outcome != Outcome::ToOffer) {
             QString said;
-            if (kept.path) {
+            if (settled.path) {
                 //: English: The test started on %1 had all its answers (%2), but the program was
                 //: closed before it kept them: it has now been kept as finished in %3.
                 said = tr("Test rozpoczęty %1 miał już wszystkie odpowiedzi (%2), ale program "
                           "zamknięto, zanim je zachował: zachowano go teraz jako ukończony w %3.")
                            .arg(started)
                            .arg(answered)
-                           .arg(QDir::toNativeSeparators(*kept.path));
+                           .arg(QDir::toNativeSeparators(*settled.path));
             } else {
                 //: English: The test started on %1 had all its answers (%2), but its results
                 //: could not be kept in the folder %3; it waits for the next start.
@@ -111,7 +105,7 @@ void Tf_MainForm::OfferInterruptedTests() {
             answer = services_.messages->Ask(
                 this, MessageBoxes::Icon::Question, caption,
                 QString(question)
-                        .arg(ShownTime(record.started))
+                        .arg(started)
                         .arg(count.arg(answered).arg(planned))
                         .arg(std::min(answered + 1, planned)) +
                     damage,
@@ -124,9 +118,7 @@ void Tf_MainForm::OfferInterruptedTests() {
                 ResumeTest(std::move(waiting.file), std::move(waiting.test));
                 return;  // the others wait for the next start
             case KeepInterrupted:
-                if (!session::KeepInterrupted(services_.folders.results, std::move(waiting.file),
-                                              std::move(waiting.test), QDateTime::currentDateTime())
-                         .path) {
+                if (!controller_.KeepAsInterrupted(waiting)) {
                     //: English: The test's results could not be kept in the folder %1.
                     ShowError(tr("BŁĄD !!!"),
                               tr("Nie udało się zachować wyników testu w folderze %1.")
@@ -134,7 +126,7 @@ void Tf_MainForm::OfferInterruptedTests() {
                 }
                 break;
             case Discard:
-                waiting.file->Remove();
+                session::ListeningController::Discard(waiting);
                 break;
             default:
                 break;  // closed without an answer: offered again next time
@@ -159,7 +151,7 @@ void Tf_MainForm::TakeOverIfAsked(const QString& path, session::TakenTests& take
     if (answer != 0) {
         return;
     }
-    session::TakenTests over = session::InProgressFile::TakeOver(path);
+    session::TakenTests over = session::ListeningController::TakeOver(path);
     if (over.tests.empty() && over.keptAside.empty() && over.tooLargeKeptAside.empty() &&
         over.newer.empty()) {
         //: English: The test %1 is still held by a running program: it was left to it.

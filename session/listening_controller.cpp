@@ -13,6 +13,19 @@ ListeningController::ListeningController(Services services, QObject* parent)
       catalogue_(services_.sampleFolders),
       setChecks_(services_.setMeasurements),
       session_(catalogue_, *services_.audioEvents, *services_.random, services_.folders) {
+    // Drawing a set takes what measuring its files found instead of
+    // decoding them again on this thread.
+    session_.KnowSoundFrom([this](const std::string& set) {
+        MeasuredSound measured;
+        if (!setChecks_.Measured(set)) {
+            return measured;
+        }
+        measured.silentFile = setChecks_.UnreadableFileOf(set);
+        // A cue ends the measuring at the file that gives it: the files
+        // after it were not decoded.
+        measured.everyFileSounds = !measured.silentFile && !setChecks_.MismatchOf(set);
+        return measured;
+    });
     connect(&setChecks_, &analysis::SetMatchChecker::SetMeasured, this, [this] {
         if (afterMeasured_) {
             Q_EMIT WaitingForSets(setChecks_.MeasuredCount(), setChecks_.ListedCount());
@@ -174,6 +187,39 @@ void ListeningController::Begin(const TestSettings& settings, const QDateTime& s
     session_.Begin(settings, services_.programVersion, started, mismatches);
     Q_EMIT TestBegun();
     RunTrial();
+}
+
+TakenTests ListeningController::TakeWaitingTests() const {
+    return InProgressFile::TakeUnheld(services_.folders.inProgress);
+}
+
+TakenTests ListeningController::TakeOver(const QString& path) {
+    return InProgressFile::TakeOver(path);
+}
+
+WaitingSettled ListeningController::Settle(WaitingTest& waiting) const {
+    if (FindKeptTest(services_.folders.results, waiting.test.record)) {
+        waiting.file->Remove();
+        return {WaitingSettled::Outcome::AlreadyKept, std::nullopt};
+    }
+    if (!IsWhole(waiting.test.record)) {
+        return {WaitingSettled::Outcome::ToOffer, std::nullopt};
+    }
+    // Every answer was given; only the keeping did not happen. There is
+    // nothing to continue: it is kept as the finished test it is.
+    std::optional<QString> path = KeepAsInterrupted(waiting);
+    return {path ? WaitingSettled::Outcome::KeptAsFinished : WaitingSettled::Outcome::NotKept,
+            std::move(path)};
+}
+
+std::optional<QString> ListeningController::KeepAsInterrupted(WaitingTest& waiting) const {
+    return KeepInterrupted(services_.folders.results, std::move(waiting.file),
+                           std::move(waiting.test), QDateTime::currentDateTime())
+        .path;
+}
+
+void ListeningController::Discard(WaitingTest& waiting) {
+    waiting.file->Remove();
 }
 
 void ListeningController::TakeUp(std::unique_ptr<InProgressFile> file, InProgressTest test) {

@@ -56,6 +56,18 @@ struct OutputOpened {
     std::optional<std::string> chosen;  // the one in use; none: the system's default
 };
 
+// What became of a test left unfinished, as start-up settles it.
+struct WaitingSettled {
+    enum class Outcome {
+        AlreadyKept,     // its program kept it, then stopped before letting it go
+        KeptAsFinished,  // every answer was given: kept now, at `path`
+        NotKept,         // ... but its results could not be written; it waits on
+        ToOffer,         // the listener decides: continue, keep or discard it
+    };
+    Outcome outcome = Outcome::ToOffer;
+    std::optional<QString> path;
+};
+
 // The listening test as a whole, from START to its kept file: it owns the
 // sets (the catalogue and their checks), decides which sets a test keeps
 // out, and runs the test trial after trial by itself. Whoever shows it calls
@@ -111,6 +123,18 @@ class ListeningController final : public QObject {
     // outside their limits begin nothing (false), as a test already under
     // way.
     bool Start(const TestSettings& settings, const QDateTime& started);
+    // The tests left unfinished that no running program holds, each held
+    // from now on; and one whose lock cannot be confirmed, taken over as
+    // the listener asked (nothing in it when a running program holds it).
+    [[nodiscard]] TakenTests TakeWaitingTests() const;
+    [[nodiscard]] static TakenTests TakeOver(const QString& path);
+    // What needs no question: a test kept already is let go, one answered
+    // to its end is kept as finished; the rest are to be offered.
+    [[nodiscard]] WaitingSettled Settle(WaitingTest& waiting) const;
+    // The listener's answers to an offered test: kept as interrupted (where;
+    // none when it could not be written, and it waits on), or thrown away.
+    std::optional<QString> KeepAsInterrupted(WaitingTest& waiting) const;
+    static void Discard(WaitingTest& waiting);
     // Takes up an interrupted test once the sets are measured, keeping out
     // what a new test would; one answered to its end is kept at once.
     void TakeUp(std::unique_ptr<InProgressFile> file, InProgressTest test);

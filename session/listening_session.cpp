@@ -359,6 +359,16 @@ std::optional<std::string> TestSession::SilentFileOf(const std::string& set) {
     if (soundSets_.contains(set)) {
         return std::nullopt;
     }
+    if (knownSound_) {
+        MeasuredSound measured = knownSound_(set);
+        if (measured.silentFile) {
+            return measured.silentFile;
+        }
+        if (measured.everyFileSounds) {
+            soundSets_.insert(set);
+            return std::nullopt;
+        }
+    }
     // A set may lack class files (it is then never drawn for them); every
     // file it has must give sound.
     for (const std::string_view file : ClassFiles) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,15 @@ struct SetMismatches {
     // same: the record keeps it.
     std::optional<MismatchedSet> chosen;
 };
+
+// What measuring a set's files found of their sound, when it did.
+struct MeasuredSound {
+    bool everyFileSounds = false;  // each file decoded
+    // Else the first file that gave none; neither: not known (not measured
+    // yet, or a cue stopped the measuring before every file was decoded).
+    std::optional<std::string> silentFile;
+};
+using SoundOfSet = std::function<MeasuredSound(const std::string& set)>;
 
 // The settings `record`'s test runs with.
 [[nodiscard]] TestSettings SettingsOf(const TestRecord& record);
@@ -141,9 +151,13 @@ class TestSession final : public QObject {
     void Resume(std::unique_ptr<InProgressFile> file, InProgressTest test, const QDateTime& now,
                 std::unordered_set<std::string> leftOut = {});
 
+    // What the sets' measuring found of their files' sound: drawing a set
+    // measured to give sound then decodes nothing on this thread.
+    void KnowSoundFrom(SoundOfSet known) { knownSound_ = std::move(known); }
+
     // Draws the current trial and opens its two files. A set with a file that
-    // does not decode (every file is tried the first time the test draws the
-    // set) is set aside and another drawn. When no trial can be drawn the
+    // does not decode (every file is tried the first time the test draws a
+    // set that was not measured) is set aside and another drawn. When no trial can be drawn the
     // phase is Stalled: the test goes no further.
     TrialStart DrawTrial();
     // Plays the trial drawn: slot A for the play time, a second of silence,
@@ -265,6 +279,7 @@ class TestSession final : public QObject {
     std::unordered_set<std::string> leftOut_;  // sets whose files give a cue
     std::vector<SetAside> setAsideList_;
     std::unordered_set<std::string> soundSets_;  // sets whose every file gave sound
+    SoundOfSet knownSound_;
     std::unique_ptr<InProgressFile> file_;
     std::unique_ptr<InProgressFile> held_;  // see Hold
     bool unwritten_ = false;                // writing failed once: not tried again this test

@@ -345,5 +345,83 @@ TEST(ListeningController, BeginsOnlyWithinTheLimitsAndKeepsTheOutputThroughATest
     EXPECT_EQ(over.controller->Choices().Output(), std::nullopt);
 }
 
+// At start-up a test left unfinished needs a question only when there is
+// something to decide: one kept already is let go, one answered to its end
+// is kept as finished; an offered one is kept as interrupted or discarded as
+// the listener says.
+TEST(ListeningController, SettlesTheTestsLeftUnfinishedAndKeepsOrDiscardsThemAsAsked) {
+    tonarik::testing::TempFolder folder;
+    MakeMatchedSamples(folder.Path());
+    const std::filesystem::path results = folder.Path() / "wyniki";
+    const auto inProgress = [&] {
+        return FilesIn(InProgressFolder(folder.Path()), QStringLiteral("*.jsonl"));
+    };
+    {
+        // Answered to its end while nothing could be kept: a file stands
+        // where the results folder would be.
+        std::ofstream(results) << "nie folder";
+        ControllerOver over(folder.Path());
+        over.Load();
+        over.controller->Start(SmallTest, QDateTime::currentDateTime());
+        EXPECT_EQ(over.AnswerTrials(Right), 30);
+        ASSERT_TRUE(over.heard.finished.has_value());
+        EXPECT_FALSE(over.heard.finished->path.has_value());
+    }
+    ASSERT_EQ(inProgress().size(), 1);
+    std::filesystem::remove(results);
+    const std::filesystem::path left =
+        folder.Path() / "w-toku" / PathFromUtf8(inProgress()[0].toStdString());
+    const std::filesystem::path copy = folder.Path() / "kopia.jsonl";
+    std::filesystem::copy_file(left, copy);
+
+    ControllerOver over(folder.Path());
+    over.Load();
+    {
+        TakenTests taken = over.controller->TakeWaitingTests();
+        ASSERT_EQ(taken.tests.size(), 1u);
+        const WaitingSettled settled = over.controller->Settle(taken.tests[0]);
+        EXPECT_EQ(settled.outcome, WaitingSettled::Outcome::KeptAsFinished);
+        ASSERT_TRUE(settled.path.has_value());
+        EXPECT_TRUE(QFile::exists(*settled.path));
+    }
+    EXPECT_TRUE(inProgress().isEmpty());
+    // Its program kept it and stopped before letting the file go.
+    std::filesystem::copy_file(copy, left);
+    {
+        TakenTests taken = over.controller->TakeWaitingTests();
+        ASSERT_EQ(taken.tests.size(), 1u);
+        EXPECT_EQ(over.controller->Settle(taken.tests[0]).outcome,
+                  WaitingSettled::Outcome::AlreadyKept);
+    }
+    EXPECT_TRUE(inProgress().isEmpty());
+    EXPECT_EQ(FilesIn(ResultsFolder(folder.Path()), QStringLiteral("*.json")).size(), 1)
+        << "kept once";
+
+    // Left after 4 answers: offered, then kept as interrupted or discarded.
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "discarded");
+        over.heard = {};
+        over.controller->Start(SmallTest, QDateTime::currentDateTime());
+        EXPECT_EQ(over.AnswerTrials(Right, 4), 4);
+        over.controller->Interrupt();
+        TakenTests taken = over.controller->TakeWaitingTests();
+        ASSERT_EQ(taken.tests.size(), 1u);
+        ASSERT_EQ(over.controller->Settle(taken.tests[0]).outcome,
+                  WaitingSettled::Outcome::ToOffer);
+        const qsizetype keptBefore =
+            FilesIn(ResultsFolder(folder.Path()), QStringLiteral("*.json")).size();
+        if (keep) {
+            const std::optional<QString> path = over.controller->KeepAsInterrupted(taken.tests[0]);
+            ASSERT_TRUE(path.has_value());
+            EXPECT_TRUE(QFile::exists(*path));
+        } else {
+            ListeningController::Discard(taken.tests[0]);
+        }
+        EXPECT_TRUE(inProgress().isEmpty());
+        EXPECT_EQ(FilesIn(ResultsFolder(folder.Path()), QStringLiteral("*.json")).size(),
+                  keptBefore + (keep ? 1 : 0));
+    }
+}
+
 }  // namespace
 }  // namespace tonarik::session::testing
