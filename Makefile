@@ -126,6 +126,10 @@ windows-test: windows
 	# One server for the whole run: a server that quits between two tests
 	# resets the connection of the next one.
 	/usr/lib/wine/wineserver64 -p10 || true  # already running: that one serves
+	# The first process of a server starts Wine's own services (explorer,
+	# winedevice...) and has hung at its exit in each of three runs here, when
+	# that was the first test: a process of no interest starts them instead.
+	timeout 120 /usr/lib/wine/wine64 cmd /c exit 0 >/dev/null 2>&1 || true
 	# A test process under Wine has been seen to hang at 0 % CPU (once in five
 	# whole runs here): a stuck test fails after 5 minutes and runs once more.
 	# Two at a time, whatever the machine: Wine's processes contend for its
