@@ -113,8 +113,10 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     // The recordings' choice is remembered between runs.
     connect(ts_Start->cb_Nagrania, &QComboBox::activated, this,
             [this] { controller_.Choices().RememberRecording(ts_Start->ChosenRecording()); });
-    connect(ts_Start->cb_SzukajProgu, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
-    connect(ts_Start->cb_Swobodnie, &QCheckBox::toggled, this, &Tf_MainForm::UpdateEstimate);
+    // The page sets the next test's settings; the estimate follows them.
+    ts_Start->Bind(controller_.Settings());
+    connect(&controller_.Settings(), &session::SettingsModel::Changed, this,
+            &Tf_MainForm::UpdateEstimate);
     connect(ts_Start->sb_Nagrania, &QToolButton::clicked, this, &Tf_MainForm::sb_NagraniaClick);
 
     connect(ts_Start->sbar_IleProbek, &QScrollBar::valueChanged, this,
@@ -357,16 +359,10 @@ bool Tf_MainForm::sbar_IleProbekKeyDown(QScrollBar* bar, int key) {
 
 void Tf_MainForm::sbar_IleProbekScroll(int value) {
     ts_Start->lab_IleProbek->setText(QString::number(value));
-    sbar_CzasUtworuChange();
 }
 
 void Tf_MainForm::sbar_CzasUtworuScroll(int value) {
     ts_Start->lab_CzasUtworu->setText(QString::number(value));
-    sbar_CzasUtworuChange();
-}
-
-void Tf_MainForm::sbar_CzasUtworuChange() {
-    UpdateEstimate();
 }
 
 void Tf_MainForm::ListRecordings() {
@@ -389,10 +385,11 @@ void Tf_MainForm::RecordingRenamed(const QString& from, const QString& to) {
 }
 
 void Tf_MainForm::UpdateEstimate() {
-    const int trialsPerClass = ts_Start->sbar_IleProbek->value();
-    const int playSeconds = ts_Start->sbar_CzasUtworu->value();
-    const bool search = ts_Start->cb_SzukajProgu->isChecked();
-    const bool free = ts_Start->cb_Swobodnie->isChecked();
+    const session::TestSettings& settings = controller_.Settings().Values();
+    const int trialsPerClass = settings.trialsPerClass;
+    const int playSeconds = settings.playSeconds;
+    const bool search = settings.thresholdSearch;
+    const bool free = settings.freeSwitching;
     ts_Start->ShowMode(search, trialsPerClass, free);
     if (free && !search) {
         // A free trial takes as long as the listener compares: only the

@@ -123,7 +123,6 @@ class Tf_MainForm final : public QWidget {
     void FormClose();
     void sbar_IleProbekScroll(int value);
     void sbar_CzasUtworuScroll(int value);
-    void sbar_CzasUtworuChange();
     bool sbar_IleProbekKeyDown(QScrollBar* bar, int key);
     void sb_STARTClick();
     // What the test tells, shown.

@@ -221,7 +221,7 @@ bool Tf_MainForm::ConfirmDiscard(int answered) {
 void Tf_MainForm::ResumeTest(std::unique_ptr<session::InProgressFile> file,
                              session::InProgressTest test) {
     // The settings page shows what the test runs with.
-    ts_Start->Show(session::SettingsOf(test.record));
+    controller_.Settings().Replace(session::SettingsOf(test.record));
     controller_.TakeUp(std::move(file), std::move(test));
 }
 

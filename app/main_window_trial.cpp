@@ -51,7 +51,8 @@ void Tf_MainForm::UpdateBanner() {
 void Tf_MainForm::sb_STARTClick() {
     // The settings page offers nothing outside the limits, so a refusal here
     // is a test already starting.
-    static_cast<void>(controller_.Start(ts_Start->Settings(), QDateTime::currentDateTime()));
+    static_cast<void>(
+        controller_.Start(controller_.Settings().Values(), QDateTime::currentDateTime()));
 }
 
 void Tf_MainForm::ConnectTheTest() {

@@ -156,22 +156,6 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
            "sprawdza tylko tak długo, jak trzeba (najwyżej tyle prób, ile ustawiono wyżej), i "
            "kończy na pierwszej, przy której różnicy nie wykazano. Zalecane: 20 prób. (Alt+P)"));
     cb_SzukajProgu->setGeometry(14, 39, 236, 17);
-    // Each way of testing starts at its own figure: 5 a class for the fixed
-    // test, the recommended 20 for the search (at 5 it would find a 95 %
-    // listener's threshold in a fifth of searches). A figure the listener
-    // set stays, switching either way.
-    connect(cb_SzukajProgu, &QCheckBox::toggled, this, [this](bool search) {
-        const int value = sbar_IleProbek->value();
-        if (search && value == DefaultTrialsPerClass) {
-            sbar_IleProbek->setValue(RecommendedSearchTrials);
-            searchFigureSet_ = true;
-        } else if (!search && searchFigureSet_ && value == RecommendedSearchTrials) {
-            sbar_IleProbek->setValue(DefaultTrialsPerClass);
-        }
-    });
-    connect(sbar_IleProbek, &QScrollBar::valueChanged, this, [this](int value) {
-        searchFigureSet_ = searchFigureSet_ && value == RecommendedSearchTrials;
-    });
 
     //: English: Play time of a sample:
     GroupBox2 = Named(new QGroupBox(tr(" Czas odgrywania próbki: "), this), u"GroupBox2"_s);
@@ -358,14 +342,20 @@ void SettingsPage::ListRecordings(const std::vector<std::string>& recordings,
     cb_Nagrania->setCurrentIndex(std::max(at, 0));
 }
 
-session::TestSettings SettingsPage::Settings() const {
-    return {sbar_IleProbek->value(),     sbar_CzasUtworu->value(), cb_Powtorki->isChecked(),
-            cb_SzukajProgu->isChecked(), ChosenRecording(),        cb_Swobodnie->isChecked()};
+void SettingsPage::Bind(session::SettingsModel& model) {
+    ShowValues(model.Values());
+    using session::SettingsModel;
+    connect(sbar_IleProbek, &QScrollBar::valueChanged, &model, &SettingsModel::SetTrialsPerClass);
+    connect(sbar_CzasUtworu, &QScrollBar::valueChanged, &model, &SettingsModel::SetPlaySeconds);
+    connect(cb_Powtorki, &QCheckBox::toggled, &model, &SettingsModel::SetReplays);
+    connect(cb_SzukajProgu, &QCheckBox::toggled, &model, &SettingsModel::SetThresholdSearch);
+    connect(cb_Swobodnie, &QCheckBox::toggled, &model, &SettingsModel::SetFreeSwitching);
+    connect(cb_Nagrania, &QComboBox::currentIndexChanged, &model,
+            [this, &model] { model.SetRecording(ChosenRecording()); });
+    connect(&model, &SettingsModel::Changed, this, [this, &model] { ShowValues(model.Values()); });
 }
 
-void SettingsPage::Show(const session::TestSettings& settings) {
-    // The way first: switching it sets the bar to its figure, which the
-    // test's own then replaces.
+void SettingsPage::ShowValues(const session::TestSettings& settings) {
     cb_SzukajProgu->setChecked(settings.thresholdSearch);
     sbar_IleProbek->setValue(settings.trialsPerClass);
     sbar_CzasUtworu->setValue(settings.playSeconds);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/listening_session.h"
+#include "session/settings_model.h"
 
 class QCheckBox;
 class QComboBox;
@@ -53,10 +54,8 @@ class SettingsPage final : public QWidget {
     void ShowMode(bool thresholdSearch, int trialsPerClass, bool freeSwitching);
     // Shows the estimated time (and what it stands for), in a size that fits.
     void ShowEstimate(const QString& text, const QString& hint = {});
-    // What the listener chose, read once at START.
-    [[nodiscard]] session::TestSettings Settings() const;
-    // Shows `settings` (those of a test taken up again).
-    void Show(const session::TestSettings& settings);
+    // The controls set `model`, and show it as it changes.
+    void Bind(session::SettingsModel& model);
     // Lists "wszystkie" and each of `recordings`, choosing `chosen` when it
     // is one of them and all of them otherwise.
     void ListRecordings(const std::vector<std::string>& recordings, const QString& chosen);
@@ -76,10 +75,7 @@ class SettingsPage final : public QWidget {
   private:
     void FitEstimate();
     void PlaceHelp();
-
-    // The bar shows the search's figure because switching the search on set
-    // it, not the listener.
-    bool searchFigureSet_ = false;
+    void ShowValues(const session::TestSettings& settings);
     QString fixedTestHelp_;
     QString searchHelp_;
     QString sequenceHelp_;

@@ -16,6 +16,7 @@
 #include "samples/sample_catalogue.h"
 #include "session/listening_session.h"
 #include "session/remembered_choices.h"
+#include "session/settings_model.h"
 
 namespace tonarik::session {
 
@@ -106,8 +107,9 @@ class ListeningController final : public QObject {
     // unreadable one is set aside when first drawn, and said then.
     [[nodiscard]] std::vector<SetExclusion> Exclusions() const;
 
-    // The listener's choices kept between runs.
+    // The listener's choices kept between runs, and the next test's settings.
     [[nodiscard]] RememberedChoices& Choices() { return choices_; }
+    [[nodiscard]] SettingsModel& Settings() { return settings_; }
 
     // The output: the remembered one (the system's default when it is not
     // there, which stays remembered for when it is plugged in again).
@@ -187,6 +189,7 @@ class ListeningController final : public QObject {
 
     Services services_;
     RememberedChoices choices_;
+    SettingsModel settings_;
     SampleCatalogue catalogue_;
     analysis::SetMatchChecker setChecks_;
     TestSession session_;

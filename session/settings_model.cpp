@@ -1,0 +1,85 @@
+#include "session/settings_model.h"
+
+#include <algorithm>
+
+#include "engine/threshold_search.h"
+
+namespace tonarik::session {
+
+namespace {
+
+bool Same(const TestSettings& a, const TestSettings& b) {
+    return a.trialsPerClass == b.trialsPerClass && a.playSeconds == b.playSeconds &&
+           a.replays == b.replays && a.thresholdSearch == b.thresholdSearch &&
+           a.recording == b.recording && a.freeSwitching == b.freeSwitching;
+}
+
+}  // namespace
+
+void SettingsModel::Update(const TestSettings& next) {
+    if (Same(next, values_)) {
+        return;
+    }
+    values_ = next;
+    Q_EMIT Changed();
+}
+
+void SettingsModel::SetTrialsPerClass(int trials) {
+    TestSettings next = values_;
+    next.trialsPerClass = std::clamp(trials, MinTrialsPerClass, MaxTrialsPerClass);
+    searchFigureSet_ = searchFigureSet_ && next.trialsPerClass == RecommendedSearchTrials;
+    Update(next);
+}
+
+void SettingsModel::SetPlaySeconds(int seconds) {
+    TestSettings next = values_;
+    next.playSeconds = std::clamp(seconds, MinPlaySeconds, MaxPlaySeconds);
+    Update(next);
+}
+
+void SettingsModel::SetReplays(bool replays) {
+    TestSettings next = values_;
+    next.replays = replays;
+    Update(next);
+}
+
+void SettingsModel::SetThresholdSearch(bool search) {
+    if (search == values_.thresholdSearch) {
+        return;
+    }
+    TestSettings next = values_;
+    next.thresholdSearch = search;
+    if (search && next.trialsPerClass == DefaultTrialsPerClass) {
+        next.trialsPerClass = RecommendedSearchTrials;
+        searchFigureSet_ = true;
+    } else if (!search && searchFigureSet_ && next.trialsPerClass == RecommendedSearchTrials) {
+        next.trialsPerClass = DefaultTrialsPerClass;
+        searchFigureSet_ = false;
+    }
+    Update(next);
+}
+
+void SettingsModel::SetRecording(const std::optional<std::string>& recording) {
+    TestSettings next = values_;
+    next.recording = recording && !recording->empty() ? recording : std::nullopt;
+    Update(next);
+}
+
+void SettingsModel::SetFreeSwitching(bool free) {
+    TestSettings next = values_;
+    next.freeSwitching = free;
+    Update(next);
+}
+
+void SettingsModel::Replace(const TestSettings& settings) {
+    // The way first: switching it sets its figure, which the test's own
+    // then replaces.
+    SetThresholdSearch(settings.thresholdSearch);
+    SetTrialsPerClass(settings.trialsPerClass);
+    SetPlaySeconds(settings.playSeconds);
+    SetReplays(settings.replays);
+    SetFreeSwitching(settings.freeSwitching);
+    SetRecording(settings.recording);
+}
+
+}  // namespace tonarik::session
