@@ -206,11 +206,6 @@ std::vector<std::string> AudioEngine::OutputDevices() const {
     return devices;
 }
 
-std::string AudioEngine::DriverName() const {
-    const char* name = SDL_GetCurrentAudioDriver();
-    return name != nullptr ? name : "";
-}
-
 void AudioEngine::RenderCallback(void* user, unsigned char* stream, int bytes) {
     auto* engine = static_cast<AudioEngine*>(user);
     engine->mixer_->Render(reinterpret_cast<float*>(stream),

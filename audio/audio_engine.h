@@ -74,8 +74,6 @@ class AudioEngine final {
     // channels are dropped.
     void Close();
 
-    // The name of the output driver in use ("pulseaudio", "dummy", "disk"...).
-    [[nodiscard]] std::string DriverName() const;
     // What the sound goes to: the driver and, where the system tells, the
     // device ("pulseaudio: Built-in Audio"); nothing while the engine plays
     // into silence (no device could be opened, or the device went away).

@@ -73,7 +73,6 @@ class Mixer final {
     // (from any thread).
     [[nodiscard]] Comparison& RunningComparison() { return comparison_; }
     [[nodiscard]] const Comparison& RunningComparison() const { return comparison_; }
-    [[nodiscard]] bool TimelineRunning() const { return timeline_.active; }
     // Whether the timeline or comparison `id` is the one running.
     [[nodiscard]] bool Plays(std::uint32_t id) const {
         return id != 0 && ((timeline_.active && timeline_.id == id) ||

@@ -179,9 +179,10 @@ void BM_RenderTrial(benchmark::State& state) {
         tonarik::audio::TimelineStep::Silence(OutputRate),
         tonarik::audio::TimelineStep::Play(handles[1], OutputRate * 20)};
     std::vector<float> out(512 * 2);
+    std::uint32_t running = 0;
     for (auto _ : state) {
-        if (!mixer.TimelineRunning()) {
-            mixer.StartTimeline(trial);
+        if (!mixer.Plays(running)) {
+            running = mixer.StartTimeline(trial);
         }
         mixer.Render(out.data(), 512);
         benchmark::DoNotOptimize(out.data());

@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     // The driver's own delay: one buffer's time between buffers, as a device.
 
     AudioEngine engine;
-    if (engine.Init() != AudioEngine::InitResult::Device || engine.DriverName() != "disk") {
+    if (engine.Init() != AudioEngine::InitResult::Device ||
+        std::strcmp(SDL_GetCurrentAudioDriver(), "disk") != 0) {
         std::fprintf(stderr, "SDL's disk output could not be opened\n");
         return 1;
     }

@@ -12,6 +12,7 @@
 #include "app/settings_page.h"
 #include "app/trial_page.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/sound_fixtures.h"
 
 namespace tonarik::app::testing {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(TrialPlaybackTest, ClosingWhileSoundPlaysStopsItAndEndsCleanly) {
     Click("sb_START");
     ASSERT_TRUE(WaitFor([&] { return Named<QLabel>(window, "Image2")->isVisible(); }, 5));
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(program_->Audio().DriverName(), "") << "the output is closed";
+    EXPECT_EQ(tonarik::testing::CurrentAudioDriver(), "") << "the output is closed";
     WaitFor([] { return false; }, 0.2);  // late events find nothing to do
     program_.reset();
 }

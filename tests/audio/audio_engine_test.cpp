@@ -73,7 +73,7 @@ FrameCount FrameOf(const std::vector<TimelineEvent>& events, TimelineEventKind k
 TEST_F(AudioEngineTest, PlaysOneSecondWindowsAndTheGapExactlyOnTheCapturedOutput) {
     AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
-    EXPECT_EQ(engine.DriverName(), "disk");
+    EXPECT_EQ(tonarik::testing::CurrentAudioDriver(), "disk");
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
     const ChannelHandle b = engine.OpenChannel(folder_.Path() / "tone.wav");
     ASSERT_NE(a, NoChannel);
@@ -158,7 +158,7 @@ TEST_F(AudioEngineTest, RunsSilentlyOnTheDummyOutputWhenNoDeviceCanBeHad) {
     UseDriver("no-such-driver");
     AudioEngine engine(CaptureOptions());
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::SilentFallback);
-    EXPECT_EQ(engine.DriverName(), "dummy");
+    EXPECT_EQ(tonarik::testing::CurrentAudioDriver(), "dummy");
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
     const TimelineStep steps[] = {TimelineStep::Play(a, 2205), TimelineStep::Silence(2205)};
     const auto started = std::chrono::steady_clock::now();
@@ -208,7 +208,7 @@ TEST_F(AudioEngineTest, FinishesTheTimelineSilentlyWhenTheDeviceGoesAway) {
     EXPECT_EQ(FrameOf(events, TimelineEventKind::Finished, 2) -
                   FrameOf(events, TimelineEventKind::StepStarted, 0),
               3 * 4410);
-    EXPECT_EQ(engine.DriverName(), "dummy");
+    EXPECT_EQ(tonarik::testing::CurrentAudioDriver(), "dummy");
 }
 #endif
 

@@ -103,7 +103,7 @@ TEST_F(MixerTest, PlaysATrialTimelineToTheFrameWhateverTheBufferSize) {
             seen.emplace_back(event.kind, event.step, event.outputFrame - origin);
         }
         EXPECT_EQ(seen, expected) << "block " << block;
-        EXPECT_FALSE(mixer_.TimelineRunning());
+        EXPECT_FALSE(mixer_.Plays(id));
         (void)mixer_.Remove(a);
         (void)mixer_.Remove(b);
     }
@@ -167,13 +167,13 @@ TEST_F(MixerTest, IgnoresCallsWithNoChannelOrAFreedOne) {
 TEST_F(MixerTest, CancelledTimelineStopsAtOnceAndSendsNothingMore) {
     const ChannelHandle a = Open("a.wav");
     const TimelineStep steps[] = {TimelineStep::Play(a, 5000)};
-    mixer_.StartTimeline(steps);
+    const std::uint32_t cancelled = mixer_.StartTimeline(steps);
     (void)Render(1000);
     (void)Events();
     mixer_.CancelTimeline();
     ExpectSilence(Render(2000), 0, 2000);
     EXPECT_TRUE(Events().empty());
-    EXPECT_FALSE(mixer_.TimelineRunning());
+    EXPECT_FALSE(mixer_.Plays(cancelled));
     // The next window plays the channel from its start again.
     mixer_.StartTimeline(steps);
     ExpectWindow(Render(5000), 0, signalA_, 5000);

@@ -123,6 +123,11 @@ void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp
 #endif
 }
 
+std::string CurrentAudioDriver() {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
 void CaptureSoundTo(const std::filesystem::path& file) {
     const std::string utf8 = PathToUtf8(file);  // SDL takes UTF-8 paths on every system
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);

@@ -40,6 +40,10 @@ struct Sound {
 void EncodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp3,
                int kilobitsPerSecond);
 
+// The name of SDL's output driver in use ("pulseaudio", "dummy", "disk"...;
+// empty while no output is open).
+[[nodiscard]] std::string CurrentAudioDriver();
+
 // Sends SDL's output to `file` through its disk driver, about ten times
 // faster than real time (1 ms between buffers of 11.6 ms; on Windows no
 // delay at all, see the definition).
