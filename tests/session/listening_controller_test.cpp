@@ -423,5 +423,59 @@ TEST(ListeningController, SettlesTheTestsLeftUnfinishedAndKeepsOrDiscardsThemAsA
     }
 }
 
+// Left at any moment, a test keeps exactly what was answered: nothing while
+// it waited for the sets' measuring or before its first answer, every
+// answer given while a trial sounds or compares.
+TEST(ListeningController, LeftAtAnyMomentKeepsWhatWasAnsweredAndNothingElse) {
+    struct Case {
+        const char* name;
+        bool free;
+        int answers;             // given before leaving
+        bool beforeMeasured;     // left while START waits for the measuring
+        std::size_t inProgress;  // in-progress files left
+    };
+    for (const Case& c : {
+             Case{"waiting for the sets", false, 0, true, 0},
+             Case{"as the first trial plays", false, 0, false, 0},
+             Case{"as the third trial plays", false, 2, false, 1},
+             Case{"comparing the second trial", true, 1, false, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        tonarik::testing::TempFolder folder;
+        MakeMatchedSamples(folder.Path());
+        ControllerOver over(folder.Path());
+        bool waited = false;
+        QObject::connect(over.controller.get(), &ListeningController::WaitingForSets,
+                         [&] { waited = true; });
+        TestSettings settings = SmallTest;
+        settings.freeSwitching = c.free;
+        if (c.beforeMeasured) {
+            ASSERT_EQ(over.controller->LoadCatalogue(), CatalogueLoad::Loaded);
+            over.controller->MeasureSets();
+            ASSERT_TRUE(over.controller->Start(settings, QDateTime::currentDateTime()));
+            EXPECT_TRUE(waited);
+            over.controller->Interrupt();
+            ASSERT_TRUE(
+                ControllerOver::Until([&] { return !over.controller->SetChecks().Measuring(); }));
+            EXPECT_TRUE(over.heard.said.empty()) << "never begun";
+        } else {
+            over.Load();
+            ASSERT_TRUE(over.controller->Start(settings, QDateTime::currentDateTime()));
+            EXPECT_EQ(over.AnswerTrials(Right, c.answers), c.answers);
+            const TrialPhase sounding = c.free ? TrialPhase::Comparing : TrialPhase::Playing;
+            ASSERT_TRUE(ControllerOver::Until(
+                [&] { return over.controller->Trial().Phase() == sounding; }));
+            over.controller->Interrupt();
+        }
+        EXPECT_FALSE(over.controller->Trial().Active());
+        EXPECT_FALSE(over.heard.finished.has_value());
+        TakenTests taken = over.controller->TakeWaitingTests();
+        ASSERT_EQ(taken.tests.size(), c.inProgress);
+        if (c.inProgress > 0) {
+            EXPECT_EQ(static_cast<int>(taken.tests[0].test.record.trials.size()), c.answers);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tonarik::session::testing
