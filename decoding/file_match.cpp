@@ -13,6 +13,7 @@
 
 #include "decoding/biquad.h"
 #include "decoding/frame_decoder.h"
+#include "decoding/loudest_window.h"
 
 namespace tonarik::decoding {
 
@@ -91,22 +92,10 @@ constexpr std::size_t LagStretch = std::size_t{1} << 15;
 constexpr double LagTolerance = 0.01;
 
 std::size_t LoudestStretch(const std::vector<double>& reference) {
-    if (reference.size() <= LagStretch) {
-        return 0;
-    }
-    std::size_t best = 0;
-    double bestEnergy = -1.0;
-    for (std::size_t start = 0; start + LagStretch <= reference.size(); start += LagStretch / 4) {
-        double energy = 0.0;
-        for (std::size_t i = start; i < start + LagStretch; ++i) {
-            energy += reference[i] * reference[i];
-        }
-        if (energy > bestEnergy) {
-            bestEnergy = energy;
-            best = start;
-        }
-    }
-    return best;
+    std::vector<double> energy(reference.size());
+    std::transform(reference.begin(), reference.end(), energy.begin(),
+                   [](double value) { return value * value; });
+    return LoudestWindow(energy, LagStretch, LagStretch / 4);
 }
 
 std::vector<double> MonoOf(std::span<const float> stereo) {
@@ -130,25 +119,11 @@ DecodedFile Decoded(const std::filesystem::path& path, FrameCount window,
     if (!decoder) {
         return {};
     }
-    // Grown as the sound comes: most sets' files are far shorter than the
-    // window.
-    constexpr FrameCount Block = 65536;
-    std::vector<float> frames;
-    FrameCount have = 0;
-    while (have < window) {
-        if (cancelled && cancelled()) {
-            return {};
-        }
-        const FrameCount wanted = std::min(Block, window - have);
-        frames.resize(static_cast<std::size_t>(have + wanted) * 2);
-        const FrameCount got = decoder->Decode(frames.data() + have * 2, wanted);
-        if (got == 0) {
-            break;
-        }
-        have += got;
+    std::optional<std::vector<float>> frames = decoder->DecodeUpTo(window, cancelled);
+    if (!frames) {
+        return {};
     }
-    frames.resize(static_cast<std::size_t>(have) * 2);
-    return {std::move(frames), decoder->SourceRate(), decoder->SourceChannels()};
+    return {std::move(*frames), decoder->SourceRate(), decoder->SourceChannels()};
 }
 
 }  // namespace

@@ -144,6 +144,28 @@ FrameCount FrameDecoder::Skip(FrameCount frames) {
     return skipped;
 }
 
+std::optional<std::vector<float>> FrameDecoder::DecodeUpTo(FrameCount frames,
+                                                           const std::function<bool()>& cancelled) {
+    constexpr FrameCount Block = 4096;
+    std::vector<float> decoded;
+    FrameCount have = 0;
+    while (have < frames) {
+        if (cancelled && cancelled()) {
+            return std::nullopt;
+        }
+        // Grown as the sound comes: many files are far shorter than asked.
+        const FrameCount wanted = std::min(Block, frames - have);
+        decoded.resize(static_cast<std::size_t>(have + wanted) * OutputChannels);
+        const FrameCount got = Decode(decoded.data() + have * OutputChannels, wanted);
+        if (got == 0) {
+            break;
+        }
+        have += got;
+    }
+    decoded.resize(static_cast<std::size_t>(have) * OutputChannels);
+    return decoded;
+}
+
 bool GivesSound(const std::filesystem::path& path) {
     const std::unique_ptr<FrameDecoder> decoder = FrameDecoder::Open(path);
     std::vector<float> block(BlockFrames * OutputChannels);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "decoding/audio_format.h"
@@ -22,6 +24,11 @@ class FrameDecoder final {
     // Writes up to `maxFrames` output frames; returns how many. 0 means the
     // end of the sound (or the first frame that would not decode).
     FrameCount Decode(float* output, FrameCount maxFrames);
+    // The next frames, up to `frames` of them (fewer when the sound ends
+    // first), `cancelled` asked between blocks (a tenth of a second of
+    // sound each); nothing once it says to stop.
+    [[nodiscard]] std::optional<std::vector<float>> DecodeUpTo(
+        FrameCount frames, const std::function<bool()>& cancelled = {});
 
     // Starts again from the first frame. False when that is impossible.
     bool Restart();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "decoding/loudest_window.h"
+
 namespace tonarik::maker {
 
 Pcm16 LoudestSecond(const Pcm16& pcm) {
@@ -14,30 +16,13 @@ Pcm16 LoudestSecond(const Pcm16& pcm) {
     if (frames <= Window) {
         return pcm;
     }
-    // The energy of each step, then of each run of ten steps.
-    std::vector<double> stepEnergy;
-    for (std::int64_t start = 0; start + Step <= frames; start += Step) {
-        double energy = 0.0;
-        for (std::int64_t i = start * SetChannels; i < (start + Step) * SetChannels; ++i) {
-            const double sample = pcm.samples[static_cast<std::size_t>(i)];
-            energy += sample * sample;
-        }
-        stepEnergy.push_back(energy);
+    std::vector<double> energy(static_cast<std::size_t>(frames), 0.0);
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+        const double sample = pcm.samples[i];
+        energy[i / SetChannels] += sample * sample;
     }
-    constexpr std::size_t StepsPerWindow = Window / Step;
-    std::size_t best = 0;
-    double bestEnergy = -1.0;
-    for (std::size_t first = 0; first + StepsPerWindow <= stepEnergy.size(); ++first) {
-        double energy = 0.0;
-        for (std::size_t s = first; s < first + StepsPerWindow; ++s) {
-            energy += stepEnergy[s];
-        }
-        if (energy > bestEnergy) {
-            bestEnergy = energy;
-            best = first;
-        }
-    }
-    const auto begin = pcm.samples.begin() + static_cast<std::ptrdiff_t>(best * Step * SetChannels);
+    const std::size_t best = decoding::LoudestWindow(energy, Window, Step);
+    const auto begin = pcm.samples.begin() + static_cast<std::ptrdiff_t>(best * SetChannels);
     return {std::vector<std::int16_t>(begin, begin + Window * SetChannels)};
 }
 

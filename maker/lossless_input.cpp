@@ -260,21 +260,16 @@ Result<Excerpt> ReadLosslessExcerpt(const std::filesystem::path& path,
     const Count wanted =
         std::llround(request.lengthSeconds.value_or(DefaultExcerptSeconds) * SetRate);
     std::vector<float> samples;
-    std::vector<float> block(4096 * SetChannels);
     // Seeks to a late start (WAV, AIFF, FLAC) rather than decoding the hours
     // before it.
     Count seen = decoder->Skip(skip);
-    while (seen >= skip && static_cast<Count>(samples.size()) / SetChannels < wanted) {
-        if (IsCancelled(cancelled)) {
+    if (seen >= skip) {
+        std::optional<std::vector<float>> decoded = decoder->DecodeUpTo(wanted, cancelled);
+        if (!decoded) {
             return Failure{Cancelled()};
         }
-        const auto got = static_cast<Count>(decoder->Decode(block.data(), 4096));
-        if (got == 0) {
-            break;
-        }
-        const Count take = std::min(got, wanted - static_cast<Count>(samples.size()) / SetChannels);
-        samples.insert(samples.end(), block.begin(), block.begin() + take * SetChannels);
-        seen += got;
+        samples = std::move(*decoded);
+        seen += static_cast<Count>(samples.size()) / SetChannels;
     }
     if (samples.empty()) {
         //: English: The excerpt starts after the end of the recording.
