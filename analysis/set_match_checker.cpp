@@ -69,16 +69,6 @@ std::optional<std::string> SetMatchChecker::UnreadableFileOf(const std::string& 
     return found != results_.end() ? found->second.unreadable : std::nullopt;
 }
 
-std::vector<std::pair<std::string, MismatchedSet>> SetMatchChecker::Mismatched() const {
-    std::vector<std::pair<std::string, MismatchedSet>> mismatched;
-    for (const std::string& set : order_) {
-        if (const std::optional<MismatchedSet> mismatch = MismatchOf(set)) {
-            mismatched.emplace_back(set, *mismatch);
-        }
-    }
-    return mismatched;
-}
-
 void SetMatchChecker::Work(const std::stop_token& stop) {
     known_ = ReadMeasuredFiles(measuredFile_);
     for (;;) {

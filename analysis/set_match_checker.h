@@ -50,8 +50,6 @@ class SetMatchChecker final : public QObject {
     // `set`'s file that gives a cue; none when it is not measured yet or its
     // files line up.
     [[nodiscard]] std::optional<MismatchedSet> MismatchOf(const std::string& set) const;
-    // The measured sets whose files give a cue, in the listing's order.
-    [[nodiscard]] std::vector<std::pair<std::string, MismatchedSet>> Mismatched() const;
     // `set`'s first file that holds no sound the program can read; none when
     // it is not measured yet or every file decodes.
     [[nodiscard]] std::optional<std::string> UnreadableFileOf(const std::string& set) const;

@@ -102,13 +102,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_free_switch SET_FOLDER (the demo set)\n");
         return 2;
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("tonarik-free-switch-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path capture = folder / "capture.raw";
-    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
-    SDL_setenv("SDL_DISKAUDIOFILE", tonarik::PathToUtf8(capture).c_str(), 1);
+    const std::filesystem::path capture = CaptureInTemporaryFolder("free-switch");
+    const std::filesystem::path folder = capture.parent_path();
     // The driver's own delay: one buffer's time between buffers, as a device.
 
     AudioEngine engine;

@@ -36,18 +36,9 @@ using tonarik::audio::TimelineStep;
 constexpr FrameCount Window = 20 * OutputRate;
 
 std::vector<float> Decoded(const std::filesystem::path& file) {
-    std::vector<float> frames(static_cast<std::size_t>(Window) * 2);
     const auto decoder = tonarik::decoding::FrameDecoder::Open(file);
-    FrameCount got = 0;
-    while (decoder && got < Window) {
-        const FrameCount more = decoder->Decode(frames.data() + got * 2, Window - got);
-        if (more == 0) {
-            break;
-        }
-        got += more;
-    }
-    frames.resize(static_cast<std::size_t>(got) * 2);
-    return frames;
+    return decoder ? decoder->DecodeUpTo(Window).value_or(std::vector<float>{})
+                   : std::vector<float>{};
 }
 
 // Waits for the first event of `kind` of `id`, keeping every event seen.
@@ -96,6 +87,17 @@ std::optional<Comparing> SwitchAndAnswer(AudioEngine& engine,
 
 }  // namespace
 
+std::filesystem::path CaptureInTemporaryFolder(const std::string& name) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tonarik-" + name + "-" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path capture = folder / "capture.raw";
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", tonarik::PathToUtf8(capture).c_str(), 1);
+    return capture;
+}
+
 std::vector<float> ReadCaptureFile(const std::filesystem::path& capture) {
     std::ifstream in(capture, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
@@ -105,13 +107,7 @@ std::vector<float> ReadCaptureFile(const std::filesystem::path& capture) {
 }
 
 bool ReportTransitions(const std::filesystem::path& set) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("tonarik-transitions-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path capture = folder / "capture.raw";
-    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
-    SDL_setenv("SDL_DISKAUDIOFILE", tonarik::PathToUtf8(capture).c_str(), 1);
+    const std::filesystem::path capture = CaptureInTemporaryFolder("transitions");
     AudioEngine engine;
     if (engine.Init() != AudioEngine::InitResult::Device) {
         std::fprintf(stderr, "SDL's disk output could not be opened\n");
@@ -192,7 +188,7 @@ bool ReportTransitions(const std::filesystem::path& set) {
         1000.0 * static_cast<double>(engine.TrialStartDelay()) / OutputRate);
 
     std::vector<float> out = ReadCaptureFile(capture);
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(capture.parent_path());
     const std::vector<float> reference = Decoded(file("wav.wav"));
     // SDL's file output writes silence while an output is still paused,
     // which the mixer never counted: the capture may lag the mixer's count

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
+
+// A new temporary folder named after `name`, SDL's output sent through its
+// disk driver to capture.raw in it: that file's path.
+std::filesystem::path CaptureInTemporaryFolder(const std::string& name);
 
 // What SDL's disk output wrote to `capture`: interleaved stereo floats.
 std::vector<float> ReadCaptureFile(const std::filesystem::path& capture);

@@ -92,6 +92,22 @@ std::vector<SetExclusion> ListeningController::Exclusions() const {
     return kept;
 }
 
+std::vector<SetExclusion> ListeningController::LeftOutFromTheStart() const {
+    std::vector<SetExclusion> kept = Exclusions();
+    // The unreadable are set aside as they are drawn, and said then.
+    std::erase_if(kept, [](const SetExclusion& set) { return !set.mismatch; });
+    return kept;
+}
+
+std::unordered_set<std::string> ListeningController::NamesOf(
+    const std::vector<SetExclusion>& sets) {
+    std::unordered_set<std::string> names;
+    for (const SetExclusion& set : sets) {
+        names.insert(set.set);
+    }
+    return names;
+}
+
 std::optional<StartRefusal> ListeningController::RefusalOf(const TestSettings& settings) const {
     if (settings.recording) {
         if (std::optional<std::string> file = setChecks_.UnreadableFileOf(*settings.recording)) {
@@ -145,14 +161,8 @@ void ListeningController::BeginOnceMeasured(const TestSettings& settings,
             return;
         }
     } else {
-        std::vector<SetExclusion> leftOut;
-        for (SetExclusion& kept : Exclusions()) {
-            // The unreadable are set aside as they are drawn, and said then.
-            if (kept.mismatch) {
-                mismatches.leftOut.insert(kept.set);
-                leftOut.push_back(std::move(kept));
-            }
-        }
+        const std::vector<SetExclusion> leftOut = LeftOutFromTheStart();
+        mismatches.leftOut = NamesOf(leftOut);
         if (!leftOut.empty()) {
             Q_EMIT SetsKeptOut(leftOut);
         }
@@ -230,14 +240,8 @@ void ListeningController::TakeUp(std::unique_ptr<InProgressFile> file, InProgres
     auto taken = std::make_shared<std::pair<std::unique_ptr<InProgressFile>, InProgressTest>>(
         std::move(file), std::move(test));
     AfterSetsMeasured([this, taken] {
-        std::unordered_set<std::string> leftOut;
-        for (const SetExclusion& kept : Exclusions()) {
-            if (kept.mismatch) {
-                leftOut.insert(kept.set);
-            }
-        }
         session_.Resume(std::move(taken->first), std::move(taken->second),
-                        QDateTime::currentDateTime(), std::move(leftOut));
+                        QDateTime::currentDateTime(), NamesOf(LeftOutFromTheStart()));
         if (session_.Complete()) {
             Finish();
             return;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/set_match_checker.h"
@@ -185,6 +186,11 @@ class ListeningController final : public QObject {
     void RunTrial();
     void Finish();
     [[nodiscard]] std::optional<StartRefusal> RefusalOf(const TestSettings& settings) const;
+    // Those of Exclusions a test of all recordings leaves out from its start
+    // (the mismatched), and their names.
+    [[nodiscard]] std::vector<SetExclusion> LeftOutFromTheStart() const;
+    [[nodiscard]] static std::unordered_set<std::string> NamesOf(
+        const std::vector<SetExclusion>& sets);
     [[nodiscard]] OutputOpened Open(const std::optional<std::string>& device);
 
     Services services_;

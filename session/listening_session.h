@@ -34,6 +34,8 @@ struct TestSettings {
     // Each trial a free comparison of the original, A and B (replays do not
     // apply then).
     bool freeSwitching = false;
+
+    friend bool operator==(const TestSettings&, const TestSettings&) = default;
 };
 
 // Whether `settings` lie within the limits a test is kept with: the trials

@@ -6,18 +6,8 @@
 
 namespace tonarik::session {
 
-namespace {
-
-bool Same(const TestSettings& a, const TestSettings& b) {
-    return a.trialsPerClass == b.trialsPerClass && a.playSeconds == b.playSeconds &&
-           a.replays == b.replays && a.thresholdSearch == b.thresholdSearch &&
-           a.recording == b.recording && a.freeSwitching == b.freeSwitching;
-}
-
-}  // namespace
-
 void SettingsModel::Update(const TestSettings& next) {
-    if (Same(next, values_)) {
+    if (next == values_) {
         return;
     }
     values_ = next;

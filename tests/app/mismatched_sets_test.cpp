@@ -255,8 +255,10 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
         checker.Measure(catalogue);
         EXPECT_TRUE(WaitFor([&checker] { return !checker.Measuring(); }));
         std::set<std::string> names;
-        for (const auto& [name, mismatch] : checker.Mismatched()) {
-            names.insert(name);
+        for (const std::string& name : catalogue.SampleSets()) {
+            if (checker.MismatchOf(name)) {
+                names.insert(name);
+            }
         }
         return names;
     };
