@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "platform/whole_file.h"
-#include "results/json_value.h"
-#include "results/json_writer.h"
+#include "results/json_document.h"
 #include "samples/text_encoding.h"
 #include "samples/utf8_path.h"
 
@@ -27,44 +26,39 @@ constexpr std::uintmax_t LargestMeasuredFile = 16 * 1024 * 1024;
 // What a digest covers: 20 s of any file the program plays.
 constexpr std::uintmax_t DigestedBytes = 64 * 1024 * 1024;
 
-std::optional<std::int64_t> IntegerOf(const JsonValue& object, const char* key) {
-    const JsonValue* value = object.Member(key);
-    return value != nullptr ? value->integer : std::nullopt;
-}
-
 // An integer of `object` between `least` and `most`.
-std::optional<std::int64_t> Within(const JsonValue& object, const char* key, std::int64_t least,
-                                   std::int64_t most) {
-    const std::optional<std::int64_t> value = IntegerOf(object, key);
+std::optional<std::int64_t> Within(const rapidjson::Value& object, const char* key,
+                                   std::int64_t least, std::int64_t most) {
+    const std::optional<std::int64_t> value = IntegerOf(MemberOf(object, key));
     return value && *value >= least && *value <= most ? value : std::nullopt;
 }
 
-std::optional<FileDigest> DigestFrom(const JsonValue& object, const char* size, const char* hash) {
-    const auto bytes = IntegerOf(object, size);
-    const JsonValue* text = object.Member(hash);
+std::optional<FileDigest> DigestFrom(const rapidjson::Value& object, const char* size,
+                                     const char* hash) {
+    const auto bytes = IntegerOf(MemberOf(object, size));
+    const std::optional<std::string> text = StringOf(object, hash);
     // A hash as DigestOf writes it: hexadecimal digits, a few dozen.
-    if (!bytes || *bytes < 0 || text == nullptr || text->type != JsonValue::Type::String ||
-        text->text.empty() || text->text.size() > 128 ||
-        text->text.find_first_not_of("0123456789abcdef") != std::string::npos) {
+    if (!bytes || *bytes < 0 || !text || text->empty() || text->size() > 128 ||
+        text->find_first_not_of("0123456789abcdef") != std::string::npos) {
         return std::nullopt;
     }
-    return FileDigest{static_cast<std::uintmax_t>(*bytes), text->text};
+    return FileDigest{static_cast<std::uintmax_t>(*bytes), *text};
 }
 
 // A match as written, with figures a measurement can give; nothing for
 // anything else.
-std::optional<std::optional<decoding::FileMatch>> MatchFrom(const JsonValue* value) {
+std::optional<std::optional<decoding::FileMatch>> MatchFrom(const rapidjson::Value* value) {
     if (value == nullptr) {
         return std::nullopt;
     }
-    if (value->type == JsonValue::Type::Null) {
+    if (value->IsNull()) {
         return std::optional<decoding::FileMatch>();
     }
     // A 20 s window: no count of frames or samples goes beyond a few
     // million, and 16-bit sound spans less than 200 dB.
     constexpr std::int64_t MostFrames = 100'000'000;
     constexpr double MostDecibels = 200.0;
-    const JsonValue* level = value->Member("levelDecibels");
+    const rapidjson::Value* level = MemberOf(*value, "levelDecibels");
     const auto lag = Within(*value, "lagFrames", -decoding::MaxLagFrames, decoding::MaxLagFrames);
     const auto clipped = Within(*value, "clippedSamples", 0, MostFrames);
     const auto missing = Within(*value, "missingFrames", 0, MostFrames);
@@ -72,12 +66,12 @@ std::optional<std::optional<decoding::FileMatch>> MatchFrom(const JsonValue* val
     const auto fileChannels = Within(*value, "fileChannels", 1, 64);
     const auto referenceBand = Within(*value, "referenceBandHz", 1, decoding::AudibleBandHz);
     const auto fileBand = Within(*value, "fileBandHz", 1, decoding::AudibleBandHz);
-    if (level == nullptr || level->type != JsonValue::Type::Number ||
-        !(std::abs(level->number) <= MostDecibels) || !lag || !clipped || !missing ||
-        !referenceChannels || !fileChannels || !referenceBand || !fileBand) {
+    if (level == nullptr || !level->IsNumber() || !(std::abs(level->GetDouble()) <= MostDecibels) ||
+        !lag || !clipped || !missing || !referenceChannels || !fileChannels || !referenceBand ||
+        !fileBand) {
         return std::nullopt;
     }
-    decoding::FileMatch match{*lag, level->number, *clipped, *missing};
+    decoding::FileMatch match{*lag, level->GetDouble(), *clipped, *missing};
     match.referenceChannels = static_cast<int>(*referenceChannels);
     match.fileChannels = static_cast<int>(*fileChannels);
     match.referenceBandHz = static_cast<int>(*referenceBand);
@@ -85,11 +79,27 @@ std::optional<std::optional<decoding::FileMatch>> MatchFrom(const JsonValue* val
     return std::optional(match);
 }
 
-void WriteDigest(JsonWriter& json, const FileDigest& digest, const char* size, const char* hash) {
-    json.Key(size);
-    json.Int(static_cast<std::int64_t>(digest.size));
-    json.Key(hash);
-    json.String(digest.hash);
+void AddDigest(JsonObject& object, const FileDigest& digest, const char* size, const char* hash) {
+    object.Add(size, rapidjson::Value(static_cast<std::int64_t>(digest.size)))
+        .Add(hash, digest.hash);
+}
+
+rapidjson::Value MatchJson(const std::optional<decoding::FileMatch>& match,
+                           JsonAllocator& allocator) {
+    if (!match) {
+        return {};
+    }
+    JsonObject object(allocator);
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"lagFrames", match->lagFrames},         {"clippedSamples", match->clippedSamples},
+        {"missingFrames", match->missingFrames}, {"referenceChannels", match->referenceChannels},
+        {"fileChannels", match->fileChannels},   {"referenceBandHz", match->referenceBandHz},
+        {"fileBandHz", match->fileBandHz},
+    };
+    for (const auto& [key, value] : counts) {
+        object.Add(key, rapidjson::Value(value));
+    }
+    return object.Add("levelDecibels", rapidjson::Value(match->levelDecibels)).Take();
 }
 
 }  // namespace
@@ -132,31 +142,30 @@ MeasuredFiles ReadMeasuredFiles(const std::filesystem::path& file) {
 }
 
 MeasuredFiles MeasuredFilesFromJson(std::string_view bytes) {
-    const std::optional<JsonValue> read = ParseJson(bytes);
-    const JsonValue* files = read ? read->Member("files") : nullptr;
-    if (!read || IntegerOf(*read, "formatVersion") != FormatVersion || files == nullptr ||
+    const std::optional<rapidjson::Document> read = ParseJson(bytes);
+    const rapidjson::Value* files = read ? MemberOf(*read, "files") : nullptr;
+    if (!read || IntegerOf(MemberOf(*read, "formatVersion")) != FormatVersion || files == nullptr ||
         !files->IsArray()) {
         return {};
     }
     MeasuredFiles measured;
-    for (const JsonValue& entry : files->items) {
-        const JsonValue* reference = entry.Member("reference");
-        const JsonValue* classFile = entry.Member("file");
+    for (const rapidjson::Value& entry : files->GetArray()) {
+        const std::optional<std::string> reference = StringOf(entry, "reference");
+        const std::optional<std::string> classFile = StringOf(entry, "file");
         const auto referenceDigest = DigestFrom(entry, "referenceSize", "referenceHash");
         const auto fileDigest = DigestFrom(entry, "fileSize", "fileHash");
-        const auto match = MatchFrom(entry.Member("match"));
+        const auto match = MatchFrom(MemberOf(entry, "match"));
         // A path is one the program wrote: UTF-8 text that names a path and
         // back (a lone surrogate escaped in the JSON is neither).
-        const auto isPath = [](const JsonValue* value) {
-            return value != nullptr && value->type == JsonValue::Type::String &&
-                   !value->text.empty() && IsValidUtf8(value->text) &&
-                   PathToUtf8(PathFromUtf8(value->text)) == value->text;
+        const auto isPath = [](const std::optional<std::string>& text) {
+            return text && !text->empty() && IsValidUtf8(*text) &&
+                   PathToUtf8(PathFromUtf8(*text)) == *text;
         };
         if (!isPath(reference) || !isPath(classFile) || !referenceDigest || !fileDigest || !match) {
             return {};
         }
-        measured[{PathFromUtf8(reference->text), PathFromUtf8(classFile->text)}] = {
-            *referenceDigest, *fileDigest, *match};
+        measured[{PathFromUtf8(*reference), PathFromUtf8(*classFile)}] = {*referenceDigest,
+                                                                          *fileDigest, *match};
     }
     return measured;
 }
@@ -177,47 +186,23 @@ bool WriteMeasuredFiles(const std::filesystem::path& file, const MeasuredFiles& 
 }
 
 std::optional<std::string> MeasuredFilesToJson(const MeasuredFiles& measured) {
-    JsonWriter json(JsonWriter::Layout::Indented);
-    json.StartObject();
-    json.Key("formatVersion");
-    json.Int(FormatVersion);
-    json.Key("files");
-    json.StartArray();
+    rapidjson::Document document;
+    JsonAllocator& allocator = document.GetAllocator();
+    rapidjson::Value files(rapidjson::kArrayType);
     for (const auto& [paths, known] : measured) {
-        json.StartObject();
-        json.Key("reference");
-        json.String(PathToUtf8(paths.first));
-        WriteDigest(json, known.reference, "referenceSize", "referenceHash");
-        json.Key("file");
-        json.String(PathToUtf8(paths.second));
-        WriteDigest(json, known.file, "fileSize", "fileHash");
-        json.Key("match");
-        if (const std::optional<decoding::FileMatch>& match = known.match) {
-            json.StartObject();
-            const std::pair<const char*, std::int64_t> counts[] = {
-                {"lagFrames", match->lagFrames},
-                {"clippedSamples", match->clippedSamples},
-                {"missingFrames", match->missingFrames},
-                {"referenceChannels", match->referenceChannels},
-                {"fileChannels", match->fileChannels},
-                {"referenceBandHz", match->referenceBandHz},
-                {"fileBandHz", match->fileBandHz},
-            };
-            for (const auto& [key, value] : counts) {
-                json.Key(key);
-                json.Int(value);
-            }
-            json.Key("levelDecibels");
-            json.Double(match->levelDecibels);
-            json.EndObject();
-        } else {
-            json.Null();
-        }
-        json.EndObject();
+        JsonObject entry(allocator);
+        entry.Add("reference", PathToUtf8(paths.first));
+        AddDigest(entry, known.reference, "referenceSize", "referenceHash");
+        entry.Add("file", PathToUtf8(paths.second));
+        AddDigest(entry, known.file, "fileSize", "fileHash");
+        entry.Add("match", MatchJson(known.match, allocator));
+        files.PushBack(entry.Take(), allocator);
     }
-    json.EndArray();
-    json.EndObject();
-    return json.Text();
+    return JsonText(JsonObject(allocator)
+                        .Add("formatVersion", rapidjson::Value(FormatVersion))
+                        .Add("files", std::move(files))
+                        .Take(),
+                    JsonLayout::Indented);
 }
 
 }  // namespace tonarik::analysis

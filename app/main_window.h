@@ -99,8 +99,6 @@ class Tf_MainForm final : public QWidget {
     // options, then makes it in the background with a progress dialog, and
     // lists it in the running program's catalogue. Only on the settings page.
     void AddRecording(const QString& path);
-    // The set being made, if one is.
-    [[nodiscard]] RecordingJob* Job() const { return job_; }
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

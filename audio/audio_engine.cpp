@@ -36,7 +36,6 @@ namespace {
 Mixer::Options MixerOptions(const AudioEngine::Options& options) {
     Mixer::Options mixer;
     mixer.rampFrames = options.rampFrames;
-    mixer.wholeWindows = options.decodeWholeWindowsFirst;
     return mixer;
 }
 
@@ -122,8 +121,14 @@ bool AudioEngine::OpenDevice(const char* driver, const char* device) {
         return false;
     }
     bufferedFrames_ = obtained.samples;
-    SDL_PauseAudioDevice(device_, 0);
     outputDevice_ = SDL_GetCurrentAudioDriver();
+    // A timeline starts once the first half second of each of its windows
+    // is decoded; decoding keeps ahead of a real-time output from there.
+    // SDL's output to a file takes the sound at whatever pace it is set to
+    // (faster than real time, when asked) and could outrun the decoder: for
+    // it every window is decoded whole before the timeline starts.
+    mixer_->DecodeWindowsWholeFirst(outputDevice_ == "disk");
+    SDL_PauseAudioDevice(device_, 0);
     // The device's name, where the system's driver tells it (asked only of
     // the real output, from the control thread).
     if (device != nullptr) {

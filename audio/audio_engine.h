@@ -31,12 +31,6 @@ class AudioEngine final {
     struct Options {
         int bufferFrames = 512;
         FrameCount rampFrames = 128;
-        // A timeline starts once the first half second of each of its windows
-        // is decoded; decoding keeps ahead of a real-time output from there.
-        // An output that runs faster than real time (SDL's capture to a file
-        // without delay) outruns the decoder, so for it every window must be
-        // decoded whole before the timeline starts.
-        bool decodeWholeWindowsFirst = false;
         // The SDL driver tried when no device can be opened.
         std::string silentDriver = "dummy";
         // How long after an answer the next trial begins, whatever it holds:

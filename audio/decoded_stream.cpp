@@ -83,10 +83,6 @@ bool DecodedStream::Stopping() {
     return stopping_;
 }
 
-std::size_t DecodedStream::SampleBytes() const {
-    return static_cast<std::size_t>(headCapacity_ + ringCapacity_) * OutputChannels * sizeof(float);
-}
-
 void DecodedStream::DecoderLoop() {
     FrameCount lastRingRead = ringRead_.load(std::memory_order_acquire);
     while (!Stopping()) {

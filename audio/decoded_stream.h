@@ -62,17 +62,12 @@ class DecodedStream final {
     // True once `position` is at or past the last frame of the sound.
     [[nodiscard]] bool Ended(FrameCount position) const;
 
-    // The length in frames once the decoder has reached the end, else -1.
-    [[nodiscard]] FrameCount KnownLength() const { return knownLength_.load(); }
-
     // To be called when the reader goes back to a position inside the head
     // after having read past it: the decoder refills the ring from the end of
     // the head on.
     void RestartAfterHead();
 
     [[nodiscard]] FrameCount HeadCapacity() const { return headCapacity_; }
-    // Bytes of sample memory this stream holds.
-    [[nodiscard]] std::size_t SampleBytes() const;
 
   private:
     DecodedStream() = default;

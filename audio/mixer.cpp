@@ -148,7 +148,7 @@ bool Mixer::TimelineReady() const {
         }
         const DecodedStream& stream = *channel->stream;
         FrameCount needed =
-            options_.wholeWindows ? step.frames : std::min(step.frames, options_.startLeadFrames);
+            wholeWindows_ ? step.frames : std::min(step.frames, options_.startLeadFrames);
         if (channel->position < stream.HeadCapacity()) {
             needed = std::min(needed, stream.HeadCapacity() - channel->position);
         }

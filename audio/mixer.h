@@ -29,12 +29,14 @@ class Mixer final {
         // How much of each played window must be decoded before a timeline
         // starts.
         FrameCount startLeadFrames = OutputRate / 2;
-        // Asks for every window whole instead (for outputs that run faster
-        // than real time, where decoding cannot be trusted to keep ahead).
-        bool wholeWindows = false;
     };
 
     explicit Mixer(const Options& options);
+
+    // Asks for every window whole before a timeline starts instead (for
+    // outputs that may run faster than real time, where decoding cannot be
+    // trusted to keep ahead). Called with Render excluded.
+    void DecodeWindowsWholeFirst(bool whole) { wholeWindows_ = whole; }
 
     ChannelHandle Add(std::unique_ptr<DecodedStream> stream);
     // Takes the channel out; the caller destroys the stream after letting
@@ -121,6 +123,7 @@ class Mixer final {
     FrameCount ReadChannel(Channel& channel, FrameCount frames);
 
     Options options_;
+    bool wholeWindows_ = false;
     std::vector<float> rampTable_;
     std::vector<float> scratch_;
     std::vector<Channel> channels_;

@@ -32,9 +32,7 @@ int main(int argc, char** argv) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", data.filePath(QStringLiteral("sound.raw")).toUtf8());
     qputenv("SDL_DISKAUDIODELAY", "0");
-    tonarik::audio::AudioEngine::Options options;
-    options.decodeWholeWindowsFirst = true;
-    tonarik::audio::AudioEngine engine(options);
+    tonarik::audio::AudioEngine engine;
     static_cast<void>(engine.Init());
     tonarik::audio::EngineEvents events(engine);
     const QString results = data.filePath(QStringLiteral("wyniki"));

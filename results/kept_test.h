@@ -29,9 +29,9 @@ struct KeptTest {
 // for a test that was interrupted or played through no device.
 [[nodiscard]] KeptTest SummarizeRecord(TestRecord record);
 
-// The results file, a contract: UTF-8 JSON (see JsonWriter and ParseJson),
+// The results file, a contract: UTF-8 JSON (see json_document.h),
 // "format" "tonarik-wyniki",
-// "formatVersion" 3 (1 and 2 are still read), the settings, the way the test
+// "formatVersion" 5 (1 to 4 are still read), the settings, the way the test
 // was taken ("mode", and the threshold search's plan), the output, the
 // interruptions, the ten classes and every trial (see README.md).
 // Nothing when a value has no JSON form (a number that is not finite).

@@ -25,72 +25,62 @@ std::optional<int> AnswerCode(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<std::vector<int>> IntsOf(const JsonValue& object, const char* key) {
-    const JsonValue* value = object.Member(key);
-    if (value == nullptr || !value->IsArray() || value->items.size() > MaxTrialsPerClass) {
+std::optional<std::vector<int>> IntsOf(const rapidjson::Value& object, const char* key) {
+    const rapidjson::Value* value = MemberOf(object, key);
+    if (value == nullptr || !value->IsArray() || value->Size() > MaxTrialsPerClass) {
         return std::nullopt;
     }
     std::vector<int> values;
-    for (const JsonValue& item : value->items) {
-        if (!item.integer || *item.integer < INT32_MIN || *item.integer > INT32_MAX) {
+    for (const rapidjson::Value& item : value->GetArray()) {
+        const std::optional<std::int64_t> integer = IntegerOf(&item);
+        if (!integer || *integer < INT32_MIN || *integer > INT32_MAX) {
             return std::nullopt;
         }
-        values.push_back(static_cast<int>(*item.integer));
+        values.push_back(static_cast<int>(*integer));
     }
     return values;
-}
-
-bool IsNumber(const JsonValue& object, const char* key) {
-    const JsonValue* value = object.Member(key);
-    return value != nullptr && value->type == JsonValue::Type::Number;
 }
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 1000.0) / 1000.0;
 }
 
-void WriteListening(JsonWriter& writer, const FreeListening& listening) {
-    writer.StartObject();
-    writer.Key("switches");
-    writer.Int(listening.switches);
-    writer.Key("seconds");
-    writer.Double(Milliseconds(listening.seconds));
-    writer.Key("loop");
+rapidjson::Value ListeningJson(const FreeListening& listening, JsonAllocator& allocator) {
+    rapidjson::Value loop;
     if (listening.loop) {
-        writer.StartArray();
-        writer.Double(Milliseconds(listening.loop->first));
-        writer.Double(Milliseconds(listening.loop->second));
-        writer.EndArray();
-    } else {
-        writer.Null();
+        loop.SetArray();
+        loop.PushBack(Milliseconds(listening.loop->first), allocator);
+        loop.PushBack(Milliseconds(listening.loop->second), allocator);
     }
-    writer.EndObject();
+    return JsonObject(allocator)
+        .Add("switches", rapidjson::Value(listening.switches))
+        .Add("seconds", rapidjson::Value(Milliseconds(listening.seconds)))
+        .Add("loop", std::move(loop))
+        .Take();
 }
 
 // Only what the program writes: counts and times it could have kept, a loop
 // inside the longest excerpt.
-std::optional<FreeListening> ReadListening(const JsonValue& object) {
-    const JsonValue* loop = object.Member("loop");
-    if (!object.IsObject() || !IsNumber(object, "seconds") || loop == nullptr) {
+std::optional<FreeListening> ReadListening(const rapidjson::Value& object) {
+    const rapidjson::Value* loop = MemberOf(object, "loop");
+    if (!IsNumber(object, "seconds") || loop == nullptr) {
         return std::nullopt;
     }
     FreeListening listening;
     listening.switches = IntOf(object, "switches", -1);
-    listening.seconds = object.Member("seconds")->number;
+    listening.seconds = MemberOf(object, "seconds")->GetDouble();
     if (listening.switches < 0 || listening.switches > MaxSwitches ||
         !(listening.seconds >= 0.0 && listening.seconds <= MaxAnswerSeconds)) {
         return std::nullopt;
     }
-    if (loop->type == JsonValue::Type::Null) {
+    if (loop->IsNull()) {
         return listening;
     }
-    if (!loop->IsArray() || loop->items.size() != 2 ||
-        loop->items[0].type != JsonValue::Type::Number ||
-        loop->items[1].type != JsonValue::Type::Number) {
+    if (!loop->IsArray() || loop->Size() != 2 || !(*loop)[0].IsNumber() || !(*loop)[1].IsNumber()) {
         return std::nullopt;
     }
-    const double start = loop->items[0].number;
-    const double end = loop->items[1].number;
+    const double start = (*loop)[0].GetDouble();
+    const double end = (*loop)[1].GetDouble();
     if (!(start >= 0.0 && start < end && end <= MaxPlaySeconds)) {
         return std::nullopt;
     }
@@ -100,16 +90,12 @@ std::optional<FreeListening> ReadListening(const JsonValue& object) {
 
 }  // namespace
 
-void WriteMismatch(JsonWriter& writer, const MismatchedSet& mismatch) {
-    writer.StartObject();
-    writer.Key("file");
-    writer.String(mismatch.file);
-    writer.Key("lagFrames");
-    writer.Int(mismatch.lagFrames);
-    writer.Key("levelDecibels");
-    writer.Double(mismatch.levelDecibels);
-    writer.Key("clippedSamples");
-    writer.Int(mismatch.clippedSamples);
+rapidjson::Value MismatchJson(const MismatchedSet& mismatch, JsonAllocator& allocator) {
+    JsonObject object(allocator);
+    object.Add("file", mismatch.file)
+        .Add("lagFrames", rapidjson::Value(mismatch.lagFrames))
+        .Add("levelDecibels", rapidjson::Value(mismatch.levelDecibels))
+        .Add("clippedSamples", rapidjson::Value(mismatch.clippedSamples));
     // Only what a mark has: files of the marks there always were stay as
     // they were written.
     const std::pair<const char*, std::int64_t> further[] = {
@@ -121,34 +107,32 @@ void WriteMismatch(JsonWriter& writer, const MismatchedSet& mismatch) {
     };
     for (const auto& [key, value] : further) {
         if (value != 0) {
-            writer.Key(key);
-            writer.Int(value);
+            object.Add(key, rapidjson::Value(value));
         }
     }
-    writer.EndObject();
+    return object.Take();
 }
 
-std::optional<MismatchedSet> ReadMismatch(const JsonValue& object) {
+std::optional<MismatchedSet> ReadMismatch(const rapidjson::Value& object) {
     const std::optional<std::string> file = StringOf(object, "file");
-    const JsonValue* lag = object.Member("lagFrames");
-    const JsonValue* level = object.Member("levelDecibels");
-    const JsonValue* clipped = object.Member("clippedSamples");
-    if (!object.IsObject() || !file || file->empty() || lag == nullptr || !lag->integer ||
-        level == nullptr || level->type != JsonValue::Type::Number || clipped == nullptr ||
-        !clipped->integer || *clipped->integer < 0) {
+    const std::optional<std::int64_t> lag = IntegerOf(MemberOf(object, "lagFrames"));
+    const std::optional<std::int64_t> clipped = IntegerOf(MemberOf(object, "clippedSamples"));
+    if (!file || file->empty() || !lag || !IsNumber(object, "levelDecibels") || !clipped ||
+        *clipped < 0) {
         return std::nullopt;
     }
-    MismatchedSet mismatch{*file, *lag->integer, level->number, *clipped->integer};
+    MismatchedSet mismatch{*file, *lag, MemberOf(object, "levelDecibels")->GetDouble(), *clipped};
     // Absent is 0; anything else must be a count no measurement exceeds.
     const auto further = [&object](const char* key, auto& into) {
-        const JsonValue* value = object.Member(key);
+        const rapidjson::Value* value = MemberOf(object, key);
         if (value == nullptr) {
             return true;
         }
-        if (!value->integer || *value->integer < 0 || *value->integer > 1'000'000'000) {
+        const std::optional<std::int64_t> count = IntegerOf(value);
+        if (!count || *count < 0 || *count > 1'000'000'000) {
             return false;
         }
-        into = static_cast<std::remove_reference_t<decltype(into)>>(*value->integer);
+        into = static_cast<std::remove_reference_t<decltype(into)>>(*count);
         return true;
     };
     if (!further("missingFrames", mismatch.missingFrames) ||
@@ -165,8 +149,8 @@ const char* PresentationName(Presentation presentation) {
     return presentation == Presentation::Free ? "free" : "sequence";
 }
 
-std::optional<Presentation> PresentationOf(const JsonValue& object) {
-    if (object.Member("presentation") == nullptr) {
+std::optional<Presentation> PresentationOf(const rapidjson::Value& object) {
+    if (MemberOf(object, "presentation") == nullptr) {
         return Presentation::Sequence;
     }
     const std::optional<std::string> name = StringOf(object, "presentation");
@@ -178,61 +162,26 @@ std::optional<Presentation> PresentationOf(const JsonValue& object) {
     return std::nullopt;
 }
 
-int IntOf(const JsonValue& object, const char* key, int fallback) {
-    const JsonValue* value = object.Member(key);
-    if (value == nullptr || value->type != JsonValue::Type::Number) {
-        return fallback;
-    }
-    const double number = value->number;
-    const bool whole = std::trunc(number) == number && std::abs(number) <= 2147483647.0;
-    return whole ? static_cast<int>(number) : fallback;
-}
-
-std::optional<std::string> StringOf(const JsonValue& object, const char* key) {
-    const JsonValue* value = object.Member(key);
-    if (value == nullptr || value->type != JsonValue::Type::String) {
-        return std::nullopt;
-    }
-    return value->text;
-}
-
-bool IsTrue(const JsonValue& object, const char* key) {
-    const JsonValue* value = object.Member(key);
-    return value != nullptr && value->type == JsonValue::Type::Bool && value->boolean;
-}
-
-void WriteTrial(JsonWriter& writer, const TrialRecord& trial) {
-    writer.StartObject();
-    writer.Key("step");
-    writer.Int(trial.step);
-    writer.Key("classIndex");
-    writer.Int(trial.classIndex);
-    writer.Key("set");
-    writer.String(trial.set);
-    writer.Key("kind");
-    writer.Int(trial.kind);
-    writer.Key("slotA");
-    writer.String(trial.slotA);
-    writer.Key("slotB");
-    writer.String(trial.slotB);
-    writer.Key("answer");
-    writer.String(AnswerText(trial.answer));
-    writer.Key("correct");
-    writer.Bool(trial.correct);
-    writer.Key("replaysA");
-    writer.Int(trial.replaysA);
-    writer.Key("replaysB");
-    writer.Int(trial.replaysB);
-    writer.Key("answerSeconds");
-    writer.Double(Milliseconds(trial.answerSeconds));
+rapidjson::Value TrialJson(const TrialRecord& trial, JsonAllocator& allocator) {
+    JsonObject object(allocator);
+    object.Add("step", rapidjson::Value(trial.step))
+        .Add("classIndex", rapidjson::Value(trial.classIndex))
+        .Add("set", trial.set)
+        .Add("kind", rapidjson::Value(trial.kind))
+        .Add("slotA", trial.slotA)
+        .Add("slotB", trial.slotB)
+        .Add("answer", AnswerText(trial.answer))
+        .Add("correct", rapidjson::Value(trial.correct))
+        .Add("replaysA", rapidjson::Value(trial.replaysA))
+        .Add("replaysB", rapidjson::Value(trial.replaysB))
+        .Add("answerSeconds", rapidjson::Value(Milliseconds(trial.answerSeconds)));
     if (trial.listening) {
-        writer.Key("listening");
-        WriteListening(writer, *trial.listening);
+        object.Add("listening", ListeningJson(*trial.listening, allocator));
     }
-    writer.EndObject();
+    return object.Take();
 }
 
-std::optional<TrialRecord> ReadTrial(const JsonValue& object) {
+std::optional<TrialRecord> ReadTrial(const rapidjson::Value& object) {
     if (!object.IsObject()) {
         return std::nullopt;
     }
@@ -246,24 +195,24 @@ std::optional<TrialRecord> ReadTrial(const JsonValue& object) {
     std::optional<std::string> slotA = StringOf(object, "slotA");
     std::optional<std::string> slotB = StringOf(object, "slotB");
     const std::optional<int> code = AnswerCode(StringOf(object, "answer").value_or(""));
-    const JsonValue* correct = object.Member("correct");
+    const rapidjson::Value* correct = MemberOf(object, "correct");
     TrialRecord trial;
     trial.step = IntOf(object, "step");
     trial.classIndex = IntOf(object, "classIndex", -1);
     trial.kind = IntOf(object, "kind", -1);
-    if (!set || !slotA || !slotB || !code || correct == nullptr ||
-        correct->type != JsonValue::Type::Bool || trial.classIndex < 0 ||
-        trial.classIndex >= ClassCount || trial.kind < 0 || trial.kind > 3) {
+    if (!set || !slotA || !slotB || !code || correct == nullptr || !correct->IsBool() ||
+        trial.classIndex < 0 || trial.classIndex >= ClassCount || trial.kind < 0 ||
+        trial.kind > 3) {
         return std::nullopt;
     }
     trial.set = std::move(*set);
     trial.slotA = std::move(*slotA);
     trial.slotB = std::move(*slotB);
     trial.answer = *code;
-    trial.correct = correct->boolean;
+    trial.correct = correct->GetBool();
     trial.replaysA = IntOf(object, "replaysA", -1);
     trial.replaysB = IntOf(object, "replaysB", -1);
-    trial.answerSeconds = object.Member("answerSeconds")->number;
+    trial.answerSeconds = MemberOf(object, "answerSeconds")->GetDouble();
     // Only what the program writes: anything else would be written back
     // as something no reader takes (1.8e308 as no number at all).
     const auto counted = [](int replays) { return replays >= 0 && replays <= MaxReplays; };
@@ -271,7 +220,7 @@ std::optional<TrialRecord> ReadTrial(const JsonValue& object) {
         !(trial.answerSeconds >= 0.0 && trial.answerSeconds <= MaxAnswerSeconds)) {
         return std::nullopt;
     }
-    if (const JsonValue* listening = object.Member("listening")) {
+    if (const rapidjson::Value* listening = MemberOf(object, "listening")) {
         trial.listening = ReadListening(*listening);
         if (!trial.listening) {
             return std::nullopt;
@@ -280,33 +229,23 @@ std::optional<TrialRecord> ReadTrial(const JsonValue& object) {
     return trial;
 }
 
-void WritePlan(JsonWriter& writer, const ClassPlan& plan) {
+rapidjson::Value PlanJson(const ClassPlan& plan, JsonAllocator& allocator) {
     const PlanDesign design;
-    writer.StartObject();
-    writer.Key("design");
-    writer.String("bayes-sequential");
-    writer.Key("hearingChance");
-    writer.Double(design.hearingChance);
-    writer.Key("missCost");
-    writer.Double(design.missCost);
-    writer.Key("largestError");
-    writer.Double(design.largestError);
-    writer.Key("falseClaimChance");
-    writer.Double(plan.FalseShownChance());
-    writer.Key("maxTrialsPerClass");
-    writer.Int(plan.MaxTrials());
-    writer.Key("flacBlock");
-    writer.Int(FlacBlock);
-    writer.Key("fewestFlacControls");
-    writer.Int(FewestFlacControls);
-    writer.Key("shownAt");
-    writer.Ints(plan.ShownBoundary());
-    writer.Key("droppedAt");
-    writer.Ints(plan.DroppedBoundary());
-    writer.EndObject();
+    return JsonObject(allocator)
+        .Add("design", std::string_view("bayes-sequential"))
+        .Add("hearingChance", rapidjson::Value(design.hearingChance))
+        .Add("missCost", rapidjson::Value(design.missCost))
+        .Add("largestError", rapidjson::Value(design.largestError))
+        .Add("falseClaimChance", rapidjson::Value(plan.FalseShownChance()))
+        .Add("maxTrialsPerClass", rapidjson::Value(plan.MaxTrials()))
+        .Add("flacBlock", rapidjson::Value(FlacBlock))
+        .Add("fewestFlacControls", rapidjson::Value(FewestFlacControls))
+        .Add("shownAt", plan.ShownBoundary())
+        .Add("droppedAt", plan.DroppedBoundary())
+        .Take();
 }
 
-std::optional<ClassPlan> ReadPlan(const JsonValue& object) {
+std::optional<ClassPlan> ReadPlan(const rapidjson::Value& object) {
     if (!object.IsObject()) {
         return std::nullopt;
     }

@@ -16,6 +16,7 @@
 #include "platform/disk_sync.h"
 #include "platform/whole_file.h"
 #include "results/kept_test.h"
+#include "results/record_fields.h"
 #include "results/record_json.h"
 #include "samples/utf8_path.h"
 
@@ -32,94 +33,46 @@ constexpr std::uintmax_t LargestFile = 16 * 1024 * 1024;
 
 // One line: a compact JSON object and its end; empty when a value has no
 // JSON form, so no line that cannot be read back is ever written.
-QByteArray Line(const std::function<void(JsonWriter&)>& write) {
-    JsonWriter writer(JsonWriter::Layout::Compact);
-    write(writer);
-    const std::optional<std::string> text = writer.Text();
+QByteArray Line(const rapidjson::Value& object) {
+    const std::optional<std::string> text = JsonText(object, JsonLayout::Compact);
     return text ? QByteArray::fromStdString(*text) + '\n' : QByteArray();
 }
 
 QByteArray HeaderLine(const InProgressTest& test) {
-    const TestRecord& record = test.record;
-    // The members in the order the file has always had them.
-    return Line([&](JsonWriter& writer) {
-        writer.StartObject();
-        writer.Key("format");
-        writer.String(FormatName);
-        writer.Key("formatVersion");
-        writer.Int(FormatVersion);
-        // Named only for a test of a mismatched set, as "presentation" is.
-        if (record.mismatch) {
-            writer.Key("mismatch");
-            WriteMismatch(writer, *record.mismatch);
-        }
-        // A search is taken up again under the plan it began with.
-        if (record.plan) {
-            writer.Key("mode");
-            writer.String("threshold-search");
-        }
-        writer.Key("output");
-        writer.OptionalString(record.output);
-        if (record.plan) {
-            writer.Key("plan");
-            WritePlan(writer, *record.plan);
-        }
-        writer.Key("playSeconds");
-        writer.Int(record.playSeconds);
-        // Named only when free: the header of a sequence stays as it was.
-        if (record.presentation == Presentation::Free) {
-            writer.Key("presentation");
-            writer.String(PresentationName(record.presentation));
-        }
-        writer.Key("programVersion");
-        writer.String(record.programVersion);
-        if (record.recording) {
-            writer.Key("recording");
-            writer.String(*record.recording);
-        }
-        writer.Key("replays");
-        writer.Bool(record.replays);
-        writer.Key("started");
-        writer.String(record.started);
-        writer.Key("trialsPerClass");
-        writer.Int(record.trialsPerClass);
-        writer.EndObject();
-    });
+    rapidjson::Document document;
+    JsonObject header(document.GetAllocator());
+    header.Add("format", FormatName).Add("formatVersion", rapidjson::Value(FormatVersion));
+    AddRecordFields(header, test.record, RecordFile::InProgress);
+    return Line(header.Take());
+}
+
+// A line of one member.
+QByteArray LineOf(const char* key, rapidjson::Value value, JsonAllocator& allocator) {
+    return Line(JsonObject(allocator).Add(key, std::move(value)).Take());
 }
 
 QByteArray TrialLine(const TrialRecord& trial) {
-    return Line([&](JsonWriter& writer) {
-        writer.StartObject();
-        writer.Key("trial");
-        WriteTrial(writer, trial);
-        writer.EndObject();
-    });
+    rapidjson::Document document;
+    JsonAllocator& allocator = document.GetAllocator();
+    return LineOf("trial", TrialJson(trial, allocator), allocator);
 }
 
 QByteArray SetAsideLine(const SetAside& setAside) {
-    return Line([&](JsonWriter& writer) {
-        writer.StartObject();
-        writer.Key("setAside");
-        writer.StartObject();
-        writer.Key("file");
-        writer.String(setAside.file);
-        writer.Key("set");
-        writer.String(setAside.set);
-        writer.EndObject();
-        writer.EndObject();
-    });
+    rapidjson::Document document;
+    JsonAllocator& allocator = document.GetAllocator();
+    return LineOf("setAside",
+                  JsonObject(allocator).Add("file", setAside.file).Add("set", setAside.set).Take(),
+                  allocator);
 }
 
 QByteArray OneMemberLine(const char* key, const std::optional<std::string>& text) {
-    return Line([&](JsonWriter& writer) {
-        writer.StartObject();
-        writer.Key(key);
-        writer.OptionalString(text);
-        writer.EndObject();
-    });
+    rapidjson::Document document;
+    JsonAllocator& allocator = document.GetAllocator();
+    return LineOf(key, text ? JsonString(*text, allocator) : rapidjson::Value(), allocator);
 }
 
-std::optional<JsonValue> ParsedLine(const QByteArray& bytes, qsizetype from, qsizetype to) {
+std::optional<rapidjson::Document> ParsedLine(const QByteArray& bytes, qsizetype from,
+                                              qsizetype to) {
     return ParseJson(
         std::string_view(bytes.constData() + from, static_cast<std::size_t>(to - from)));
 }
@@ -136,16 +89,17 @@ bool LooksLikeOurs(const QByteArray& bytes) {
 // presenting the trials this version does not know.
 bool WrittenByNewerVersion(const QByteArray& bytes) {
     const qsizetype end = bytes.indexOf('\n');
-    const std::optional<JsonValue> header = end < 0 ? std::nullopt : ParsedLine(bytes, 0, end);
+    const std::optional<rapidjson::Document> header =
+        end < 0 ? std::nullopt : ParsedLine(bytes, 0, end);
     if (!header || !header->IsObject() || StringOf(*header, "format") != FormatName) {
         return false;
     }
-    const JsonValue* version = header->Member("formatVersion");
-    if (version == nullptr || !version->integer) {
+    const std::optional<std::int64_t> version = IntegerOf(MemberOf(*header, "formatVersion"));
+    if (!version) {
         return false;
     }
-    return *version->integer > FormatVersion ||
-           (*version->integer == FormatVersion && StringOf(*header, "presentation") &&
+    return *version > FormatVersion ||
+           (*version == FormatVersion && StringOf(*header, "presentation") &&
             !PresentationOf(*header));
 }
 
@@ -185,9 +139,9 @@ bool FollowsOn(const TestRecord& record, const std::optional<ThresholdSearch>& s
 // The one line that says a trial played through no device: exactly
 // {"output":null}. A header also has "output"; read as this, a repeated
 // header would withhold every verdict.
-bool IsNoOutputLine(const JsonValue& line) {
-    const JsonValue* output = line.Member("output");
-    return line.keys.size() == 1 && output != nullptr && output->type == JsonValue::Type::Null;
+bool IsNoOutputLine(const rapidjson::Value& line) {
+    const rapidjson::Value* output = MemberOf(line, "output");
+    return line.MemberCount() == 1 && output != nullptr && output->IsNull();
 }
 
 struct ReadResult {
@@ -202,47 +156,19 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
     if (end < 0) {
         return std::nullopt;
     }
-    const std::optional<JsonValue> parsedHeader = ParsedLine(bytes, 0, end);
-    if (!parsedHeader || !parsedHeader->IsObject()) {
+    const std::optional<rapidjson::Document> header = ParsedLine(bytes, 0, end);
+    // Files of earlier versions hold a "seed": nothing is drawn from it.
+    if (!header || !header->IsObject() || StringOf(*header, "format") != FormatName ||
+        IntOf(*header, "formatVersion") != FormatVersion) {
         return std::nullopt;
     }
-    const JsonValue& header = *parsedHeader;
     ReadResult read;
     TestRecord& record = read.test.record;
-    record.programVersion = StringOf(header, "programVersion").value_or("");
-    record.started = StringOf(header, "started").value_or("");
-    record.trialsPerClass = IntOf(header, "trialsPerClass");
-    record.playSeconds = IntOf(header, "playSeconds");
-    record.replays = IsTrue(header, "replays");
-    record.recording = StringOf(header, "recording");
-    record.output = StringOf(header, "output");
-    // Files of earlier versions hold a "seed": nothing is drawn from it.
-    if (StringOf(header, "format") != FormatName ||
-        IntOf(header, "formatVersion") != FormatVersion ||
-        record.trialsPerClass < MinTrialsPerClass || record.trialsPerClass > MaxTrialsPerClass ||
-        record.playSeconds < MinPlaySeconds || record.playSeconds > MaxPlaySeconds) {
+    if (!ReadRecordFields(*header, record)) {
         return std::nullopt;
-    }
-    const std::optional<Presentation> presentation = PresentationOf(header);
-    if (!presentation) {
-        return std::nullopt;
-    }
-    record.presentation = *presentation;
-    if (const JsonValue* mismatch = header.Member("mismatch")) {
-        record.mismatch = ReadMismatch(*mismatch);
-        if (!record.mismatch || !record.recording) {
-            return std::nullopt;
-        }
     }
     std::optional<ThresholdSearch> search;
-    if (header.Member("mode") != nullptr) {
-        record.mode = TestMode::ThresholdSearch;
-        const JsonValue* plan = header.Member("plan");
-        record.plan = plan != nullptr ? ReadPlan(*plan) : std::nullopt;
-        if (StringOf(header, "mode") != "threshold-search" || !record.plan ||
-            record.plan->MaxTrials() != record.trialsPerClass) {
-            return std::nullopt;
-        }
+    if (record.plan) {
         search.emplace(*record.plan);
     }
 
@@ -263,8 +189,9 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
             continue;
         }
         const bool whole = end < bytes.size();
-        const std::optional<JsonValue> line = whole ? ParsedLine(bytes, start, end) : std::nullopt;
-        const JsonValue* trialObject = line && line->IsObject() ? line->Member("trial") : nullptr;
+        const std::optional<rapidjson::Document> line =
+            whole ? ParsedLine(bytes, start, end) : std::nullopt;
+        const rapidjson::Value* trialObject = line ? MemberOf(*line, "trial") : nullptr;
         if (trialObject != nullptr && !answersEnded) {
             const std::optional<TrialRecord> trial = ReadTrial(*trialObject);
             if (trial && FollowsOn(record, search, *trial)) {
@@ -275,7 +202,7 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
                 continue;
             }
         }
-        const JsonValue* setAside = line && line->IsObject() ? line->Member("setAside") : nullptr;
+        const rapidjson::Value* setAside = line ? MemberOf(*line, "setAside") : nullptr;
         std::optional<std::string> set = setAside ? StringOf(*setAside, "set") : std::nullopt;
         std::optional<std::string> file = setAside ? StringOf(*setAside, "file") : std::nullopt;
         const std::optional<std::string> resumed =

@@ -84,7 +84,7 @@ class AddRecordingTest : public WindowTest {
         EXPECT_EQ(Dialog(), nullptr) << "no options for a file that cannot make a set";
     }
     bool WaitForTheJob() {
-        return WaitFor([&] { return Window().Job() == nullptr; }, 60);
+        return WaitFor([&] { return Window().findChild<RecordingProgress*>() == nullptr; }, 60);
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     EXPECT_EQ(dialog->se_Dlugosc->text(), QStringLiteral("4") + mark + QStringLiteral("0 s"));
     dialog->ed_Nazwa->setText(QStringLiteral("Moje nagranie"));
     dialog->sb_Dodaj->click();
-    ASSERT_NE(window.Job(), nullptr) << "made in the background";
+    ASSERT_NE(window.findChild<RecordingProgress*>(), nullptr) << "made in the background";
     ASSERT_TRUE(WaitForTheJob());
 
     ASSERT_EQ(boxes_.boxes.size(), 1u);
@@ -268,7 +268,7 @@ TEST_F(AddRecordingTest, GrowsWithEachWarningAndSaysTheLimitsAndTheSetsLengthBef
     // Made narrower and shorter by the user: no smaller than what it shows.
     dialog->resize(dialog->minimumWidth(), 50);
     expectWhole("after a resize");
-    EXPECT_EQ(Window().Job(), nullptr);
+    EXPECT_EQ(Window().findChild<RecordingProgress*>(), nullptr) << "no set is being made";
     dialog->reject();
 }
 
@@ -367,7 +367,8 @@ TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     EXPECT_FALSE(Button("sb_Dodaj")->isEnabled()) << "one set at a time";
     EXPECT_FALSE(Button("sb_START")->isEnabled());
     // "Anuluj" as soon as the first file of the set has been encoded.
-    RecordingJob* const job = window.Job();
+    RecordingJob* const job = window.findChild<RecordingJob*>();
+    ASSERT_NE(job, nullptr);
     bool stoppingShown = false;
     QObject::connect(job, &RecordingJob::Progress, progress, [&, progress](int done, int) {
         if (done >= 2 && progress->cancelButton->isEnabled()) {
@@ -394,14 +395,14 @@ TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     ASSERT_NE(Dialog(), nullptr);
     Dialog()->sb_Dodaj->click();
     bool encoding = false;
-    QObject::connect(window.Job(), &RecordingJob::Progress, &window,
+    QObject::connect(window.findChild<RecordingJob*>(), &RecordingJob::Progress, &window,
                      [&](int done, int) { encoding = encoding || done >= 2; });
     ASSERT_TRUE(WaitFor([&] { return encoding; }, 60));
     QElapsedTimer closing;
     closing.start();
     window.close();
     EXPECT_LT(closing.elapsed(), 1000) << "closing gives the set up at once";
-    EXPECT_EQ(window.Job(), nullptr);
+    EXPECT_EQ(window.findChild<RecordingJob*>(), nullptr);
     EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
 }
 
@@ -448,7 +449,7 @@ TEST_F(AddRecordingTest, ARefusedNameOrALossyFileChangesNothing) {
     dialog->sb_Dodaj->click();
     EXPECT_TRUE(dialog->lab_Blad->text().contains(QStringLiteral("już istnieje")));
     dialog->reject();
-    EXPECT_EQ(window.Job(), nullptr);
+    EXPECT_EQ(window.findChild<RecordingProgress*>(), nullptr) << "no set is being made";
 
     tonarik::testing::EncodeMp3(folder_.Path() / "nagranie.wav", folder_.Path() / "nagranie.mp3",
                                 128);

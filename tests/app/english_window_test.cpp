@@ -30,6 +30,7 @@
 #include "about/about_window.h"
 #include "app/add_recording_dialog.h"
 #include "app/kept_tests_dialog.h"
+#include "app/recording_progress.h"
 #include "app/recordings_dialog.h"
 #include "app/settings_page.h"
 #include "app/trial_page.h"
@@ -247,7 +248,8 @@ TEST_F(EnglishWindowTest, ShowsNoPolishOnAnyPageDialogOrMessage) {
     Look(*adding);
     adding->ed_Nazwa->setText(QStringLiteral("Quiet"));
     adding->sb_Dodaj->click();
-    ASSERT_TRUE(WaitFor([this] { return Window().Job() == nullptr; }, 60));
+    ASSERT_TRUE(
+        WaitFor([this] { return Window().findChild<RecordingProgress*>() == nullptr; }, 60));
     Look(window);
 
     program_->About().show();

@@ -7,8 +7,7 @@
 
 #include <limits>
 
-#include "results/json_value.h"
-#include "results/json_writer.h"
+#include "results/json_document.h"
 #include "results/kept_test.h"
 #include "results/record_json.h"
 #include "tests/support/old_files.h"
@@ -47,27 +46,28 @@ TEST(ResultsFileBytes, WritesEveryTrialAndPlanOfTodaysLinesTheSame) {
         if (line.isEmpty()) {
             continue;
         }
-        const std::optional<JsonValue> value =
+        const std::optional<rapidjson::Document> value =
             ParseJson(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
         ASSERT_TRUE(value.has_value()) << line.toStdString();
-        JsonWriter writer(JsonWriter::Layout::Compact);
-        if (value->Member("trial") == nullptr && value->Member("step") != nullptr) {
+        rapidjson::Document rewritten;
+        if (MemberOf(*value, "trial") == nullptr && MemberOf(*value, "step") != nullptr) {
             const std::optional<TrialRecord> trial = ReadTrial(*value);
             // An answer time beyond a day (123456789.5 s, 3e25 s) is none the
             // program writes: refused, never written back.
-            if (value->Member("answerSeconds")->number > MaxAnswerSeconds) {
+            if (MemberOf(*value, "answerSeconds")->GetDouble() > MaxAnswerSeconds) {
                 EXPECT_FALSE(trial.has_value()) << line.toStdString();
                 ++refused;
                 continue;
             }
             ASSERT_TRUE(trial.has_value()) << line.toStdString();
-            WriteTrial(writer, *trial);
+            rewritten.CopyFrom(TrialJson(*trial, rewritten.GetAllocator()),
+                               rewritten.GetAllocator());
         } else {
             const std::optional<ClassPlan> plan = ReadPlan(*value);
             ASSERT_TRUE(plan.has_value()) << line.toStdString();
-            WritePlan(writer, *plan);
+            rewritten.CopyFrom(PlanJson(*plan, rewritten.GetAllocator()), rewritten.GetAllocator());
         }
-        EXPECT_EQ(writer.Text(), std::optional(line.toStdString()));
+        EXPECT_EQ(JsonText(rewritten, JsonLayout::Compact), std::optional(line.toStdString()));
         ++written;
     }
     EXPECT_EQ(written, 15);
@@ -97,12 +97,13 @@ TEST(JsonText, RefusesWhatIsNotOneWholeJsonTextOfOurs) {
 TEST(JsonText, WritesNoDocumentWithANumberThatHasNoJsonForm) {
     for (const double number :
          {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
-        JsonWriter writer(JsonWriter::Layout::Indented);
-        writer.StartObject();
-        writer.Key("answerSeconds");
-        writer.Double(number);
-        writer.EndObject();
-        EXPECT_FALSE(writer.Text().has_value()) << number;
+        rapidjson::Document document;
+        const rapidjson::Value object = JsonObject(document.GetAllocator())
+                                            .Add("answerSeconds", rapidjson::Value(number))
+                                            .Take();
+        for (const JsonLayout layout : {JsonLayout::Compact, JsonLayout::Indented}) {
+            EXPECT_FALSE(JsonText(object, layout).has_value()) << number;
+        }
     }
 }
 

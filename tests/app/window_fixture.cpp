@@ -89,8 +89,6 @@ Tf_MainForm& WindowTest::Start() {
     }
     options.messages = &boxes_;
     options.seed = 4242;
-    // The capture runs faster than real time: windows are decoded whole first.
-    options.audio.decodeWholeWindowsFirst = true;
     options.audio.silentDriver = silentDriver_;
     options.isOnline = [] { return false; };
     options.requestEnd = [this] { ++endRequests_; };

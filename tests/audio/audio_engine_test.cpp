@@ -27,14 +27,6 @@ class AudioEngineTest : public ::testing::Test {
                                      OutputRate, 2, tone_);
     }
 
-    // The capture runs faster than real time, so windows are decoded whole
-    // before they play.
-    static AudioEngine::Options CaptureOptions() {
-        AudioEngine::Options options;
-        options.decodeWholeWindowsFirst = true;
-        return options;
-    }
-
     static void UseDriver(const char* driver) { SDL_setenv("SDL_AUDIODRIVER", driver, 1); }
 
     // Collects events until the timeline finishes or `limit` passes.
@@ -71,7 +63,7 @@ FrameCount FrameOf(const std::vector<TimelineEvent>& events, TimelineEventKind k
 }
 
 TEST_F(AudioEngineTest, PlaysOneSecondWindowsAndTheGapExactlyOnTheCapturedOutput) {
-    AudioEngine engine(CaptureOptions());
+    AudioEngine engine;
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     EXPECT_EQ(tonarik::testing::CurrentAudioDriver(), "disk");
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
@@ -120,7 +112,7 @@ TEST_F(AudioEngineTest, PlaysOneSecondWindowsAndTheGapExactlyOnTheCapturedOutput
 // The output asked for by name is the one opened and named in the kept
 // test; one that is not there leaves the default, and says so.
 TEST_F(AudioEngineTest, OpensTheOutputAskedForByNameOrTheDefaultWhenItIsMissing) {
-    AudioEngine engine(CaptureOptions());
+    AudioEngine engine;
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     const std::vector<std::string> devices = engine.OutputDevices();
     ASSERT_FALSE(devices.empty()) << "the file output offers its one device by name";
@@ -156,7 +148,7 @@ TEST_F(AudioEngineTest, OpensTheOutputAskedForByNameOrTheDefaultWhenItIsMissing)
 
 TEST_F(AudioEngineTest, RunsSilentlyOnTheDummyOutputWhenNoDeviceCanBeHad) {
     UseDriver("no-such-driver");
-    AudioEngine engine(CaptureOptions());
+    AudioEngine engine;
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::SilentFallback);
     EXPECT_EQ(tonarik::testing::CurrentAudioDriver(), "dummy");
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
@@ -176,7 +168,7 @@ TEST_F(AudioEngineTest, RunsSilentlyOnTheDummyOutputWhenNoDeviceCanBeHad) {
 
 TEST_F(AudioEngineTest, KeepsRealTimeOnAClockOfItsOwnWhenNoOutputAtAllOpens) {
     UseDriver("no-such-driver");
-    AudioEngine::Options options = CaptureOptions();
+    AudioEngine::Options options;
     options.silentDriver = "no-such-driver";
     AudioEngine engine(options);
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::OwnClock);
@@ -198,7 +190,7 @@ TEST_F(AudioEngineTest, FinishesTheTimelineSilentlyWhenTheDeviceGoesAway) {
     // Writing to a full device fails at once, which SDL reports as the
     // device being removed.
     tonarik::testing::CaptureSoundTo("/dev/full");
-    AudioEngine engine(CaptureOptions());
+    AudioEngine engine;
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     const ChannelHandle a = engine.OpenChannel(folder_.Path() / "tone.wav");
     const TimelineStep steps[] = {TimelineStep::Play(a, 4410), TimelineStep::Silence(4410),
@@ -213,7 +205,7 @@ TEST_F(AudioEngineTest, FinishesTheTimelineSilentlyWhenTheDeviceGoesAway) {
 #endif
 
 TEST_F(AudioEngineTest, WakesTheControlThreadWhenEventsWait) {
-    AudioEngine engine(CaptureOptions());
+    AudioEngine engine;
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     std::atomic<int> wakeUps{0};
     engine.SetWakeUp([&wakeUps] { ++wakeUps; });
@@ -228,7 +220,7 @@ TEST_F(AudioEngineTest, WakesTheControlThreadWhenEventsWait) {
 }
 
 TEST_F(AudioEngineTest, GivesNoChannelForFilesThatDoNotPlayAndIgnoresItEverywhere) {
-    AudioEngine engine(CaptureOptions());
+    AudioEngine engine;
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     folder_.WriteFile("text.flac", "not sound");
     EXPECT_EQ(engine.OpenChannel(folder_.Path() / "text.flac"), NoChannel);

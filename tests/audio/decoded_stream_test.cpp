@@ -48,7 +48,6 @@ TEST_F(DecodedStreamTest, GivesAWavFramesBitExactAndAFlacOfTheSameAudioTheSameFr
         auto stream = DecodedStream::Open(folder_.Path() / name);
         ASSERT_NE(stream, nullptr) << name;
         const std::vector<float> decoded = testing::ReadToEnd(*stream);
-        EXPECT_EQ(stream->KnownLength(), 100000) << name;
         EXPECT_TRUE(decoded == samples) << name << " differs from the written samples";
     }
 }
@@ -142,7 +141,7 @@ TEST_F(DecodedStreamTest, StreamsPastTheHeadThroughTheRingAndStartsAgainAfterARe
         folder_.Path() / "long.wav",
         {.headFrames = OutputRate, .ringFrames = OutputRate / 2, .prefillFrames = 8192});
     ASSERT_NE(stream, nullptr);
-    EXPECT_LT(stream->SampleBytes(), samples.size() * sizeof(float) / 2);
+    EXPECT_EQ(stream->HeadCapacity(), OutputRate);
 
     EXPECT_TRUE(testing::ReadToEnd(*stream) == samples);
     stream->RestartAfterHead();
@@ -150,17 +149,18 @@ TEST_F(DecodedStreamTest, StreamsPastTheHeadThroughTheRingAndStartsAgainAfterARe
 }
 
 TEST_F(DecodedStreamTest, HoldsBoundedMemoryHoweverLongTheFile) {
-    // Twenty minutes announced by the header; the stream keeps only its head
-    // and ring.
+    // The head is all that grows with the file (the ring is the same for
+    // every file): a short file's as long as the file, twenty minutes
+    // announced by the header no longer than the longest excerpt.
     const auto path = Write("short.wav", Wav16, OutputRate, 2, 1000);
     auto shortStream = DecodedStream::Open(path);
     ASSERT_NE(shortStream, nullptr);
-    EXPECT_LT(shortStream->SampleBytes(), 1024u * 1024);
+    EXPECT_LT(shortStream->HeadCapacity(), 1000 + 8192);
 
     const auto longPath = Write("long.wav", Wav16, 8000, 1, 8000 * 60 * 20);
     auto longStream = DecodedStream::Open(longPath);
     ASSERT_NE(longStream, nullptr);
-    EXPECT_LT(longStream->SampleBytes(), 16u * 1024 * 1024);
+    EXPECT_EQ(longStream->HeadCapacity(), DecodedStream::Limits{}.headFrames);
 }
 
 }  // namespace

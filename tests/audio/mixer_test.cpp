@@ -16,6 +16,8 @@ constexpr FrameCount Ramp = 16;
 class MixerTest : public ::testing::Test {
   protected:
     MixerTest() {
+        // Rendered as fast as the test asks: decoding may not keep ahead.
+        mixer_.DecodeWindowsWholeFirst(true);
         signalA_ = tonarik::testing::MakeSignal(20000, 2, OutputRate, 440.0, 1);
         signalB_ = tonarik::testing::MakeSignal(20000, 2, OutputRate, 1000.0, 2);
         tonarik::testing::WriteSound(folder_.Path() / "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
@@ -50,7 +52,7 @@ class MixerTest : public ::testing::Test {
     tonarik::testing::TempFolder folder_;
     std::vector<float> signalA_;
     std::vector<float> signalB_;
-    Mixer mixer_{Mixer::Options{.rampFrames = Ramp, .wholeWindows = true}};
+    Mixer mixer_{Mixer::Options{.rampFrames = Ramp}};
 };
 
 // Checks that out[at..at+frames) holds the first `frames` frames of `signal`,

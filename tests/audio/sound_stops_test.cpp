@@ -26,12 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-AudioEngine::Options CaptureOptions() {
-    AudioEngine::Options options;
-    options.decodeWholeWindowsFirst = true;
-    return options;
-}
-
 // Processes events until `done` holds or 20 s pass.
 bool WaitFor(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -116,7 +110,7 @@ TEST(SoundStops, EveryWayEndsInTheFadeNeverInACut) {
         tonarik::testing::WriteSound(folder.Path() / "tone.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT,
                                      OutputRate, 2, tone);
         {
-            AudioEngine engine(CaptureOptions());
+            AudioEngine engine;
             ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
             EngineEvents events(engine);
             Played played{engine, events, engine.OpenChannel(folder.Path() / "tone.wav"), NoChannel,
@@ -157,7 +151,7 @@ TEST(SoundStops, EveryWayEndsInTheFadeNeverInACut) {
 TEST(OneOffPlayer, SaysWhereItsSoundBeganAndEnded) {
     tonarik::testing::TempFolder folder;
     tonarik::testing::CaptureSoundTo(folder.Path() / "capture.raw");
-    AudioEngine engine(CaptureOptions());
+    AudioEngine engine;
     ASSERT_EQ(engine.Init(), AudioEngine::InitResult::Device);
     EngineEvents events(engine);
     OneOffPlayer player(events);

@@ -8,8 +8,8 @@ namespace tonarik::audio::testing {
 
 void WaitUntilDecoded(const DecodedStream& stream) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (stream.KnownLength() < 0 ||
-           stream.Available(0) < std::min(stream.KnownLength(), stream.HeadCapacity())) {
+    // The head is full, or holds the whole sound.
+    while (stream.Available(0) < stream.HeadCapacity() && !stream.Ended(stream.Available(0))) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error("the decoder did not finish");
         }

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const tonarik::TrialRecord& trial : read->record.trials) {
-        tonarik::JsonWriter writer(tonarik::JsonWriter::Layout::Compact);
-        tonarik::WriteTrial(writer, trial);
-        if (!writer.Text()) {
+        rapidjson::Document document;
+        const rapidjson::Value written = tonarik::TrialJson(trial, document.GetAllocator());
+        if (!tonarik::JsonText(written, tonarik::JsonLayout::Compact)) {
             std::abort();  // a number read that has no JSON form
         }
     }

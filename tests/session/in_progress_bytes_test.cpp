@@ -1,10 +1,13 @@
 // In-progress files written by version 1.0.0.11 (the test files beside the
 // tests) are read whole, and a test taken from them writes its lines as
-// they were, less the seed those files hold: nothing is drawn from it.
+// they were, less the seed those files hold: nothing is drawn from it. The
+// header holds the same members and values, now in the results file's order.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include "samples/utf8_path.h"
@@ -23,13 +26,10 @@ TEST(InProgressBytes, ReadsTodaysFilesWholeAndWritesTheirLinesTheSame) {
         const char* name;
         std::size_t trials;
         std::size_t setAside;
-        bool sameHeader;
     } cases[] = {
-        {"fixed.jsonl", 30, 0, true},
-        {"lines.jsonl", 0, 2, true},
-        // The old writer sorted the plan's members and wrote 1000.0 as
-        // 1000; the plan is now the results file's own object.
-        {"search.jsonl", 0, 0, false},
+        {"fixed.jsonl", 30, 0},
+        {"lines.jsonl", 0, 2},
+        {"search.jsonl", 0, 0},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = OldFile(c.name);
@@ -66,12 +66,9 @@ TEST(InProgressBytes, ReadsTodaysFilesWholeAndWritesTheirLinesTheSame) {
         expected[0] = QString(header).remove(QRegularExpression(u"\"seed\":\\d+,"_s)).toUtf8();
         QList<QByteArray> written = file.readAll().split('\n');
         ASSERT_EQ(written.size(), expected.size()) << c.name;
-        if (!c.sameHeader) {
-            EXPECT_EQ(ReadInProgress(written.join('\n'))->record.plan->ShownBoundary(),
-                      read->record.plan->ShownBoundary());
-            written.removeFirst();
-            expected.removeFirst();
-        }
+        EXPECT_EQ(QJsonDocument::fromJson(written.takeFirst()).object(),
+                  QJsonDocument::fromJson(expected.takeFirst()).object())
+            << c.name;
         EXPECT_EQ(written, expected) << c.name;
     }
 }

@@ -40,7 +40,7 @@ struct Heard {
 // time, everything it says written down.
 struct ControllerOver {
     explicit ControllerOver(const std::filesystem::path& folder, QSettings* choices = nullptr)
-        : engine(CaptureOptions()), events(engine), random(2026) {
+        : events(engine), random(2026) {
         tonarik::testing::CaptureSoundTo(folder / "sound.raw");
         EXPECT_EQ(engine.Init(), audio::AudioEngine::InitResult::Device);
         controller = std::make_unique<ListeningController>(

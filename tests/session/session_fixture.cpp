@@ -36,12 +36,6 @@ QString InProgressFolder(const std::filesystem::path& folder) {
     return QString::fromStdString(PathToUtf8(folder / "w-toku"));
 }
 
-audio::AudioEngine::Options CaptureOptions() {
-    audio::AudioEngine::Options options;
-    options.decodeWholeWindowsFirst = true;
-    return options;
-}
-
 namespace {
 
 // The output is chosen before the engine that plays into it is made.
@@ -58,7 +52,6 @@ std::filesystem::path PlayingInto(const std::filesystem::path& folder, Output ou
 SessionOver::SessionOver(const std::filesystem::path& folder, Output output,
                          RandomGenerator::result_type seed)
     : catalogue(PlayingInto(folder, output)),
-      engine(CaptureOptions()),
       events(engine),
       random(seed),
       session(catalogue, events, random, {ResultsFolder(folder), InProgressFolder(folder)}) {

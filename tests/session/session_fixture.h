@@ -33,9 +33,6 @@ struct SessionOver {
     TestSession session;
 };
 
-// The engine's options for an output faster than real time.
-[[nodiscard]] audio::AudioEngine::Options CaptureOptions();
-
 // Processes events until `session` is in `phase`; false after 30 s.
 [[nodiscard]] bool WaitForPhase(const TestSession& session, TrialPhase phase);
 

@@ -1,0 +1,207 @@
+#include "results/record_fields.h"
+
+#include "engine/trial_sequence.h"
+#include "results/record_json.h"
+
+namespace tonarik {
+
+namespace {
+
+struct RecordField {
+    const char* key;
+    // Whether `file` leaves the member out for a test of `record`.
+    bool (*leftOut)(const TestRecord& record, RecordFile file);
+    rapidjson::Value (*write)(const TestRecord& record, JsonAllocator& allocator);
+    // `member` is null when the file has none; false: not one of ours.
+    bool (*read)(const rapidjson::Value* member, TestRecord& record);
+};
+
+bool Never(const TestRecord&, RecordFile) {
+    return false;
+}
+
+bool KeptOnly(const TestRecord&, RecordFile file) {
+    return file == RecordFile::InProgress;
+}
+
+rapidjson::Value Text(const std::string& text, JsonAllocator& allocator) {
+    return JsonString(text, allocator);
+}
+
+rapidjson::Value TextOrNull(const std::optional<std::string>& text, JsonAllocator& allocator) {
+    return text ? JsonString(*text, allocator) : rapidjson::Value();
+}
+
+// A text the file may lack or hold as anything else: empty then.
+bool ReadText(const rapidjson::Value* member, std::string& into) {
+    into = TextOf(member).value_or("");
+    return true;
+}
+
+bool ReadWithin(const rapidjson::Value* member, int least, int most, int& into) {
+    const std::optional<int> number = WholeNumberOf(member);
+    into = number.value_or(0);
+    return number && *number >= least && *number <= most;
+}
+
+const char* ModeName(TestMode mode) {
+    return mode == TestMode::ThresholdSearch ? "threshold-search" : "fixed";
+}
+
+// The members in their order in both files.
+const RecordField Fields[] = {
+    {"programVersion", Never,
+     [](const TestRecord& r, JsonAllocator& a) { return Text(r.programVersion, a); },
+     [](const rapidjson::Value* m, TestRecord& r) { return ReadText(m, r.programVersion); }},
+    {"started", Never, [](const TestRecord& r, JsonAllocator& a) { return Text(r.started, a); },
+     [](const rapidjson::Value* m, TestRecord& r) { return ReadText(m, r.started); }},
+    {"finished", KeptOnly,
+     [](const TestRecord& r, JsonAllocator& a) { return Text(r.finished, a); },
+     [](const rapidjson::Value* m, TestRecord& r) { return ReadText(m, r.finished); }},
+    // Files before the search name no mode: they are fixed tests.
+    {"mode",
+     [](const TestRecord& r, RecordFile file) {
+         return file == RecordFile::InProgress && r.mode == TestMode::Fixed;
+     },
+     [](const TestRecord& r, JsonAllocator& a) { return Text(ModeName(r.mode), a); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         const std::string name = TextOf(m).value_or(ModeName(TestMode::Fixed));
+         for (const TestMode mode : {TestMode::Fixed, TestMode::ThresholdSearch}) {
+             if (name == ModeName(mode)) {
+                 r.mode = mode;
+                 return true;
+             }
+         }
+         return false;
+     }},
+    {"plan", [](const TestRecord& r, RecordFile) { return !r.plan; },
+     [](const TestRecord& r, JsonAllocator& a) { return PlanJson(*r.plan, a); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         // Judged below, with the mode: a fixed test has no use for one.
+         r.plan = m != nullptr ? ReadPlan(*m) : std::nullopt;
+         return true;
+     }},
+    {"presentation",
+     [](const TestRecord& r, RecordFile file) {
+         return file == RecordFile::InProgress && r.presentation == Presentation::Sequence;
+     },
+     [](const TestRecord& r, JsonAllocator& a) {
+         return Text(PresentationName(r.presentation), a);
+     },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         if (m == nullptr) {
+             r.presentation = Presentation::Sequence;  // before the free comparison
+             return true;
+         }
+         for (const Presentation presentation : {Presentation::Sequence, Presentation::Free}) {
+             if (TextOf(m) == PresentationName(presentation)) {
+                 r.presentation = presentation;
+                 return true;
+             }
+         }
+         return false;
+     }},
+    {"trialsPerClass", Never,
+     [](const TestRecord& r, JsonAllocator&) { return rapidjson::Value(r.trialsPerClass); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         return ReadWithin(m, MinTrialsPerClass, MaxTrialsPerClass, r.trialsPerClass);
+     }},
+    {"playSeconds", Never,
+     [](const TestRecord& r, JsonAllocator&) { return rapidjson::Value(r.playSeconds); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         return ReadWithin(m, MinPlaySeconds, MaxPlaySeconds, r.playSeconds);
+     }},
+    {"replays", Never,
+     [](const TestRecord& r, JsonAllocator&) { return rapidjson::Value(r.replays); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         r.replays = m != nullptr && m->IsTrue();
+         return true;
+     }},
+    {"recording",
+     [](const TestRecord& r, RecordFile file) {
+         return file == RecordFile::InProgress && !r.recording;
+     },
+     [](const TestRecord& r, JsonAllocator& a) { return TextOrNull(r.recording, a); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         r.recording = TextOf(m);
+         return true;
+     }},
+    // Older files name no output: they played through a device.
+    {"output", Never, [](const TestRecord& r, JsonAllocator& a) { return TextOrNull(r.output, a); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         if (m != nullptr && m->IsNull()) {
+             r.output = std::nullopt;
+         } else if (m != nullptr && m->IsString()) {
+             r.output = TextOf(m);
+         }
+         return true;
+     }},
+    {"mismatch",
+     [](const TestRecord& r, RecordFile file) {
+         return file == RecordFile::InProgress && !r.mismatch;
+     },
+     [](const TestRecord& r, JsonAllocator& a) {
+         return r.mismatch ? MismatchJson(*r.mismatch, a) : rapidjson::Value();
+     },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         if (m == nullptr || m->IsNull()) {
+             r.mismatch = std::nullopt;
+             return true;
+         }
+         r.mismatch = ReadMismatch(*m);
+         return r.mismatch.has_value();
+     }},
+    {"interrupted", KeptOnly,
+     [](const TestRecord& r, JsonAllocator&) { return rapidjson::Value(r.interrupted); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         r.interrupted = m != nullptr && m->IsTrue();
+         return true;
+     }},
+    // Lines of their own while the test is under way.
+    {"resumed", KeptOnly,
+     [](const TestRecord& r, JsonAllocator& a) {
+         rapidjson::Value times(rapidjson::kArrayType);
+         for (const std::string& time : r.resumed) {
+             times.PushBack(JsonString(time, a), a);
+         }
+         return times;
+     },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         r.resumed.clear();
+         if (m != nullptr && m->IsArray()) {
+             for (const rapidjson::Value& time : m->GetArray()) {
+                 if (const std::optional<std::string> text = TextOf(&time)) {
+                     r.resumed.push_back(*text);
+                 }
+             }
+         }
+         return true;
+     }},
+};
+
+}  // namespace
+
+void AddRecordFields(JsonObject& object, const TestRecord& record, RecordFile file) {
+    for (const RecordField& field : Fields) {
+        if (!field.leftOut(record, file)) {
+            object.Add(field.key, field.write(record, object.Allocator()));
+        }
+    }
+}
+
+bool ReadRecordFields(const rapidjson::Value& object, TestRecord& record) {
+    for (const RecordField& field : Fields) {
+        if (!field.read(MemberOf(object, field.key), record)) {
+            return false;
+        }
+    }
+    if (record.mode == TestMode::Fixed) {
+        record.plan = std::nullopt;
+    } else if (!record.plan || record.plan->MaxTrials() != record.trialsPerClass) {
+        return false;
+    }
+    // Only a test of one recording can have played a mismatched set.
+    return !record.mismatch || record.recording;
+}
+
+}  // namespace tonarik
