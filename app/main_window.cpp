@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -18,7 +17,6 @@
 #include "app/button_bar.h"
 #include "app/clickable_image.h"
 #include "app/comparison_panel.h"
-#include "app/install_record.h"
 #include "app/listening_check_dialog.h"
 #include "app/page_design.h"
 #include "app/recording_job.h"
@@ -173,10 +171,6 @@ Tf_MainForm::~Tf_MainForm() = default;
 
 void Tf_MainForm::FormCreate() {
     setWindowTitle(ApplicationTitle());
-    if (services_.installRecord != nullptr) {
-        RegisterInstall(*services_.installRecord, services_.executablePath,
-                        common::GetFileVersionString(), ApplicationTitle());
-    }
     const CatalogueLoad loaded = controller_.LoadCatalogue();
     if (loaded == CatalogueLoad::FileMissing) {
         //: English: ERROR !!! / The configuration file does not exist !!! The program will close

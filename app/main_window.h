@@ -21,7 +21,6 @@
 #include "session/listening_controller.h"
 
 class QProgressDialog;
-class QSettings;
 class QScrollBar;
 class QStackedWidget;
 class QToolButton;
@@ -53,8 +52,6 @@ class Tf_MainForm final : public QWidget {
     struct Services {
         // Where the sets are read from and new ones made.
         ProgramLayout layout;
-        QString executablePath;
-        QSettings* installRecord = nullptr;  // where the installation is recorded
         // The sound output, through which its events reach their listeners.
         audio::EngineEvents* audioEvents = nullptr;
         MessageBoxes* messages = nullptr;

@@ -13,6 +13,7 @@
 #include "results/kept_test.h"
 #include "samples/program_layout.h"
 #include "samples/utf8_path.h"
+#include "session/install_record.h"
 
 namespace tonarik::app {
 
@@ -54,12 +55,12 @@ Program::Program(ProgramOptions options)
             ? std::make_unique<QSettings>()
             : std::make_unique<QSettings>(options.installRecordFile, QSettings::IniFormat);
 
+    executablePath_ = QDir::toNativeSeparators(options.executablePath.isEmpty()
+                                                   ? QCoreApplication::applicationFilePath()
+                                                   : options.executablePath);
+
     Tf_MainForm::Services services;
     services.layout = layout;
-    services.executablePath = QDir::toNativeSeparators(options.executablePath.isEmpty()
-                                                           ? QCoreApplication::applicationFilePath()
-                                                           : options.executablePath);
-    services.installRecord = installRecord_.get();
     services.audioEvents = audioEvents_.get();
     services.messages = messages;
     services.requestEnd = options.requestEnd ? std::move(options.requestEnd) : [] {
@@ -97,6 +98,8 @@ Program::Program(ProgramOptions options)
 Program::~Program() = default;
 
 void Program::Start() {
+    session::RegisterInstall(*installRecord_, executablePath_, common::GetFileVersionString(),
+                             ApplicationTitle());
     mainWindow_->FormCreate();
     mainWindow_->show();
 }

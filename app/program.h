@@ -72,6 +72,7 @@ class Program final {
     std::unique_ptr<audio::EngineEvents> audioEvents_;
     std::unique_ptr<MessageBoxes> ownBoxes_;
     std::unique_ptr<QSettings> installRecord_;
+    QString executablePath_;  // recorded as the installation's
     RandomGenerator random_;
     std::unique_ptr<session::ListeningController> controller_;
     std::unique_ptr<Tf_MainForm> mainWindow_;

@@ -1,4 +1,4 @@
-#include "app/install_record.h"
+#include "session/install_record.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "samples/utf8_path.h"
 #include "tests/support/temp_folder.h"
 
-namespace tonarik::app {
+namespace tonarik::session {
 namespace {
 
 class InstallRecordTest : public ::testing::Test {
@@ -41,4 +41,4 @@ TEST_F(InstallRecordTest, IsWrittenOnceAndAgainOnlyWhenTheRecordedProgramIsGone)
 }
 
 }  // namespace
-}  // namespace tonarik::app
+}  // namespace tonarik::session

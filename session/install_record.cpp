@@ -1,9 +1,9 @@
-#include "app/install_record.h"
+#include "session/install_record.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
-namespace tonarik::app {
+namespace tonarik::session {
 
 void RegisterInstall(QSettings& record, const QString& executablePath, const QString& version,
                      const QString& name) {
@@ -17,4 +17,4 @@ void RegisterInstall(QSettings& record, const QString& executablePath, const QSt
     record.sync();
 }
 
-}  // namespace tonarik::app
+}  // namespace tonarik::session

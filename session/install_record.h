@@ -4,7 +4,7 @@
 
 class QSettings;
 
-namespace tonarik::app {
+namespace tonarik::session {
 
 // Records the installation once: when the stored "Path" names an existing
 // file nothing is written; otherwise "Version", "Path" and "Name" are. A
@@ -12,4 +12,4 @@ namespace tonarik::app {
 void RegisterInstall(QSettings& record, const QString& executablePath, const QString& version,
                      const QString& name);
 
-}  // namespace tonarik::app
+}  // namespace tonarik::session
