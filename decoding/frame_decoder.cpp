@@ -14,7 +14,7 @@ constexpr std::size_t BlockFrames = 4096;
 std::unique_ptr<FrameDecoder> FrameDecoder::Open(const std::filesystem::path& path) {
     std::unique_ptr<FrameDecoder> decoder(new FrameDecoder());
     decoder->path_ = path;
-    decoder->reader_ = SoundFileReader::Open(path);
+    decoder->reader_ = OpenSoundReader(path);
     if (!decoder->reader_) {
         return nullptr;
     }
@@ -32,8 +32,8 @@ std::unique_ptr<FrameDecoder> FrameDecoder::Open(const std::filesystem::path& pa
 }
 
 FrameCount FrameDecoder::AnnouncedOutputFrames() const {
-    const sf_count_t frames = reader_->AnnouncedFrames();
-    if (frames <= 0 || frames == SF_COUNT_MAX) {
+    const std::int64_t frames = reader_->AnnouncedFrames();
+    if (frames <= 0) {
         return -1;
     }
     return static_cast<FrameCount>(static_cast<double>(frames) * OutputRate /
@@ -43,8 +43,8 @@ FrameCount FrameDecoder::AnnouncedOutputFrames() const {
 
 FrameCount FrameDecoder::ReadStereoBlock() {
     const int channels = reader_->Channels();
-    const sf_count_t read = reader_->ReadFrames(fileBlock_.data(), BlockFrames);
-    for (sf_count_t i = 0; i < read; ++i) {
+    const std::int64_t read = reader_->ReadFrames(fileBlock_.data(), BlockFrames);
+    for (std::int64_t i = 0; i < read; ++i) {
         const float* frame = &fileBlock_[static_cast<std::size_t>(i * channels)];
         stereoInput_[static_cast<std::size_t>(2 * i)] = frame[0];
         stereoInput_[static_cast<std::size_t>(2 * i + 1)] = channels > 1 ? frame[1] : frame[0];
@@ -94,7 +94,7 @@ bool FrameDecoder::Restart() {
     if (!reader_->Rewind()) {
         const int channels = reader_->Channels();
         const int rate = reader_->SampleRate();
-        reader_ = SoundFileReader::Open(path_);
+        reader_ = OpenSoundReader(path_);
         // A file replaced under our feet is not the same sound any more.
         if (!reader_ || reader_->Channels() != channels || reader_->SampleRate() != rate) {
             return false;

@@ -8,7 +8,7 @@
 
 #include "decoding/audio_format.h"
 #include "decoding/resampler.h"
-#include "decoding/sound_file.h"
+#include "decoding/sound_reader.h"
 
 namespace tonarik::decoding {
 
@@ -53,7 +53,7 @@ class FrameDecoder final {
     FrameCount ReadStereoBlock();
 
     std::filesystem::path path_;
-    std::unique_ptr<SoundFileReader> reader_;
+    std::unique_ptr<SoundReader> reader_;
     std::unique_ptr<Resampler> resampler_;
     std::vector<float> fileBlock_;    // as read, in the file's channel count
     std::vector<float> stereoInput_;  // mapped to stereo, at the file's rate

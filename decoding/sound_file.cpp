@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "decoding/mp4_audio_reader.h"
 #include "platform/shared_read_file.h"
 
 namespace tonarik::decoding {
@@ -65,7 +66,7 @@ SoundFileReader::~SoundFileReader() {
     }
 }
 
-sf_count_t SoundFileReader::ReadFrames(float* interleaved, sf_count_t frames) {
+std::int64_t SoundFileReader::ReadFrames(float* interleaved, std::int64_t frames) {
     const sf_count_t read = sf_readf_float(file_, interleaved, frames);
     return read < 0 ? 0 : read;
 }
@@ -74,8 +75,15 @@ bool SoundFileReader::Rewind() {
     return sf_seek(file_, 0, SEEK_SET) == 0;
 }
 
-bool SoundFileReader::SeekTo(sf_count_t frame) {
+bool SoundFileReader::SeekTo(std::int64_t frame) {
     return sf_seek(file_, frame, SEEK_SET) == frame;
+}
+
+std::unique_ptr<SoundReader> OpenSoundReader(const std::filesystem::path& path) {
+    if (std::unique_ptr<SoundReader> reader = SoundFileReader::Open(path)) {
+        return reader;
+    }
+    return Mp4AudioReader::Open(path);
 }
 
 }  // namespace tonarik::decoding

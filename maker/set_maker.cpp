@@ -16,8 +16,8 @@
 #include "decoding/peak_envelope.h"
 #include "engine/quality_classes.h"
 #include "maker/catalogue_editor.h"
+#include "maker/ladder_encoders.h"
 #include "maker/memory_sound_file.h"
-#include "maker/mp3_encoder.h"
 #include "maker/set_folder.h"
 #include "maker/set_name.h"
 #include "maker/set_origin.h"
@@ -34,6 +34,25 @@ struct Encoding {
     std::string file;
     std::function<Result<std::string>()> encode;
 };
+
+struct LossyClass {
+    Codec codec;
+    int kilobits;
+    std::string file;
+};
+
+// The lossy classes of `codecs`' ladders, in the ladders' order.
+std::vector<LossyClass> LossyClassesOf(const std::vector<Codec>& codecs) {
+    std::vector<LossyClass> classes;
+    for (const CodecLadder& ladder : CodecLadders()) {
+        if (std::ranges::find(codecs, ladder.codec) != codecs.end()) {
+            for (const int kilobits : ladder.kilobits) {
+                classes.push_back({ladder.codec, kilobits, LadderFile(ladder, kilobits)});
+            }
+        }
+    }
+    return classes;
+}
 
 }  // namespace
 
@@ -173,19 +192,16 @@ std::optional<std::string> WriteSetFiles(const SetRequest& request, const Pcm16&
               SetOriginText({request.sourceRate, request.sourceChannels, made, request.shipped}));
     }
     std::vector<Encoding> encodings;
-    for (int i = 0; i < ClassCount; ++i) {
-        const std::string file(ClassFiles[static_cast<std::size_t>(i)]);
-        if (const int kilobits = ClassKilobits(i); kilobits > 0) {
-            encodings.push_back({file, [&reference, kilobits, &cancelled] {
-                                     return EncodeMp3(reference, kilobits, cancelled);
-                                 }});
-        } else {
-            encodings.push_back({file, [&reference, &cancelled] {
-                                     return EncodeSoundFile(
-                                         reference, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, cancelled);
-                                 }});
-        }
+    for (const LossyClass& lossy : LossyClassesOf(request.codecs)) {
+        encodings.push_back({lossy.file, [&reference, &cancelled, lossy] {
+                                 return EncodeClass(lossy.codec, reference, lossy.kilobits,
+                                                    cancelled);
+                             }});
     }
+    encodings.push_back({std::string(ClassFiles[FlacClass]), [&reference, &cancelled] {
+                             return EncodeSoundFile(reference, SF_FORMAT_FLAC | SF_FORMAT_PCM_16,
+                                                    cancelled);
+                         }});
     std::atomic<std::size_t> next{0};
     int done = 0;
     const auto work = [&] {
@@ -274,17 +290,15 @@ Result<> PutSetInPlace(const SetPlan& plan, const std::filesystem::path& staging
     return Done{};
 }
 
-// The highest sample any MP3 class of `frames` frames in `staging` decodes
-// to (full scale 1).
-float DecodedPeak(const std::filesystem::path& staging, std::int64_t frames) {
+// The highest sample any lossy class of `frames` frames in `staging`
+// decodes to (full scale 1).
+float DecodedPeak(const std::filesystem::path& staging, std::int64_t frames,
+                  const std::vector<Codec>& codecs) {
     float peak = 0.0f;
-    for (int i = 0; i < ClassCount; ++i) {
-        if (ClassKilobits(i) > 0) {
-            for (const float column : decoding::PeakEnvelope(
-                     staging / PathFromUtf8(std::string(ClassFiles[static_cast<std::size_t>(i)])),
-                     frames, 1)) {
-                peak = std::max(peak, column);
-            }
+    for (const LossyClass& lossy : LossyClassesOf(codecs)) {
+        for (const float column :
+             decoding::PeakEnvelope(staging / PathFromUtf8(lossy.file), frames, 1)) {
+            peak = std::max(peak, column);
         }
     }
     return peak;
@@ -326,7 +340,7 @@ Result<SetMade> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         return Failure{Say(TONARIK_TEXT("Maker", "Nie można utworzyć folderu w %1"),
                            {PathToUtf8(request.samplesFolder)})};
     }
-    // A loud master's peaks can overshoot full scale once a low-rate MP3
+    // A loud master's peaks can overshoot full scale once a low-rate class
     // decodes them: clipping the original does not have, which a listener
     // could tell the class by. The whole set is then lowered by as much and
     // made again, every file at the one level.
@@ -343,8 +357,11 @@ Result<SetMade> MakePlannedSet(const SetPlan& plan, const Pcm16& reference,
         }
         constexpr float FullScale = 32767.0f / 32768.0f;
         constexpr double Target = 0.98;  // re-encoding moves the peaks a little
-        const float peak = DecodedPeak(staging, used->Frames());
-        if (peak < FullScale || pass > 0) {
+        // A low-rate class's peaks move again with the new level (Opus at
+        // 32 kb/s most): lowered again until none overshoots.
+        constexpr int MostPasses = 4;
+        const float peak = DecodedPeak(staging, used->Frames(), request.codecs);
+        if (peak < FullScale || pass + 1 == MostPasses) {
             break;
         }
         const double gain = Target / peak;

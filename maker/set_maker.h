@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/codec_ladder.h"
 #include "maker/catalogue_editor.h"
 #include "maker/pcm.h"
 #include "maker/result.h"
@@ -27,6 +29,8 @@ struct SetRequest {
     // When the set is recorded as made; none: now. A build that must give
     // the same files every time passes its own moment.
     std::optional<std::chrono::sys_seconds> made{};
+    // The ladders the set holds, each whole; MP3's alone by default.
+    std::vector<Codec> codecs{Codec::Mp3};
 };
 
 struct SetProgress {

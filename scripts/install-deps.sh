@@ -18,6 +18,7 @@ purpose_packages() {
         echo build-essential cmake ninja-build pkg-config \
             qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools \
             rapidjson-dev libsdl2-dev libsndfile1-dev libsoxr-dev libmp3lame-dev \
+            libopusenc-dev libvorbis-dev libogg-dev libavformat-dev libavcodec-dev \
             libxlsxwriter-dev zlib1g-dev libkissfft-dev libutf8proc-dev librsvg2-bin fonts-dejavu-core ;;
     test)
         # The window tests under Xvfb, the recordings the sound checks make,

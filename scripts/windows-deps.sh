@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the Windows program needs (Qt, SDL2, libsndfile with
-# its codecs, libsoxr, LAME) for x86_64-w64-mingw32 from the Debian source
+# its codecs, libsoxr, LAME, libopusenc, FFmpeg's AAC) for x86_64-w64-mingw32 from the Debian source
 # packages of the versions this Debian ships, into a prefix under the user's
 # cache folder. The prefix is named after those versions and this recipe, so
 # it is built once per machine; it counts as done only once its last library
@@ -41,7 +41,8 @@ source_of() {  # prints "name version" of a binary package's source
 # Libraries added after the first ones, built into the same prefix on top of
 # them: each counts as built by a stamp naming its version, so adding one (or
 # a new version of one) builds only that, not the hour of Qt again.
-additions=(zlib1g-dev libxlsxwriter-dev libkissfft-dev libutf8proc-dev)
+additions=(zlib1g-dev libxlsxwriter-dev libkissfft-dev libutf8proc-dev libopusenc-dev
+           libavcodec-dev)
 
 sources=()
 for binary in "${binaries[@]}"; do
@@ -304,6 +305,22 @@ build_utf8proc() {
     # Its pkg-config file asks its users to define the DLL's exports, which
     # only its own build may: they import them.
     sed -i 's/ -DUTF8PROC_EXPORTS//' "$prefix/lib/pkgconfig/libutf8proc.pc"
+}
+build_libopusenc() {
+    autotools_build "$1" --disable-doc --disable-examples
+}
+build_ffmpeg() {
+    # Only what the program uses: AAC in MPEG-4 files, read and written
+    # through its own file access (no protocols), no assembly (no NASM),
+    # nothing found on the build machine by itself.
+    (cd "$1" && ./configure --prefix="$prefix" --target-os=mingw32 --arch=x86_64 \
+        --cross-prefix=${host}- --cc=${host}-gcc-posix --cxx=${host}-g++-posix \
+        --pkg-config=pkg-config --enable-shared --disable-static --disable-autodetect \
+        --disable-programs --disable-doc --disable-network --disable-x86asm \
+        --disable-avdevice --disable-swscale --disable-swresample --disable-postproc \
+        --disable-avfilter --disable-everything --enable-decoder=aac --enable-encoder=aac \
+        --enable-parser=aac --enable-demuxer=mov --enable-muxer=ipod --enable-muxer=mp4 &&
+        make -j "$jobs" && make install)
 }
 ensure_source_entries
 write_toolchain

@@ -262,6 +262,11 @@
         <extracomment>English: The excerpt can last at most %1 s: that much of the recording is left after its start at %2 s.</extracomment>
         <translation>The excerpt can last at most %1 s: that much of the recording is left after its start at %2 s.</translation>
     </message>
+    <message>
+        <source>Kodowanie pliku %2 %1 kb/s nie powiodło się.</source>
+        <extracomment>English: Encoding the %1 kb/s %2 file failed.</extracomment>
+        <translation>Encoding the %1 kb/s %2 file failed.</translation>
+    </message>
 </context>
 <context>
     <name>MismatchWords</name>
@@ -644,16 +649,35 @@
         <translation>Give a recording or --demo.</translation>
     </message>
     <message>
+        <source>Zestaw demonstracyjny powstaje z utworu programu: opcje --start i --dlugosc dotyczą nagrania.</source>
+        <extracomment>English: The demo set is made from the program&apos;s own piece: --start and --dlugosc are for a recording.</extracomment>
+        <translation>The demo set is made from the program&apos;s own piece: --start and --dlugosc are for a recording.</translation>
+    </message>
+    <message>
+        <source>Opcja %1: %2</source>
+        <extracomment>English: %1: %2</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nieznany kodek „%1” (są: mp3, aac, opus, vorbis).</source>
+        <extracomment>English: Unknown codec “%1” (there are: mp3, aac, opus, vorbis).</extracomment>
+        <translation>Unknown codec “%1” (there are: mp3, aac, opus, vorbis).</translation>
+    </message>
+    <message>
         <source>Użycie:
   tonarik-zestaw NAGRANIE [--nazwa NAZWA] [--start SEKUNDY] [--dlugosc SEKUNDY]
-                 [--zastap] [--folder FOLDER]
-  tonarik-zestaw --demo [--zastap] [--folder FOLDER]
+                 [--kodeki LISTA] [--zastap] [--folder FOLDER]
+  tonarik-zestaw --demo [--kodeki LISTA] [--zastap] [--folder FOLDER]
 
 Tworzy zestaw próbek dla programu Tonarik z własnego nagrania bezstratnego
-(WAV, FLAC lub AIFF, mono lub stereo): oryginał wav.wav, dziewięć plików MP3
-(32-320 kb/s) i FLAC.flac, i dopisuje go do pliku config.ini.
+(WAV, FLAC lub AIFF, mono lub stereo): oryginał wav.wav, klasy każdego
+wybranego kodeka (MP3: dziewięć plików, 32-320 kb/s) i FLAC.flac, i dopisuje
+go do pliku config.ini.
 
   --nazwa NAZWA      nazwa zestawu (domyślnie nazwa pliku bez rozszerzenia)
+  --kodeki LISTA     kodeki rozdzielone przecinkami: mp3 (32-320 kb/s), aac
+                     (64-320 kb/s), opus (32-256 kb/s), vorbis (64-320 kb/s);
+                     domyślnie mp3
   --start SEKUNDY    początek fragmentu (domyślnie 0)
   --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie;
                      najwyżej 300 s)
@@ -666,14 +690,18 @@ Tworzy zestaw próbek dla programu Tonarik z własnego nagrania bezstratnego
 </source>
         <translation>Usage:
   tonarik-zestaw RECORDING [--nazwa NAME] [--start SECONDS] [--dlugosc SECONDS]
-                 [--zastap] [--folder FOLDER]
-  tonarik-zestaw --demo [--zastap] [--folder FOLDER]
+                 [--kodeki LIST] [--zastap] [--folder FOLDER]
+  tonarik-zestaw --demo [--kodeki LIST] [--zastap] [--folder FOLDER]
 
 Makes a sample set for Tonarik from your own lossless recording
-(WAV, FLAC or AIFF, mono or stereo): the original wav.wav, nine MP3 files
-(32-320 kb/s) and FLAC.flac, and lists it in the file config.ini.
+(WAV, FLAC or AIFF, mono or stereo): the original wav.wav, the classes of
+each codec chosen (MP3: nine files, 32-320 kb/s) and FLAC.flac, and lists
+it in the file config.ini.
 
   --nazwa NAME       the set&apos;s name (by default the file&apos;s name without extension)
+  --kodeki LIST      codecs separated by commas: mp3 (32-320 kb/s), aac
+                     (64-320 kb/s), opus (32-256 kb/s), vorbis (64-320 kb/s);
+                     by default mp3
   --start SECONDS    where the excerpt starts (by default 0)
   --dlugosc SECONDS  the excerpt&apos;s length (by default 30 s or the whole recording
                      if shorter; at most 300 s)
@@ -684,16 +712,6 @@ Makes a sample set for Tonarik from your own lossless recording
   --version          prints the program&apos;s version
   --help             prints this text
 </translation>
-    </message>
-    <message>
-        <source>Zestaw demonstracyjny powstaje z utworu programu: opcje --start i --dlugosc dotyczą nagrania.</source>
-        <extracomment>English: The demo set is made from the program&apos;s own piece: --start and --dlugosc are for a recording.</extracomment>
-        <translation>The demo set is made from the program&apos;s own piece: --start and --dlugosc are for a recording.</translation>
-    </message>
-    <message>
-        <source>Opcja %1: %2</source>
-        <extracomment>English: %1: %2</extracomment>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -134,21 +134,34 @@ TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReferenceAtItsLevel
     }
 }
 
-TEST_F(SetMakerTest, LowersALoudMasterSoThatNoClassClipsWhenDecoded) {
-    // A square wave at full scale: every MP3 rings past it once decoded.
+// Every ladder asked for, lowered as one: no class of any codec clips.
+TEST_F(SetMakerTest, LowersALoudMasterSoThatNoClassOfAnyLadderClipsWhenDecoded) {
+    // A square wave at full scale: every lossy class rings past it once
+    // decoded.
     std::vector<float> loud(2 * SetRate * 2);
     for (std::size_t i = 0; i < loud.size(); ++i) {
         loud[i] = (i / 2) % 100 < 50 ? 32767.0f / 32768.0f : -1.0f;
     }
-    const auto made = MakeSampleSet({samples_, "Głośny"}, QuantiseTo16Bits(loud, false));
+    SetRequest request{samples_, "Głośny"};
+    request.codecs = {Codec::Mp3, Codec::Aac, Codec::Opus, Codec::Vorbis};
+    int total = 0;
+    const auto made = MakeSampleSet(request, QuantiseTo16Bits(loud, false),
+                                    [&total](const SetProgress& step) { total = step.total; });
     ASSERT_TRUE(made.Ok()) << made.Error();
     EXPECT_LT(made->loweredDecibels, -0.1);
     const auto set = samples_ / PathFromUtf8("Głośny");
     const Sound wav = ReadSound(set / "wav.wav");
     const float peak = std::ranges::max(wav.samples, {}, [](float s) { return std::abs(s); });
     EXPECT_NEAR(20.0 * std::log10(std::abs(peak)), made->loweredDecibels, 0.05);
-    for (int i = 0; i < ClassCount; ++i) {
-        const auto path = set / std::string(ClassFiles[static_cast<std::size_t>(i)]);
+    std::vector<std::string> files{"FLAC.flac"};
+    for (const CodecLadder& ladder : CodecLadders()) {
+        for (const int kilobits : ladder.kilobits) {
+            files.push_back(LadderFile(ladder, kilobits));
+        }
+    }
+    EXPECT_EQ(total, static_cast<int>(files.size()));
+    for (const std::string& file : files) {
+        const auto path = set / file;
         const auto match = tonarik::testing::MatchFiles(set / "wav.wav", path);
         ASSERT_TRUE(match) << path;
         EXPECT_EQ(match->clippedSamples, 0) << path;

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include "common/build_version.h"
+#include "engine/codec_ladder.h"
 #include "language/program_language.h"
 #include "maker/demo_piece.h"
 #include "maker/lossless_input.h"
@@ -46,7 +47,30 @@ struct Arguments {
     bool replace = false;
     bool demo = false;
     std::optional<std::string> folder;
+    std::vector<tonarik::Codec> codecs{tonarik::Codec::Mp3};
 };
+
+// The codecs "mp3,opus" names, in the ladders' order; nothing for a name
+// that is none of them (told through `unknown`).
+std::optional<std::vector<tonarik::Codec>> ParseCodecs(const std::string& text,
+                                                       std::string& unknown) {
+    std::vector<tonarik::Codec> codecs;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string name = text.substr(from, comma - from);
+        const std::optional<tonarik::Codec> codec = tonarik::CodecNamed(name);
+        if (!codec) {
+            unknown = name;
+            return std::nullopt;
+        }
+        if (std::ranges::find(codecs, *codec) == codecs.end()) {
+            codecs.push_back(*codec);
+        }
+        from = comma + 1;
+    }
+    return codecs;
+}
 
 std::optional<double> ParseSeconds(std::string text) {
     for (char& c : text) {
@@ -80,8 +104,8 @@ Parsed Parse(const std::vector<std::string>& words) {
     Arguments arguments;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        const bool takesValue =
-            word == "--nazwa" || word == "--folder" || word == "--start" || word == "--dlugosc";
+        const bool takesValue = word == "--nazwa" || word == "--folder" || word == "--start" ||
+                                word == "--dlugosc" || word == "--kodeki";
         // The next option is never taken for a missing value.
         if (takesValue && (i + 1 == words.size() || words[i + 1].starts_with("--"))) {
             //: English: The option %1 needs a value.
@@ -95,6 +119,17 @@ Parsed Parse(const std::vector<std::string>& words) {
             arguments.name = words[++i];
         } else if (word == "--folder") {
             arguments.folder = words[++i];
+        } else if (word == "--kodeki") {
+            std::string unknown;
+            std::optional<std::vector<tonarik::Codec>> codecs = ParseCodecs(words[++i], unknown);
+            if (!codecs) {
+                const maker::TextKey notACodec =
+                    //: English: Unknown codec “%1” (there are: mp3, aac, opus, vorbis).
+                    TONARIK_TEXT("SampleMaker",
+                                 "Nieznany kodek „%1” (są: mp3, aac, opus, vorbis).");
+                return Refused(Say(notACodec, {unknown}));
+            }
+            arguments.codecs = std::move(*codecs);
         } else if (word == "--start" || word == "--dlugosc") {
             const std::string& value = words[++i];
             const std::optional<double> seconds = ParseSeconds(value);
@@ -212,6 +247,7 @@ int main(int argc, char** argv) {
         maker::Say(
             TONARIK_TEXT("SampleMaker", " albo użyj opcji --zastap, aby zastąpić go nowym"))};
     request.made = BuildMoment();
+    request.codecs = arguments->codecs;
     if (arguments->demo) {
         request.sourceRate = maker::SetRate;
         request.sourceChannels = 2;
