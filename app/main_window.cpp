@@ -389,16 +389,18 @@ void Tf_MainForm::UpdateEstimate() {
         // A free trial takes as long as the listener compares: only the
         // number of trials is known.
         //: English: %1 trials
-        ts_Start->ShowEstimate(tr("%1 prób").arg(trialsPerClass * ClassCount));
+        ts_Start->ShowEstimate(tr("%1 prób").arg(trialsPerClass * ClassCountOf(settings.codec)));
         return;
     }
     if (!search) {
-        ts_Start->ShowEstimate(QString::fromStdString(EstimateText(trialsPerClass, playSeconds)));
+        ts_Start->ShowEstimate(
+            QString::fromStdString(EstimateText(trialsPerClass, playSeconds, settings.codec)));
         return;
     }
     // What a search typically takes, and at most: its shortest run (a class
     // not shown at once) is rare, its longest far rarer.
-    const SearchEstimate estimate = EstimateSearch(DesignClassPlan(trialsPerClass), playSeconds);
+    const SearchEstimate estimate =
+        EstimateSearch(DesignClassPlan(trialsPerClass), playSeconds, settings.codec);
     // A free search is told in trials (each takes as long as the listener
     // compares), a timed one in durations.
     const auto duration = [](int seconds) { return QString::fromStdString(DurationText(seconds)); };

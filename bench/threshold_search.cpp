@@ -174,7 +174,8 @@ void PrintWay(const Way& way) {
                 "high", "trials", "median");
     for (const double accuracy : Accuracies) {
         for (const int threshold : Thresholds) {
-            const Findings f = way.findings(tonarik::HearingUpTo(threshold, accuracy), threshold);
+            const Findings f =
+                way.findings(tonarik::HearingUpTo(threshold, accuracy, Mp3ClassCount), threshold);
             std::printf("  %-9.2f %-9s %7.3f %7.3f %7.3f %7.1f %7d\n", accuracy,
                         tonarik::ClassLabel(threshold).c_str(), f.exact, f.low, f.high,
                         f.meanTrials, f.medianTrials);
@@ -228,7 +229,7 @@ int main() {
     const std::vector<double> nothing = tonarik::SearchLengths(shipped, Ignoring(0.5));
     std::printf("\nsearch at most 20, hearing nothing (\"=\"): median %d steps, mean %.1f\n",
                 tonarik::MedianSteps(nothing), tonarik::MeanSteps(nothing));
-    const Findings f = Search(shipped, tonarik::HearingUpTo(5, 0.95), 5);
+    const Findings f = Search(shipped, tonarik::HearingUpTo(5, 0.95, Mp3ClassCount), 5);
     std::printf(
         "\nadaptive: false claim at most %.4f; threshold 192 at 0.95, \"=\" above: found %.3f, "
         "mean trials %.1f\n",

@@ -15,26 +15,30 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-int EstimateSeconds(int trialsPerClass, int playSeconds) {
-    return EstimateSecondsOfTrials(trialsPerClass * ClassCount, playSeconds);
+int EstimateSeconds(int trialsPerClass, int playSeconds, Codec codec) {
+    return EstimateSecondsOfTrials(trialsPerClass * ClassCountOf(codec), playSeconds);
 }
 
 int EstimateSecondsOfTrials(int trials, int playSeconds) {
     return (2 * playSeconds + 5) * trials;
 }
 
-std::string EstimateText(int trialsPerClass, int playSeconds) {
-    return DurationText(EstimateSeconds(trialsPerClass, playSeconds));
+std::string EstimateText(int trialsPerClass, int playSeconds, Codec codec) {
+    return DurationText(EstimateSeconds(trialsPerClass, playSeconds, codec));
 }
 
-SearchEstimate EstimateSearch(const ClassPlan& plan, int playSeconds) {
-    constexpr int Class192 = 5;
+SearchEstimate EstimateSearch(const ClassPlan& plan, int playSeconds, Codec codec) {
+    const int lossy = LossyClassCountOf(codec);
+    int class192 = 0;
+    while (class192 + 1 < lossy && ClassKilobitsOf(codec, class192) < 192) {
+        ++class192;
+    }
     const auto median = [&](int lastHeard) {
-        return MedianSteps(SearchLengths(plan, HearingUpTo(lastHeard, 0.95)));
+        return MedianSteps(SearchLengths(plan, HearingUpTo(lastHeard, 0.95, lossy)));
     };
     const int nothingHeard = median(-1);
-    const int heardTo192 = median(Class192);
-    const int most = MostSearchSteps(plan);
+    const int heardTo192 = median(class192);
+    const int most = MostSearchSteps(plan, lossy);
     const auto seconds = [&](int trials) { return EstimateSecondsOfTrials(trials, playSeconds); };
     return {seconds(nothingHeard), seconds(heardTo192), seconds(most),
             nothingHeard,          heardTo192,          most};

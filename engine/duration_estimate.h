@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/class_plan.h"
+#include "engine/codec_ladder.h"
 
 namespace tonarik {
 
 // How long a whole test takes without replays and thinking time: two plays of
 // `playSeconds` and five seconds more per trial, over all trials.
-[[nodiscard]] int EstimateSeconds(int trialsPerClass, int playSeconds);
+[[nodiscard]] int EstimateSeconds(int trialsPerClass, int playSeconds, Codec codec);
 // The same for a test of `trials` trials in all.
 [[nodiscard]] int EstimateSecondsOfTrials(int trials, int playSeconds);
 
@@ -18,12 +19,12 @@ namespace tonarik {
 
 // The estimate of the fixed test as DurationText gives it, "00:12:30" for
 // the defaults.
-[[nodiscard]] std::string EstimateText(int trialsPerClass, int playSeconds);
+[[nodiscard]] std::string EstimateText(int trialsPerClass, int playSeconds, Codec codec);
 
-// What a threshold search under `plan` typically takes, and at most: the
-// median of searches by a listener who hears no difference at all, and by
-// one who hears it up to 192 kb/s (right 95 % of the time there); then its
-// longest run.
+// What a threshold search under `plan` over `codec`'s ladder typically
+// takes, and at most: the median of searches by a listener who hears no
+// difference at all, and by one who hears it up to 192 kb/s (every ladder
+// has the class; right 95 % of the time there); then its longest run.
 struct SearchEstimate {
     int nothingHeardSeconds = 0;
     int heardTo192Seconds = 0;
@@ -35,6 +36,6 @@ struct SearchEstimate {
     int mostTrials = 0;
 };
 
-[[nodiscard]] SearchEstimate EstimateSearch(const ClassPlan& plan, int playSeconds);
+[[nodiscard]] SearchEstimate EstimateSearch(const ClassPlan& plan, int playSeconds, Codec codec);
 
 }  // namespace tonarik

@@ -19,9 +19,10 @@ std::string AnswerText(int answer) {
 }
 
 std::vector<std::vector<int>> MatrixOf(const TestRecord& record) {
-    std::vector<std::vector<int>> matrix(ClassCount);
+    const int classes = ClassCountOf(record.codec);
+    std::vector<std::vector<int>> matrix(static_cast<std::size_t>(classes));
     for (const TrialRecord& trial : record.trials) {
-        if (trial.classIndex >= 0 && trial.classIndex < ClassCount) {
+        if (trial.classIndex >= 0 && trial.classIndex < classes) {
             matrix[static_cast<std::size_t>(trial.classIndex)].push_back(trial.correct ? 1 : 0);
         }
     }
@@ -37,7 +38,8 @@ bool PresentedAsItsTest(const TestRecord& record, const TrialRecord& trial) {
 }
 
 int PlannedTrials(const TestRecord& record) {
-    return IsSearch(record) ? MostSearchSteps(*record.plan) : record.trialsPerClass * ClassCount;
+    return IsSearch(record) ? MostSearchSteps(*record.plan, LossyClassCountOf(record.codec))
+                            : record.trialsPerClass * ClassCountOf(record.codec);
 }
 
 bool IsWhole(const TestRecord& record) {

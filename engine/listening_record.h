@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/class_plan.h"
+#include "engine/codec_ladder.h"
 
 namespace tonarik {
 
@@ -85,6 +86,8 @@ struct TestRecord {
     std::string started;   // ISO 8601 local time with offset
     std::string finished;  // when it was kept
     TestMode mode = TestMode::Fixed;
+    // Whose ladder the classes are; MP3's for every test before the others.
+    Codec codec = Codec::Mp3;
     Presentation presentation = Presentation::Sequence;
     // The search's plan for every class (its most trials are trialsPerClass).
     std::optional<ClassPlan> plan;

@@ -17,6 +17,35 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+int ClassCountOf(Codec codec) {
+    return LossyClassCountOf(codec) + 1;
+}
+
+int LossyClassCountOf(Codec codec) {
+    return static_cast<int>(LadderOf(codec).kilobits.size());
+}
+
+std::string ClassFileOf(Codec codec, int classIndex) {
+    const CodecLadder& ladder = LadderOf(codec);
+    return classIndex < LossyClassCountOf(codec)
+               ? LadderFile(ladder, ladder.kilobits[static_cast<std::size_t>(classIndex)])
+               : std::string(FlacFile);
+}
+
+std::string ClassLabelOf(Codec codec, int classIndex) {
+    if (classIndex >= LossyClassCountOf(codec)) {
+        return "FLAC";
+    }
+    const std::string file = ClassFileOf(codec, classIndex);
+    return file.substr(0, file.find('.')) + " kb/s";
+}
+
+int ClassKilobitsOf(Codec codec, int classIndex) {
+    return classIndex < LossyClassCountOf(codec)
+               ? LadderOf(codec).kilobits[static_cast<std::size_t>(classIndex)]
+               : 0;
+}
+
 std::string ClassLabel(int classIndex) {
     const std::string_view file = ClassFiles.at(static_cast<std::size_t>(classIndex));
     const std::string_view stem = file.substr(0, file.rfind('.'));

@@ -6,9 +6,9 @@ namespace tonarik {
 
 namespace {
 
-ClassSummary Summary(int classIndex, int correct, int trials) {
+ClassSummary Summary(std::string label, int correct, int trials) {
     ClassSummary row;
-    row.label = ClassLabel(classIndex);
+    row.label = std::move(label);
     row.trials = trials;
     row.correct = correct;
     row.percent = trials > 0 ? correct * 100 / trials : 0;
@@ -25,12 +25,12 @@ int RightIn(const ResultMatrix& results, int classIndex) {
 
 }  // namespace
 
-std::array<ClassSummary, ClassCount> SummarizeResults(const ResultMatrix& results) {
-    std::array<ClassSummary, ClassCount> rows;
-    for (int i = 0; i < ClassCount; ++i) {
+ClassRows SummarizeResults(const ResultMatrix& results, Codec codec) {
+    ClassRows rows;
+    for (int i = 0; i < ClassCountOf(codec); ++i) {
         const auto at = static_cast<std::size_t>(i);
         const int given = at < results.size() ? static_cast<int>(results[at].size()) : 0;
-        rows[at] = Summary(i, RightIn(results, i), given);
+        rows.push_back(Summary(ClassLabelOf(codec, i), RightIn(results, i), given));
     }
     return rows;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/quality_classes.h"
 #include "engine/trial_sequence.h"
@@ -18,9 +18,13 @@ struct ClassSummary {
     bool passed = false;  // at least half right: drawn green, otherwise red
 };
 
-// One summary per class, in class order, from a result matrix: each row's
-// maximum the trials its class was given (N each in a whole fixed test, what
-// the plan needed in a search, fewer or none in an interrupted test).
-[[nodiscard]] std::array<ClassSummary, ClassCount> SummarizeResults(const ResultMatrix& results);
+// A test's rows: one per class of its codec, the FLAC control last.
+using ClassRows = std::vector<ClassSummary>;
+
+// One summary per class of `codec`'s test, in class order, from a result
+// matrix: each row's maximum the trials its class was given (N each in a
+// whole fixed test, what the plan needed in a search, fewer or none in an
+// interrupted test).
+[[nodiscard]] ClassRows SummarizeResults(const ResultMatrix& results, Codec codec);
 
 }  // namespace tonarik

@@ -8,10 +8,10 @@ namespace tonarik {
 
 namespace {
 
-// The chance the climb ends after each number of MP3 trials (index).
+// The chance the climb ends after each number of lossy trials (index).
 std::vector<double> ClimbLengths(const ClassPlan& plan, const ClassChances& listener) {
     const auto most = static_cast<std::size_t>(plan.MaxTrials());
-    std::vector<double> ended(Mp3ClassCount * most + 1, 0.0);
+    std::vector<double> ended(listener.size() * most + 1, 0.0);
     // going[t]: the chance the climb goes on to the next class after t trials.
     std::vector<double> going{1.0};
     for (const double chance : listener) {
@@ -41,17 +41,19 @@ std::vector<double> ClimbLengths(const ClassPlan& plan, const ClassChances& list
 
 }  // namespace
 
-ClassChances HearingUpTo(int lastHeard, double accuracy) {
-    ClassChances listener{};
-    for (int c = 0; c < Mp3ClassCount; ++c) {
-        listener[static_cast<std::size_t>(c)] = c <= lastHeard ? accuracy : 0.5;
+ClassChances HearingUpTo(int lastHeard, double accuracy, int lossyClasses) {
+    ClassChances listener;
+    for (int c = 0; c < lossyClasses; ++c) {
+        listener.push_back(c <= lastHeard ? accuracy : 0.5);
     }
     return listener;
 }
 
 std::vector<double> SearchLengths(const ClassPlan& plan, const ClassChances& listener) {
     const std::vector<double> climbs = ClimbLengths(plan, listener);
-    std::vector<double> lengths(static_cast<std::size_t>(MostSearchSteps(plan)) + 1, 0.0);
+    std::vector<double> lengths(
+        static_cast<std::size_t>(MostSearchSteps(plan, static_cast<int>(listener.size()))) + 1,
+        0.0);
     constexpr int perBlock = FlacBlock - 1;
     for (std::size_t t = 1; t < climbs.size(); ++t) {
         if (climbs[t] == 0.0) {

@@ -9,13 +9,13 @@
 namespace tonarik {
 
 // A listener as the search sees one: the chance of a right answer in each
-// MP3 class.
-using ClassChances = std::array<double, Mp3ClassCount>;
+// lossy class of a ladder.
+using ClassChances = std::vector<double>;
 
-// Right with `accuracy` up to and including MP3 class `lastHeard` and half
-// the time above it, as a listener who hears no difference there and says
-// so ("=") is; -1: nothing heard.
-[[nodiscard]] ClassChances HearingUpTo(int lastHeard, double accuracy);
+// Right with `accuracy` up to and including lossy class `lastHeard` of a
+// ladder of `lossyClasses` and half the time above it, as a listener who
+// hears no difference there and says so ("=") is; -1: nothing heard.
+[[nodiscard]] ClassChances HearingUpTo(int lastHeard, double accuracy, int lossyClasses);
 
 // How long a search under `plan` runs for `listener`, exactly (dynamic
 // programming over each class's plan, no simulation): the chance of each

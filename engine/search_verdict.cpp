@@ -14,7 +14,7 @@ std::optional<ThresholdSearch> Replayed(const TestRecord& record) {
     if (!record.plan) {
         return std::nullopt;
     }
-    ThresholdSearch search(*record.plan);
+    ThresholdSearch search(*record.plan, LossyClassCountOf(record.codec));
     for (const TrialRecord& trial : record.trials) {
         if (!search.RecordAnswer(trial.classIndex, trial.correct)) {
             return std::nullopt;
@@ -34,13 +34,15 @@ bool SearchEnded(const TestRecord& record) {
     return search && search->Finished();
 }
 
-TestVerdict JudgeSearch(const std::array<ClassSummary, ClassCount>& rows, const ClassPlan& plan) {
+TestVerdict JudgeSearch(const ClassRows& rows, const ClassPlan& plan) {
     TestVerdict verdict;
+    verdict.classes.resize(rows.size());
+    const int lossy = static_cast<int>(rows.size()) - 1;
     verdict.search = true;
     verdict.falseClaimChance = plan.FalseShownChance();
     verdict.tooFewTrials = plan.MaxTrials() < MinTrialsForVerdict;
     bool climbing = true;
-    for (int c = 0; c < Mp3ClassCount; ++c) {
+    for (int c = 0; c < lossy; ++c) {
         const auto at = static_cast<std::size_t>(c);
         ClassVerdictRow& row = verdict.classes[at];
         row.right = rows[at].correct;
@@ -59,9 +61,9 @@ TestVerdict JudgeSearch(const std::array<ClassSummary, ClassCount>& rows, const 
             climbing = false;
         }
     }
-    ClassVerdictRow& control = verdict.classes[FlacClass];
-    control.right = rows[FlacClass].correct;
-    control.trials = rows[FlacClass].trials;
+    ClassVerdictRow& control = verdict.classes.back();
+    control.right = rows.back().correct;
+    control.trials = rows.back().trials;
     control.p = ChanceOfAtLeast(control.right, control.trials);
     control.verdict = ClassVerdict(control.right, control.trials);
     verdict.controlWarning = control.verdict == Verdict::Heard;

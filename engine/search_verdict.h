@@ -23,7 +23,6 @@ namespace tonarik {
 // count: the classes it climbed through are heard, the one it ended at is
 // not shown, those above were not tested; p is the plan's sequential p.
 // FLAC, the control, is judged as in the fixed test.
-[[nodiscard]] TestVerdict JudgeSearch(const std::array<ClassSummary, ClassCount>& rows,
-                                      const ClassPlan& plan);
+[[nodiscard]] TestVerdict JudgeSearch(const ClassRows& rows, const ClassPlan& plan);
 
 }  // namespace tonarik

@@ -23,8 +23,8 @@ int SearchStepsWith(int searchTrials, int controlsDuringClimb) {
     return searchTrials + std::max(controlsDuringClimb, FewestFlacControls);
 }
 
-int MostSearchSteps(const ClassPlan& plan) {
-    const int searchTrials = Mp3ClassCount * plan.MaxTrials();
+int MostSearchSteps(const ClassPlan& plan, int lossyClasses) {
+    const int searchTrials = lossyClasses * plan.MaxTrials();
     // A block holds FlacBlock - 1 search trials and its control.
     return SearchStepsWith(searchTrials, (searchTrials + FlacBlock - 2) / (FlacBlock - 1));
 }
@@ -41,7 +41,7 @@ void Climb::Record(bool correct) {
             ++climbing_;
             trials_ = 0;
             right_ = 0;
-            ended_ = climbing_ == Mp3ClassCount;
+            ended_ = climbing_ == lossyClasses_;
             break;
         case ClassPlan::Outcome::NotShown:
             ended_ = true;
@@ -51,12 +51,13 @@ void Climb::Record(bool correct) {
     }
 }
 
-ThresholdSearch::ThresholdSearch(ClassPlan plan)
-    : climb_(std::move(plan)), mostSteps_(MostSearchSteps(climb_.Plan())) {}
+ThresholdSearch::ThresholdSearch(ClassPlan plan, int lossyClasses)
+    : climb_(std::move(plan), lossyClasses),
+      mostSteps_(MostSearchSteps(climb_.Plan(), lossyClasses)) {}
 
 int ThresholdSearch::DrawClass(RandomGenerator& generator) const {
     if (climb_.Ended()) {
-        return FlacClass;
+        return FlacClass();
     }
     if (controlInBlock_) {
         return climb_.Class();
@@ -64,15 +65,15 @@ int ThresholdSearch::DrawClass(RandomGenerator& generator) const {
     // The control comes now with the chance 1 / (places left in the block):
     // drawn step by step, each of the block's places is equally likely.
     const auto placesLeft = static_cast<std::size_t>(FlacBlock - PlaceInBlock());
-    return DrawIndex(generator, placesLeft) == 0 ? FlacClass : climb_.Class();
+    return DrawIndex(generator, placesLeft) == 0 ? FlacClass() : climb_.Class();
 }
 
 bool ThresholdSearch::Allows(int classIndex) const {
     if (finished_) {
         return false;
     }
-    if (climb_.Ended() || classIndex == FlacClass) {
-        return classIndex == FlacClass && (climb_.Ended() || !controlInBlock_);
+    if (climb_.Ended() || classIndex == FlacClass()) {
+        return classIndex == FlacClass() && (climb_.Ended() || !controlInBlock_);
     }
     // The block's last place is its control's when none came before.
     const bool controlDue = !controlInBlock_ && PlaceInBlock() == FlacBlock - 1;
@@ -83,7 +84,7 @@ std::optional<AnswerOutcome> ThresholdSearch::RecordAnswer(int classIndex, bool 
     if (!Allows(classIndex)) {
         return std::nullopt;
     }
-    if (classIndex == FlacClass) {
+    if (classIndex == FlacClass()) {
         ++flacControls_;
         controlInBlock_ = true;
     } else {

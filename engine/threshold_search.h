@@ -20,41 +20,45 @@ inline constexpr int FewestFlacControls = 5;
 inline constexpr int RecommendedSearchTrials = 20;
 
 // The steps, FLAC controls included, of a search whose climb gave
-// `searchTrials` trials to the MP3 classes with `controlsDuringClimb`
+// `searchTrials` trials to the lossy classes with `controlsDuringClimb`
 // controls among them: the controls still missing follow.
 [[nodiscard]] int SearchStepsWith(int searchTrials, int controlsDuringClimb);
 
-// The most steps a search under `plan` can take, FLAC controls included.
-[[nodiscard]] int MostSearchSteps(const ClassPlan& plan);
+// The most steps a search under `plan` over a ladder of `lossyClasses`
+// can take, FLAC controls included.
+[[nodiscard]] int MostSearchSteps(const ClassPlan& plan, int lossyClasses);
 // The fewest: the first class not shown as soon as the plan allows, then the
 // FLAC controls.
 [[nodiscard]] int FewestSearchSteps(const ClassPlan& plan);
 
-// The climb over the MP3 classes, answer by answer: each class takes answers
+// The climb over a ladder's lossy classes, answer by answer: each class takes answers
 // until its plan decides; shown moves up a class, not shown ends the climb,
 // as does the last class shown. The one rule both the running search and a
 // kept search's reader follow.
 class Climb final {
   public:
-    explicit Climb(ClassPlan plan) : plan_(std::move(plan)) {}
+    Climb(ClassPlan plan, int lossyClasses) : plan_(std::move(plan)), lossyClasses_(lossyClasses) {}
 
-    // The MP3 class being tested; Mp3ClassCount once every class is shown.
+    // The lossy class being tested; the ladder's length once every class is
+    // shown.
     [[nodiscard]] int Class() const { return climbing_; }
     [[nodiscard]] bool Ended() const { return ended_; }
     // Counts an answer in the class being tested. Precondition: !Ended().
     void Record(bool correct);
     [[nodiscard]] const ClassPlan& Plan() const { return plan_; }
+    [[nodiscard]] int LossyClasses() const { return lossyClasses_; }
 
   private:
     ClassPlan plan_;
+    int lossyClasses_;
     int climbing_ = 0;
     int trials_ = 0;
     int right_ = 0;
     bool ended_ = false;
 };
 
-// A test that looks for the listener's threshold: it climbs the MP3 classes
-// from the strongest compression, each class taking trials until its plan
+// A test that looks for the listener's threshold: it climbs a codec's
+// ladder from the strongest compression, each class taking trials until its plan
 // decides, goes up a class when the class is shown and ends at the first one
 // not shown. Each class is tested at the plan's error in a fixed order and
 // the climb stops at the first failure, so the chance of any false claim in
@@ -66,7 +70,8 @@ class Climb final {
 // written down tells where the next control falls.
 class ThresholdSearch final {
   public:
-    explicit ThresholdSearch(ClassPlan plan);
+    // Over a ladder of `lossyClasses`, the FLAC control the class after.
+    ThresholdSearch(ClassPlan plan, int lossyClasses);
 
     // Draws the class of the waiting step: the climb's class or a FLAC
     // control, one at a random place in each block of FlacBlock steps (every
@@ -87,6 +92,7 @@ class ThresholdSearch final {
     [[nodiscard]] std::optional<AnswerOutcome> RecordAnswer(int classIndex, bool correct);
 
     [[nodiscard]] const ClassPlan& Plan() const { return climb_.Plan(); }
+    [[nodiscard]] int FlacClass() const { return climb_.LossyClasses(); }
 
   private:
     [[nodiscard]] int PlaceInBlock() const { return (step_ - 1) % FlacBlock; }

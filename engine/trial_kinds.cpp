@@ -8,12 +8,12 @@ int DrawTrialKind(RandomGenerator& generator) {
     return TrialKinds[DrawIndex(generator, TrialKinds.size())];
 }
 
-SlotFiles TrialFiles(int kind, int classIndex) {
-    if (classIndex < 0 || classIndex >= ClassCount) {
+SlotFiles TrialFiles(int kind, int classIndex, Codec codec) {
+    if (classIndex < 0 || classIndex >= ClassCountOf(codec)) {
         return {};
     }
-    const std::string classFile(ClassFiles[static_cast<std::size_t>(classIndex)]);
-    const std::string reference(ClassFiles[ReferenceIndex]);
+    const std::string classFile = ClassFileOf(codec, classIndex);
+    const std::string reference(ReferenceFile);
     switch (kind) {
         case 0:
             return {classFile, reference};

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/codec_ladder.h"
 #include "engine/random.h"
 
 namespace tonarik {
@@ -29,10 +30,10 @@ struct SlotFiles {
     std::string fileB;
 };
 
-// The file names of slot A and slot B for a kind and a class. A kind outside
-// 0..3 (or a class outside 0..9) gives two empty names, which no file check
-// accepts.
-[[nodiscard]] SlotFiles TrialFiles(int kind, int classIndex);
+// The file names of slot A and slot B for a kind and a class of `codec`'s
+// test. A kind outside 0..3 (or a class outside the test's) gives two empty
+// names, which no file check accepts.
+[[nodiscard]] SlotFiles TrialFiles(int kind, int classIndex, Codec codec);
 
 // The right answer for a trial of `kind`: "B", "A", "=", "=" for kinds 0..3;
 // -1 (no answer is right) for any other value.

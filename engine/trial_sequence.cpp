@@ -7,9 +7,11 @@
 
 namespace tonarik {
 
-void TestSequence::StartTest(int trialsPerClass) {
+void TestSequence::StartTest(int trialsPerClass, int classes) {
     trialsPerClass_ = trialsPerClass;
-    results_.assign(ClassCount, std::vector<int>(static_cast<std::size_t>(trialsPerClass), 0));
+    classes_ = classes;
+    results_.assign(static_cast<std::size_t>(classes),
+                    std::vector<int>(static_cast<std::size_t>(trialsPerClass), 0));
     classIndex_ = 0;
     trialIndex_ = 0;
     answerCount_ = 0;
@@ -22,7 +24,7 @@ int TestSequence::DrawTrialKind(RandomGenerator& generator) {
 }
 
 int TestSequence::TotalTrials() const {
-    return trialsPerClass_ * ClassCount;
+    return trialsPerClass_ * classes_;
 }
 
 AnswerOutcome TestSequence::RecordAnswer(int answer) {

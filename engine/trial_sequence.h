@@ -31,9 +31,10 @@ inline constexpr int DefaultPlaySeconds = 5;
 // AnswerCount() is N * 10 while ClassIndex() and TrialIndex() stay at 9 and N-1.
 class TestSequence final {
   public:
-    // Sizes and clears the result matrix for `trialsPerClass` trials per class
-    // and resets the counters; the step counter shows step 1.
-    void StartTest(int trialsPerClass);
+    // Sizes and clears the result matrix for `trialsPerClass` trials in each
+    // of `classes` classes and resets the counters; the step counter shows
+    // step 1.
+    void StartTest(int trialsPerClass, int classes);
 
     // Draws the kind of the trial about to be played and remembers it for
     // scoring the answer.
@@ -60,6 +61,7 @@ class TestSequence final {
   private:
     ResultMatrix results_;
     int trialsPerClass_ = 0;
+    int classes_ = 0;
     int classIndex_ = 0;
     int trialIndex_ = 0;
     int answerCount_ = 0;

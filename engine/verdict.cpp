@@ -57,8 +57,10 @@ std::optional<int> MinimumRightToHear(int trials) {
     return std::nullopt;
 }
 
-TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows) {
+TestVerdict JudgeTest(const ClassRows& rows) {
     TestVerdict verdict;
+    verdict.classes.resize(rows.size());
+    const int lossy = static_cast<int>(rows.size()) - 1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ClassVerdictRow& row = verdict.classes[i];
         row.right = rows[i].correct;
@@ -67,30 +69,31 @@ TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows) {
         row.verdict = ClassVerdict(row.right, row.trials);
     }
     verdict.tooFewTrials = rows[0].trials < MinTrialsForVerdict;
-    // Only 032 kb/s can start a claim, and a listener who ignores the sound
-    // is right at most half the time.
+    // Only the strongest compression can start a claim, and a listener who
+    // ignores the sound is right at most half the time.
     if (const std::optional<int> needed = MinimumRightToHear(rows[0].trials)) {
         verdict.falseClaimChance = ChanceOfAtLeast(*needed, rows[0].trials);
     }
     int walk = 0;
-    while (walk < Mp3ClassCount &&
+    while (walk < lossy &&
            verdict.classes[static_cast<std::size_t>(walk)].verdict == Verdict::Heard) {
         verdict.heardUpTo = walk++;
     }
-    for (int above = walk + 1; above < Mp3ClassCount; ++above) {
+    for (int above = walk + 1; above < lossy; ++above) {
         Verdict& own = verdict.classes[static_cast<std::size_t>(above)].verdict;
         if (own == Verdict::Heard) {
             own = Verdict::NotClaimed;
         }
     }
-    verdict.controlWarning =
-        verdict.classes[static_cast<std::size_t>(FlacClass)].verdict == Verdict::Heard;
+    verdict.controlWarning = verdict.classes.back().verdict == Verdict::Heard;
     return verdict;
 }
 
-TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows, Withholding why,
-                            int answered, int planned, const ClassPlan* searchPlan) {
+TestVerdict WithheldVerdict(const ClassRows& rows, Withholding why, int answered, int planned,
+                            const ClassPlan* searchPlan) {
     TestVerdict verdict;
+    verdict.classes.resize(rows.size());
+    const std::size_t lossy = rows.size() - 1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ClassVerdictRow& row = verdict.classes[i];
         row.right = rows[i].correct;
@@ -100,7 +103,7 @@ TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows, Wi
             continue;
         }
         row.verdict = Verdict::Withheld;
-        if (searchPlan != nullptr && static_cast<int>(i) < Mp3ClassCount) {
+        if (searchPlan != nullptr && i < lossy) {
             const bool decided =
                 searchPlan->Decide(row.trials, row.right) != ClassPlan::Outcome::Undecided;
             row.p = decided ? std::optional(searchPlan->SequentialP(row.trials, row.right))
@@ -118,7 +121,7 @@ TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows, Wi
 
 std::vector<int> NotClaimedClasses(const TestVerdict& verdict) {
     std::vector<int> classes;
-    for (int i = 0; i < Mp3ClassCount; ++i) {
+    for (int i = 0; i + 1 < static_cast<int>(verdict.classes.size()); ++i) {
         if (verdict.classes[static_cast<std::size_t>(i)].verdict == Verdict::NotClaimed) {
             classes.push_back(i);
         }

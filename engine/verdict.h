@@ -63,10 +63,12 @@ struct ClassVerdictRow {
 
 // The answer to the program's question for a whole test.
 struct TestVerdict {
-    std::array<ClassVerdictRow, ClassCount> classes{};
-    // The best MP3 class still heard, walking up from 032 kb/s and stopping
-    // at the first class that is not heard (so the chance of a false claim
-    // stays at 5 % for the whole walk); none when 032 kb/s is not heard.
+    // One per class of the test's codec, the FLAC control last.
+    std::vector<ClassVerdictRow> classes;
+    // The best lossy class still heard, walking up from the strongest
+    // compression and stopping at the first class that is not heard (so the
+    // chance of a false claim stays at 5 % for the whole walk); none when
+    // the first is not heard.
     std::optional<int> heardUpTo;
     // FLAC equals the reference, so "heard" there is luck or a cue unrelated
     // to compression: the whole test is then in doubt.
@@ -86,20 +88,19 @@ struct TestVerdict {
 };
 
 // Every class's verdict and the walk's result. The class that stops the walk
-// keeps NotShown; MP3 classes above it that pass their own test become
-// NotClaimed; FLAC keeps its own verdict as the control.
-[[nodiscard]] TestVerdict JudgeTest(const std::array<ClassSummary, ClassCount>& rows);
+// keeps NotShown; lossy classes above it that pass their own test become
+// NotClaimed; FLAC (the last row) keeps its own verdict as the control.
+[[nodiscard]] TestVerdict JudgeTest(const ClassRows& rows);
 
 // What a test that claims nothing comes to: each class's counts out of the
 // trials it was given and its p (a search's MP3 classes: the plan's
 // sequential p where the plan decided), every verdict Withheld but those of
 // classes given no trial (NotTested), nothing heard and no warning.
 // `searchPlan`: the search's plan; null for the fixed test.
-[[nodiscard]] TestVerdict WithheldVerdict(const std::array<ClassSummary, ClassCount>& rows,
-                                          Withholding why, int answered, int planned,
-                                          const ClassPlan* searchPlan);
+[[nodiscard]] TestVerdict WithheldVerdict(const ClassRows& rows, Withholding why, int answered,
+                                          int planned, const ClassPlan* searchPlan);
 
-// The MP3 classes whose good result is reported but not claimed, in order.
+// The lossy classes whose good result is reported but not claimed, in order.
 [[nodiscard]] std::vector<int> NotClaimedClasses(const TestVerdict& verdict);
 
 }  // namespace tonarik

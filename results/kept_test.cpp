@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 KeptTest SummarizeRecord(TestRecord record) {
     KeptTest test;
     const bool search = IsSearch(record);
-    test.rows = SummarizeResults(MatrixOf(record));
+    test.rows = SummarizeResults(MatrixOf(record), record.codec);
     const Withholding withheld = !record.output       ? Withholding::NoSound
                                  : record.interrupted ? Withholding::Interrupted
                                                       : Withholding::None;

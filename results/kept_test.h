@@ -18,7 +18,7 @@ namespace tonarik {
 // A kept test (finished, or interrupted) with what its answers come to.
 struct KeptTest {
     TestRecord record;
-    std::array<ClassSummary, ClassCount> rows{};
+    ClassRows rows;
     TestVerdict verdict;
     // Trials whose file said "correct" against their kind and answer: read
     // as the answer and the kind make them.

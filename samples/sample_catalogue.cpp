@@ -112,7 +112,7 @@ const SampleCatalogue::Root& SampleCatalogue::RootOf(const std::string& setName)
     return roots_[found == rootOfSet_.end() ? 0 : found->second];
 }
 
-std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& generator,
+std::string SampleCatalogue::PickSampleSet(std::string_view classFile, RandomGenerator& generator,
                                            const std::unordered_set<std::string>& excluded) {
     // A listing of the samples folder answers most existence questions at
     // once; a name it does not show is asked of the file system, which also
@@ -122,11 +122,10 @@ std::string SampleCatalogue::PickSampleSet(int classIndex, RandomGenerator& gene
     std::vector<std::string> open;
     std::ranges::copy_if(sampleSets_, std::back_inserter(open),
                          [&excluded](const std::string& name) { return !excluded.contains(name); });
-    if (open.empty() || classIndex < 0 || classIndex >= ClassCount) {
+    if (open.empty() || classFile.empty()) {
         return {};
     }
-    const std::string_view classFile = ClassFiles[static_cast<std::size_t>(classIndex)];
-    const std::string_view reference = ClassFiles[ReferenceIndex];
+    const std::string_view reference = ReferenceFile;
     for (int tries = 1;; ++tries) {
         const std::string candidate = open[DrawIndex(generator, open.size())];
         if (tries > MaxCandidates) {

@@ -61,12 +61,12 @@ class SampleCatalogue final {
     CatalogueLoad LoadSampleConfig();
 
     // Drops every listed set whose folder no longer exists, then draws sets at
-    // random until one holds both the file of `classIndex` and "wav.wav",
+    // random until one holds both `classFile` ("096.opus") and "wav.wav",
     // both checked on disk. A candidate whose folder turns out to be gone is
     // dropped too, whatever the samples folder's time stamp said. Gives up
     // after 500 candidates and returns the empty text, as it does when no set
     // is left. Sets named in `excluded` are never drawn.
-    [[nodiscard]] std::string PickSampleSet(int classIndex, RandomGenerator& generator,
+    [[nodiscard]] std::string PickSampleSet(std::string_view classFile, RandomGenerator& generator,
                                             const std::unordered_set<std::string>& excluded = {});
 
     // The full path of `file` in the set `setName`, in the letter case found

@@ -24,11 +24,11 @@ struct PreparedTrial {
     std::filesystem::path pathB;  // what slot B plays
 };
 
-// Readies a trial of class `classIndex`: draws a usable set for it from
+// Readies a trial of class `classIndex` of `codec`'s test: draws a usable set for it from
 // `catalogue`, then a kind, and gives the two files to play, or why the
 // trial cannot go on. The kind is drawn only when a set was found. Sets in
 // `excluded` are never drawn.
-[[nodiscard]] PreparedTrial PrepareTrial(SampleCatalogue& catalogue, int classIndex,
+[[nodiscard]] PreparedTrial PrepareTrial(SampleCatalogue& catalogue, Codec codec, int classIndex,
                                          RandomGenerator& generator,
                                          const std::unordered_set<std::string>& excluded = {});
 

@@ -130,7 +130,7 @@ bool FollowsOn(const TestRecord& record, const std::optional<ThresholdSearch>& s
                const TrialRecord& trial) {
     const int step = static_cast<int>(record.trials.size()) + 1;
     const bool inOrder = search ? search->Allows(trial.classIndex)
-                                : step <= record.trialsPerClass * ClassCount &&
+                                : step <= record.trialsPerClass * ClassCountOf(record.codec) &&
                                       trial.classIndex == (step - 1) / record.trialsPerClass;
     return inOrder && trial.step == step && trial.correct == IsCorrect(trial.kind, trial.answer) &&
            PresentedAsItsTest(record, trial);
@@ -169,7 +169,7 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
     }
     std::optional<ThresholdSearch> search;
     if (record.plan) {
-        search.emplace(*record.plan);
+        search.emplace(*record.plan, LossyClassCountOf(record.codec));
     }
 
     // Each line is read once: a line written twice (the header too) says

@@ -77,7 +77,7 @@ void ListeningController::MeasureSets() {
 }
 
 std::optional<std::filesystem::path> ListeningController::OriginalOf(const std::string& set) const {
-    return catalogue_.SetFile(set, ClassFiles[ReferenceIndex]);
+    return catalogue_.SetFile(set, ReferenceFile);
 }
 
 std::vector<SetExclusion> ListeningController::Exclusions() const {

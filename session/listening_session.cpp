@@ -72,6 +72,7 @@ TestRecord TestSession::RecordOf(const TestSettings& settings, const std::string
         record.mode = TestMode::ThresholdSearch;
         record.plan = DesignClassPlan(settings.trialsPerClass);
     }
+    record.codec = settings.codec;
     record.programVersion = programVersion;
     record.started = Iso(started);
     record.trialsPerClass = settings.trialsPerClass;
@@ -103,11 +104,11 @@ void TestSession::ReleaseHold() {
 void TestSession::Begin(const TestSettings& settings, const std::string& programVersion,
                         const QDateTime& started, const SetMismatches& mismatches) {
     Suspend();
-    sequence_.StartTest(settings.trialsPerClass);
     search_.reset();
     record_ = RecordOf(settings, programVersion, started);
+    sequence_.StartTest(settings.trialsPerClass, ClassCountOf(record_.codec));
     if (record_.plan) {
-        search_.emplace(*record_.plan);
+        search_.emplace(*record_.plan, LossyClassCountOf(record_.codec));
     }
     record_.mismatch = settings.recording ? mismatches.chosen : std::nullopt;
     leftOut_ = mismatches.leftOut;
@@ -134,10 +135,10 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
     Suspend();
     leftOut_ = std::move(leftOut);
     record_ = std::move(test.record);
-    sequence_.StartTest(record_.trialsPerClass);
+    sequence_.StartTest(record_.trialsPerClass, ClassCountOf(record_.codec));
     search_.reset();
     if (IsSearch(record_)) {
-        search_.emplace(*record_.plan);
+        search_.emplace(*record_.plan, LossyClassCountOf(record_.codec));
     }
     // The answers as they were given (the file's reader took only those
     // that follow the test's plan); the trials to come are drawn afresh.
@@ -289,7 +290,8 @@ FreeListening TestSession::Listening(audio::FrameCount heardSince) const {
 bool TestSession::DrawPair(TrialStart& start) {
     const int classIndex = search_ ? search_->DrawClass(random_) : sequence_.ClassIndex();
     for (;;) {
-        const PreparedTrial trial = PrepareTrial(catalogue_, classIndex, random_, SetsLeftOut());
+        const PreparedTrial trial =
+            PrepareTrial(catalogue_, record_.codec, classIndex, random_, SetsLeftOut());
         if (trial.stall == TrialStall::NoUsableSet) {
             start.result = TrialStart::Result::NoUsableSet;
             return false;
@@ -301,7 +303,7 @@ bool TestSession::DrawPair(TrialStart& start) {
         // Every file of a set is tried the first time the test draws it: a
         // set with a file that gives no sound is left out before any of its
         // trials is scored. Opening a channel decodes its first block too.
-        const SlotFiles files = TrialFiles(trial.kind, classIndex);
+        const SlotFiles files = TrialFiles(trial.kind, classIndex, record_.codec);
         std::optional<std::string> silent = SilentFileOf(trial.set);
         if (!silent) {
             player_.LoadTrialPair(trial.pathA, trial.pathB);
@@ -310,7 +312,7 @@ bool TestSession::DrawPair(TrialStart& start) {
             } else if (player_.ChannelB() == audio::NoChannel) {
                 silent = files.fileB;
             } else if (Free()) {
-                const std::string_view reference = ClassFiles[ReferenceIndex];
+                const std::string_view reference = ReferenceFile;
                 const std::optional<std::filesystem::path> original =
                     catalogue_.SetFile(trial.set, reference);
                 if (!original || !player_.LoadOriginal(*original)) {
@@ -370,8 +372,12 @@ std::optional<std::string> TestSession::SilentFileOf(const std::string& set) {
         }
     }
     // A set may lack class files (it is then never drawn for them); every
-    // file it has must give sound.
-    for (const std::string_view file : ClassFiles) {
+    // file of the test's ladder it has must give sound.
+    std::vector<std::string> files{std::string(ReferenceFile)};
+    for (int i = 0; i < ClassCountOf(record_.codec); ++i) {
+        files.push_back(ClassFileOf(record_.codec, i));
+    }
+    for (const std::string& file : files) {
         const std::optional<std::filesystem::path> path = catalogue_.SetFile(set, file);
         if (path && !decoding::GivesSound(*path)) {
             return std::string(file);

@@ -34,6 +34,8 @@ struct TestSettings {
     // Each trial a free comparison of the original, A and B (replays do not
     // apply then).
     bool freeSwitching = false;
+    // Whose ladder the classes are.
+    Codec codec = Codec::Mp3;
 
     friend bool operator==(const TestSettings&, const TestSettings&) = default;
 };

@@ -17,7 +17,7 @@ TrialRecord Trial(int step, int classIndex, int kind, bool right, const std::str
     trial.classIndex = classIndex;
     trial.kind = kind;
     trial.set = set;
-    const SlotFiles files = TrialFiles(trial.kind, classIndex);
+    const SlotFiles files = TrialFiles(trial.kind, classIndex, Codec::Mp3);
     trial.slotA = files.fileA;
     trial.slotB = files.fileB;
     const int correct = CorrectAnswer(trial.kind);
@@ -44,7 +44,7 @@ KeptTest SearchHearingTo(int most, int lastHeard) {
     TestRecord record = Settings(most);
     record.mode = TestMode::ThresholdSearch;
     record.plan = DesignClassPlan(most);
-    ThresholdSearch search(*record.plan);
+    ThresholdSearch search(*record.plan, Mp3ClassCount);
     RandomGenerator generator(2026);
     std::array<int, ClassCount> inClass{};
     while (!search.Finished()) {

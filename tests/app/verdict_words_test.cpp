@@ -193,7 +193,7 @@ TEST(VerdictSentence, OfASearchSaysWhatTheSearchLeftUntested) {
 // plan's limit, never beside a bare "not shown" that it contradicts.
 TEST(ClassHint, OfASearchClassNotShownNeverReadsAsShown) {
     const ClassPlan plan = DesignClassPlan(30);
-    std::array<ClassSummary, ClassCount> rows = testing::SearchRows();
+    ClassRows rows = testing::SearchRows();
     rows[4].trials = 30;
     rows[4].correct = 22;
     ASSERT_EQ(plan.Decide(30, 22), ClassPlan::Outcome::NotShown);
@@ -208,14 +208,14 @@ TEST(ClassHint, OfASearchClassNotShownNeverReadsAsShown) {
 // class never played is not tested, one half played is not judged by the
 // trials it never had, and a search's class by its plan.
 TEST(ClassHint, OfAnInterruptedTestCountsOnlyWhatWasGiven) {
-    std::array<ClassSummary, ClassCount> fixed = testing::Rows(20, {});
+    ClassRows fixed = testing::Rows(20, {});
     fixed[0].correct = 18;
     fixed[1] = {ClassLabel(1), 4, 5, 80, "80%", true};
     for (std::size_t c = 2; c < ClassCount; ++c) {
         fixed[c].trials = 0;
     }
     const ClassPlan plan = DesignClassPlan(20);
-    std::array<ClassSummary, ClassCount> search = testing::SearchRows();
+    ClassRows search = testing::SearchRows();
     search[4].correct = 3;  // 3 of 3: the plan goes on
     ASSERT_EQ(plan.Decide(3, 3), ClassPlan::Outcome::Undecided);
 
@@ -234,23 +234,27 @@ TEST(ClassHint, OfAnInterruptedTestCountsOnlyWhatWasGiven) {
          WithheldVerdict(fixed, Withholding::Interrupted, 25, 200, nullptr), 2,
          "Nie badano: test przerwano, zanim doszedł do tej jakości.", ""},
         {"search, a class its plan showed",
-         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan), &plan), 0,
-         "5 z 5 trafnych, p = 0,031\nBez werdyktu: ten test niczego nie rozstrzyga.", ""},
+         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan, Mp3ClassCount),
+                         &plan),
+         0, "5 z 5 trafnych, p = 0,031\nBez werdyktu: ten test niczego nie rozstrzyga.", ""},
         {"search, the class it stopped in",
-         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan), &plan), 4,
+         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan, Mp3ClassCount),
+                         &plan),
+         4,
          "3 z 3 trafnych, przerwano przed rozstrzygnięciem planu\nBez werdyktu: ten test "
          "niczego nie rozstrzyga.",
          ""},
         {"search, a class it never came to",
-         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan), &plan), 5,
-         "Nie badano: test przerwano, zanim doszedł do tej jakości.", ""},
+         WithheldVerdict(search, Withholding::Interrupted, 29, MostSearchSteps(plan, Mp3ClassCount),
+                         &plan),
+         5, "Nie badano: test przerwano, zanim doszedł do tej jakości.", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClassHint(c.verdict, c.classIndex, u",").toStdString(), c.hint) << c.what;
         EXPECT_EQ(ClassMark(c.verdict, c.classIndex), c.mark) << c.what;
     }
-    const TestVerdict interrupted =
-        WithheldVerdict(search, Withholding::Interrupted, 23, MostSearchSteps(plan), &plan);
+    const TestVerdict interrupted = WithheldVerdict(search, Withholding::Interrupted, 23,
+                                                    MostSearchSteps(plan, Mp3ClassCount), &plan);
     EXPECT_EQ(VerdictSentence(interrupted, u",").toStdString(),
               "Test przerwany po 23 z najwyżej 206 prób: odpowiedzi zachowano, ale niepełny test "
               "niczego nie rozstrzyga.");

@@ -133,7 +133,7 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
     for (int t = 0; t < 30; ++t) {
         const QJsonObject trial = savedTrials[t].toObject();
         const PlayedTrial& played = trials[static_cast<std::size_t>(t)];
-        const SlotFiles files = TrialFiles(played.kind, played.classIndex);
+        const SlotFiles files = TrialFiles(played.kind, played.classIndex, Codec::Mp3);
         EXPECT_EQ(trial.value(QStringLiteral("step")).toInt(), t + 1);
         EXPECT_EQ(trial.value(QStringLiteral("classIndex")).toInt(), played.classIndex);
         EXPECT_EQ(trial.value(QStringLiteral("kind")).toInt(), played.kind);
@@ -211,7 +211,7 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
         for (qint64 i = endA; i < startB; ++i) {
             ASSERT_EQ(capture[static_cast<std::size_t>(i * 2)], 0.0f) << "gap of trial " << t;
         }
-        const SlotFiles files = TrialFiles(trial.kind, trial.classIndex);
+        const SlotFiles files = TrialFiles(trial.kind, trial.classIndex, Codec::Mp3);
         ExpectPlayed(capture, startA, files.fileA, static_cast<int>(t));
         ExpectPlayed(capture, startB, files.fileB, static_cast<int>(t));
     }

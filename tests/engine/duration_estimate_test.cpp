@@ -20,7 +20,7 @@ TEST(EstimateText, CountsTwoPlaysAndFiveSecondsPerTrial) {
         {3, 20, "00:22:30"},   {100, 1, "01:56:40"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(EstimateText(c.trialsPerClass, c.playSeconds), c.text)
+        EXPECT_EQ(EstimateText(c.trialsPerClass, c.playSeconds, Codec::Mp3), c.text)
             << "N=" << c.trialsPerClass << " T=" << c.playSeconds;
     }
 }
@@ -28,7 +28,7 @@ TEST(EstimateText, CountsTwoPlaysAndFiveSecondsPerTrial) {
 TEST(EstimateSearch, GivesTheMediansOfTwoListenersAndTheLongestRun) {
     // At 20 a class and 5 s: 12 steps for a listener who hears nothing, 52
     // for one who hears up to 192 kb/s, 206 at most; 15 s a step.
-    const SearchEstimate estimate = EstimateSearch(DesignClassPlan(20), 5);
+    const SearchEstimate estimate = EstimateSearch(DesignClassPlan(20), 5, Codec::Mp3);
     EXPECT_EQ(estimate.nothingHeardSeconds, 12 * 15);
     EXPECT_EQ(estimate.heardTo192Seconds, 52 * 15);
     EXPECT_EQ(estimate.mostSeconds, 206 * 15);

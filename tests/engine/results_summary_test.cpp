@@ -26,7 +26,8 @@ TEST(SummarizeResults, RoundsTheCaptionDownAndColoursByTheExactShare) {
         {3, 3, "100%", true}, {100, 49, "49%", false}, {7, 4, "57%", true},
     };
     for (const Case& c : cases) {
-        const auto rows = SummarizeResults(MatrixWithRow(c.trialsPerClass, 4, c.correct));
+        const auto rows =
+            SummarizeResults(MatrixWithRow(c.trialsPerClass, 4, c.correct), Codec::Mp3);
         const ClassSummary& row = rows[4];
         EXPECT_EQ(row.correct, c.correct);
         EXPECT_EQ(row.trials, c.trialsPerClass);
@@ -43,7 +44,7 @@ TEST(SummarizeResults, ListsTheClassesInOrderEachOutOfTheTrialsItWasGiven) {
     for (std::size_t c = 2; c < 9; ++c) {
         results[c].clear();
     }
-    const auto rows = SummarizeResults(results);
+    const auto rows = SummarizeResults(results, Codec::Mp3);
     EXPECT_EQ(rows.front().label, "032 kb/s");
     EXPECT_EQ(rows.back().label, "FLAC");
     EXPECT_EQ(rows.back().correct, 5);

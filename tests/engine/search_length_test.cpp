@@ -18,9 +18,8 @@ TEST(SearchLengths, FollowTheClimbAndTheControlsSchedule) {
         ClassChances chances;
         std::vector<std::pair<int, double>> steps;  // every length it can have
     };
-    ClassChances never{};
-    ClassChances always{};
-    always.fill(1.0);
+    const ClassChances never(Mp3ClassCount, 0.0);
+    const ClassChances always(Mp3ClassCount, 1.0);
     const Case cases[] = {
         // The first class dropped as soon as the plan allows, then the five
         // controls.
@@ -43,7 +42,7 @@ TEST(SearchLengths, FollowTheClimbAndTheControlsSchedule) {
 // listener right 95 % of the time up to 192 kb/s and honest above it.
 TEST(SearchLengths, AgreeWithSearchesTakenStepByStep) {
     const ClassPlan plan = DesignClassPlan(20);
-    const ClassChances listener = HearingUpTo(5, 0.95);
+    const ClassChances listener = HearingUpTo(5, 0.95, Mp3ClassCount);
     RandomGenerator generator(2026);
     std::bernoulli_distribution right[Mp3ClassCount + 1];
     for (int c = 0; c < Mp3ClassCount; ++c) {
@@ -51,9 +50,10 @@ TEST(SearchLengths, AgreeWithSearchesTakenStepByStep) {
     }
     right[FlacClass] = std::bernoulli_distribution(0.5);
     constexpr int Searches = 20000;
-    std::vector<double> simulated(static_cast<std::size_t>(MostSearchSteps(plan)) + 1, 0.0);
+    std::vector<double> simulated(
+        static_cast<std::size_t>(MostSearchSteps(plan, Mp3ClassCount)) + 1, 0.0);
     for (int s = 0; s < Searches; ++s) {
-        ThresholdSearch search(plan);
+        ThresholdSearch search(plan, Mp3ClassCount);
         for (;;) {
             const int classIndex = search.DrawClass(generator);
             const bool correct = right[classIndex](generator);

@@ -16,7 +16,7 @@ using Script = std::function<bool(int classIndex, int answerInClass)>;
 
 // The classes of every step of a search, run to its end.
 std::vector<int> RunSearch(const ClassPlan& plan, std::uint32_t seed, const Script& right) {
-    ThresholdSearch search(plan);
+    ThresholdSearch search(plan, Mp3ClassCount);
     RandomGenerator generator(seed);
     std::vector<int> classes;
     std::array<int, ClassCount> answered{};
@@ -105,7 +105,7 @@ TEST(ThresholdSearch, PutsTheControlAtEveryPlaceOfABlockAlike) {
     constexpr int Searches = 8000;
     std::array<int, FlacBlock> atPlace{};
     for (int s = 0; s < Searches; ++s) {
-        ThresholdSearch search(plan);
+        ThresholdSearch search(plan, Mp3ClassCount);
         for (int place = 0; place < FlacBlock; ++place) {
             const int classIndex = search.DrawClass(generator);
             if (classIndex == FlacClass) {
@@ -137,7 +137,7 @@ TEST(ThresholdSearch, TakesOnlyTheClassesItsPlanWouldHavePlayed) {
         {"a class the climb has left", {FlacClass, 0, 0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
-        ThresholdSearch search(plan);
+        ThresholdSearch search(plan, Mp3ClassCount);
         for (const int classIndex : c.before) {
             ASSERT_TRUE(search.RecordAnswer(classIndex, true).has_value()) << c.what;
         }
@@ -177,8 +177,9 @@ TEST(ThresholdSearch, MostStepsBoundsTheLongestSearch) {
         }
         const int searchTrials = Mp3ClassCount * most;
         EXPECT_GE(longest, searchTrials + FewestFlacControls) << most;
-        EXPECT_LE(longest, MostSearchSteps(plan)) << most;
-        EXPECT_LE(MostSearchSteps(plan) - longest, 1) << most << ": the bound is tight";
+        EXPECT_LE(longest, MostSearchSteps(plan, Mp3ClassCount)) << most;
+        EXPECT_LE(MostSearchSteps(plan, Mp3ClassCount) - longest, 1)
+            << most << ": the bound is tight";
     }
 }
 

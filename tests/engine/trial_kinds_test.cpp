@@ -50,15 +50,15 @@ TEST(TrialFiles, PutsClassAndReferenceInTheSlotsOfEachKind) {
         {4, "", ""},
     };
     for (const Case& c : cases) {
-        const SlotFiles files = TrialFiles(c.kind, 3);
+        const SlotFiles files = TrialFiles(c.kind, 3, Codec::Mp3);
         EXPECT_EQ(files.fileA, c.fileA) << "kind " << c.kind;
         EXPECT_EQ(files.fileB, c.fileB) << "kind " << c.kind;
     }
 }
 
 TEST(TrialFiles, UsesTheLosslessFileForTheLastClass) {
-    EXPECT_EQ(TrialFiles(0, 9).fileA, "FLAC.flac");
-    EXPECT_EQ(TrialFiles(0, 10).fileA, "");
+    EXPECT_EQ(TrialFiles(0, 9, Codec::Mp3).fileA, "FLAC.flac");
+    EXPECT_EQ(TrialFiles(0, 10, Codec::Mp3).fileA, "");
 }
 
 TEST(DrawTrialKind, DrawsTheFourKindsEquallyOften) {

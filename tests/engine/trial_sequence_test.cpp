@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
 
 namespace tonarik {
@@ -12,7 +13,7 @@ namespace {
 
 TEST(TestSequence, StartsWithAClearedMatrixSizedByN) {
     TestSequence test;
-    test.StartTest(7);
+    test.StartTest(7, ClassCount);
     ASSERT_EQ(test.Results().size(), 10u);
     for (const auto& row : test.Results()) {
         EXPECT_EQ(row, std::vector<int>(7, 0));
@@ -28,7 +29,7 @@ TEST(TestSequence, StartsWithAClearedMatrixSizedByN) {
 TEST(TestSequence, TakesClassesInOrderAndFinishesAfterTheLastAnswer) {
     TestSequence test;
     RandomGenerator generator(7);
-    test.StartTest(3);
+    test.StartTest(3, ClassCount);
 
     std::vector<std::pair<int, int>> visited;
     AnswerOutcome outcome = AnswerOutcome::NextTrial;
@@ -58,7 +59,7 @@ TEST(TestSequence, TakesClassesInOrderAndFinishesAfterTheLastAnswer) {
 TEST(TestSequence, ScoresEachAnswerIntoItsOwnCell) {
     TestSequence test;
     RandomGenerator generator(99);
-    test.StartTest(3);
+    test.StartTest(3, ClassCount);
     // Right, wrong, right for class 0; wrong for the first trial of class 1.
     const bool rightAnswers[] = {true, false, true, false};
     for (const bool right : rightAnswers) {
@@ -76,11 +77,11 @@ TEST(TestSequence, ScoresEachAnswerIntoItsOwnCell) {
 TEST(TestSequence, StartingAgainMidTestGivesAFreshMatrixOfTheNewSize) {
     TestSequence test;
     RandomGenerator generator(1);
-    test.StartTest(5);
+    test.StartTest(5, ClassCount);
     for (int i = 0; i < 7; ++i) {
         (void)test.RecordAnswer(CorrectAnswer(test.DrawTrialKind(generator)));
     }
-    test.StartTest(4);
+    test.StartTest(4, ClassCount);
     ASSERT_EQ(test.Results().size(), 10u);
     for (const auto& row : test.Results()) {
         EXPECT_EQ(row, std::vector<int>(4, 0));

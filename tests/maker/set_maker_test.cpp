@@ -130,7 +130,7 @@ TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReferenceAtItsLevel
     EXPECT_EQ(catalogue.SampleSets(), std::vector<std::string>{"Próba"});
     RandomGenerator generator(1);
     for (int classIndex = 0; classIndex < ClassCount; ++classIndex) {
-        EXPECT_EQ(catalogue.PickSampleSet(classIndex, generator), "Próba");
+        EXPECT_EQ(catalogue.PickSampleSet(ClassFiles[classIndex], generator), "Próba");
     }
 }
 

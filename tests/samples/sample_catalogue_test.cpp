@@ -72,7 +72,7 @@ TEST_F(SampleCatalogueTest, ReadsCodePage1250NamesAndFindsTheirFolders) {
     MakeFullSet("Piękne");
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
     EXPECT_EQ(catalogue_.SampleSets(), std::vector<std::string>{"Piękne"});
-    EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "Piękne");
+    EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[0], generator_), "Piękne");
 }
 
 TEST_F(SampleCatalogueTest, ReadsEveryEntryOfACatalogueLargerThan16Kilobytes) {
@@ -85,7 +85,8 @@ TEST_F(SampleCatalogueTest, ReadsEveryEntryOfACatalogueLargerThan16Kilobytes) {
     MakeFullSet("set-with-a-rather-long-name-1999");
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
     EXPECT_EQ(catalogue_.SampleSets().size(), 2000u);
-    EXPECT_EQ(catalogue_.PickSampleSet(5, generator_), "set-with-a-rather-long-name-1999");
+    EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[5], generator_),
+              "set-with-a-rather-long-name-1999");
 }
 
 TEST_F(SampleCatalogueTest, PrunesMissingFoldersForGood) {
@@ -95,15 +96,15 @@ TEST_F(SampleCatalogueTest, PrunesMissingFoldersForGood) {
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
     ASSERT_EQ(catalogue_.SampleSets().size(), 3u);
 
-    EXPECT_FALSE(catalogue_.PickSampleSet(0, generator_).empty());
+    EXPECT_FALSE(catalogue_.PickSampleSet(ClassFiles[0], generator_).empty());
     EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A", "B"}));
 
     MakeFullSet("Gone");  // appearing later does not bring it back
-    EXPECT_FALSE(catalogue_.PickSampleSet(0, generator_).empty());
+    EXPECT_FALSE(catalogue_.PickSampleSet(ClassFiles[0], generator_).empty());
     EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A", "B"}));
 
     std::filesystem::remove_all(folder_.Path() / "B");  // vanishing between draws
-    EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "A");
+    EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[0], generator_), "A");
     EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A"}));
 }
 
@@ -112,7 +113,7 @@ TEST_F(SampleCatalogueTest, PrunesASetRemovedWhileTheFoldersTimeStampStaysTheSam
     MakeFullSet("A");
     MakeFullSet("B");
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
-    ASSERT_FALSE(catalogue_.PickSampleSet(0, generator_).empty());
+    ASSERT_FALSE(catalogue_.PickSampleSet(ClassFiles[0], generator_).empty());
     // Coarse or network file systems may not move the stamp: put it back.
     const auto stamp = std::filesystem::last_write_time(folder_.Path());
     std::filesystem::remove_all(folder_.Path() / "B");
@@ -122,7 +123,7 @@ TEST_F(SampleCatalogueTest, PrunesASetRemovedWhileTheFoldersTimeStampStaysTheSam
         GTEST_SKIP() << "this file system does not let a folder's time stamp be set";
     }
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "A");
+        EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[0], generator_), "A");
     }
     EXPECT_EQ(catalogue_.SampleSets(), (std::vector<std::string>{"A"}));
 }
@@ -149,8 +150,9 @@ TEST_F(SampleCatalogueTest, MatchesFolderAndFileNamesWithoutRegardToLetterCase) 
         folder.WriteFile(c.folder + "/" + c.classFile, "x");
         SampleCatalogue catalogue(folder.Path());
         ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded) << c.what;
-        EXPECT_EQ(catalogue.PickSampleSet(3, generator_), c.entry) << c.what;
-        EXPECT_EQ(catalogue.PickSampleSet(4, generator_), "") << c.what << ": no 160.mp3";
+        EXPECT_EQ(catalogue.PickSampleSet(ClassFiles[3], generator_), c.entry) << c.what;
+        EXPECT_EQ(catalogue.PickSampleSet(ClassFiles[4], generator_), "")
+            << c.what << ": no 160.mp3";
         // The same file (on file systems that ignore case, also by another name).
         const auto reference = catalogue.SetFile(c.entry, "wav.wav");
         ASSERT_TRUE(reference) << c.what;
@@ -166,7 +168,7 @@ TEST_F(SampleCatalogueTest, PrefersTheExactNameWhereNamesDifferOnlyInCase) {
     MakeSet("DEMO", {}, false);  // only on file systems that tell case apart
     folder_.WriteFile("Demo/WAV.WAV", "y");
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
-    EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "Demo");
+    EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[0], generator_), "Demo");
     EXPECT_EQ(catalogue_.SetFile("Demo", "wav.wav"), folder_.Path() / "Demo" / "wav.wav");
 }
 
@@ -195,9 +197,9 @@ TEST_F(SampleCatalogueTest, DrawsOnlySetsHoldingTheClassFileAndTheReference) {
 
     std::set<std::string> drawnForClass0;
     for (int i = 0; i < 200; ++i) {
-        const std::string forClass2 = catalogue_.PickSampleSet(2, generator_);
+        const std::string forClass2 = catalogue_.PickSampleSet(ClassFiles[2], generator_);
         EXPECT_EQ(forClass2, "Full");
-        drawnForClass0.insert(catalogue_.PickSampleSet(0, generator_));
+        drawnForClass0.insert(catalogue_.PickSampleSet(ClassFiles[0], generator_));
     }
     EXPECT_EQ(drawnForClass0, (std::set<std::string>{"Full", "No096"}));
 }
@@ -207,14 +209,14 @@ TEST_F(SampleCatalogueTest, GivesUpAfter500CandidatesWithoutAUsableSet) {
     MakeSet("Only", {0, 1, 3, 4, 5, 6, 7, 8, 9});
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
 
-    EXPECT_EQ(catalogue_.PickSampleSet(2, generator_), "");
-    EXPECT_EQ(catalogue_.PickSampleSet(3, generator_), "Only");
+    EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[2], generator_), "");
+    EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[3], generator_), "Only");
 
     // 500 candidates are examined and the 501st is drawn, not examined: the
     // failed search takes exactly 501 draws from the generator.
     RandomGenerator used(5);
     RandomGenerator expected(5);
-    EXPECT_EQ(catalogue_.PickSampleSet(2, used), "");
+    EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[2], used), "");
     for (int i = 0; i < 501; ++i) {
         (void)DrawIndex(expected, 1);
     }
@@ -224,7 +226,7 @@ TEST_F(SampleCatalogueTest, GivesUpAfter500CandidatesWithoutAUsableSet) {
 TEST_F(SampleCatalogueTest, ReturnsNothingWhenNoListedFolderExists) {
     WriteConfig("[SampleFolder]\nA\nB\n");
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
-    EXPECT_EQ(catalogue_.PickSampleSet(0, generator_), "");
+    EXPECT_EQ(catalogue_.PickSampleSet(ClassFiles[0], generator_), "");
     EXPECT_TRUE(catalogue_.SampleSets().empty());
 }
 
@@ -235,7 +237,7 @@ TEST_F(SampleCatalogueTest, ReadsBackslashedEntriesAsNestedFoldersInsideTheSampl
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
     std::set<std::string> drawn;
     for (int i = 0; i < 50; ++i) {
-        drawn.insert(catalogue_.PickSampleSet(9, generator_));
+        drawn.insert(catalogue_.PickSampleSet(ClassFiles[9], generator_));
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"Rock\\Live", "\\Jazz"}));
     EXPECT_EQ(catalogue_.SetFile("Rock\\Live", "wav.wav"),
@@ -261,7 +263,7 @@ TEST(SampleCatalogueBounds, RefusesEntriesLeadingOutOfTheSamplesFolder) {
     RandomGenerator generator(7);
     std::set<std::string> drawn;
     for (int i = 0; i < 50; ++i) {
-        drawn.insert(catalogue.PickSampleSet(0, generator));
+        drawn.insert(catalogue.PickSampleSet(ClassFiles[0], generator));
     }
     // An absolute name is read below the samples folder, where nothing is.
     EXPECT_EQ(drawn, (std::set<std::string>{"Inside"}));
@@ -274,7 +276,7 @@ TEST_F(SampleCatalogueTest, DrawsOnWithoutCrashingPastAnUnreadableSetFolder) {
     std::filesystem::permissions(folder_.Path() / "Locked", std::filesystem::perms::none);
     ASSERT_EQ(catalogue_.LoadSampleConfig(), CatalogueLoad::Loaded);
     for (int i = 0; i < 20; ++i) {
-        const std::string drawn = catalogue_.PickSampleSet(1, generator_);
+        const std::string drawn = catalogue_.PickSampleSet(ClassFiles[1], generator_);
         // Root reads any folder; anyone else cannot look inside "Locked".
         EXPECT_TRUE(drawn == "Open" || drawn == "Locked") << drawn;
     }
@@ -307,7 +309,7 @@ TEST(SampleCatalogueFolders, ReadsTheUsersAndTheShippedSetsAsOneCatalogue) {
     RandomGenerator generator(7);
     std::set<std::string> drawn;
     for (int i = 0; i < 200; ++i) {
-        drawn.insert(catalogue.PickSampleSet(0, generator));
+        drawn.insert(catalogue.PickSampleSet(ClassFiles[0], generator));
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"Moje", "demo", "Jazz"}));
 }

@@ -51,14 +51,14 @@ TEST(PrepareTrial, GivesThePairOfTheDrawnKindOrWhyTheTrialStalls) {
         SampleCatalogue catalogue(folder.Path());
         ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
         RandomGenerator generator(7);
-        const PreparedTrial trial = PrepareTrial(catalogue, c.classIndex, generator);
+        const PreparedTrial trial = PrepareTrial(catalogue, Codec::Mp3, c.classIndex, generator);
         EXPECT_EQ(trial.stall, c.stall) << c.what;
         if (c.stall != TrialStall::None) {
             EXPECT_EQ(trial.kind, NoTrialKind) << c.what << ": no kind without a set";
             continue;
         }
         EXPECT_EQ(trial.set, "Pop") << c.what;
-        const SlotFiles files = TrialFiles(trial.kind, c.classIndex);
+        const SlotFiles files = TrialFiles(trial.kind, c.classIndex, Codec::Mp3);
         EXPECT_EQ(trial.pathA, folder.Path() / "Pop" / files.fileA) << c.what;
         EXPECT_EQ(trial.pathB, folder.Path() / "Pop" / files.fileB) << c.what;
     }

@@ -10,9 +10,8 @@
 namespace tonarik::testing {
 
 // Rows with `right[i]` right answers of `trials` in class i.
-[[nodiscard]] inline std::array<ClassSummary, ClassCount> Rows(
-    int trials, const std::array<int, ClassCount>& right) {
-    std::array<ClassSummary, ClassCount> rows{};
+[[nodiscard]] inline ClassRows Rows(int trials, const std::array<int, ClassCount>& right) {
+    ClassRows rows(ClassCount);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].trials = trials;
         rows[i].correct = right[i];
@@ -22,8 +21,8 @@ namespace tonarik::testing {
 
 // The rows of a search that showed 032–128 kb/s in five trials each, ended
 // at 160 kb/s after three misses, and played six FLAC controls.
-[[nodiscard]] inline std::array<ClassSummary, ClassCount> SearchRows() {
-    std::array<ClassSummary, ClassCount> rows{};
+[[nodiscard]] inline ClassRows SearchRows() {
+    ClassRows rows(ClassCount);
     for (std::size_t i = 0; i < 4; ++i) {
         rows[i] = {ClassLabel(static_cast<int>(i)), 5, 5, 100, "100%", true};
     }

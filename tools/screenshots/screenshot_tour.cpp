@@ -172,7 +172,7 @@ tonarik::TestRecord MadeUpSearchRecord(int most, int lastHeard) {
     record.trialsPerClass = most;
     record.playSeconds = 5;
     record.finished = "2026-12-15T10:00:00+01:00";
-    tonarik::ThresholdSearch search(*record.plan);
+    tonarik::ThresholdSearch search(*record.plan, tonarik::Mp3ClassCount);
     tonarik::RandomGenerator generator(2026);
     std::array<int, tonarik::ClassCount> inClass{};
     while (!search.Finished()) {
