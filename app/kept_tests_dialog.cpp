@@ -186,7 +186,7 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
     if (first == 0 && !tests_.empty()) {
         Choose(0);
     }
-    chart->SetPoints(ThresholdHistory(tests_));
+    chart->SetPoints(ThresholdHistory(tests_, Codec::Mp3), Codec::Mp3);
 }
 
 QString KeptTestsDialog::Sentence(const KeptTest& test) {
@@ -219,7 +219,7 @@ bool KeptTestsDialog::RemoveChosen() {
     }
     tests_.erase(tests_.begin() + chosen);
     list->removeRow(chosen);
-    chart->SetPoints(ThresholdHistory(tests_));
+    chart->SetPoints(ThresholdHistory(tests_, Codec::Mp3), Codec::Mp3);
     if (!tests_.empty()) {
         Choose(std::min(chosen, static_cast<int>(tests_.size()) - 1));
     }

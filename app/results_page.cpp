@@ -259,8 +259,8 @@ void ResultsPage::ShowResults(const ResultsView& view) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (int i = 0; i < ClassCount; ++i) {
-        column->addWidget(MakeRow(content, view.rows[static_cast<std::size_t>(i)], i + 1));
+    for (std::size_t i = 0; i < view.rows.size(); ++i) {
+        column->addWidget(MakeRow(content, view.rows[i], static_cast<int>(i) + 1));
     }
     column->addStretch(1);
     list->setWidget(content);

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int LeftMargin = 62;
 constexpr int Margin = 8;
-// Levels: 0 for nothing heard, 1..9 for 032..320 kb/s.
-constexpr int Levels = Mp3ClassCount + 1;
 
 int LevelOf(const ThresholdPoint& point) {
     return point.heardUpTo ? *point.heardUpTo + 1 : 0;
@@ -73,8 +71,9 @@ ThresholdChart::ThresholdChart(QWidget* parent) : QWidget(parent) {
            "budzi wątpliwości."));
 }
 
-void ThresholdChart::SetPoints(std::vector<ThresholdPoint> points) {
+void ThresholdChart::SetPoints(std::vector<ThresholdPoint> points, Codec codec) {
     points_ = std::move(points);
+    codec_ = codec;
     update();
 }
 
@@ -84,13 +83,15 @@ void ThresholdChart::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().base());
     const QRect plot(LeftMargin, Margin, width() - LeftMargin - Margin,
                      height() - 2 * Margin - fontMetrics().height());
-    const auto y = [&](int level) { return plot.bottom() - plot.height() * level / (Levels - 1); };
+    // Levels: 0 for nothing heard, then the ladder's lossy classes.
+    const int levels = LossyClassCountOf(codec_) + 1;
+    const auto y = [&](int level) { return plot.bottom() - plot.height() * level / (levels - 1); };
     painter.setPen(palette().color(QPalette::Mid));
-    for (int level = 0; level < Levels; ++level) {
+    for (int level = 0; level < levels; ++level) {
         painter.drawLine(plot.left(), y(level), plot.right(), y(level));
         //: English: nothing
         const QString label =
-            level == 0 ? tr("nic") : QString::fromStdString(ClassLabel(level - 1));
+            level == 0 ? tr("nic") : QString::fromStdString(ClassTitleOf(codec_, level - 1));
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QRect(0, y(level) - 8, LeftMargin - 6, 16),
                          Qt::AlignRight | Qt::AlignVCenter, label);

@@ -40,7 +40,8 @@ class ThresholdChart final : public QWidget {
   public:
     explicit ThresholdChart(QWidget* parent);
 
-    void SetPoints(std::vector<ThresholdPoint> points);
+    // The points of one codec's tests, on its ladder's scale.
+    void SetPoints(std::vector<ThresholdPoint> points, Codec codec);
     [[nodiscard]] const std::vector<ThresholdPoint>& Points() const { return points_; }
 
   protected:
@@ -50,6 +51,7 @@ class ThresholdChart final : public QWidget {
     void DrawLegend(QPainter& painter, const QRect& plot) const;
 
     std::vector<ThresholdPoint> points_;
+    Codec codec_ = Codec::Mp3;
 };
 
 }  // namespace tonarik::app

@@ -40,6 +40,14 @@ std::string ClassLabelOf(Codec codec, int classIndex) {
     return file.substr(0, file.find('.')) + " kb/s";
 }
 
+std::string ClassTitleOf(Codec codec, int classIndex) {
+    const std::string label = ClassLabelOf(codec, classIndex);
+    if (codec == Codec::Mp3 || classIndex >= LossyClassCountOf(codec)) {
+        return label;
+    }
+    return std::string(LadderOf(codec).title) + ' ' + label;
+}
+
 int ClassKilobitsOf(Codec codec, int classIndex) {
     return classIndex < LossyClassCountOf(codec)
                ? LadderOf(codec).kilobits[static_cast<std::size_t>(classIndex)]

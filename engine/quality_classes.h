@@ -20,6 +20,10 @@ inline constexpr std::string_view FlacFile = "FLAC.flac";
 [[nodiscard]] std::string ClassFileOf(Codec codec, int classIndex);
 // "096 kb/s", "FLAC".
 [[nodiscard]] std::string ClassLabelOf(Codec codec, int classIndex);
+// As tables name a class: the label, after the codec's name for every
+// codec but MP3 (whose tables have always named classes by bit rate
+// alone): "032 kb/s", "Opus 096 kb/s", "FLAC".
+[[nodiscard]] std::string ClassTitleOf(Codec codec, int classIndex);
 // The nominal bit rate in kb/s; 0 for the FLAC control.
 [[nodiscard]] int ClassKilobitsOf(Codec codec, int classIndex);
 

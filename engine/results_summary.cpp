@@ -30,7 +30,7 @@ ClassRows SummarizeResults(const ResultMatrix& results, Codec codec) {
     for (int i = 0; i < ClassCountOf(codec); ++i) {
         const auto at = static_cast<std::size_t>(i);
         const int given = at < results.size() ? static_cast<int>(results[at].size()) : 0;
-        rows.push_back(Summary(ClassLabelOf(codec, i), RightIn(results, i), given));
+        rows.push_back(Summary(ClassTitleOf(codec, i), RightIn(results, i), given));
     }
     return rows;
 }

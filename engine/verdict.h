@@ -65,6 +65,7 @@ struct ClassVerdictRow {
 struct TestVerdict {
     // One per class of the test's codec, the FLAC control last.
     std::vector<ClassVerdictRow> classes;
+    Codec codec = Codec::Mp3;
     // The best lossy class still heard, walking up from the strongest
     // compression and stopping at the first class that is not heard (so the
     // chance of a false claim stays at 5 % for the whole walk); none when
@@ -99,6 +100,11 @@ struct TestVerdict {
 // `searchPlan`: the search's plan; null for the fixed test.
 [[nodiscard]] TestVerdict WithheldVerdict(const ClassRows& rows, Withholding why, int answered,
                                           int planned, const ClassPlan* searchPlan);
+
+// The FLAC control's class: the last.
+[[nodiscard]] inline int FlacClassOf(const TestVerdict& verdict) {
+    return static_cast<int>(verdict.classes.size()) - 1;
+}
 
 // The lossy classes whose good result is reported but not claimed, in order.
 [[nodiscard]] std::vector<int> NotClaimedClasses(const TestVerdict& verdict);

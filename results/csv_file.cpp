@@ -65,13 +65,13 @@ QByteArray TestToCsv(const KeptTest& test) {
                   Quoted(ResultWords::tr("powtórki A")), Quoted(ResultWords::tr("powtórki B")),
                   Quoted(ResultWords::tr("czas odpowiedzi [ms]"))});
     for (const TrialRecord& trial : test.record.trials) {
-        lines << row({Whole(trial.step), Quoted(Text(ClassLabel(trial.classIndex))),
-                      Quoted(Text(trial.set)), Quoted(KindInWords(trial.kind)),
-                      Quoted(Text(trial.slotA)), Quoted(Text(trial.slotB)),
-                      Quoted(Text(AnswerText(trial.answer))),
-                      Quoted(trial.correct ? ResultWords::tr("tak") : ResultWords::tr("nie")),
-                      Whole(trial.replaysA), Whole(trial.replaysB),
-                      Whole(std::llround(trial.answerSeconds * 1000.0))});
+        lines << row(
+            {Whole(trial.step), Quoted(Text(ClassTitleOf(test.record.codec, trial.classIndex))),
+             Quoted(Text(trial.set)), Quoted(KindInWords(trial.kind)), Quoted(Text(trial.slotA)),
+             Quoted(Text(trial.slotB)), Quoted(Text(AnswerText(trial.answer))),
+             Quoted(trial.correct ? ResultWords::tr("tak") : ResultWords::tr("nie")),
+             Whole(trial.replaysA), Whole(trial.replaysB),
+             Whole(std::llround(trial.answerSeconds * 1000.0))});
     }
     lines << QString();
     lines << row({Quoted(ResultWords::tr("klasa")), Quoted(ResultWords::tr("próby")),

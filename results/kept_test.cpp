@@ -21,6 +21,7 @@ KeptTest SummarizeRecord(TestRecord record) {
     } else {
         test.verdict = search ? JudgeSearch(test.rows, *record.plan) : JudgeTest(test.rows);
     }
+    test.verdict.codec = record.codec;
     test.record = std::move(record);
     return test;
 }

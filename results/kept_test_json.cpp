@@ -15,10 +15,11 @@ namespace tonarik {
 namespace {
 
 const std::string FormatName = "tonarik-wyniki";
-constexpr int FormatVersion = 5;
+constexpr int FormatVersion = 6;
 // Version 1 lacked "not-claimed", version 2 the output and interruptions,
-// version 3 the free comparison, version 4 the mismatched set; their
-// trials read the same, and the verdict is always taken again from them.
+// version 3 the free comparison, version 4 the mismatched set, version 5
+// the codec (every earlier test is MP3's); their trials read the same, and
+// the verdict is always taken again from them.
 constexpr int OldestReadableVersion = 1;
 
 rapidjson::Value ClassJson(const KeptTest& test, int index, JsonAllocator& allocator) {
@@ -32,7 +33,7 @@ rapidjson::Value ClassJson(const KeptTest& test, int index, JsonAllocator& alloc
     return JsonObject(allocator)
         .Add("index", rapidjson::Value(index))
         .Add("label", row.label)
-        .Add("file", ClassFiles[i])
+        .Add("file", ClassFileOf(test.record.codec, index))
         .Add("trials", rapidjson::Value(row.trials))
         .Add("correct", rapidjson::Value(row.correct))
         .Add("percent", rapidjson::Value(row.percent))
@@ -51,7 +52,7 @@ std::optional<QByteArray> TestToJson(const KeptTest& test) {
     object.Add("format", FormatName).Add("formatVersion", rapidjson::Value(FormatVersion));
     AddRecordFields(object, record, RecordFile::Kept);
     rapidjson::Value classes(rapidjson::kArrayType);
-    for (int i = 0; i < ClassCount; ++i) {
+    for (int i = 0; i < static_cast<int>(test.rows.size()); ++i) {
         classes.PushBack(ClassJson(test, i, allocator), allocator);
     }
     rapidjson::Value trials(rapidjson::kArrayType);
@@ -60,7 +61,7 @@ std::optional<QByteArray> TestToJson(const KeptTest& test) {
     }
     object.Add("classes", std::move(classes))
         .Add("heardUpTo", test.verdict.heardUpTo
-                              ? std::optional(ClassLabel(*test.verdict.heardUpTo))
+                              ? std::optional(ClassLabelOf(record.codec, *test.verdict.heardUpTo))
                               : std::nullopt)
         .Add("controlWarning", rapidjson::Value(test.verdict.controlWarning))
         .Add("trials", std::move(trials));
@@ -98,14 +99,18 @@ std::optional<KeptTest> TestFromJson(const QByteArray& bytes) {
             trial->correct = right;
             ++disagreeing;
         }
+        // Only a class of the test's own ladder.
+        if (trial->classIndex >= ClassCountOf(record.codec)) {
+            return std::nullopt;
+        }
         record.trials.push_back(std::move(*trial));
     }
     // A finished test holds N answers in every class (a search at most N in
-    // each MP3 class, and trials that follow its plan); an interrupted one
+    // each lossy class, and trials that follow its plan); an interrupted one
     // fewer in all.
     const std::vector<std::vector<int>> matrix = MatrixOf(record);
     for (std::size_t i = 0; i < matrix.size(); ++i) {
-        const bool flacOfSearch = IsSearch(record) && i == FlacClass;
+        const bool flacOfSearch = IsSearch(record) && i + 1 == matrix.size();
         if (static_cast<int>(matrix[i].size()) > record.trialsPerClass && !flacOfSearch) {
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 #include "results/record_fields.h"
 
+#include "engine/codec_ladder.h"
 #include "engine/trial_sequence.h"
 #include "results/record_json.h"
 
@@ -44,6 +45,20 @@ bool ReadWithin(const rapidjson::Value* member, int least, int most, int& into) 
     return number && *number >= least && *number <= most;
 }
 
+// The codec and its ladder's classes as the file names them.
+rapidjson::Value CodecJson(Codec codec, JsonAllocator& allocator) {
+    const CodecLadder& ladder = LadderOf(codec);
+    rapidjson::Value classes(rapidjson::kArrayType);
+    for (const int kilobits : ladder.kilobits) {
+        classes.PushBack(JsonObject(allocator)
+                             .Add("file", LadderFile(ladder, kilobits))
+                             .Add("kilobits", rapidjson::Value(kilobits))
+                             .Take(),
+                         allocator);
+    }
+    return JsonObject(allocator).Add("name", ladder.name).Add("classes", std::move(classes)).Take();
+}
+
 const char* ModeName(TestMode mode) {
     return mode == TestMode::ThresholdSearch ? "threshold-search" : "fixed";
 }
@@ -80,6 +95,22 @@ const RecordField Fields[] = {
          // Judged below, with the mode: a fixed test has no use for one.
          r.plan = m != nullptr ? ReadPlan(*m) : std::nullopt;
          return true;
+     }},
+    // Files before the other codecs name none: MP3's tests. A test of MP3
+    // under way is written as it always was.
+    {"codec",
+     [](const TestRecord& r, RecordFile file) {
+         return file == RecordFile::InProgress && r.codec == Codec::Mp3;
+     },
+     [](const TestRecord& r, JsonAllocator& a) { return CodecJson(r.codec, a); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         if (m == nullptr) {
+             r.codec = Codec::Mp3;
+             return true;
+         }
+         const std::optional<Codec> codec = CodecNamed(StringOf(*m, "name").value_or(""));
+         r.codec = codec.value_or(Codec::Mp3);
+         return codec.has_value();
      }},
     {"presentation",
      [](const TestRecord& r, RecordFile file) {

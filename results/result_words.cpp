@@ -64,9 +64,10 @@ QString HeardUpToInWords(const KeptTest& test) {
     if (!ClaimsThreshold(test)) {
         return {};
     }
-    return test.verdict.heardUpTo ? QString::fromStdString(ClassLabel(*test.verdict.heardUpTo))
-                                  //: English: nothing
-                                  : ResultWords::tr("nic");
+    return test.verdict.heardUpTo
+               ? QString::fromStdString(ClassTitleOf(test.record.codec, *test.verdict.heardUpTo))
+               //: English: nothing
+               : ResultWords::tr("nic");
 }
 
 }  // namespace tonarik

@@ -21,7 +21,7 @@ class ResultsViewWords {
 
 MarkTone ToneOf(const TestVerdict& verdict, int classIndex) {
     const Verdict own = verdict.classes[static_cast<std::size_t>(classIndex)].verdict;
-    if (classIndex == FlacClass) {
+    if (classIndex == FlacClassOf(verdict)) {
         return own == Verdict::Heard ? MarkTone::Doubt : MarkTone::Plain;
     }
     switch (own) {
@@ -122,8 +122,8 @@ ResultsView ViewOf(const KeptTest& test, const QString& decimal, bool justTaken)
                                     "odpowiedzi.",
                                     nullptr, test.disagreeingTrials);
     }
-    for (int i = 0; i < ClassCount; ++i) {
-        view.rows[static_cast<std::size_t>(i)] = RowOf(test, i, decimal);
+    for (int i = 0; i < static_cast<int>(test.rows.size()); ++i) {
+        view.rows.push_back(RowOf(test, i, decimal));
     }
     return view;
 }

@@ -36,9 +36,9 @@ enum class ResultsIntro {
 // Everything the results page shows of a test.
 struct ResultsView {
     ResultsIntro intro = ResultsIntro::FixedTest;
-    QString header;    // a test just taken is greeted; one kept earlier named
-    QString sentence;  // the answer to the test's question, and any note on its file
-    std::array<RowView, ClassCount> rows;
+    QString header;             // a test just taken is greeted; one kept earlier named
+    QString sentence;           // the answer to the test's question, and any note on its file
+    std::vector<RowView> rows;  // one per class of the test's codec
 };
 
 // The page's view of `test`, numbers written with `decimal`.

@@ -10,13 +10,13 @@ bool ClaimsThreshold(const KeptTest& test) {
     return test.verdict.withheld == Withholding::None && !test.verdict.tooFewTrials;
 }
 
-std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests) {
+std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests, Codec codec) {
     std::vector<ThresholdPoint> points;
     for (const StoredTest& stored : tests) {
         const KeptTest& test = stored.test;
         const QDateTime when =
             QDateTime::fromString(QString::fromStdString(test.record.finished), Qt::ISODate);
-        if (!ClaimsThreshold(test) || !when.isValid()) {
+        if (test.record.codec != codec || !ClaimsThreshold(test) || !when.isValid()) {
             continue;
         }
         points.push_back(

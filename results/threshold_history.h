@@ -12,7 +12,7 @@ namespace tonarik {
 // One kept test on the chart of a listener's threshold over time.
 struct ThresholdPoint {
     QDateTime when;                // when it ended
-    std::optional<int> heardUpTo;  // the best MP3 class heard; none: not even 032 kb/s
+    std::optional<int> heardUpTo;  // the best lossy class heard; none: not even the first
     bool controlWarning = false;   // the FLAC control came out heard
     bool search = false;           // a threshold search, not a fixed test
 };
@@ -21,9 +21,11 @@ struct ThresholdPoint {
 // through a device, with trials enough for a verdict.
 [[nodiscard]] bool ClaimsThreshold(const KeptTest& test);
 
-// The points of the chart, oldest first: every kept test that claims a
-// threshold (left out, too, are tests whose time cannot be read).
-[[nodiscard]] std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests);
+// The points of `codec`'s chart, oldest first: every kept test of that codec
+// that claims a threshold (left out, too, are tests whose time cannot be
+// read). Each codec's ladder is a scale of its own: never one line.
+[[nodiscard]] std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests,
+                                                           Codec codec);
 
 // The recordings a test played, each once, in the order it first played
 // them.

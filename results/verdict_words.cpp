@@ -25,25 +25,40 @@ class VerdictWords {
         return tr("rozstrzygnie to więcej prób na każdą jakość.");
     }
 
-    // A class in prose: "64 kb/s", "FLAC".
-    static QString ProseLabel(int classIndex) {
-        return classIndex < Mp3ClassCount ? QString::number(ClassKilobits(classIndex)) + u" kb/s"_s
-                                          : QString::fromStdString(ClassLabel(classIndex));
+    // What comes before a lossy class's bit rate: nothing for MP3, whose
+    // results have always named their classes by bit rate alone; the
+    // codec's name for the others ("Opus 96 kb/s").
+    static QString CodecPrefix(const TestVerdict& verdict) {
+        return verdict.codec == Codec::Mp3
+                   ? QString()
+                   : QString::fromUtf8(LadderOf(verdict.codec).title) + u' ';
+    }
+
+    // A class in prose: "64 kb/s", "Opus 96 kb/s", "FLAC".
+    static QString ProseLabel(const TestVerdict& verdict, int classIndex) {
+        return classIndex < FlacClassOf(verdict)
+                   ? CodecPrefix(verdict) +
+                         QString::number(ClassKilobitsOf(verdict.codec, classIndex)) + u" kb/s"_s
+                   : QString::fromStdString(ClassLabelOf(verdict.codec, classIndex));
     }
 
     // "64 kb/s", "64 kb/s i 128 kb/s", "32 kb/s, 64–320 kb/s i FLAC" (a run
-    // of neighbouring MP3 classes as a range).
-    static QString ClassList(const std::vector<int>& classes) {
+    // of neighbouring lossy classes as a range).
+    static QString ClassList(const TestVerdict& verdict, const std::vector<int>& classes) {
         QStringList items;
         for (std::size_t first = 0; first < classes.size();) {
             std::size_t last = first;
             while (last + 1 < classes.size() && classes[last + 1] == classes[last] + 1 &&
-                   classes[last + 1] < Mp3ClassCount) {
+                   classes[last + 1] < FlacClassOf(verdict)) {
                 ++last;
             }
-            items << (last == first ? ProseLabel(classes[first])
-                                    : QString::number(ClassKilobits(classes[first])) + u'–' +
-                                          ProseLabel(classes[last]));
+            items << (last == first
+                          ? ProseLabel(verdict, classes[first])
+                          : CodecPrefix(verdict) +
+                                QString::number(ClassKilobitsOf(verdict.codec, classes[first])) +
+                                u'–' +
+                                QString::number(ClassKilobitsOf(verdict.codec, classes[last])) +
+                                u" kb/s"_s);
             first = last + 1;
         }
         QString list = items.value(0);
@@ -64,16 +79,18 @@ class VerdictWords {
                       "jakość, a najlepiej 10 lub więcej.")
                 .arg(MinTrialsForVerdict);
         }
-        if (verdict.heardUpTo == Mp3ClassCount - 1) {
-            //: English: You reliably hear the difference from the original in every MP3 file,
-            //: up to and including %1.
+        const int lossy = FlacClassOf(verdict);
+        if (verdict.heardUpTo == lossy - 1) {
+            //: %2: the codec. English: You reliably hear the difference from the original in
+            //: every %2 file, up to and including %1.
             return tr("Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach "
-                      "MP3, aż do %1 włącznie.")
-                .arg(ProseLabel(Mp3ClassCount - 1));
+                      "%2, aż do %1 włącznie.")
+                .arg(ProseLabel(verdict, lossy - 1),
+                     QString::fromUtf8(LadderOf(verdict.codec).title));
         }
         const int stop = StopOf(verdict);
         QString tail(u'.');
-        if (stop + 1 < Mp3ClassCount) {
+        if (stop + 1 < lossy) {
             tail = verdict.search
                        //: English: , so the threshold search did not test the higher bit rates.
                        ? tr(", więc wyższych jakości wyszukiwanie progu już nie badało.")
@@ -84,13 +101,13 @@ class VerdictWords {
             //: %2 ends the sentence. English: It was not shown that you hear a difference from
             //: the original even at %1%2
             return tr("Nie wykazano, że słyszysz różnicę względem oryginału już przy %1%2")
-                .arg(ProseLabel(stop), tail);
+                .arg(ProseLabel(verdict, stop), tail);
         }
         //: %3 ends the sentence. English: You reliably hear the difference from the original
         //: up to and including %1; at %2 that was not shown%3
         return tr("Różnicę względem oryginału słyszysz wiarygodnie do %1 włącznie; przy %2 "
                   "tego nie wykazano%3")
-            .arg(ProseLabel(*verdict.heardUpTo), ProseLabel(stop), tail);
+            .arg(ProseLabel(verdict, *verdict.heardUpTo), ProseLabel(verdict, stop), tail);
     }
 
     // "3 z 5 trafnych, p = 0,500", or without p for a class whose plan had
@@ -115,7 +132,7 @@ class VerdictWords {
     }
 
     static QString ControlHint(const TestVerdict& verdict, QStringView decimalSeparator) {
-        const ClassVerdictRow& row = verdict.classes[FlacClass];
+        const ClassVerdictRow& row = verdict.classes.back();
         //: English: Control trials: the FLAC file is bit for bit the original, so there is no
         //: difference to hear here. Whoever answers “=” when there is none is right in about
         //: half the trials, so a share near 50% or lower is fine here.
@@ -185,9 +202,9 @@ QString VerdictSentence(const TestVerdict& verdict, QStringView decimalSeparator
                 ? VerdictWords::tr("Dobry wynik przy %1 może być przypadkiem; %2")
                 //: %2 ends the sentence. English: Good scores at %1 may be chance; %2
                 : VerdictWords::tr("Dobre wyniki przy %1 mogą być przypadkiem; %2");
-        sentence +=
-            u' ' + QString(mayBeChance)
-                       .arg(VerdictWords::ClassList(notClaimed), VerdictWords::MoreTrials());
+        sentence += u' ' + QString(mayBeChance)
+                               .arg(VerdictWords::ClassList(verdict, notClaimed),
+                                    VerdictWords::MoreTrials());
     }
     if (!verdict.tooFewTrials) {
         const QString percent = PercentAtMost(verdict.falseClaimChance, decimalSeparator);
@@ -229,7 +246,7 @@ QString ClassHint(const TestVerdict& verdict, int classIndex, QStringView decima
             "Nie badano: wyszukiwanie progu zakończyło się na niższej "
             "jakości.");
     }
-    if (classIndex == FlacClass && row.verdict != Verdict::Withheld) {
+    if (classIndex == FlacClassOf(verdict) && row.verdict != Verdict::Withheld) {
         return VerdictWords::ControlHint(verdict, decimalSeparator);
     }
     // A search judges a class by its plan, whose limit is the plan's error,
@@ -252,7 +269,7 @@ QString ClassHint(const TestVerdict& verdict, int classIndex, QStringView decima
         case Verdict::NotClaimed: {
             const int stop = VerdictWords::StopOf(verdict);
             const ClassVerdictRow& stopRow = verdict.classes[static_cast<std::size_t>(stop)];
-            const QString stopLabel = VerdictWords::ProseLabel(stop);
+            const QString stopLabel = VerdictWords::ProseLabel(verdict, stop);
             const QString lapse =
                 stopRow.trials - stopRow.right == 1
                     //: English: or the one miss at %1 was a lapse of attention
@@ -286,7 +303,7 @@ QString ClassHint(const TestVerdict& verdict, int classIndex, QStringView decima
                             "Nie wykazano różnicy. Powyżej %1, gdzie jej nie wykazano, "
                             "ten test nie wskazuje już żadnej jakości, więc nie wykazałby "
                             "jej tu żaden wynik.")
-                            .arg(VerdictWords::ProseLabel(VerdictWords::StopOf(verdict)));
+                            .arg(VerdictWords::ProseLabel(verdict, VerdictWords::StopOf(verdict)));
             } else {
                 //: English: Difference not shown: by guessing, such a score comes more often than
                 //: once in 20 tests. At least %1 right of %2 would have shown it.

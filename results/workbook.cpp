@@ -163,8 +163,8 @@ void WriteHeaders(Sheet& sheet, const QStringList& headers, const std::vector<in
     sheet.NextRow();
 }
 
-QString Label(int classIndex) {
-    return QString::fromStdString(ClassLabel(classIndex));
+QString Label(const KeptTest& test, int classIndex) {
+    return QString::fromStdString(ClassTitleOf(test.record.codec, classIndex));
 }
 
 // The summary: a name and a value a row, each at the top of its row; a long
@@ -211,10 +211,10 @@ void WriteClasses(Sheet& sheet, const KeptTest& test, const Formats& formats) {
                  {ResultWords::tr("klasa"), ResultWords::tr("próby"), ResultWords::tr("trafne"),
                   ResultWords::tr("udział"), u"p"_s, ResultWords::tr("werdykt")},
                  {1, 2, 3, 4}, formats);
-    for (int i = 0; i < ClassCount; ++i) {
+    for (int i = 0; i < static_cast<int>(test.rows.size()); ++i) {
         const ClassSummary& row = test.rows[static_cast<std::size_t>(i)];
         const ClassVerdictRow& verdict = test.verdict.classes[static_cast<std::size_t>(i)];
-        sheet.Text(0, Label(i));
+        sheet.Text(0, Label(test, i));
         sheet.Number(1, row.trials, formats.centred);
         sheet.Number(2, row.correct, formats.centred);
         if (row.trials > 0) {
@@ -239,7 +239,7 @@ void WriteTrials(Sheet& sheet, const KeptTest& test, const Formats& formats) {
         {0, 8, 9, 10}, formats);
     for (const TrialRecord& trial : test.record.trials) {
         sheet.Number(0, trial.step, formats.centred);
-        sheet.Text(1, Label(trial.classIndex));
+        sheet.Text(1, Label(test, trial.classIndex));
         sheet.Text(2, QString::fromStdString(trial.set));
         sheet.Text(3, KindInWords(trial.kind));
         sheet.Text(4, QString::fromStdString(trial.slotA));

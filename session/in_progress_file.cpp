@@ -27,7 +27,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const std::string FormatName = "tonarik-w-toku";
-constexpr int FormatVersion = 1;
+// 2: a test of a codec other than MP3, which a program that knows only
+// version 1 would take for MP3's and must refuse; an MP3 test's file is
+// still version 1, as it always was.
+constexpr int FormatVersion = 2;
+constexpr int Mp3FormatVersion = 1;
 // 1,000 answers of a few hundred bytes each; anything far larger is not ours.
 constexpr std::uintmax_t LargestFile = 16 * 1024 * 1024;
 
@@ -41,7 +45,9 @@ QByteArray Line(const rapidjson::Value& object) {
 QByteArray HeaderLine(const InProgressTest& test) {
     rapidjson::Document document;
     JsonObject header(document.GetAllocator());
-    header.Add("format", FormatName).Add("formatVersion", rapidjson::Value(FormatVersion));
+    const bool mp3 = test.record.codec == Codec::Mp3;
+    header.Add("format", FormatName)
+        .Add("formatVersion", rapidjson::Value(mp3 ? Mp3FormatVersion : FormatVersion));
     AddRecordFields(header, test.record, RecordFile::InProgress);
     return Line(header.Take());
 }
@@ -98,9 +104,10 @@ bool WrittenByNewerVersion(const QByteArray& bytes) {
     if (!version) {
         return false;
     }
+    const rapidjson::Value* codec = MemberOf(*header, "codec");
     return *version > FormatVersion ||
-           (*version == FormatVersion && StringOf(*header, "presentation") &&
-            !PresentationOf(*header));
+           (StringOf(*header, "presentation") && !PresentationOf(*header)) ||
+           (codec != nullptr && !CodecNamed(StringOf(*codec, "name").value_or("")));
 }
 
 // Moves the file at `path` into the folder "uszkodzone" beside it, as it
@@ -159,7 +166,8 @@ std::optional<ReadResult> Read(const QByteArray& bytes) {
     const std::optional<rapidjson::Document> header = ParsedLine(bytes, 0, end);
     // Files of earlier versions hold a "seed": nothing is drawn from it.
     if (!header || !header->IsObject() || StringOf(*header, "format") != FormatName ||
-        IntOf(*header, "formatVersion") != FormatVersion) {
+        IntOf(*header, "formatVersion") < Mp3FormatVersion ||
+        IntOf(*header, "formatVersion") > FormatVersion) {
         return std::nullopt;
     }
     ReadResult read;

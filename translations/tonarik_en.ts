@@ -732,11 +732,6 @@ it in the file config.ini.
         <translation>With fewer than %1 trials per class there is no telling reliably whether you hear a difference. Set at least %1 trials per class, better 10 or more.</translation>
     </message>
     <message>
-        <source>Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach MP3, aż do %1 włącznie.</source>
-        <extracomment>English: You reliably hear the difference from the original in every MP3 file, up to and including %1.</extracomment>
-        <translation>You reliably hear the difference from the original in every MP3 file, up to and including %1.</translation>
-    </message>
-    <message>
         <source>, więc wyższych jakości wyszukiwanie progu już nie badało.</source>
         <translation>, so the threshold search did not test the higher bit rates.</translation>
     </message>
@@ -868,6 +863,11 @@ it in the file config.ini.
         <source>Dobry wynik przy %1 może być przypadkiem; %2</source>
         <extracomment>%2 ends the sentence. English: A good score at %1 may be chance; %2</extracomment>
         <translation>A good score at %1 may be chance; %2</translation>
+    </message>
+    <message>
+        <source>Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach %2, aż do %1 włącznie.</source>
+        <extracomment>%2: the codec. English: You reliably hear the difference from the original in every %2 file, up to and including %1.</extracomment>
+        <translation>You reliably hear the difference from the original in every %2 file, up to and including %1.</translation>
     </message>
 </context>
 <context>

@@ -11,13 +11,14 @@ namespace tonarik::app::testing {
 
 namespace {
 
-TrialRecord Trial(int step, int classIndex, int kind, bool right, const std::string& set) {
+TrialRecord Trial(int step, int classIndex, int kind, bool right, const std::string& set,
+                  Codec codec = Codec::Mp3) {
     TrialRecord trial;
     trial.step = step;
     trial.classIndex = classIndex;
     trial.kind = kind;
     trial.set = set;
-    const SlotFiles files = TrialFiles(trial.kind, classIndex, Codec::Mp3);
+    const SlotFiles files = TrialFiles(trial.kind, classIndex, codec);
     trial.slotA = files.fileA;
     trial.slotB = files.fileB;
     const int correct = CorrectAnswer(trial.kind);
@@ -40,13 +41,14 @@ TestRecord Settings(int trials) {
 
 }  // namespace
 
-KeptTest SearchHearingTo(int most, int lastHeard) {
+KeptTest SearchHearingTo(int most, int lastHeard, Codec codec) {
     TestRecord record = Settings(most);
+    record.codec = codec;
     record.mode = TestMode::ThresholdSearch;
     record.plan = DesignClassPlan(most);
-    ThresholdSearch search(*record.plan, Mp3ClassCount);
+    ThresholdSearch search(*record.plan, LossyClassCountOf(codec));
     RandomGenerator generator(2026);
-    std::array<int, ClassCount> inClass{};
+    std::vector<int> inClass(static_cast<std::size_t>(ClassCountOf(codec)));
     while (!search.Finished()) {
         const int step = search.Step();
         const int classIndex = search.DrawClass(generator);
@@ -54,7 +56,7 @@ KeptTest SearchHearingTo(int most, int lastHeard) {
         // half of them wherever the controls fall.
         const int kind = inClass[static_cast<std::size_t>(classIndex)]++ % 4;
         const bool right = classIndex <= lastHeard || kind >= 2;  // "=" is right for 2 and 3
-        record.trials.push_back(Trial(step, classIndex, kind, right, "Pop"));
+        record.trials.push_back(Trial(step, classIndex, kind, right, "Pop", codec));
         static_cast<void>(search.RecordAnswer(classIndex, right));
     }
     return SummarizeRecord(record);

@@ -58,7 +58,7 @@ TEST(ThresholdHistory, PlotsEveryTestThatClaimsSomethingOldestFirst) {
     tooFew.record.finished = "2026-12-10T09:00:00+01:00";
     tests.push_back({QStringLiteral("n3.json"), SummarizeRecord(tooFew.record)});
 
-    const std::vector<ThresholdPoint> points = ThresholdHistory(tests);
+    const std::vector<ThresholdPoint> points = ThresholdHistory(tests, Codec::Mp3);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].when.date(), QDate(2026, 11, 1));
     EXPECT_EQ(points[0].heardUpTo, 5);

@@ -137,7 +137,7 @@ TEST(KeptTest, ReadsBackASearchWithItsModeItsPlanAndEachClassItsOwnTrials) {
     const KeptTest written = testing::SearchHearingTo(20, 3);
     const QJsonObject root = QJsonDocument::fromJson(Json(written)).object();
     EXPECT_EQ(root.value(QStringLiteral("mode")).toString(), QStringLiteral("threshold-search"));
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 5);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 6);
     const QJsonObject plan = root.value(QStringLiteral("plan")).toObject();
     EXPECT_EQ(plan.value(QStringLiteral("maxTrialsPerClass")).toInt(), 20);
     EXPECT_EQ(plan.value(QStringLiteral("shownAt")).toArray().size(), 20);
@@ -257,6 +257,37 @@ TEST(KeptTest, KeepsTheMarkOfAMismatchedSetAndRefusesABrokenOne) {
     }
 }
 
+// Every codec's test names its codec and its ladder's files, and reads
+// back as the same test of that codec.
+TEST(KeptTest, ReadsBackATestOfEveryCodecWithItsOwnLadder) {
+    for (const CodecLadder& ladder : CodecLadders()) {
+        const std::string name(ladder.name);
+        const KeptTest written = testing::SearchHearingTo(20, 2, ladder.codec);
+        const QByteArray bytes = Json(written);
+        const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+        const QJsonObject codec = root.value(QStringLiteral("codec")).toObject();
+        EXPECT_EQ(codec.value(QStringLiteral("name")).toString().toStdString(), name);
+        const QJsonArray classes = root.value(QStringLiteral("classes")).toArray();
+        ASSERT_EQ(classes.size(), static_cast<qsizetype>(ladder.kilobits.size()) + 1) << name;
+        EXPECT_EQ(classes[1].toObject().value(QStringLiteral("file")).toString().toStdString(),
+                  LadderFile(ladder, ladder.kilobits[1]))
+            << name;
+        EXPECT_EQ(classes.last().toObject().value(QStringLiteral("file")).toString(),
+                  QStringLiteral("FLAC.flac"))
+            << name;
+        const std::optional<KeptTest> read = TestFromJson(bytes);
+        ASSERT_TRUE(read.has_value()) << name;
+        EXPECT_EQ(read->record.codec, ladder.codec);
+        EXPECT_EQ(read->verdict.heardUpTo, 2) << name;
+        EXPECT_EQ(read->rows.size(), ladder.kilobits.size() + 1) << name;
+        EXPECT_EQ(Json(*read), bytes) << name;
+    }
+    // A class past the ladder's FLAC control is no trial of that test.
+    const QByteArray vorbis = Json(testing::SearchHearingTo(20, 2, Codec::Vorbis));
+    EXPECT_FALSE(
+        TestFromJson(QByteArray(vorbis).replace("\"classIndex\": 7", "\"classIndex\": 8")));
+}
+
 TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
     QByteArray incomplete = Json(MakeTest(5, 0));
     incomplete.replace("\"classIndex\": 9", "\"classIndex\": 8");
@@ -264,7 +295,8 @@ TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
         "",
         "not json",
         "{\"format\": \"something-else\", \"formatVersion\": 1, \"trials\": []}",
-        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 5", "\"formatVersion\": 6"),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 6", "\"formatVersion\": 7"),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"name\": \"mp3\"", "\"name\": \"wma\""),
         QByteArray(Json(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
         incomplete,
         // Hostile files: nesting deep enough to exhaust a recursive reader,
@@ -311,7 +343,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
     }
     const QByteArray written = Json(SummarizeRecord(slip.record));
     const QJsonObject root = QJsonDocument::fromJson(written).object();
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 5);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 6);
     const QJsonArray classes = root.value(QStringLiteral("classes")).toArray();
     EXPECT_EQ(classes[0].toObject().value(QStringLiteral("verdict")).toString(),
               QStringLiteral("heard"));
@@ -324,7 +356,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
         << "FLAC keeps its own verdict";
 
     const std::optional<KeptTest> old =
-        TestFromJson(QByteArray(written).replace("\"formatVersion\": 5", "\"formatVersion\": 1"));
+        TestFromJson(QByteArray(written).replace("\"formatVersion\": 6", "\"formatVersion\": 1"));
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(old->verdict.heardUpTo, 0);
     EXPECT_EQ(old->verdict.classes[2].verdict, Verdict::NotClaimed);

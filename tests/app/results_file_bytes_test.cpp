@@ -23,11 +23,20 @@ TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
         const std::optional<KeptTest> read = TestFromJson(bytes);
         ASSERT_TRUE(read.has_value()) << name;
         // Version 4 names how the trials were put (as a sequence, then),
-        // version 5 a mismatched set (none).
+        // version 5 a mismatched set (none), version 6 the codec (MP3).
+        QByteArray codec = "    \"codec\": {\n        \"name\": \"mp3\",\n        \"classes\": [";
+        for (int i = 0; i < Mp3ClassCount; ++i) {
+            codec += QByteArray(i == 0 ? "\n" : ",\n") +
+                     "            {\n                \"file\": \"" +
+                     QByteArray(ClassFiles[static_cast<std::size_t>(i)].data()) +
+                     "\",\n                \"kilobits\": " + QByteArray::number(ClassKilobits(i)) +
+                     "\n            }";
+        }
+        codec += "\n        ]\n    },\n";
         QByteArray expected = bytes;
-        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 5,")
+        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 6,")
             .replace("    \"trialsPerClass\"",
-                     "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"")
+                     codec + "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"")
             .replace("    \"interrupted\"", "    \"mismatch\": null,\n    \"interrupted\"");
         ASSERT_NE(expected, bytes) << name;
         EXPECT_EQ(TestToJson(*read), std::optional(expected)) << name;

@@ -224,7 +224,13 @@ TEST_F(InProgressFileTest, SaysWhatItCannotReadAndMovesOnlyWhatIsDamaged) {
     };
     const Case cases[] = {
         {"grown past 16 MiB", grown, true, &TakenTests::tooLargeKeptAside},
-        {"a later format", QByteArray(whole).replace("\"formatVersion\":1", "\"formatVersion\":2"),
+        {"a later format", QByteArray(whole).replace("\"formatVersion\":1", "\"formatVersion\":3"),
+         false, &TakenTests::newer},
+        {"a codec it does not know",
+         QByteArray(header)
+                 .replace("\"formatVersion\":1", "\"formatVersion\":2")
+                 .replace("\"format\"", "\"codec\":{\"name\":\"wma\"},\"format\"") +
+             answers,
          false, &TakenTests::newer},
         {"a way of presenting it does not know",
          QByteArray(header).replace("\"format\"", "\"presentation\":\"mushra\",\"format\"") +
