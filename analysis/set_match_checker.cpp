@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/quality_classes.h"
@@ -24,13 +25,19 @@ void SetMatchChecker::Measure(const SampleCatalogue& catalogue) {
     std::vector<SetFiles> sets;
     for (const std::string& name : catalogue.SampleSets()) {
         SetFiles set{name, {}, {}};
-        if (const auto reference = catalogue.SetFile(name, ClassFiles[ReferenceIndex])) {
+        if (const auto reference = catalogue.SetFile(name, ReferenceFile)) {
             set.reference = *reference;
-            for (int i = 0; i < ReferenceIndex; ++i) {
-                const std::string_view file = ClassFiles[static_cast<std::size_t>(i)];
-                if (const auto path = catalogue.SetFile(name, file)) {
-                    set.files.emplace_back(std::string(file), *path);
+            const auto flac = catalogue.SetFile(name, FlacFile);
+            for (const CodecLadder& ladder : CodecLadders()) {
+                for (int i = 0; i < LossyClassCountOf(ladder.codec); ++i) {
+                    const std::string file = ClassFileOf(ladder.codec, i);
+                    if (const auto path = catalogue.SetFile(name, file)) {
+                        set.files.emplace_back(file, *path);
+                    }
                 }
+            }
+            if (flac) {
+                set.files.emplace_back(std::string(FlacFile), *flac);
             }
         }
         sets.push_back(std::move(set));
@@ -59,14 +66,32 @@ bool SetMatchChecker::Measured(const std::string& set) const {
     return results_.contains(set);
 }
 
-std::optional<MismatchedSet> SetMatchChecker::MismatchOf(const std::string& set) const {
+const SetMatchChecker::FileCheck* SetMatchChecker::FirstFinding(const std::string& set,
+                                                                Codec codec) const {
     const auto found = results_.find(set);
-    return found != results_.end() ? found->second.mismatch : std::nullopt;
+    if (found == results_.end()) {
+        return nullptr;
+    }
+    const std::string extension(LadderOf(codec).extension);
+    for (const FileCheck& check : found->second.files) {
+        const bool ofTheTest = check.file == FlacFile || check.file.ends_with(extension);
+        if (ofTheTest && (check.mismatch || check.unreadable)) {
+            return &check;
+        }
+    }
+    return nullptr;
 }
 
-std::optional<std::string> SetMatchChecker::UnreadableFileOf(const std::string& set) const {
-    const auto found = results_.find(set);
-    return found != results_.end() ? found->second.unreadable : std::nullopt;
+std::optional<MismatchedSet> SetMatchChecker::MismatchOf(const std::string& set,
+                                                         Codec codec) const {
+    const FileCheck* finding = FirstFinding(set, codec);
+    return finding != nullptr ? finding->mismatch : std::nullopt;
+}
+
+std::optional<std::string> SetMatchChecker::UnreadableFileOf(const std::string& set,
+                                                             Codec codec) const {
+    const FileCheck* finding = FirstFinding(set, codec);
+    return finding != nullptr ? finding->unreadable : std::nullopt;
 }
 
 void SetMatchChecker::Work(const std::stop_token& stop) {
@@ -106,7 +131,7 @@ namespace {
 // give the cue.
 MismatchedSet MismatchFrom(const std::string& file, const decoding::FileMatch& match) {
     if (match.referenceChannels < match.fileChannels || match.referenceBandHz < match.fileBandHz) {
-        MismatchedSet poorer{std::string(ClassFiles[ReferenceIndex])};
+        MismatchedSet poorer{std::string(ReferenceFile)};
         poorer.referenceChannels = match.referenceChannels;
         poorer.fileChannels = match.fileChannels;
         poorer.referenceBandHz = match.referenceBandHz;
@@ -161,13 +186,20 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
                 }
             }
             const bool referenceUnread = !*reference;
-            check.unreadable = referenceUnread ? std::string(ClassFiles[ReferenceIndex]) : file;
-            return check;
+            if (referenceUnread) {
+                // Every file of every test reads against it: none is heard.
+                for (const auto& [each, _] : set.files) {
+                    check.files.push_back({each, std::nullopt, std::string(ReferenceFile)});
+                }
+                return check;
+            }
+            check.files.push_back({file, std::nullopt, file});
+            continue;
         }
-        if (decoding::GivesACue(*match)) {
-            check.mismatch = MismatchFrom(file, *match);
-            return check;
-        }
+        check.files.push_back(
+            {file,
+             decoding::GivesACue(*match) ? std::optional(MismatchFrom(file, *match)) : std::nullopt,
+             std::nullopt});
     }
     return check;
 }

@@ -16,6 +16,7 @@
 
 #include "analysis/measured_files.h"
 #include "decoding/file_match.h"
+#include "engine/codec_ladder.h"
 #include "engine/listening_record.h"
 #include "samples/sample_catalogue.h"
 
@@ -47,28 +48,39 @@ class SetMatchChecker final : public QObject {
     [[nodiscard]] int ListedCount() const { return listed_; }
     // Whether `set` has been measured.
     [[nodiscard]] bool Measured(const std::string& set) const;
+    // Each question is of the files a test of `codec` plays: its ladder's,
+    // FLAC.flac and wav.wav.
     // `set`'s file that gives a cue; none when it is not measured yet or its
     // files line up.
-    [[nodiscard]] std::optional<MismatchedSet> MismatchOf(const std::string& set) const;
+    [[nodiscard]] std::optional<MismatchedSet> MismatchOf(const std::string& set,
+                                                          Codec codec) const;
     // `set`'s first file that holds no sound the program can read; none when
     // it is not measured yet or every file decodes.
-    [[nodiscard]] std::optional<std::string> UnreadableFileOf(const std::string& set) const;
+    [[nodiscard]] std::optional<std::string> UnreadableFileOf(const std::string& set,
+                                                              Codec codec) const;
 
   Q_SIGNALS:
     void SetMeasured(const QString& set);
     void AllMeasured();
 
   private:
-    // What measuring a set came to.
-    struct SetCheck {
+    // What measuring one of a set's files came to.
+    struct FileCheck {
+        std::string file;
         std::optional<MismatchedSet> mismatch;
-        std::optional<std::string> unreadable;
+        std::optional<std::string> unreadable;  // this file, or wav.wav
+    };
+    // What measuring a set came to, file by file in the ladders' order.
+    struct SetCheck {
+        std::vector<FileCheck> files;
     };
     struct SetFiles {
         std::string name;
         std::filesystem::path reference;
         std::vector<std::pair<std::string, std::filesystem::path>> files;
     };
+    // The first file of `codec`'s test in `set`'s check with a finding.
+    [[nodiscard]] const FileCheck* FirstFinding(const std::string& set, Codec codec) const;
     struct Job {
         int listing = 0;
         SetFiles set;

@@ -91,19 +91,21 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     QWidget* const tabOrder[] = {
         ts_Start->sbar_IleProbek, ts_Start->sbar_CzasUtworu, ts_Start->cb_Powtorki,
         ts_Start->cb_SzukajProgu, ts_Start->cb_Nagrania,     ts_Start->sb_Nagrania,
-        ts_Start->cb_Swobodnie,   ts_Start->cb_Wyjscie,      ts_Start->sb_Odsluch,
-        Panel1->sb_About,         Panel1->sb_Dodaj,          Panel1->sb_Back,
-        Panel1->sb_START,         Panel1->SpeedButton2,      Panel1->sb_Wyniki};
+        ts_Start->cb_Kodek,       ts_Start->cb_Swobodnie,    ts_Start->cb_Wyjscie,
+        ts_Start->sb_Odsluch,     Panel1->sb_About,          Panel1->sb_Dodaj,
+        Panel1->sb_Back,          Panel1->sb_START,          Panel1->SpeedButton2,
+        Panel1->sb_Wyniki};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     }
-    for (QWidget* control : {static_cast<QWidget*>(ts_Start->sbar_IleProbek),
-                             static_cast<QWidget*>(ts_Start->sbar_CzasUtworu),
-                             static_cast<QWidget*>(ts_Start->cb_Powtorki),
-                             static_cast<QWidget*>(ts_Start->cb_SzukajProgu),
-                             static_cast<QWidget*>(ts_Start->cb_Nagrania),
-                             static_cast<QWidget*>(ts_Start->cb_Swobodnie),
-                             static_cast<QWidget*>(ts_Start->cb_Wyjscie)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(ts_Start->sbar_IleProbek),
+          static_cast<QWidget*>(ts_Start->sbar_CzasUtworu),
+          static_cast<QWidget*>(ts_Start->cb_Powtorki),
+          static_cast<QWidget*>(ts_Start->cb_SzukajProgu),
+          static_cast<QWidget*>(ts_Start->cb_Nagrania),
+          static_cast<QWidget*>(ts_Start->cb_Swobodnie), static_cast<QWidget*>(ts_Start->cb_Kodek),
+          static_cast<QWidget*>(ts_Start->cb_Wyjscie)}) {
         control->installEventFilter(this);
     }
     connect(ts_Start->cb_Wyjscie, &QComboBox::activated, this, &Tf_MainForm::ChooseOutput);
@@ -111,6 +113,8 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     // The recordings' choice is remembered between runs.
     connect(ts_Start->cb_Nagrania, &QComboBox::activated, this,
             [this] { controller_.Choices().RememberRecording(ts_Start->ChosenRecording()); });
+    connect(ts_Start->cb_Kodek, &QComboBox::activated, this,
+            [this] { controller_.Choices().RememberCodec(controller_.Settings().Values().codec); });
     // The page sets the next test's settings; the estimate follows them.
     ts_Start->Bind(controller_.Settings());
     connect(&controller_.Settings(), &session::SettingsModel::Changed, this,
@@ -317,8 +321,8 @@ bool Tf_MainForm::eventFilter(QObject* watched, QEvent* event) {
         return sbar_IleProbekKeyDown(static_cast<QScrollBar*>(watched), key);
     }
     if ((watched == ts_Start->cb_Powtorki || watched == ts_Start->cb_SzukajProgu ||
-         watched == ts_Start->cb_Nagrania || watched == ts_Start->cb_Swobodnie ||
-         watched == ts_Start->cb_Wyjscie) &&
+         watched == ts_Start->cb_Nagrania || watched == ts_Start->cb_Kodek ||
+         watched == ts_Start->cb_Swobodnie || watched == ts_Start->cb_Wyjscie) &&
         (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         if (Panel1->sb_START->isEnabled()) {
             sb_STARTClick();
@@ -363,6 +367,14 @@ void Tf_MainForm::ListRecordings() {
     const QString chosen =
         QString::fromStdString(controller_.Choices().Recording().value_or(std::string()));
     ts_Start->ListRecordings(controller_.Catalogue().SampleSets(), chosen);
+    // A codec no set holds any more leaves the test to MP3's.
+    const std::vector<Codec> codecs = controller_.OfferedCodecs();
+    const Codec codec =
+        std::ranges::find(codecs, controller_.Settings().Values().codec) != codecs.end()
+            ? controller_.Settings().Values().codec
+            : Codec::Mp3;
+    ts_Start->ListCodecs(codecs, codec);
+    controller_.Settings().SetCodec(codec);
     // At start-up, once the output is open (FormShow): the measurement's
     // work is not to slow the opening of the sound.
     if (shown_) {

@@ -215,8 +215,9 @@ void Tf_MainForm::sb_NagraniaClick() {
     if (!ButtonsFor(CurrentSituation()).add || job_ != nullptr) {
         return;
     }
-    auto* dialog = new RecordingsDialog(services_.layout, services_.folders.inProgress,
-                                        *services_.messages, controller_.SetChecks(), this);
+    auto* dialog =
+        new RecordingsDialog(services_.layout, services_.folders.inProgress, *services_.messages,
+                             controller_.SetChecks(), controller_.Settings().Values().codec, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &RecordingsDialog::SetRenamed, this, &Tf_MainForm::RecordingRenamed);
     connect(dialog, &RecordingsDialog::SetRemoved, this,

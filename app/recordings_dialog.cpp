@@ -91,12 +91,14 @@ QString OriginText(const maker::ListedSet& set) {
 
 RecordingsDialog::RecordingsDialog(ProgramLayout layout, QString inProgressFolder,
                                    MessageBoxes& messages,
-                                   const analysis::SetMatchChecker& setMatch, QWidget* parent)
+                                   const analysis::SetMatchChecker& setMatch, Codec codec,
+                                   QWidget* parent)
     : QDialog(parent),
       layout_(std::move(layout)),
       inProgressFolder_(std::move(inProgressFolder)),
       messages_(messages),
-      setMatch_(setMatch) {
+      setMatch_(setMatch),
+      codec_(codec) {
     setObjectName(u"RecordingsDialog"_s);
     //: English: Recordings
     setWindowTitle(tr("Nagrania"));
@@ -187,14 +189,16 @@ void RecordingsDialog::ShowMatches() {
         if (!setMatch_.Measured(name)) {
             //: English: checking…
             cell = Cell(tr("sprawdzanie…"));
-        } else if (const std::optional<MismatchedSet> mismatch = setMatch_.MismatchOf(name)) {
+        } else if (const std::optional<MismatchedSet> mismatch =
+                       setMatch_.MismatchOf(name, codec_)) {
             // The file here, the figure in the hint and, for the chosen
             // set, under the list.
             //: %1: the file. English: mismatched: %1
             cell = Cell(tr("niedopasowany: %1").arg(QString::fromStdString(mismatch->file)));
             cell->setToolTip(
                 ui::KeepUnitsWhole(MismatchWords(*mismatch, QStringView(&decimal, 1))));
-        } else if (const std::optional<std::string> unreadable = setMatch_.UnreadableFileOf(name)) {
+        } else if (const std::optional<std::string> unreadable =
+                       setMatch_.UnreadableFileOf(name, codec_)) {
             //: %1: the file. English: unreadable: %1
             cell = Cell(tr("nieczytelny: %1").arg(QString::fromStdString(*unreadable)));
             //: English: The file %1 holds no sound the program can read: a test leaves this set
@@ -254,7 +258,7 @@ void RecordingsDialog::ShowChosen() {
     if (any) {
         QStringList lines{why};
         if (const std::optional<MismatchedSet> mismatch =
-                setMatch_.MismatchOf(sets_[static_cast<std::size_t>(chosen)].name)) {
+                setMatch_.MismatchOf(sets_[static_cast<std::size_t>(chosen)].name, codec_)) {
             const QChar decimal = QLocale().decimalPoint().front();
             //: English: Mismatched: %1. A test of all recordings leaves this set out; it can be
             //: tested on its own, chosen under "Recordings".

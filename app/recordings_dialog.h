@@ -28,8 +28,9 @@ class RecordingsDialog final : public QDialog {
     Q_OBJECT
 
   public:
+    // The sets' measurement is told of the files a test of `codec` plays.
     RecordingsDialog(ProgramLayout layout, QString inProgressFolder, MessageBoxes& messages,
-                     const analysis::SetMatchChecker& setMatch, QWidget* parent);
+                     const analysis::SetMatchChecker& setMatch, Codec codec, QWidget* parent);
 
     [[nodiscard]] const std::vector<maker::ListedSet>& Sets() const { return sets_; }
     // The chosen set; -1 when none.
@@ -66,6 +67,7 @@ class RecordingsDialog final : public QDialog {
     QString inProgressFolder_;
     MessageBoxes& messages_;
     const analysis::SetMatchChecker& setMatch_;
+    Codec codec_;
     std::vector<maker::ListedSet> sets_;
     // The sets unfinished tests have played, as of the last listing.
     std::vector<std::string> inProgress_;

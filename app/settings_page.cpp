@@ -184,6 +184,17 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     sb_Nagrania->setToolTip(
         tr("Nagrania…: wszystkie zestawy z długością i źródłem; zmiana nazwy i usuwanie własnych"));
     sb_Nagrania->setAccessibleName(tr("Nagrania…"));
+    //: English: &Codec:
+    lab_Kodek = Named(new QLabel(tr("&Kodek:"), GroupBox2), u"lab_Kodek"_s);
+    lab_Kodek->setGeometry(8, 64, 60, 17);
+    cb_Kodek = Named(new QComboBox(GroupBox2), u"cb_Kodek"_s);
+    cb_Kodek->setGeometry(70, 62, 146, 20);
+    //: English: The codec the test compares with the original, along its own ladder of bit
+    //: rates: only the codecs whose every class some set holds. (Alt+K)
+    cb_Kodek->setToolTip(
+        tr("Kodek, który test porównuje z oryginałem, na jego własnej drabinie przepływności: "
+           "tylko kodeki, których wszystkie klasy ma któryś zestaw. (Alt+K)"));
+    lab_Kodek->setBuddy(cb_Kodek);
     //: English: &Switch freely
     cb_Swobodnie = Named(new QCheckBox(tr("Przełączaj &swobodnie"), GroupBox2), u"cb_Swobodnie"_s);
     //: English: Each trial becomes a comparison: the original, A and B play at the same moment of
@@ -192,7 +203,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     cb_Swobodnie->setToolTip(
         tr("Każda próba staje się porównaniem: oryginał, A i B grają w tym samym miejscu utworu, "
            "a Ty przełączasz je i zapętlasz fragment, jak chcesz, zanim odpowiesz. (Alt+S)"));
-    cb_Swobodnie->setGeometry(8, 62, 236, 17);
+    cb_Swobodnie->setGeometry(8, 85, 236, 17);
     Label3 = Named(new QLabel(GroupBox2), u"Label3"_s);
     //: English: Set how long each sample and the reference play: how long the program plays
     //: each sound drawn, at its compression, and the reference. The two files play one after
@@ -342,6 +353,15 @@ void SettingsPage::ListRecordings(const std::vector<std::string>& recordings,
     cb_Nagrania->setCurrentIndex(std::max(at, 0));
 }
 
+void SettingsPage::ListCodecs(const std::vector<Codec>& codecs, Codec chosen) {
+    const QSignalBlocker quiet(cb_Kodek);
+    cb_Kodek->clear();
+    for (const Codec codec : codecs) {
+        cb_Kodek->addItem(QString::fromUtf8(LadderOf(codec).title), static_cast<int>(codec));
+    }
+    cb_Kodek->setCurrentIndex(std::max(cb_Kodek->findData(static_cast<int>(chosen)), 0));
+}
+
 void SettingsPage::Bind(session::SettingsModel& model) {
     ShowValues(model.Values());
     using session::SettingsModel;
@@ -352,6 +372,11 @@ void SettingsPage::Bind(session::SettingsModel& model) {
     connect(cb_Swobodnie, &QCheckBox::toggled, &model, &SettingsModel::SetFreeSwitching);
     connect(cb_Nagrania, &QComboBox::currentIndexChanged, &model,
             [this, &model] { model.SetRecording(ChosenRecording()); });
+    connect(cb_Kodek, &QComboBox::currentIndexChanged, &model, [this, &model] {
+        if (cb_Kodek->currentIndex() >= 0) {
+            model.SetCodec(static_cast<Codec>(cb_Kodek->currentData().toInt()));
+        }
+    });
     connect(&model, &SettingsModel::Changed, this, [this, &model] { ShowValues(model.Values()); });
 }
 
@@ -365,12 +390,16 @@ void SettingsPage::ShowValues(const session::TestSettings& settings) {
                        ? cb_Nagrania->findData(QString::fromStdString(*settings.recording))
                        : -1;
     cb_Nagrania->setCurrentIndex(std::max(at, 0));
+    const int codec = cb_Kodek->findData(static_cast<int>(settings.codec));
+    if (codec >= 0) {
+        cb_Kodek->setCurrentIndex(codec);
+    }
 }
 
 void SettingsPage::PlaceHelp() {
     // Below the check box, at the bottom of its group; a smaller font when
     // the text would not fit there.
-    constexpr int Top = 81;
+    constexpr int Top = 104;
     constexpr int Bottom = 209 - 2;
     Label3->setGeometry(2, Top, 248, Bottom - Top);
     FitTextToLabel(Label3);

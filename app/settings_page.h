@@ -39,7 +39,9 @@ class SettingsPage final : public QWidget {
     QLabel* lab_Nagrania;
     QComboBox* cb_Nagrania;    // all recordings (first), or one by name
     QToolButton* sb_Nagrania;  // the list of sets, to rename or remove them
-    QCheckBox* cb_Swobodnie;   // each trial a free comparison instead of the sequence
+    QLabel* lab_Kodek;
+    QComboBox* cb_Kodek;      // the codec whose ladder the test climbs
+    QCheckBox* cb_Swobodnie;  // each trial a free comparison instead of the sequence
     QLabel* Label3;
     QGroupBox* GroupBox3;
     QLabel* lab_Czas;
@@ -59,6 +61,9 @@ class SettingsPage final : public QWidget {
     // Lists "wszystkie" and each of `recordings`, choosing `chosen` when it
     // is one of them and all of them otherwise.
     void ListRecordings(const std::vector<std::string>& recordings, const QString& chosen);
+    // The codecs a test can be of, MP3 first; `chosen` when it is one of
+    // them, else MP3.
+    void ListCodecs(const std::vector<Codec>& codecs, Codec chosen);
     // The one recording chosen; none for all of them.
     [[nodiscard]] std::optional<std::string> ChosenRecording() const;
     // The output device chosen by name; none for the system's default.

@@ -1,5 +1,7 @@
 #include "session/listening_controller.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "engine/quality_classes.h"
@@ -13,17 +15,18 @@ ListeningController::ListeningController(Services services, QObject* parent)
       catalogue_(services_.sampleFolders),
       setChecks_(services_.setMeasurements),
       session_(catalogue_, *services_.audioEvents, *services_.random, services_.folders) {
+    // The codec chosen last time, until the listener chooses another.
+    settings_.SetCodec(choices_.TestCodec());
     // Drawing a set takes what measuring its files found instead of
     // decoding them again on this thread.
-    session_.KnowSoundFrom([this](const std::string& set) {
+    session_.KnowSoundFrom([this](const std::string& set, Codec codec) {
         MeasuredSound measured;
         if (!setChecks_.Measured(set)) {
             return measured;
         }
-        measured.silentFile = setChecks_.UnreadableFileOf(set);
-        // A cue ends the measuring at the file that gives it: the files
-        // after it were not decoded.
-        measured.everyFileSounds = !measured.silentFile && !setChecks_.MismatchOf(set);
+        // Measuring decoded every file of the set.
+        measured.silentFile = setChecks_.UnreadableFileOf(set, codec);
+        measured.everyFileSounds = !measured.silentFile;
         return measured;
     });
     connect(&setChecks_, &analysis::SetMatchChecker::SetMeasured, this, [this] {
@@ -80,23 +83,57 @@ std::optional<std::filesystem::path> ListeningController::OriginalOf(const std::
     return catalogue_.SetFile(set, ReferenceFile);
 }
 
-std::vector<SetExclusion> ListeningController::Exclusions() const {
+bool ListeningController::Serves(const std::string& set, Codec codec) const {
+    for (int i = 0; i < ClassCountOf(codec); ++i) {
+        if (!catalogue_.SetFile(set, ClassFileOf(codec, i))) {
+            return false;
+        }
+    }
+    return catalogue_.SetFile(set, ReferenceFile).has_value();
+}
+
+bool ListeningController::OfAnotherCodec(const std::string& set, Codec codec) const {
+    if (Serves(set, codec)) {
+        return false;
+    }
+    return std::ranges::any_of(
+        CodecLadders(), [&](const CodecLadder& ladder) { return Serves(set, ladder.codec); });
+}
+
+std::vector<SetExclusion> ListeningController::Exclusions(Codec codec) const {
     std::vector<SetExclusion> kept;
     for (const std::string& set : catalogue_.SampleSets()) {
-        if (std::optional<std::string> file = setChecks_.UnreadableFileOf(set)) {
+        if (OfAnotherCodec(set, codec)) {
+            kept.push_back({set, std::nullopt, std::nullopt, true});
+        } else if (std::optional<std::string> file = setChecks_.UnreadableFileOf(set, codec)) {
             kept.push_back({set, std::move(file), std::nullopt});
-        } else if (std::optional<MismatchedSet> mismatch = setChecks_.MismatchOf(set)) {
+        } else if (std::optional<MismatchedSet> mismatch = setChecks_.MismatchOf(set, codec)) {
             kept.push_back({set, std::nullopt, std::move(mismatch)});
         }
     }
     return kept;
 }
 
-std::vector<SetExclusion> ListeningController::LeftOutFromTheStart() const {
-    std::vector<SetExclusion> kept = Exclusions();
+std::vector<SetExclusion> ListeningController::LeftOutFromTheStart(Codec codec) const {
+    std::vector<SetExclusion> kept = Exclusions(codec);
     // The unreadable are set aside as they are drawn, and said then.
-    std::erase_if(kept, [](const SetExclusion& set) { return !set.mismatch; });
+    std::erase_if(kept, [](const SetExclusion& set) { return !set.mismatch && !set.otherCodec; });
     return kept;
+}
+
+std::vector<Codec> ListeningController::OfferedCodecs() const {
+    std::vector<Codec> offered;
+    for (const CodecLadder& ladder : CodecLadders()) {
+        // MP3, the default, whatever the sets hold: a catalogue without a
+        // whole ladder is said at START, as it always was.
+        if (ladder.codec == Codec::Mp3 ||
+            std::ranges::any_of(catalogue_.SampleSets(), [&](const std::string& set) {
+                return Serves(set, ladder.codec);
+            })) {
+            offered.push_back(ladder.codec);
+        }
+    }
+    return offered;
 }
 
 std::unordered_set<std::string> ListeningController::NamesOf(
@@ -110,7 +147,8 @@ std::unordered_set<std::string> ListeningController::NamesOf(
 
 std::optional<StartRefusal> ListeningController::RefusalOf(const TestSettings& settings) const {
     if (settings.recording) {
-        if (std::optional<std::string> file = setChecks_.UnreadableFileOf(*settings.recording)) {
+        if (std::optional<std::string> file =
+                setChecks_.UnreadableFileOf(*settings.recording, settings.codec)) {
             return StartRefusal{StartRefusal::Why::ChosenUnreadable,
                                 {{*settings.recording, std::move(file), std::nullopt}}};
         }
@@ -118,7 +156,7 @@ std::optional<StartRefusal> ListeningController::RefusalOf(const TestSettings& s
     }
     // With every set kept out, a test would only stall at its first trial.
     // No set at all is the trial's to say, as it always has.
-    std::vector<SetExclusion> kept = Exclusions();
+    std::vector<SetExclusion> kept = Exclusions(settings.codec);
     if (kept.empty() || kept.size() < catalogue_.SampleSets().size()) {
         return std::nullopt;
     }
@@ -155,14 +193,16 @@ void ListeningController::BeginOnceMeasured(const TestSettings& settings,
     SetMismatches mismatches;
     if (settings.recording) {
         if (const std::optional<MismatchedSet> mismatch =
-                setChecks_.MismatchOf(*settings.recording)) {
+                setChecks_.MismatchOf(*settings.recording, settings.codec)) {
             toConfirm_ = Pending{settings, started, *mismatch};
             Q_EMIT MismatchToConfirm(*settings.recording, *mismatch);
             return;
         }
     } else {
-        const std::vector<SetExclusion> leftOut = LeftOutFromTheStart();
+        std::vector<SetExclusion> leftOut = LeftOutFromTheStart(settings.codec);
         mismatches.leftOut = NamesOf(leftOut);
+        // Sets of other codecs are simply not this test's: nothing to say.
+        std::erase_if(leftOut, [](const SetExclusion& set) { return set.otherCodec; });
         if (!leftOut.empty()) {
             Q_EMIT SetsKeptOut(leftOut);
         }
@@ -241,7 +281,8 @@ void ListeningController::TakeUp(std::unique_ptr<InProgressFile> file, InProgres
         std::move(file), std::move(test));
     AfterSetsMeasured([this, taken] {
         session_.Resume(std::move(taken->first), std::move(taken->second),
-                        QDateTime::currentDateTime(), NamesOf(LeftOutFromTheStart()));
+                        QDateTime::currentDateTime(),
+                        NamesOf(LeftOutFromTheStart(taken->second.record.codec)));
         if (session_.Complete()) {
             Finish();
             return;

@@ -28,6 +28,8 @@ struct SetExclusion {
     std::string set;
     std::optional<std::string> unreadableFile;
     std::optional<MismatchedSet> mismatch;  // when the files all read
+    // A set of other codecs only, without the test's whole ladder.
+    bool otherCodec = false;
 };
 
 // Why a START did not begin a test.
@@ -103,10 +105,14 @@ class ListeningController final : public QObject {
     [[nodiscard]] const analysis::SetMatchChecker& SetChecks() const { return setChecks_; }
     // `set`'s original (wav.wav), when it has one.
     [[nodiscard]] std::optional<std::filesystem::path> OriginalOf(const std::string& set) const;
-    // The sets a test of all recordings keeps out, by their measurement, in
-    // the catalogue's order. The mismatched are left out from the start; an
-    // unreadable one is set aside when first drawn, and said then.
-    [[nodiscard]] std::vector<SetExclusion> Exclusions() const;
+    // The sets a test of `codec` of all recordings keeps out, by their
+    // measurement, in the catalogue's order. The mismatched and the sets of
+    // other codecs only are left out from the start; an unreadable one is
+    // set aside when first drawn, and said then.
+    [[nodiscard]] std::vector<SetExclusion> Exclusions(Codec codec) const;
+    // The codecs a test can be of, MP3 first: MP3, and each other codec with
+    // its whole ladder in a listed set.
+    [[nodiscard]] std::vector<Codec> OfferedCodecs() const;
 
     // The listener's choices kept between runs, and the next test's settings.
     [[nodiscard]] RememberedChoices& Choices() { return choices_; }
@@ -188,7 +194,12 @@ class ListeningController final : public QObject {
     [[nodiscard]] std::optional<StartRefusal> RefusalOf(const TestSettings& settings) const;
     // Those of Exclusions a test of all recordings leaves out from its start
     // (the mismatched), and their names.
-    [[nodiscard]] std::vector<SetExclusion> LeftOutFromTheStart() const;
+    [[nodiscard]] std::vector<SetExclusion> LeftOutFromTheStart(Codec codec) const;
+    // Whether `set` holds `codec`'s whole ladder, the FLAC control and the
+    // original: a set a test of the codec draws from.
+    [[nodiscard]] bool Serves(const std::string& set, Codec codec) const;
+    // Whether `set` holds other codecs' whole ladders but not `codec`'s.
+    [[nodiscard]] bool OfAnotherCodec(const std::string& set, Codec codec) const;
     [[nodiscard]] static std::unordered_set<std::string> NamesOf(
         const std::vector<SetExclusion>& sets);
     [[nodiscard]] OutputOpened Open(const std::optional<std::string>& device);

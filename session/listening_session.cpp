@@ -41,6 +41,7 @@ TestSettings SettingsOf(const TestRecord& record) {
     settings.thresholdSearch = IsSearch(record);
     settings.recording = record.recording;
     settings.freeSwitching = record.presentation == Presentation::Free;
+    settings.codec = record.codec;
     return settings;
 }
 
@@ -362,7 +363,7 @@ std::optional<std::string> TestSession::SilentFileOf(const std::string& set) {
         return std::nullopt;
     }
     if (knownSound_) {
-        MeasuredSound measured = knownSound_(set);
+        MeasuredSound measured = knownSound_(set, record_.codec);
         if (measured.silentFile) {
             return measured.silentFile;
         }

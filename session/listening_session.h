@@ -61,7 +61,8 @@ struct MeasuredSound {
     // yet, or a cue stopped the measuring before every file was decoded).
     std::optional<std::string> silentFile;
 };
-using SoundOfSet = std::function<MeasuredSound(const std::string& set)>;
+// Of the files a test of `codec` plays.
+using SoundOfSet = std::function<MeasuredSound(const std::string& set, Codec codec)>;
 
 // The settings `record`'s test runs with.
 [[nodiscard]] TestSettings SettingsOf(const TestRecord& record);

@@ -10,6 +10,7 @@ namespace {
 // The keys beside the install record's own.
 constexpr const char* RecordingKey = "Nagrania";
 constexpr const char* OutputKey = "Wyjscie";
+constexpr const char* CodecKey = "Kodek";
 
 }  // namespace
 
@@ -51,6 +52,15 @@ std::optional<std::string> RememberedChoices::Output() const {
 
 void RememberedChoices::RememberOutput(const std::optional<std::string>& device) {
     Set(OutputKey, device);
+}
+
+Codec RememberedChoices::TestCodec() const {
+    const std::optional<std::string> name = Value(CodecKey);
+    return name ? CodecNamed(*name).value_or(Codec::Mp3) : Codec::Mp3;
+}
+
+void RememberedChoices::RememberCodec(Codec codec) {
+    Set(CodecKey, std::string(LadderOf(codec).name));
 }
 
 }  // namespace tonarik::session

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/codec_ladder.h"
+
 class QSettings;
 
 namespace tonarik::session {
@@ -23,6 +25,10 @@ class RememberedChoices {
 
     [[nodiscard]] std::optional<std::string> Output() const;
     void RememberOutput(const std::optional<std::string>& device);
+
+    // MP3 when none is kept, or a name no codec has.
+    [[nodiscard]] Codec TestCodec() const;
+    void RememberCodec(Codec codec);
 
   private:
     [[nodiscard]] std::optional<std::string> Value(const char* key) const;

@@ -61,6 +61,12 @@ void SettingsModel::SetFreeSwitching(bool free) {
     Update(next);
 }
 
+void SettingsModel::SetCodec(Codec codec) {
+    TestSettings next = values_;
+    next.codec = codec;
+    Update(next);
+}
+
 void SettingsModel::Replace(const TestSettings& settings) {
     // The way first: switching it sets its figure, which the test's own
     // then replaces.
@@ -70,6 +76,7 @@ void SettingsModel::Replace(const TestSettings& settings) {
     SetReplays(settings.replays);
     SetFreeSwitching(settings.freeSwitching);
     SetRecording(settings.recording);
+    SetCodec(settings.codec);
 }
 
 }  // namespace tonarik::session

@@ -32,6 +32,7 @@ class SettingsModel final : public QObject {
     // None, or an empty name: every recording.
     void SetRecording(const std::optional<std::string>& recording);
     void SetFreeSwitching(bool free);
+    void SetCodec(Codec codec);
     // The settings of a test taken up again, as if the listener set them.
     void Replace(const TestSettings& settings);
 

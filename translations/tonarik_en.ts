@@ -1658,6 +1658,16 @@ The more trials you allow, the more surely each quality is decided.</translation
         <extracomment>English: Plays the loudest second of the chosen recording through this output, to set the level, then in the left and the right ear alone.</extracomment>
         <translation>Plays the loudest second of the chosen recording through this output, to set the level, then in the left and the right ear alone.</translation>
     </message>
+    <message>
+        <source>&amp;Kodek:</source>
+        <extracomment>English: &amp;Codec:</extracomment>
+        <translation>&amp;Codec:</translation>
+    </message>
+    <message>
+        <source>Kodek, który test porównuje z oryginałem, na jego własnej drabinie przepływności: tylko kodeki, których wszystkie klasy ma któryś zestaw. (Alt+K)</source>
+        <extracomment>English: The codec the test compares with the original, along its own ladder of bit rates: only the codecs whose every class some set holds. (Alt+K)</extracomment>
+        <translation>The codec the test compares with the original, along its own ladder of bit rates: only the codecs whose every class some set holds. (Alt+C)</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::Tf_MainForm</name>

@@ -243,6 +243,8 @@ TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.sb_Nagrania);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.cb_Kodek);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.cb_Swobodnie);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.cb_Wyjscie);
@@ -506,6 +508,55 @@ TEST_F(MainWindowTest, ChoosesOneRecordingByKeyboardNamesItInEachTrialAndRemembe
     boxes_.boxes.clear();
     Tf_MainForm& again = Start();
     EXPECT_EQ(Named<QComboBox>(again, "cb_Nagrania")->currentText(), QStringLiteral("Jazz"));
+}
+
+// "Kodek" offers MP3 and each codec a set holds whole; chosen by keyboard
+// as any list, it starts the test of that codec's ladder, whose results
+// name it, and is remembered.
+TEST_F(MainWindowTest, ChoosesTheCodecByKeyboardTestsItsLadderAndRemembersIt) {
+    MakeTinySet("Pop");
+    MakeTinySet("Koncert");
+    const std::filesystem::path koncert = samples_ / "Koncert";
+    for (int i = 0; i < LossyClassCountOf(Codec::Opus); ++i) {
+        std::filesystem::copy_file(koncert / "032.mp3", koncert / ClassFileOf(Codec::Opus, i));
+    }
+    for (int i = 0; i < Mp3ClassCount; ++i) {
+        std::filesystem::remove(koncert / std::string(ClassFiles[static_cast<std::size_t>(i)]));
+    }
+    WriteCatalogue("[SampleFolder]\nPop\nKoncert\n");
+    Tf_MainForm& window = Start();
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
+    ASSERT_EQ(page.cb_Kodek->count(), 2);
+    EXPECT_EQ(page.cb_Kodek->itemText(0), QStringLiteral("MP3"));
+    EXPECT_EQ(page.cb_Kodek->itemText(1), QStringLiteral("Opus"));
+    EXPECT_EQ(page.cb_Kodek->currentIndex(), 0) << "MP3, at first";
+    page.sbar_IleProbek->setValue(3);
+    page.sbar_CzasUtworu->setValue(1);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), page.cb_Kodek);
+    QTest::keyClick(page.cb_Kodek, Qt::Key_O);
+    ASSERT_EQ(page.cb_Kodek->currentText(), QStringLiteral("Opus"));
+    QTest::keyClick(page.cb_Kodek, Qt::Key_Return);
+    ASSERT_EQ(CurrentPage(), QStringLiteral("ts_Test"));
+    for (int trial = 0; trial < 3 * ClassCountOf(Codec::Opus); ++trial) {
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << trial;
+        EXPECT_EQ(Named<QLabel>(window, "lab_Nagranie")->text(),
+                  QStringLiteral("Nagranie: Koncert"));
+        AnswerRight();
+    }
+    ASSERT_TRUE(WaitForSituation(Situation::Results));
+    EXPECT_EQ(Named<QLabel>(window, "Labelek1")->text(), QStringLiteral("Opus 032 kb/s"));
+    EXPECT_EQ(Named<QLabel>(window, "Labelek9")->text(), QStringLiteral("FLAC"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Labelek10")), nullptr)
+        << "the ladder's nine classes";
+
+    // The next run starts with the same choice.
+    boxes_.boxes.clear();
+    Tf_MainForm& again = Start();
+    EXPECT_EQ(Named<QComboBox>(again, "cb_Kodek")->currentText(), QStringLiteral("Opus"));
 }
 
 TEST_F(MainWindowTest, TheSettingsSayBeforeTheTestWhenNoVerdictIsPossible) {

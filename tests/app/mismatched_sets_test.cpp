@@ -131,7 +131,8 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
     for (const HandMadeSet& set : HandMadeSets()) {
         SCOPED_TRACE(set.name);
         ASSERT_TRUE(Controller().SetChecks().Measured(set.name));
-        const std::optional<MismatchedSet> found = Controller().SetChecks().MismatchOf(set.name);
+        const std::optional<MismatchedSet> found =
+            Controller().SetChecks().MismatchOf(set.name, Codec::Mp3);
         ASSERT_EQ(found.has_value(), set.expected.has_value());
         if (!found) {
             continue;
@@ -256,7 +257,7 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
         EXPECT_TRUE(WaitFor([&checker] { return !checker.Measuring(); }));
         std::set<std::string> names;
         for (const std::string& name : catalogue.SampleSets()) {
-            if (checker.MismatchOf(name)) {
+            if (checker.MismatchOf(name, Codec::Mp3)) {
                 names.insert(name);
             }
         }

@@ -183,7 +183,7 @@ TEST(RecordingsDialog, LeavesTheShippedSetsOfAnInstalledProgramAlone) {
     folder.WriteFile("user/Moje/wav.wav", "");
     RecordedBoxes boxes;
     const analysis::SetMatchChecker unmeasured(folder.Path() / "dopasowanie.json");
-    RecordingsDialog dialog(layout, QString(), boxes, unmeasured, nullptr);
+    RecordingsDialog dialog(layout, QString(), boxes, unmeasured, Codec::Mp3, nullptr);
     ASSERT_EQ(dialog.list->rowCount(), 2);
     EXPECT_EQ(dialog.list->item(1, 4)->text(), QStringLiteral("dołączone (tylko do odczytu)"));
     EXPECT_FALSE(dialog.list->item(1, 0)->flags() & Qt::ItemIsEditable);

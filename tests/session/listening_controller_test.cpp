@@ -14,11 +14,13 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
+#include "results/kept_test.h"
 #include "samples/utf8_path.h"
 #include "tests/session/session_fixture.h"
 #include "tests/support/sound_fixtures.h"
@@ -185,6 +187,61 @@ TEST(ListeningController, TakesEachWayOfTestingFromStartToItsKeptFileByItself) {
         EXPECT_EQ(static_cast<int>(over.heard.finished->test.record.trials.size()), answered);
         EXPECT_TRUE(FilesIn(InProgressFolder(folder.Path()), QStringLiteral("*")).isEmpty())
             << "nothing left in progress";
+    }
+}
+
+// A set holds one codec's ladder or several; a test of a codec draws only
+// the sets that hold its whole ladder, without a word of the others, and is
+// kept as that codec's test.
+TEST(ListeningController, TestsEachCodecWithTheSetsThatHoldItsWholeLadder) {
+    tonarik::testing::TempFolder folder;
+    const std::filesystem::path samples = folder.Path() / "Sample";
+    const std::vector<float> music = tonarik::testing::MakeSignal(2 * 44100, 2, 44100, 330.0, 7);
+    const auto write = [&](const char* set, Codec codec) {
+        std::filesystem::create_directories(samples / set);
+        tonarik::testing::WriteSound(samples / set / "wav.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                     44100, 2, music);
+        for (int i = 0; i < ClassCountOf(codec); ++i) {
+            // Any file the decoder reads as this music will do.
+            tonarik::testing::WriteSound(samples / set / ClassFileOf(codec, i),
+                                         SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, music);
+        }
+    };
+    write("Pop", Codec::Mp3);
+    write("Koncert", Codec::Opus);
+    std::ofstream(samples / "config.ini") << "[SampleFolder]\nPop\nKoncert\n";
+
+    for (const auto& [codec, set] :
+         {std::pair{Codec::Mp3, "Pop"}, std::pair{Codec::Opus, "Koncert"}}) {
+        const std::string name(LadderOf(codec).name);
+        ControllerOver over(folder.Path());
+        over.Load();
+        EXPECT_EQ(over.controller->OfferedCodecs(), (std::vector<Codec>{Codec::Mp3, Codec::Opus}));
+        TestSettings settings = SmallTest;
+        settings.codec = codec;
+        over.controller->Start(settings, QDateTime::currentDateTime());
+        const int answered = over.AnswerTrials(Right);
+        ASSERT_TRUE(over.heard.finished.has_value()) << name;
+        EXPECT_EQ(answered, SmallTest.trialsPerClass * ClassCountOf(codec)) << name;
+        EXPECT_EQ(over.heard.said, std::vector<std::string>{"begun"}) << name;
+        EXPECT_EQ(std::set<std::string>(over.heard.trialSets.begin(), over.heard.trialSets.end()),
+                  std::set<std::string>{set})
+            << name;
+        ASSERT_TRUE(over.heard.finished->path.has_value()) << name;
+        QFile kept(*over.heard.finished->path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
+        const std::optional<KeptTest> read = TestFromJson(kept.readAll());
+        ASSERT_TRUE(read.has_value()) << name;
+        EXPECT_EQ(read->record.codec, codec);
+        const auto ofTheTest = [&](const std::string& file) {
+            return file == "wav.wav" || file == "FLAC.flac" ||
+                   file.ends_with(LadderOf(codec).extension);
+        };
+        for (const TrialRecord& trial : read->record.trials) {
+            EXPECT_TRUE(ofTheTest(trial.slotA) && ofTheTest(trial.slotB))
+                << name << ": " << trial.slotA << " " << trial.slotB;
+        }
+        std::filesystem::remove_all(folder.Path() / "wyniki");
     }
 }
 
