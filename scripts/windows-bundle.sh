@@ -29,6 +29,10 @@ done
 mkdir -p "$stage/translations" "$stage/help"
 cp "$build/bin/translations/qtbase_pl.qm" "$stage/translations/"
 cp help/tonarik.html help/tonarik_en.html "$stage/help/"
+# The licence and the libraries' notices, beside the program (as .txt: a
+# Windows user opens them with a double click).
+cp COPYING "$stage/COPYING.txt"
+cp THIRD-PARTY-NOTICES "$stage/THIRD-PARTY-NOTICES.txt"
 
 # Every DLL reachable from the executables and plugins that the build folder
 # holds; the rest are Windows' own.

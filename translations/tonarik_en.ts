@@ -677,7 +677,7 @@ go do pliku config.ini.
   --nazwa NAZWA      nazwa zestawu (domyślnie nazwa pliku bez rozszerzenia)
   --kodeki LISTA     kodeki rozdzielone przecinkami: mp3 (32-320 kb/s), aac
                      (64-320 kb/s), opus (32-256 kb/s), vorbis (64-320 kb/s);
-                     domyślnie mp3
+                     domyślnie mp3 (a zestaw --demo: wszystkie)
   --start SEKUNDY    początek fragmentu (domyślnie 0)
   --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie;
                      najwyżej 300 s)
@@ -701,7 +701,7 @@ it in the file config.ini.
   --nazwa NAME       the set&apos;s name (by default the file&apos;s name without extension)
   --kodeki LIST      codecs separated by commas: mp3 (32-320 kb/s), aac
                      (64-320 kb/s), opus (32-256 kb/s), vorbis (64-320 kb/s);
-                     by default mp3
+                     by default mp3 (the --demo set: all of them)
   --start SECONDS    where the excerpt starts (by default 0)
   --dlugosc SECONDS  the excerpt&apos;s length (by default 30 s or the whole recording
                      if shorter; at most 300 s)

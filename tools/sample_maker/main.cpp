@@ -47,7 +47,9 @@ struct Arguments {
     bool replace = false;
     bool demo = false;
     std::optional<std::string> folder;
-    std::vector<tonarik::Codec> codecs{tonarik::Codec::Mp3};
+    // None given: MP3's alone, or every ladder for the demo set, so a new
+    // install can test every codec at once.
+    std::optional<std::vector<tonarik::Codec>> codecs;
 };
 
 // The codecs "mp3,opus" names, in the ladders' order; nothing for a name
@@ -247,7 +249,14 @@ int main(int argc, char** argv) {
         maker::Say(
             TONARIK_TEXT("SampleMaker", " albo użyj opcji --zastap, aby zastąpić go nowym"))};
     request.made = BuildMoment();
-    request.codecs = arguments->codecs;
+    if (arguments->codecs) {
+        request.codecs = *arguments->codecs;
+    } else if (arguments->demo) {
+        request.codecs.clear();
+        for (const CodecLadder& ladder : CodecLadders()) {
+            request.codecs.push_back(ladder.codec);
+        }
+    }
     if (arguments->demo) {
         request.sourceRate = maker::SetRate;
         request.sourceChannels = 2;

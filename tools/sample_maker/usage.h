@@ -20,7 +20,7 @@ inline constexpr maker::TextKey Usage = TONARIK_TEXT(
     "  --nazwa NAZWA      nazwa zestawu (domyślnie nazwa pliku bez rozszerzenia)\n"
     "  --kodeki LISTA     kodeki rozdzielone przecinkami: mp3 (32-320 kb/s), aac\n"
     "                     (64-320 kb/s), opus (32-256 kb/s), vorbis (64-320 kb/s);\n"
-    "                     domyślnie mp3\n"
+    "                     domyślnie mp3 (a zestaw --demo: wszystkie)\n"
     "  --start SEKUNDY    początek fragmentu (domyślnie 0)\n"
     "  --dlugosc SEKUNDY  długość fragmentu (domyślnie 30 s lub całe krótsze nagranie;\n"
     "                     najwyżej 300 s)\n"
