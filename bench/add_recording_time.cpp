@@ -21,7 +21,7 @@
 #include "app/add_recording_dialog.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "app/recording_job.h"
+#include "app/recording_progress.h"
 #include "bench/printed_boxes.h"
 
 int main(int argc, char** argv) {
@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     dialog->sb_Dodaj->click();
     // Waits in the event loop as the window does, without spinning.
     QEventLoop loop;
-    QObject::connect(window.Job(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    // The progress dialog goes the moment the set is made.
+    QObject::connect(window.findChild<tonarik::app::RecordingProgress*>(), &QObject::destroyed,
+                     &loop, &QEventLoop::quit);
     loop.exec();
     std::printf("window: %.2f s\n", static_cast<double>(clock.elapsed()) / 1000.0);
     window.close();

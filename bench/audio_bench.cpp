@@ -120,9 +120,15 @@ void BM_OpenChannel(benchmark::State& state, const char* name) {
             state.SkipWithError("did not open");
             return;
         }
-        sampleBytes = stream->SampleBytes();
+        // The head is what grows with the file; the ring is the stream's
+        // fixed two seconds.
+        sampleBytes = static_cast<std::size_t>(stream->HeadCapacity() +
+                                               tonarik::audio::DecodedStream::Limits{}.ringFrames) *
+
+                      tonarik::audio::OutputChannels * sizeof(float);
         // Let the decoder fill what it keeps, then see what the channel holds.
-        while (stream->KnownLength() < 0 && stream->Available(0) < stream->HeadCapacity()) {
+        while (stream->Available(0) < stream->HeadCapacity() &&
+               !stream->Ended(stream->Available(0))) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -169,7 +175,8 @@ void BM_RenderTrial(benchmark::State& state) {
     std::vector<tonarik::audio::ChannelHandle> handles;
     for (const char* name : {"320.mp3", "FLAC.flac"}) {
         auto stream = tonarik::audio::DecodedStream::Open(Files().Path(name));
-        while (stream->Available(0) < stream->HeadCapacity() && stream->KnownLength() < 0) {
+        while (stream->Available(0) < stream->HeadCapacity() &&
+               !stream->Ended(stream->Available(0))) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         handles.push_back(mixer.Add(std::move(stream)));

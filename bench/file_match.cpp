@@ -4,8 +4,11 @@
 // Usage: bench_file_match SET_FOLDER
 // Prints each file as lag (frames) / level (dB) / samples clipped.
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -51,5 +54,24 @@ int main(int argc, char** argv) {
         "file match: %d files in %.2f s (%.0f ms a file, 20 s window, wav.wav read once); "
         "%d give a cue;%s\n",
         measured, seconds, 1000.0 * seconds / measured, cues, detail.c_str());
+    // Every ladder the set holds whole: how far its files lie from the
+    // reference at the worst.
+    for (const tonarik::CodecLadder& ladder : tonarik::CodecLadders()) {
+        long long largestLag = 0;
+        double largestLevel = 0.0;
+        bool whole = true;
+        for (int i = 0; i < tonarik::LossyClassCountOf(ladder.codec) && whole; ++i) {
+            const auto match = read->MatchFile(set / tonarik::ClassFileOf(ladder.codec, i));
+            whole = match.has_value();
+            if (match) {
+                largestLag = std::max(largestLag, std::llabs(match->lagFrames));
+                largestLevel = std::max(largestLevel, std::abs(match->levelDecibels));
+            }
+        }
+        if (whole) {
+            std::printf("ladder %s: largest lag %lld frames, largest level difference %.3f dB\n",
+                        std::string(ladder.name).c_str(), largestLag, largestLevel);
+        }
+    }
     return 0;
 }

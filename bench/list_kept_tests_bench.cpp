@@ -31,7 +31,7 @@ KeptTest DefaultTest() {
             trial.classIndex = c;
             trial.kind = t % 4;
             trial.set = "Demo";
-            const SlotFiles files = TrialFiles(trial.kind, c);
+            const SlotFiles files = TrialFiles(trial.kind, c, Codec::Mp3);
             trial.slotA = files.fileA;
             trial.slotB = files.fileB;
             trial.answer = c < 4 ? CorrectAnswer(trial.kind) : AnswerSame;

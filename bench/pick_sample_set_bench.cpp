@@ -54,7 +54,8 @@ void BM_PickSampleSet(benchmark::State& state) {
     tonarik::RandomGenerator generator(42);
     std::int64_t misses = 0;
     for (auto _ : state) {
-        const std::string set = catalogue.PickSampleSet(ClassFiles[ClassUnderTest], generator);
+        const std::string set =
+            catalogue.PickSampleSet(tonarik::ClassFiles[ClassUnderTest], generator);
         // With 1 % usable sets, 500 candidates miss about once in 150 draws.
         misses += set.empty() ? 1 : 0;
         benchmark::DoNotOptimize(set);

@@ -55,22 +55,22 @@ double HeardChance(int trials, double chance) {
     return tail;
 }
 
-// The chance the climb ends with each MP3 class as the best shown (index
+// The chance the climb ends with each lossy class as the best shown (index
 // c + 1; index 0: none), given the chance each class is shown.
-std::array<double, Mp3ClassCount + 1> EndsOfClimb(const std::array<double, Mp3ClassCount>& shown) {
-    std::array<double, Mp3ClassCount + 1> ends{};
+std::vector<double> EndsOfClimb(const std::vector<double>& shown) {
+    std::vector<double> ends(shown.size() + 1, 0.0);
     double reach = 1.0;
-    for (int c = 0; c < Mp3ClassCount; ++c) {
-        ends[static_cast<std::size_t>(c)] = reach * (1.0 - shown[static_cast<std::size_t>(c)]);
-        reach *= shown[static_cast<std::size_t>(c)];
+    for (std::size_t c = 0; c < shown.size(); ++c) {
+        ends[c] = reach * (1.0 - shown[c]);
+        reach *= shown[c];
     }
-    ends[Mp3ClassCount] = reach;
+    ends[shown.size()] = reach;
     return ends;
 }
 
-Findings Judge(const std::array<double, Mp3ClassCount + 1>& ends, int threshold) {
+Findings Judge(const std::vector<double>& ends, int threshold) {
     Findings findings;
-    for (int best = -1; best < Mp3ClassCount; ++best) {
+    for (int best = -1; best + 1 < static_cast<int>(ends.size()); ++best) {
         const double chance = ends[static_cast<std::size_t>(best + 1)];
         (best == threshold  ? findings.exact
          : best < threshold ? findings.low
@@ -80,10 +80,9 @@ Findings Judge(const std::array<double, Mp3ClassCount + 1>& ends, int threshold)
 }
 
 Findings FixedTest(int trials, const Listener& listener, int threshold) {
-    std::array<double, Mp3ClassCount> shown{};
-    for (int c = 0; c < Mp3ClassCount; ++c) {
-        shown[static_cast<std::size_t>(c)] =
-            HeardChance(trials, listener[static_cast<std::size_t>(c)]);
+    std::vector<double> shown;
+    for (const double chance : listener) {
+        shown.push_back(HeardChance(trials, chance));
     }
     Findings findings = Judge(EndsOfClimb(shown), threshold);
     findings.meanTrials = trials * tonarik::ClassCount;
@@ -94,10 +93,9 @@ Findings FixedTest(int trials, const Listener& listener, int threshold) {
 // --- The search: each class's plan, the climb, the FLAC schedule.
 
 Findings Search(const ClassPlan& plan, const Listener& listener, int threshold) {
-    std::array<double, Mp3ClassCount> shown{};
-    for (int c = 0; c < Mp3ClassCount; ++c) {
-        shown[static_cast<std::size_t>(c)] =
-            tonarik::Characterize(plan, listener[static_cast<std::size_t>(c)]).shown;
+    std::vector<double> shown;
+    for (const double chance : listener) {
+        shown.push_back(tonarik::Characterize(plan, chance).shown);
     }
     Findings findings = Judge(EndsOfClimb(shown), threshold);
     const std::vector<double> lengths = tonarik::SearchLengths(plan, listener);
@@ -154,10 +152,8 @@ struct Way {
     double falseClaim;  // worst case
 };
 
-Listener Ignoring(double chance) {
-    Listener listener{};
-    listener.fill(chance);
-    return listener;
+Listener Ignoring(double chance, int lossyClasses = Mp3ClassCount) {
+    return Listener(static_cast<std::size_t>(lossyClasses), chance);
 }
 
 constexpr std::array<int, 5> Thresholds = {1, 3, 5, 7, 8};  // 064, 128, 192, 256, 320
@@ -234,5 +230,17 @@ int main() {
         "\nadaptive: false claim at most %.4f; threshold 192 at 0.95, \"=\" above: found %.3f, "
         "mean trials %.1f\n",
         shipped.FalseShownChance(), f.exact, f.meanTrials);
+    // Each codec's ladder under the same plan: the worst false claim of the
+    // whole search (a listener who ignores the sound, right half the time
+    // at best), and how often it finds an honest listener's threshold at
+    // the ladder's middle class.
+    for (const tonarik::CodecLadder& ladder : tonarik::CodecLadders()) {
+        const int lossy = tonarik::LossyClassCountOf(ladder.codec);
+        const int middle = (lossy - 1) / 2;
+        const double falseClaim = 1.0 - Search(shipped, Ignoring(0.5, lossy), -1).exact;
+        const Findings found = Search(shipped, tonarik::HearingUpTo(middle, 0.95, lossy), middle);
+        std::printf("ladder %s: false claim at most %.4f; found %.3f, mean trials %.1f\n",
+                    std::string(ladder.name).c_str(), falseClaim, found.exact, found.meanTrials);
+    }
     return 0;
 }

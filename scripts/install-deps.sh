@@ -35,7 +35,7 @@ purpose_packages() {
     fuzz)
         echo clang libclang-rt-14-dev ;;
     bench)
-        echo libbenchmark-dev ;;
+        echo libbenchmark-dev opus-tools vorbis-tools ffmpeg ;;
     *)
         echo "unknown purpose: $1 (run, test, package, windows, fuzz, bench)" >&2
         return 1 ;;
