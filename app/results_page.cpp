@@ -99,7 +99,8 @@ class GuessingBar final : public QProgressBar {
     }
 };
 
-QWidget* MakeRow(QWidget* parent, const RowView& view, int number) {
+// `labelWidth`: the one width of every row's class name, so the bars line up.
+QWidget* MakeRow(QWidget* parent, const RowView& view, int number, int labelWidth) {
     auto* row = Named(new QFrame(parent), u"Panelek"_s + QString::number(number));
     row->setFrameStyle(QFrame::Panel | QFrame::Raised);
     row->setFixedHeight(RowHeight);
@@ -108,7 +109,7 @@ QWidget* MakeRow(QWidget* parent, const RowView& view, int number) {
     layout->setSpacing(0);
 
     auto* label = Named(new QLabel(view.label, row), u"Labelek"_s + QString::number(number));
-    label->setFixedWidth(60);
+    label->setFixedWidth(labelWidth);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
 
@@ -259,8 +260,14 @@ void ResultsPage::ShowResults(const ResultsView& view) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // Room for the longest class name ("Vorbis 320 kb/s"), never less than
+    // an MP3 row has always had.
+    int labelWidth = 60;
+    for (const RowView& row : view.rows) {
+        labelWidth = std::max(labelWidth, content->fontMetrics().horizontalAdvance(row.label) + 8);
+    }
     for (std::size_t i = 0; i < view.rows.size(); ++i) {
-        column->addWidget(MakeRow(content, view.rows[i], static_cast<int>(i) + 1));
+        column->addWidget(MakeRow(content, view.rows[i], static_cast<int>(i) + 1, labelWidth));
     }
     column->addStretch(1);
     list->setWidget(content);

@@ -186,9 +186,9 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     sb_Nagrania->setAccessibleName(tr("Nagrania…"));
     //: English: &Codec:
     lab_Kodek = Named(new QLabel(tr("&Kodek:"), GroupBox2), u"lab_Kodek"_s);
-    lab_Kodek->setGeometry(8, 64, 60, 17);
+    lab_Kodek->setGeometry(8, 62, 60, 17);
     cb_Kodek = Named(new QComboBox(GroupBox2), u"cb_Kodek"_s);
-    cb_Kodek->setGeometry(70, 62, 146, 20);
+    cb_Kodek->setGeometry(70, 60, 146, 20);
     //: English: The codec the test compares with the original, along its own ladder of bit
     //: rates: only the codecs whose every class some set holds. (Alt+K)
     cb_Kodek->setToolTip(
@@ -203,7 +203,7 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     cb_Swobodnie->setToolTip(
         tr("Każda próba staje się porównaniem: oryginał, A i B grają w tym samym miejscu utworu, "
            "a Ty przełączasz je i zapętlasz fragment, jak chcesz, zanim odpowiesz. (Alt+S)"));
-    cb_Swobodnie->setGeometry(8, 85, 236, 17);
+    cb_Swobodnie->setGeometry(8, 81, 236, 17);
     Label3 = Named(new QLabel(GroupBox2), u"Label3"_s);
     //: English: Set how long each sample and the reference play: how long the program plays
     //: each sound drawn, at its compression, and the reference. The two files play one after
@@ -399,7 +399,7 @@ void SettingsPage::ShowValues(const session::TestSettings& settings) {
 void SettingsPage::PlaceHelp() {
     // Below the check box, at the bottom of its group; a smaller font when
     // the text would not fit there.
-    constexpr int Top = 104;
+    constexpr int Top = 98;
     constexpr int Bottom = 209 - 2;
     Label3->setGeometry(2, Top, 248, Bottom - Top);
     FitTextToLabel(Label3);

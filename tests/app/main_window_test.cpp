@@ -548,7 +548,9 @@ TEST_F(MainWindowTest, ChoosesTheCodecByKeyboardTestsItsLadderAndRemembersIt) {
         AnswerRight();
     }
     ASSERT_TRUE(WaitForSituation(Situation::Results));
-    EXPECT_EQ(Named<QLabel>(window, "Labelek1")->text(), QStringLiteral("Opus 032 kb/s"));
+    const QLabel& first = *Named<QLabel>(window, "Labelek1");
+    EXPECT_EQ(first.text(), QStringLiteral("Opus 032 kb/s"));
+    EXPECT_GE(first.width(), first.fontMetrics().horizontalAdvance(first.text())) << "shown whole";
     EXPECT_EQ(Named<QLabel>(window, "Labelek9")->text(), QStringLiteral("FLAC"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Labelek10")), nullptr)
         << "the ladder's nine classes";

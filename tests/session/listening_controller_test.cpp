@@ -228,9 +228,10 @@ TEST(ListeningController, TestsEachCodecWithTheSetsThatHoldItsWholeLadder) {
                   std::set<std::string>{set})
             << name;
         ASSERT_TRUE(over.heard.finished->path.has_value()) << name;
-        QFile kept(*over.heard.finished->path);
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
-        const std::optional<KeptTest> read = TestFromJson(kept.readAll());
+        const std::optional<KeptTest> read = [&] {
+            QFile kept(*over.heard.finished->path);
+            return kept.open(QIODevice::ReadOnly) ? TestFromJson(kept.readAll()) : std::nullopt;
+        }();
         ASSERT_TRUE(read.has_value()) << name;
         EXPECT_EQ(read->record.codec, codec);
         const auto ofTheTest = [&](const std::string& file) {
@@ -241,7 +242,6 @@ TEST(ListeningController, TestsEachCodecWithTheSetsThatHoldItsWholeLadder) {
             EXPECT_TRUE(ofTheTest(trial.slotA) && ofTheTest(trial.slotB))
                 << name << ": " << trial.slotA << " " << trial.slotB;
         }
-        std::filesystem::remove_all(folder.Path() / "wyniki");
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -282,13 +283,15 @@ int main(int argc, char** argv) {
         Save(*dialog, QStringLiteral("27-add-past-the-end.png"));
         dialog->se_Start->setValue(0.0);
         dialog->sb_Dodaj->click();
-        auto* progress =
+        // The dialog goes with the set's making: a guarded pointer.
+        const QPointer<tonarik::app::RecordingProgress> progress =
             window.findChild<tonarik::app::RecordingProgress*>(QStringLiteral("RecordingProgress"));
         if (progress != nullptr &&
-            WaitFor([&] { return progress->bar->value() >= 4 || window.Job() == nullptr; })) {
+            WaitFor([&] { return progress == nullptr || progress->bar->value() >= 4; }) &&
+            progress != nullptr) {
             Save(*progress, QStringLiteral("11-add-progress.png"));
         }
-        WaitFor([&] { return window.Job() == nullptr; }, 60000);
+        WaitFor([&] { return progress == nullptr; }, 60000);
     }
 
     // The recordings: one chosen for the test, and the list of every set.
