@@ -1,5 +1,6 @@
 #include "app/add_recording_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -55,8 +56,8 @@ QLabel* RangeBeside(QFormLayout* form, const QString& caption, QDoubleSpinBox* b
 }  // namespace
 
 AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double recordingSeconds,
-                                       const QStringList& limits, Check check,
-                                       ExcerptPreview* preview, QWidget* parent)
+                                       const QStringList& limits, const std::vector<Codec>& codecs,
+                                       Check check, ExcerptPreview* preview, QWidget* parent)
     : QDialog(parent),
       check_(std::move(check)),
       preview_(preview),
@@ -104,6 +105,18 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
         //: English: Excerpt length:
         RangeBeside(form, tr("Długość fragmentu:"), se_Dlugosc, u"lab_ZakresDlugosci"_s,
                     rangeText.arg(Seconds(se_Dlugosc->minimum()), Seconds(se_Dlugosc->maximum())));
+    // One box per ladder, in a row: which codecs' classes the set holds.
+    auto* codecRow = new QHBoxLayout;
+    for (const CodecLadder& ladder : CodecLadders()) {
+        auto* box = Named(new QCheckBox(QString::fromUtf8(ladder.title), this),
+                          u"cb_Kodek_"_s + QString::fromUtf8(ladder.name));
+        box->setChecked(std::ranges::find(codecs, ladder.codec) != codecs.end());
+        codecRow->addWidget(box);
+        cb_Kodeki.push_back(box);
+    }
+    codecRow->addStretch(1);
+    //: English: Codecs:
+    form->addRow(tr("Kodeki:"), codecRow);
     lab_Zestaw = Named(new QLabel(this), u"lab_Zestaw"_s);
     lab_Zestaw->setTextFormat(Qt::PlainText);
     lab_Zestaw->setWordWrap(true);
@@ -275,7 +288,13 @@ void AddRecordingDialog::done(int result) {
 }
 
 RecordingChoice AddRecordingDialog::Choice() const {
-    return {ed_Nazwa->text(), se_Start->value(), SetSeconds()};
+    RecordingChoice choice{ed_Nazwa->text(), se_Start->value(), SetSeconds(), {}};
+    for (std::size_t i = 0; i < cb_Kodeki.size(); ++i) {
+        if (cb_Kodeki[i]->isChecked()) {
+            choice.codecs.push_back(CodecLadders()[i].codec);
+        }
+    }
+    return choice;
 }
 
 void AddRecordingDialog::TryAccept() {

@@ -3,7 +3,11 @@
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
+#include "engine/codec_ladder.h"
+
+class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
@@ -20,6 +24,8 @@ struct RecordingChoice {
     QString name;
     double startSeconds = 0.0;
     double lengthSeconds = 0.0;
+    // The ladders the set is to hold, in the ladders' order.
+    std::vector<Codec> codecs;
 };
 
 // Asks the name of a new sample set and which excerpt of the recording it
@@ -36,9 +42,10 @@ class AddRecordingDialog final : public QDialog {
 
     // `limits`: what the recording's format keeps its set from showing,
     // a sentence each, said above the choices.
+    // `codecs`: the ladders checked at first.
     AddRecordingDialog(const QString& recordingName, double recordingSeconds,
-                       const QStringList& limits, Check check, ExcerptPreview* preview,
-                       QWidget* parent);
+                       const QStringList& limits, const std::vector<Codec>& codecs, Check check,
+                       ExcerptPreview* preview, QWidget* parent);
 
     void done(int result) override;
 
@@ -58,6 +65,8 @@ class AddRecordingDialog final : public QDialog {
     QProgressBar* pb_Pozycja;    // where the excerpt playing is
     QPushButton* sb_Dodaj;
     QPushButton* sb_Odsluchaj;  // plays the excerpt, or stops it
+    // One per codec, in the ladders' order ("cb_Kodek_mp3"...).
+    std::vector<QCheckBox*> cb_Kodeki;
 
   protected:
     bool event(QEvent* event) override;
@@ -84,3 +93,4 @@ class AddRecordingDialog final : public QDialog {
 };
 
 }  // namespace tonarik::app
+#include "engine/codec_ladder.h"

@@ -103,7 +103,12 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     // The choice is checked as the command line checks it, before any work.
     auto plan = std::make_shared<std::optional<maker::SetPlan>>();
     const auto check = [this, plan, info = *info](const RecordingChoice& choice) -> QString {
+        if (choice.codecs.empty()) {
+            //: English: Choose at least one codec.
+            return tr("Wybierz co najmniej jeden kodek.");
+        }
         maker::SetRequest request{services_.layout.userSamples, choice.name.toStdString()};
+        request.codecs = choice.codecs;
         request.sourceRate = info.rate;
         request.sourceChannels = info.channels;
         const maker::Result<maker::SetPlan> planned = maker::PlanSampleSet(request);
@@ -124,12 +129,13 @@ void Tf_MainForm::OfferRecording(const QString& path) {
     // The dialog plays its excerpt through the program's output, and hears
     // of it from the engine's events itself.
     auto* preview = new ExcerptPreview(PathOf(path), *services_.audioEvents);
-    auto* dialog = new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, limits, check,
-                                          preview, this);
+    auto* dialog = new AddRecordingDialog(QFileInfo(path).fileName(), info->seconds, limits,
+                                          controller_.Choices().SetCodecs(), check, preview, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->ed_Nazwa->setText(Text(maker::DefaultSetName(PathOf(path))));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, plan] {
         if (plan->has_value() && ButtonsFor(CurrentSituation()).add && job_ == nullptr) {
+            controller_.Choices().RememberSetCodecs(dialog->Choice().codecs);
             StartRecordingJob(path, dialog->Choice(), **plan);
         }
     });

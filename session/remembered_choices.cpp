@@ -11,6 +11,7 @@ namespace {
 constexpr const char* RecordingKey = "Nagrania";
 constexpr const char* OutputKey = "Wyjscie";
 constexpr const char* CodecKey = "Kodek";
+constexpr const char* SetCodecsKey = "KodekiZestawu";
 
 }  // namespace
 
@@ -61,6 +62,30 @@ Codec RememberedChoices::TestCodec() const {
 
 void RememberedChoices::RememberCodec(Codec codec) {
     Set(CodecKey, std::string(LadderOf(codec).name));
+}
+
+std::vector<Codec> RememberedChoices::SetCodecs() const {
+    const std::string kept = Value(SetCodecsKey).value_or("");
+    std::vector<Codec> codecs;
+    for (const CodecLadder& ladder : CodecLadders()) {
+        const bool named =
+            ("," + kept + ",").find("," + std::string(ladder.name) + ",") != std::string::npos;
+        if (ladder.codec == Codec::Mp3 || named) {
+            codecs.push_back(ladder.codec);
+        }
+    }
+    return codecs;
+}
+
+void RememberedChoices::RememberSetCodecs(const std::vector<Codec>& codecs) {
+    std::string names;
+    for (const Codec codec : codecs) {
+        if (codec != Codec::Mp3) {
+            names += (names.empty() ? "" : ",") + std::string(LadderOf(codec).name);
+        }
+    }
+    // Nothing kept says MP3's alone, as at first.
+    Set(SetCodecsKey, names.empty() ? std::nullopt : std::optional(names));
 }
 
 }  // namespace tonarik::session

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/codec_ladder.h"
 
@@ -29,6 +30,11 @@ class RememberedChoices {
     // MP3 when none is kept, or a name no codec has.
     [[nodiscard]] Codec TestCodec() const;
     void RememberCodec(Codec codec);
+
+    // The ladders a new set is to hold: MP3's always first, then those
+    // chosen for the last set made, in the ladders' order.
+    [[nodiscard]] std::vector<Codec> SetCodecs() const;
+    void RememberSetCodecs(const std::vector<Codec>& codecs);
 
   private:
     [[nodiscard]] std::optional<std::string> Value(const char* key) const;

@@ -1023,6 +1023,11 @@ Length: %2 s</translation>
         <extracomment>English: %1 of %2 s</extracomment>
         <translation>%1 of %2 s</translation>
     </message>
+    <message>
+        <source>Kodeki:</source>
+        <extracomment>English: Codecs:</extracomment>
+        <translation>Codecs:</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ButtonBar</name>
@@ -2018,6 +2023,11 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Test rozpoczęty %1 miał już wszystkie odpowiedzi (%2), ale nie udało się zachować jego wyników w folderze %3; poczeka do następnego uruchomienia.</source>
         <extracomment>English: The test started on %1 had all its answers (%2), but its results could not be kept in the folder %3; it waits for the next start.</extracomment>
         <translation>The test started on %1 had all its answers (%2), but its results could not be kept in the folder %3; it waits for the next start.</translation>
+    </message>
+    <message>
+        <source>Wybierz co najmniej jeden kodek.</source>
+        <extracomment>English: Choose at least one codec.</extracomment>
+        <translation>Choose at least one codec.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -87,6 +88,46 @@ class AddRecordingTest : public WindowTest {
         return WaitFor([&] { return Window().findChild<RecordingProgress*>() == nullptr; }, 60);
     }
 };
+
+// One box per codec: MP3 checked at first, the set made with the ladders
+// checked, the choice offered again next time, and none checked refused.
+TEST_F(AddRecordingTest, MakesTheLaddersCheckedAndOffersThemAgain) {
+    Tf_MainForm& window = Start();
+    boxes_.answers = {1};  // "OK"
+    Click("sb_Dodaj");
+    AddRecordingDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->cb_Kodeki.size(), CodecLadders().size());
+    for (const QCheckBox* box : dialog->cb_Kodeki) {
+        EXPECT_EQ(box->isChecked(), box->objectName() == QStringLiteral("cb_Kodek_mp3"))
+            << box->objectName().toStdString();
+    }
+    for (QCheckBox* box : dialog->cb_Kodeki) {
+        box->setChecked(false);
+    }
+    dialog->sb_Dodaj->click();
+    EXPECT_TRUE(dialog->isVisible()) << "no ladder: no set";
+    EXPECT_EQ(dialog->lab_Blad->text(), QStringLiteral("Wybierz co najmniej jeden kodek."));
+    Named<QCheckBox>(*dialog, "cb_Kodek_opus")->setChecked(true);
+    dialog->ed_Nazwa->setText(QStringLiteral("Opusowe"));
+    dialog->sb_Dodaj->click();
+    ASSERT_TRUE(WaitForTheJob());
+    const std::filesystem::path set = samples_ / "Opusowe";
+    for (int i = 0; i < ClassCountOf(Codec::Opus); ++i) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(set / ClassFileOf(Codec::Opus, i))) << i;
+    }
+    EXPECT_FALSE(std::filesystem::exists(set / "032.mp3")) << "only the ladders checked";
+    ASSERT_EQ(boxes_.boxes.size(), 1u) << BoxesShown();
+    EXPECT_EQ(Named<QComboBox>(window, "cb_Kodek")->findText(QStringLiteral("Opus")), 1)
+        << "the set's codec is offered for the test at once";
+
+    Click("sb_Dodaj");
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_TRUE(Named<QCheckBox>(*Dialog(), "cb_Kodek_mp3")->isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(*Dialog(), "cb_Kodek_opus")->isChecked()) << "remembered";
+    EXPECT_FALSE(Named<QCheckBox>(*Dialog(), "cb_Kodek_aac")->isChecked());
+    Dialog()->reject();
+}
 
 TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     Tf_MainForm& window = Start();
