@@ -123,6 +123,12 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
         const bool known = chosen >= 0 && static_cast<std::size_t>(chosen) < tests_.size();
         lab_Werdykt->setText(known ? Sentence(tests_[static_cast<std::size_t>(chosen)].test)
                                    : QString());
+        // The chart of the chosen test's codec: each codec's ladder is a
+        // scale of its own.
+        if (known && tests_[static_cast<std::size_t>(chosen)].test.record.codec != charted_) {
+            charted_ = tests_[static_cast<std::size_t>(chosen)].test.record.codec;
+            DrawChart();
+        }
     });
     connect(list, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         Choose(row);
@@ -186,7 +192,11 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
     if (first == 0 && !tests_.empty()) {
         Choose(0);
     }
-    chart->SetPoints(ThresholdHistory(tests_, Codec::Mp3), Codec::Mp3);
+    DrawChart();
+}
+
+void KeptTestsDialog::DrawChart() {
+    chart->SetPoints(ThresholdHistory(tests_, charted_), charted_);
 }
 
 QString KeptTestsDialog::Sentence(const KeptTest& test) {
@@ -219,7 +229,7 @@ bool KeptTestsDialog::RemoveChosen() {
     }
     tests_.erase(tests_.begin() + chosen);
     list->removeRow(chosen);
-    chart->SetPoints(ThresholdHistory(tests_, Codec::Mp3), Codec::Mp3);
+    DrawChart();
     if (!tests_.empty()) {
         Choose(std::min(chosen, static_cast<int>(tests_.size()) - 1));
     }

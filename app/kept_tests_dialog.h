@@ -54,9 +54,12 @@ class KeptTestsDialog final : public QDialog {
     [[nodiscard]] static QString Sentence(const KeptTest& test);
     void AddTests(std::vector<StoredTest> tests);
     void Finish();
+    // The chart of `charted_`'s tests.
+    void DrawChart();
 
     MessageBoxes& messages_;
     std::vector<StoredTest> tests_;
+    Codec charted_ = Codec::Mp3;  // the chosen test's codec
     bool complete_ = false;
     std::jthread reader_;
 };

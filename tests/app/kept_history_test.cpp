@@ -111,6 +111,29 @@ TEST_F(KeptHistoryTest, RemovesATestOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(history.Tests().size(), 1u);
 }
 
+// Each codec's ladder is a scale of its own: the chart draws the chosen
+// test's codec, never the others' tests on it.
+TEST_F(KeptHistoryTest, ChartsTheChosenTestsCodecOnItsOwnLadder) {
+    Tf_MainForm& window = StartWithASet();
+    Save(Kept("2026-12-01T09:00:00+01:00", 2), QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    Save(Kept("2026-12-02T09:00:00+01:00", 4), QDateTime(QDate(2026, 12, 2), QTime(9, 0)));
+    KeptTest opus = testing::SearchHearingTo(20, 3, Codec::Opus);
+    opus.record.finished = "2026-12-20T09:00:00+01:00";
+    Save({QString(), SummarizeRecord(opus.record)}, QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
+    KeptTestsDialog history(Results(), boxes_, &window);
+    ASSERT_TRUE(WaitFor([&] { return history.Complete(); }));
+    ASSERT_EQ(history.list->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        history.Choose(row);
+        const Codec codec = history.Tests()[static_cast<std::size_t>(row)].test.record.codec;
+        EXPECT_EQ(history.chart->Points().size(), codec == Codec::Opus ? 1u : 2u) << row;
+        if (codec == Codec::Opus) {
+            EXPECT_EQ(history.list->item(row, 4)->text(), QStringLiteral("Opus 096 kb/s"));
+            EXPECT_EQ(history.chart->Points()[0].heardUpTo, 3);
+        }
+    }
+}
+
 // A line a test, so many show at once; the chosen test's sentence whole
 // under the list; "nothing" where the chart says so, a dash where the test
 // claims no threshold; the trials a search took.
