@@ -88,6 +88,11 @@ struct TestRecord {
     TestMode mode = TestMode::Fixed;
     // Whose ladder the classes are; MP3's for every test before the others.
     Codec codec = Codec::Mp3;
+    // Each lossy class's files' measured mean bit rate in kb/s over their
+    // excerpts, averaged over the sets the test played of it; none where
+    // it was not measured (a class never played, a file gone, an earlier
+    // program's file).
+    std::vector<std::optional<double>> meanKilobits;
     Presentation presentation = Presentation::Sequence;
     // The search's plan for every class (its most trials are trialsPerClass).
     std::optional<ClassPlan> plan;

@@ -1,5 +1,7 @@
 #include "results/record_fields.h"
 
+#include <cmath>
+
 #include "engine/codec_ladder.h"
 #include "engine/trial_sequence.h"
 #include "results/record_json.h"
@@ -45,16 +47,20 @@ bool ReadWithin(const rapidjson::Value* member, int least, int most, int& into) 
     return number && *number >= least && *number <= most;
 }
 
-// The codec and its ladder's classes as the file names them.
-rapidjson::Value CodecJson(Codec codec, JsonAllocator& allocator) {
-    const CodecLadder& ladder = LadderOf(codec);
+// The codec and its ladder's classes as the file names them, each with
+// its files' measured mean rate where the test measured it (to 0.1 kb/s).
+rapidjson::Value CodecJson(const TestRecord& record, JsonAllocator& allocator) {
+    const CodecLadder& ladder = LadderOf(record.codec);
     rapidjson::Value classes(rapidjson::kArrayType);
-    for (const int kilobits : ladder.kilobits) {
-        classes.PushBack(JsonObject(allocator)
-                             .Add("file", LadderFile(ladder, kilobits))
-                             .Add("kilobits", rapidjson::Value(kilobits))
-                             .Take(),
-                         allocator);
+    for (std::size_t i = 0; i < ladder.kilobits.size(); ++i) {
+        JsonObject object(allocator);
+        object.Add("file", LadderFile(ladder, ladder.kilobits[i]))
+            .Add("kilobits", rapidjson::Value(ladder.kilobits[i]));
+        if (i < record.meanKilobits.size() && record.meanKilobits[i]) {
+            object.Add("meanKilobits",
+                       rapidjson::Value(std::round(*record.meanKilobits[i] * 10.0) / 10.0));
+        }
+        classes.PushBack(object.Take(), allocator);
     }
     return JsonObject(allocator).Add("name", ladder.name).Add("classes", std::move(classes)).Take();
 }
@@ -102,7 +108,7 @@ const RecordField Fields[] = {
      [](const TestRecord& r, RecordFile file) {
          return file == RecordFile::InProgress && r.codec == Codec::Mp3;
      },
-     [](const TestRecord& r, JsonAllocator& a) { return CodecJson(r.codec, a); },
+     [](const TestRecord& r, JsonAllocator& a) { return CodecJson(r, a); },
      [](const rapidjson::Value* m, TestRecord& r) {
          if (m == nullptr) {
              r.codec = Codec::Mp3;
@@ -110,6 +116,19 @@ const RecordField Fields[] = {
          }
          const std::optional<Codec> codec = CodecNamed(StringOf(*m, "name").value_or(""));
          r.codec = codec.value_or(Codec::Mp3);
+         // The rates measured, where the file gives them as rates can be.
+         r.meanKilobits.assign(LadderOf(r.codec).kilobits.size(), std::nullopt);
+         const rapidjson::Value* classes = MemberOf(*m, "classes");
+         if (classes != nullptr && classes->IsArray()) {
+             for (rapidjson::SizeType i = 0; i < classes->Size() && i < r.meanKilobits.size();
+                  ++i) {
+                 const rapidjson::Value* mean = MemberOf((*classes)[i], "meanKilobits");
+                 if (mean != nullptr && mean->IsNumber() && mean->GetDouble() > 0.0 &&
+                     mean->GetDouble() < 100000.0) {
+                     r.meanKilobits[i] = mean->GetDouble();
+                 }
+             }
+         }
          return codec.has_value();
      }},
     {"presentation",

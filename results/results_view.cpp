@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "engine/decimal_text.h"
 #include "engine/verdict_text.h"
 #include "results/mismatch_words.h"
 #include "results/threshold_history.h"
@@ -79,6 +80,15 @@ RowView RowOf(const KeptTest& test, int classIndex, const QString& decimal) {
     row.hint = ClassHint(test.verdict, classIndex, decimal);
     if (const QString shares = SharesByRecording(test.record, classIndex); !shares.isEmpty()) {
         row.hint += u"\n"_s + shares;
+    }
+    // A class is named by its nominal rate; what its files had is said.
+    if (at < test.record.meanKilobits.size() && test.record.meanKilobits[at]) {
+        //: English: This class's files: %1 kb/s on average (named by the nominal rate).
+        row.hint += u"\n"_s + ResultsViewWords::tr(
+                                  "Pliki tej klasy: średnio %1 kb/s (nazwane "
+                                  "przepływnością nominalną).")
+                                  .arg(QString::fromStdString(RoundedDecimalText(
+                                      *test.record.meanKilobits[at], 1, decimal.toStdString())));
     }
     if (row.tested) {
         //: English: The ticks halfway along the bar: no way of guessing is right in more than half

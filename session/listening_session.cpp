@@ -7,6 +7,7 @@
 #include "engine/plan_design.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
+#include "session/mean_bit_rate.h"
 
 namespace tonarik::session {
 
@@ -487,6 +488,7 @@ KeepResult TestSession::Keep(const QDateTime& finished) {
     drawn_ = false;
     EnterPhase(TrialPhase::Idle);
     record_.finished = Iso(finished);
+    record_.meanKilobits = MeanKilobitsOf(catalogue_, record_);
     KeepResult kept{SummarizeRecord(record_), std::nullopt};
     kept.path = SaveKeptTest(folders_.results, kept.test, finished);
     if (kept.path && file_ != nullptr) {

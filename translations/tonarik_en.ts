@@ -585,6 +585,11 @@
         <extracomment>English: Trials: free comparison.</extracomment>
         <translation>Trials: free comparison.</translation>
     </message>
+    <message>
+        <source>Pliki tej klasy: średnio %1 kb/s (nazwane przepływnością nominalną).</source>
+        <extracomment>English: This class&apos;s files: %1 kb/s on average (named by the nominal rate).</extracomment>
+        <translation>This class&apos;s files: %1 kb/s on average (named by the nominal rate).</translation>
+    </message>
 </context>
 <context>
     <name>SampleMaker</name>

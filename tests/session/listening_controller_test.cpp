@@ -242,6 +242,16 @@ TEST(ListeningController, TestsEachCodecWithTheSetsThatHoldItsWholeLadder) {
             EXPECT_TRUE(ofTheTest(trial.slotA) && ofTheTest(trial.slotB))
                 << name << ": " << trial.slotA << " " << trial.slotB;
         }
+        // Each class's files' mean rate, measured over the excerpt (these
+        // are 2 s of 16-bit stereo: CD's 1411.2 kb/s and a header).
+        ASSERT_EQ(read->record.meanKilobits.size(),
+                  static_cast<std::size_t>(LossyClassCountOf(codec)))
+            << name;
+        const double expected =
+            static_cast<double>(std::filesystem::file_size(samples / set / ClassFileOf(codec, 0))) *
+            8.0 / 2.0 / 1000.0;
+        ASSERT_TRUE(read->record.meanKilobits[0].has_value()) << name;
+        EXPECT_NEAR(*read->record.meanKilobits[0], expected, 0.05) << name;
     }
 }
 

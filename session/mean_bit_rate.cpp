@@ -1,0 +1,56 @@
+#include "session/mean_bit_rate.h"
+
+#include <set>
+#include <string>
+
+#include "decoding/sound_reader.h"
+#include "engine/quality_classes.h"
+
+namespace tonarik::session {
+
+namespace {
+
+// The seconds of sound `reference` holds, as its header says.
+std::optional<double> SecondsOf(const std::filesystem::path& reference) {
+    const std::unique_ptr<decoding::SoundReader> reader = decoding::OpenSoundReader(reference);
+    if (!reader || reader->AnnouncedFrames() <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(reader->AnnouncedFrames()) / reader->SampleRate();
+}
+
+}  // namespace
+
+std::vector<std::optional<double>> MeanKilobitsOf(const SampleCatalogue& catalogue,
+                                                  const TestRecord& record) {
+    const int lossy = LossyClassCountOf(record.codec);
+    std::vector<std::optional<double>> means(static_cast<std::size_t>(lossy));
+    for (int c = 0; c < lossy; ++c) {
+        std::set<std::string> sets;
+        for (const TrialRecord& trial : record.trials) {
+            if (trial.classIndex == c) {
+                sets.insert(trial.set);
+            }
+        }
+        double sum = 0.0;
+        int measured = 0;
+        for (const std::string& set : sets) {
+            const auto file = catalogue.SetFile(set, ClassFileOf(record.codec, c));
+            const auto reference = catalogue.SetFile(set, ReferenceFile);
+            const std::optional<double> seconds = reference ? SecondsOf(*reference) : std::nullopt;
+            std::error_code error;
+            const auto bytes = file ? std::filesystem::file_size(*file, error) : 0;
+            if (!file || error || !seconds) {
+                continue;
+            }
+            sum += static_cast<double>(bytes) * 8.0 / *seconds / 1000.0;
+            ++measured;
+        }
+        if (measured > 0) {
+            means[static_cast<std::size_t>(c)] = sum / measured;
+        }
+    }
+    return means;
+}
+
+}  // namespace tonarik::session

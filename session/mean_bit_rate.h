@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/listening_record.h"
+#include "samples/sample_catalogue.h"
+
+namespace tonarik::session {
+
+// For each lossy class of `record`'s ladder, its files' mean bit rate in
+// kb/s (the whole file, container included, over the reference's length),
+// averaged over the sets `record`'s trials played of that class; none for
+// a class no trial played or whose files are gone.
+[[nodiscard]] std::vector<std::optional<double>> MeanKilobitsOf(const SampleCatalogue& catalogue,
+                                                                const TestRecord& record);
+
+}  // namespace tonarik::session
