@@ -93,6 +93,10 @@ struct TestRecord {
     // it was not measured (a class never played, a file gone, an earlier
     // program's file).
     std::vector<std::optional<double>> meanKilobits;
+    // What encoded the classes, when every set the test played says the
+    // same ("FFmpeg 5.1.9 (aac)"); none for hand-made sets, sets of
+    // different encoders, or an earlier program's file.
+    std::optional<std::string> encoder;
     Presentation presentation = Presentation::Sequence;
     // The search's plan for every class (its most trials are trialsPerClass).
     std::optional<ClassPlan> plan;

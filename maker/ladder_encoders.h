@@ -31,6 +31,10 @@ namespace tonarik::maker {
 [[nodiscard]] Result<std::string> EncodeAac(const Pcm16& pcm, int kilobits,
                                             const CancelCheck& cancelled = {});
 
+// What encodes `codec`'s classes here, by name and version: "LAME 3.100",
+// "FFmpeg 5.1.9 (aac)", "libopus 1.3.1", "Xiph.Org libVorbis 1.3.7".
+[[nodiscard]] std::string EncoderName(Codec codec);
+
 // The class of `codec`'s ladder at `kilobits`, whichever codec it is (MP3
 // through EncodeMp3).
 [[nodiscard]] Result<std::string> EncodeClass(Codec codec, const Pcm16& pcm, int kilobits,

@@ -35,6 +35,16 @@ struct Encoding {
     std::function<Result<std::string>()> encode;
 };
 
+std::vector<std::pair<std::string, std::string>> EncodersOf(const std::vector<Codec>& codecs) {
+    std::vector<std::pair<std::string, std::string>> encoders;
+    for (const CodecLadder& ladder : CodecLadders()) {
+        if (std::ranges::find(codecs, ladder.codec) != codecs.end()) {
+            encoders.emplace_back(std::string(ladder.name), EncoderName(ladder.codec));
+        }
+    }
+    return encoders;
+}
+
 struct LossyClass {
     Codec codec;
     int kilobits;
@@ -189,7 +199,8 @@ std::optional<std::string> WriteSetFiles(const SetRequest& request, const Pcm16&
         const std::chrono::sys_seconds made = request.made.value_or(
             std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
         write(std::string(SetOriginFile),
-              SetOriginText({request.sourceRate, request.sourceChannels, made, request.shipped}));
+              SetOriginText({request.sourceRate, request.sourceChannels, made, request.shipped,
+                             EncodersOf(request.codecs)}));
     }
     std::vector<Encoding> encodings;
     for (const LossyClass& lossy : LossyClassesOf(request.codecs)) {

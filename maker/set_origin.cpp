@@ -69,6 +69,9 @@ std::string SetOriginText(const SetOrigin& origin) {
             "\r\nSourceChannels=" + std::to_string(origin.sourceChannels) +
             "\r\nMade=" + IsoUtc(origin.made) + "\r\nShipped=" + (origin.shipped ? "1" : "0") +
             "\r\n";
+    for (const auto& [codec, encoder] : origin.encoders) {
+        text += "Encoder_" + codec + "=" + encoder + "\r\n";
+    }
     return text;
 }
 
@@ -88,7 +91,14 @@ std::optional<SetOrigin> ReadSetOrigin(const std::filesystem::path& setFolder) {
     if (!rate || !channels || !moment || *rate <= 0 || *channels <= 0) {
         return std::nullopt;
     }
-    return SetOrigin{*rate, *channels, *moment, number("Shipped").value_or(0) == 1};
+    SetOrigin origin{*rate, *channels, *moment, number("Shipped").value_or(0) == 1};
+    for (const std::string_view codec : {"mp3", "aac", "opus", "vorbis"}) {
+        if (const std::optional<std::string> encoder =
+                file->ReadValue(Section, "Encoder_" + std::string(codec))) {
+            origin.encoders.emplace_back(std::string(codec), *encoder);
+        }
+    }
+    return origin;
 }
 
 }  // namespace tonarik::maker

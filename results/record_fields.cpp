@@ -62,7 +62,12 @@ rapidjson::Value CodecJson(const TestRecord& record, JsonAllocator& allocator) {
         }
         classes.PushBack(object.Take(), allocator);
     }
-    return JsonObject(allocator).Add("name", ladder.name).Add("classes", std::move(classes)).Take();
+    JsonObject codec(allocator);
+    codec.Add("name", ladder.name);
+    if (record.encoder) {
+        codec.Add("encoder", *record.encoder);
+    }
+    return codec.Add("classes", std::move(classes)).Take();
 }
 
 const char* ModeName(TestMode mode) {
@@ -116,6 +121,7 @@ const RecordField Fields[] = {
          }
          const std::optional<Codec> codec = CodecNamed(StringOf(*m, "name").value_or(""));
          r.codec = codec.value_or(Codec::Mp3);
+         r.encoder = StringOf(*m, "encoder");
          // The rates measured, where the file gives them as rates can be.
          r.meanKilobits.assign(LadderOf(r.codec).kilobits.size(), std::nullopt);
          const rapidjson::Value* classes = MemberOf(*m, "classes");

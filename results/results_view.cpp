@@ -123,6 +123,13 @@ ResultsView ViewOf(const KeptTest& test, const QString& decimal, bool justTaken)
         //: English: Trials: free comparison.
         view.sentence += u' ' + ResultsViewWords::tr("Próby: porównanie swobodne.");
     }
+    // A verdict is about the encoder that made the files, when it is known.
+    if (test.record.encoder) {
+        //: English: Files: %1 (%2).
+        view.sentence += u' ' + ResultsViewWords::tr("Pliki: %1 (%2).")
+                                    .arg(QString::fromUtf8(LadderOf(test.record.codec).title),
+                                         QString::fromStdString(*test.record.encoder));
+    }
     if (test.disagreeingTrials > 0) {
         //: English: This test's file scored %n trial(s) against the answers: they were scored
         //: again from the answers.

@@ -489,6 +489,7 @@ KeepResult TestSession::Keep(const QDateTime& finished) {
     EnterPhase(TrialPhase::Idle);
     record_.finished = Iso(finished);
     record_.meanKilobits = MeanKilobitsOf(catalogue_, record_);
+    record_.encoder = EncoderOf(catalogue_, record_);
     KeepResult kept{SummarizeRecord(record_), std::nullopt};
     kept.path = SaveKeptTest(folders_.results, kept.test, finished);
     if (kept.path && file_ != nullptr) {

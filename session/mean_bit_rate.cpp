@@ -5,6 +5,7 @@
 
 #include "decoding/sound_reader.h"
 #include "engine/quality_classes.h"
+#include "maker/set_origin.h"
 
 namespace tonarik::session {
 
@@ -51,6 +52,32 @@ std::vector<std::optional<double>> MeanKilobitsOf(const SampleCatalogue& catalog
         }
     }
     return means;
+}
+
+std::optional<std::string> EncoderOf(const SampleCatalogue& catalogue, const TestRecord& record) {
+    std::set<std::string> sets;
+    for (const TrialRecord& trial : record.trials) {
+        sets.insert(trial.set);
+    }
+    std::optional<std::string> common;
+    for (const std::string& set : sets) {
+        const auto reference = catalogue.SetFile(set, ReferenceFile);
+        const std::optional<maker::SetOrigin> origin =
+            reference ? maker::ReadSetOrigin(reference->parent_path()) : std::nullopt;
+        std::optional<std::string> encoder;
+        if (origin) {
+            for (const auto& [codec, name] : origin->encoders) {
+                if (codec == LadderOf(record.codec).name) {
+                    encoder = name;
+                }
+            }
+        }
+        if (!encoder || (common && *common != *encoder)) {
+            return std::nullopt;
+        }
+        common = encoder;
+    }
+    return common;
 }
 
 }  // namespace tonarik::session

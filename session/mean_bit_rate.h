@@ -15,4 +15,9 @@ namespace tonarik::session {
 [[nodiscard]] std::vector<std::optional<double>> MeanKilobitsOf(const SampleCatalogue& catalogue,
                                                                 const TestRecord& record);
 
+// What encoded `record`'s codec in every set its trials played, as their
+// makers kept it; none when a set does not say or two say otherwise.
+[[nodiscard]] std::optional<std::string> EncoderOf(const SampleCatalogue& catalogue,
+                                                   const TestRecord& record);
+
 }  // namespace tonarik::session

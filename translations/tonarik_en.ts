@@ -590,6 +590,11 @@
         <extracomment>English: This class&apos;s files: %1 kb/s on average (named by the nominal rate).</extracomment>
         <translation>This class&apos;s files: %1 kb/s on average (named by the nominal rate).</translation>
     </message>
+    <message>
+        <source>Pliki: %1 (%2).</source>
+        <extracomment>English: Files: %1 (%2).</extracomment>
+        <translation>Files: %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>SampleMaker</name>

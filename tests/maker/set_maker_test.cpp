@@ -15,6 +15,7 @@
 #include "maker/memory_sound_file.h"
 #include "maker/mp3_encoder.h"
 #include "maker/pcm.h"
+#include "maker/set_origin.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "tests/support/catalogue_steps.h"
@@ -144,6 +145,8 @@ TEST_F(SetMakerTest, LowersALoudMasterSoThatNoClassOfAnyLadderClipsWhenDecoded) 
     }
     SetRequest request{samples_, "Głośny"};
     request.codecs = {Codec::Mp3, Codec::Aac, Codec::Opus, Codec::Vorbis};
+    request.sourceRate = SetRate;
+    request.sourceChannels = 2;
     int total = 0;
     const auto made = MakeSampleSet(request, QuantiseTo16Bits(loud, false),
                                     [&total](const SetProgress& step) { total = step.total; });
@@ -160,6 +163,15 @@ TEST_F(SetMakerTest, LowersALoudMasterSoThatNoClassOfAnyLadderClipsWhenDecoded) 
         }
     }
     EXPECT_EQ(total, static_cast<int>(files.size()));
+    // set.ini names what made each ladder.
+    const std::optional<SetOrigin> origin = ReadSetOrigin(set);
+    ASSERT_TRUE(origin.has_value());
+    ASSERT_EQ(origin->encoders.size(), 4u);
+    EXPECT_EQ(origin->encoders[0].first, "mp3");
+    EXPECT_TRUE(origin->encoders[0].second.starts_with("LAME 3.")) << origin->encoders[0].second;
+    EXPECT_TRUE(origin->encoders[1].second.starts_with("FFmpeg ")) << origin->encoders[1].second;
+    EXPECT_NE(origin->encoders[2].second.find("libopus"), std::string::npos);
+    EXPECT_NE(origin->encoders[3].second.find("Vorbis"), std::string::npos);
     for (const std::string& file : files) {
         const auto path = set / file;
         const auto match = tonarik::testing::MatchFiles(set / "wav.wav", path);

@@ -209,6 +209,10 @@ TEST(ListeningController, TestsEachCodecWithTheSetsThatHoldItsWholeLadder) {
     };
     write("Pop", Codec::Mp3);
     write("Koncert", Codec::Opus);
+    // What the maker keeps of a set it made: here, of the Opus set alone.
+    std::ofstream(samples / "Koncert" / "set.ini")
+        << "[Set]\r\nSourceRate=44100\r\nSourceChannels=2\r\nMade=2026-12-16T04:10:00Z\r\n"
+           "Shipped=0\r\nEncoder_opus=libopusenc 0.2.1\r\n";
     std::ofstream(samples / "config.ini") << "[SampleFolder]\nPop\nKoncert\n";
 
     for (const auto& [codec, set] :
@@ -251,6 +255,11 @@ TEST(ListeningController, TestsEachCodecWithTheSetsThatHoldItsWholeLadder) {
             static_cast<double>(std::filesystem::file_size(samples / set / ClassFileOf(codec, 0))) *
             8.0 / 2.0 / 1000.0;
         ASSERT_TRUE(read->record.meanKilobits[0].has_value()) << name;
+        // The encoder, where the set's maker said it; a hand-made set says none.
+        EXPECT_EQ(read->record.encoder, codec == Codec::Opus
+                                            ? std::optional<std::string>("libopusenc 0.2.1")
+                                            : std::nullopt)
+            << name;
         EXPECT_NEAR(*read->record.meanKilobits[0], expected, 0.05) << name;
     }
 }
