@@ -215,8 +215,11 @@ TEST(ListeningController, TestsEachCodecWithTheSetsThatHoldItsWholeLadder) {
            "Shipped=0\r\nEncoder_opus=libopusenc 0.2.1\r\n";
     std::ofstream(samples / "config.ini") << "[SampleFolder]\nPop\nKoncert\n";
 
-    for (const auto& [codec, set] :
+    for (const auto& [testCodec, set] :
          {std::pair{Codec::Mp3, "Pop"}, std::pair{Codec::Opus, "Koncert"}}) {
+        // A plain variable for the lambdas below: clang 14 lets none of
+        // them capture a structured binding.
+        const Codec codec = testCodec;
         const std::string name(LadderOf(codec).name);
         ControllerOver over(folder.Path());
         over.Load();
