@@ -102,6 +102,52 @@ TEST_F(InProgressFileTest, KeepsTheMarkOfAMismatchedSetInTheHeaderOnly) {
     EXPECT_FALSE(ReadInProgress(QByteArray(whole).replace("\"file\":\"064.mp3\",", "")));
 }
 
+// A test of another codec is written as version 2 with its codec, and read
+// back as that codec's test with its answers; an MP3 test stays version 1.
+TEST_F(InProgressFileTest, KeepsTheCodecOfATestOfAnotherCodecInItsHeader) {
+    for (const char* set : {"Pop", "Jazz"}) {
+        const std::filesystem::path folder = folder_.Path() / "Sample" / set;
+        for (int i = 0; i < LossyClassCountOf(Codec::Vorbis); ++i) {
+            std::filesystem::copy_file(folder / "032.mp3", folder / ClassFileOf(Codec::Vorbis, i));
+        }
+    }
+    {
+        SessionOver over(folder_.Path());
+        TestSettings settings = SmallTest;
+        settings.codec = Codec::Vorbis;
+        over.session.Begin(settings, "test", Started);
+        AnswerRight(over.session, 4);
+        over.session.Suspend();
+    }
+    const QByteArray whole = Bytes();
+    EXPECT_TRUE(whole.startsWith("{\"format\":\"tonarik-w-toku\",\"formatVersion\":2,"))
+        << whole.left(60).toStdString();
+    const std::optional<InProgressTest> read = ReadInProgress(whole);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->record.codec, Codec::Vorbis);
+    ASSERT_EQ(read->record.trials.size(), 4u);
+    EXPECT_EQ(read->record.trials[3].classIndex, 1) << "the ladder's second class";
+    for (const TrialRecord& trial : read->record.trials) {
+        for (const std::string& played : {trial.slotA, trial.slotB}) {
+            EXPECT_TRUE(played == "wav.wav" || played.ends_with(".ogg")) << played;
+        }
+    }
+
+    LeaveTestAfter(1);  // an MP3 test besides: as it always was
+    int mp3Files = 0;
+    for (const QString& name :
+         QDir(InProgressFolder(folder_.Path())).entryList({QStringLiteral("*.jsonl")})) {
+        QFile file(QDir(InProgressFolder(folder_.Path())).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (!bytes.contains("\"codec\"")) {
+            ++mp3Files;
+            EXPECT_TRUE(bytes.startsWith("{\"format\":\"tonarik-w-toku\",\"formatVersion\":1,"));
+        }
+    }
+    EXPECT_EQ(mp3Files, 1);
+}
+
 TEST_F(InProgressFileTest, GoesOnAfterALineCutShort) {
     LeaveTestAfter(4);
     const QByteArray whole = Bytes();
