@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -435,10 +436,11 @@ TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     Click("sb_Dodaj");
     ASSERT_NE(Dialog(), nullptr);
     Dialog()->sb_Dodaj->click();
-    bool encoding = false;
-    QObject::connect(window.findChild<RecordingJob*>(), &RecordingJob::Progress, &window,
-                     [&](int done, int) { encoding = encoding || done >= 2; });
-    ASSERT_TRUE(WaitFor([&] { return encoding; }, 60));
+    // The new set's dialog (the first one's went with it; its job may still
+    // wait for its deletion).
+    const QPointer<RecordingProgress> making = window.findChild<RecordingProgress*>();
+    ASSERT_NE(making, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return making != nullptr && making->bar->value() >= 2; }, 60));
     QElapsedTimer closing;
     closing.start();
     window.close();
