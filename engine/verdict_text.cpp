@@ -59,7 +59,8 @@ std::string VerdictMark(Verdict verdict) {
 
 std::string ClassMark(const TestVerdict& verdict, int classIndex) {
     const Verdict own = verdict.classes[static_cast<std::size_t>(classIndex)].verdict;
-    if (classIndex != FlacClass || own == Verdict::Withheld || own == Verdict::TooFewTrials) {
+    if (classIndex != FlacClassOf(verdict) || own == Verdict::Withheld ||
+        own == Verdict::TooFewTrials) {
         return VerdictMark(own);
     }
     return own == Verdict::Heard ? "!" : "\u2013";

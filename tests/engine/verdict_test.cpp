@@ -69,6 +69,19 @@ std::string Marks(const TestVerdict& verdict) {
     return marks;
 }
 
+// The FLAC control is the last row of every ladder, and marked as the
+// control there: "!" when it came out heard, never the heard tick.
+TEST(ClassMark, MarksTheControlAsTheLastRowOfEveryLadder) {
+    for (const CodecLadder& ladder : CodecLadders()) {
+        const int classes = ClassCountOf(ladder.codec);
+        const ResultMatrix allRight(static_cast<std::size_t>(classes), std::vector<int>(5, 1));
+        TestVerdict verdict = JudgeTest(SummarizeResults(allRight, ladder.codec));
+        verdict.codec = ladder.codec;
+        EXPECT_EQ(ClassMark(verdict, classes - 1), "!") << ladder.name;
+        EXPECT_EQ(ClassMark(verdict, classes - 2), "\u2714") << ladder.name;
+    }
+}
+
 // The walk from 032 kb/s up claims only what it reached; what lies above
 // the first class not heard is reported in brackets, never as heard.
 TEST(JudgeTest, ClaimsOnlyTheClassesTheWalkFromTheLowestBitRateReaches) {
