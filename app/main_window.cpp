@@ -367,14 +367,8 @@ void Tf_MainForm::ListRecordings() {
     const QString chosen =
         QString::fromStdString(controller_.Choices().Recording().value_or(std::string()));
     ts_Start->ListRecordings(controller_.Catalogue().SampleSets(), chosen);
-    // A codec no set holds any more leaves the test to MP3's.
-    const std::vector<Codec> codecs = controller_.OfferedCodecs();
-    const Codec codec =
-        std::ranges::find(codecs, controller_.Settings().Values().codec) != codecs.end()
-            ? controller_.Settings().Values().codec
-            : Codec::Mp3;
-    ts_Start->ListCodecs(codecs, codec);
-    controller_.Settings().SetCodec(codec);
+    const std::vector<Codec> codecs = controller_.OfferCodecs();
+    ts_Start->ListCodecs(codecs, controller_.Settings().Values().codec);
     // At start-up, once the output is open (FormShow): the measurement's
     // work is not to slow the opening of the sound.
     if (shown_) {

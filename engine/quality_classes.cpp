@@ -1,21 +1,8 @@
 #include "engine/quality_classes.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 namespace tonarik {
-
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-}  // namespace
 
 int ClassCountOf(Codec codec) {
     return LossyClassCountOf(codec) + 1;
@@ -54,23 +41,20 @@ int ClassKilobitsOf(Codec codec, int classIndex) {
                : 0;
 }
 
-std::string ClassLabel(int classIndex) {
-    const std::string_view file = ClassFiles.at(static_cast<std::size_t>(classIndex));
-    const std::string_view stem = file.substr(0, file.rfind('.'));
-    if (EqualsIgnoringCase(stem, "FLAC")) {
-        return "FLAC";
+int MostClassesOfAnyLadder() {
+    int most = 0;
+    for (const CodecLadder& ladder : CodecLadders()) {
+        most = std::max(most, ClassCountOf(ladder.codec));
     }
-    return std::string(stem) + " kb/s";
+    return most;
+}
+
+std::string ClassLabel(int classIndex) {
+    return ClassLabelOf(Codec::Mp3, classIndex);
 }
 
 int ClassKilobits(int classIndex) {
-    const std::string_view file = ClassFiles.at(static_cast<std::size_t>(classIndex));
-    if (!file.ends_with(".mp3")) {
-        return 0;
-    }
-    int kilobits = 0;
-    std::from_chars(file.data(), file.data() + file.find('.'), kilobits);
-    return kilobits;
+    return ClassKilobitsOf(Codec::Mp3, classIndex);
 }
 
 }  // namespace tonarik

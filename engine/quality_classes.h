@@ -39,14 +39,12 @@ inline constexpr int ClassCount = 10;
 inline constexpr int FlacClass = 9;
 inline constexpr int Mp3ClassCount = 9;
 
-// The results label of a class: "FLAC" for the lossless class, otherwise the
-// file name without its extension followed by " kb/s" ("032 kb/s").
-// Precondition: 0 <= classIndex < ClassCount.
-[[nodiscard]] std::string ClassLabel(int classIndex);
+// The most classes a test of any codec has: the bound of a class index
+// before the test's codec is known.
+[[nodiscard]] int MostClassesOfAnyLadder();
 
-// The bit rate of an MP3 class in kb/s, as its file name gives it ("032.mp3"
-// is 32); 0 for the lossless class and the reference.
-// Precondition: 0 <= classIndex <= ReferenceIndex.
+// ClassLabelOf and ClassKilobitsOf of the MP3 ladder.
+[[nodiscard]] std::string ClassLabel(int classIndex);
 [[nodiscard]] int ClassKilobits(int classIndex);
 
 }  // namespace tonarik

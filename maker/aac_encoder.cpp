@@ -176,7 +176,13 @@ class AacMuxing final {
         }
     }
 
-    bool Finish() { return av_write_trailer(format) >= 0 && (avio_flush(io), io->error >= 0); }
+    bool Finish() {
+        if (av_write_trailer(format) < 0) {
+            return false;
+        }
+        avio_flush(io);
+        return io->error >= 0;
+    }
 
     MemoryFile file;
     AVFormatContext* format = nullptr;

@@ -35,12 +35,21 @@ struct Encoding {
     std::function<Result<std::string>()> encode;
 };
 
-std::vector<std::pair<std::string, std::string>> EncodersOf(const std::vector<Codec>& codecs) {
-    std::vector<std::pair<std::string, std::string>> encoders;
+// The ladders of `codecs`, in the ladders' order whatever the order asked.
+std::vector<const CodecLadder*> LaddersOf(const std::vector<Codec>& codecs) {
+    std::vector<const CodecLadder*> ladders;
     for (const CodecLadder& ladder : CodecLadders()) {
         if (std::ranges::find(codecs, ladder.codec) != codecs.end()) {
-            encoders.emplace_back(std::string(ladder.name), EncoderName(ladder.codec));
+            ladders.push_back(&ladder);
         }
+    }
+    return ladders;
+}
+
+std::vector<std::pair<std::string, std::string>> EncodersOf(const std::vector<Codec>& codecs) {
+    std::vector<std::pair<std::string, std::string>> encoders;
+    for (const CodecLadder* ladder : LaddersOf(codecs)) {
+        encoders.emplace_back(std::string(ladder->name), EncoderName(ladder->codec));
     }
     return encoders;
 }
@@ -54,11 +63,9 @@ struct LossyClass {
 // The lossy classes of `codecs`' ladders, in the ladders' order.
 std::vector<LossyClass> LossyClassesOf(const std::vector<Codec>& codecs) {
     std::vector<LossyClass> classes;
-    for (const CodecLadder& ladder : CodecLadders()) {
-        if (std::ranges::find(codecs, ladder.codec) != codecs.end()) {
-            for (const int kilobits : ladder.kilobits) {
-                classes.push_back({ladder.codec, kilobits, LadderFile(ladder, kilobits)});
-            }
+    for (const CodecLadder* ladder : LaddersOf(codecs)) {
+        for (const int kilobits : ladder->kilobits) {
+            classes.push_back({ladder->codec, kilobits, LadderFile(*ladder, kilobits)});
         }
     }
     return classes;
@@ -209,7 +216,7 @@ std::optional<std::string> WriteSetFiles(const SetRequest& request, const Pcm16&
                                                     cancelled);
                              }});
     }
-    encodings.push_back({std::string(ClassFiles[FlacClass]), [&reference, &cancelled] {
+    encodings.push_back({std::string(FlacFile), [&reference, &cancelled] {
                              return EncodeSoundFile(reference, SF_FORMAT_FLAC | SF_FORMAT_PCM_16,
                                                     cancelled);
                          }});

@@ -201,7 +201,7 @@ std::optional<TrialRecord> ReadTrial(const rapidjson::Value& object) {
     trial.classIndex = IntOf(object, "classIndex", -1);
     trial.kind = IntOf(object, "kind", -1);
     if (!set || !slotA || !slotB || !code || correct == nullptr || !correct->IsBool() ||
-        trial.classIndex < 0 || trial.classIndex >= ClassCount || trial.kind < 0 ||
+        trial.classIndex < 0 || trial.classIndex >= MostClassesOfAnyLadder() || trial.kind < 0 ||
         trial.kind > 3) {
         return std::nullopt;
     }

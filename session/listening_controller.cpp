@@ -121,7 +121,7 @@ std::vector<SetExclusion> ListeningController::LeftOutFromTheStart(Codec codec) 
     return kept;
 }
 
-std::vector<Codec> ListeningController::OfferedCodecs() const {
+std::vector<Codec> ListeningController::OfferCodecs() {
     std::vector<Codec> offered;
     for (const CodecLadder& ladder : CodecLadders()) {
         // MP3, the default, whatever the sets hold: a catalogue without a
@@ -132,6 +132,9 @@ std::vector<Codec> ListeningController::OfferedCodecs() const {
             })) {
             offered.push_back(ladder.codec);
         }
+    }
+    if (std::ranges::find(offered, settings_.Values().codec) == offered.end()) {
+        settings_.SetCodec(Codec::Mp3);
     }
     return offered;
 }

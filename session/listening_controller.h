@@ -111,8 +111,9 @@ class ListeningController final : public QObject {
     // set aside when first drawn, and said then.
     [[nodiscard]] std::vector<SetExclusion> Exclusions(Codec codec) const;
     // The codecs a test can be of, MP3 first: MP3, and each other codec with
-    // its whole ladder in a listed set.
-    [[nodiscard]] std::vector<Codec> OfferedCodecs() const;
+    // its whole ladder in a listed set. A codec no set holds any more leaves
+    // the next test's settings to MP3's.
+    std::vector<Codec> OfferCodecs();
 
     // The listener's choices kept between runs, and the next test's settings.
     [[nodiscard]] RememberedChoices& Choices() { return choices_; }

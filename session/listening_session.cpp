@@ -7,7 +7,7 @@
 #include "engine/plan_design.h"
 #include "engine/quality_classes.h"
 #include "engine/trial_kinds.h"
-#include "session/mean_bit_rate.h"
+#include "session/played_files.h"
 
 namespace tonarik::session {
 

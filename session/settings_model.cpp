@@ -28,9 +28,7 @@ void SettingsModel::SetPlaySeconds(int seconds) {
 }
 
 void SettingsModel::SetReplays(bool replays) {
-    TestSettings next = values_;
-    next.replays = replays;
-    Update(next);
+    Assign(&TestSettings::replays, replays);
 }
 
 void SettingsModel::SetThresholdSearch(bool search) {
@@ -56,15 +54,11 @@ void SettingsModel::SetRecording(const std::optional<std::string>& recording) {
 }
 
 void SettingsModel::SetFreeSwitching(bool free) {
-    TestSettings next = values_;
-    next.freeSwitching = free;
-    Update(next);
+    Assign(&TestSettings::freeSwitching, free);
 }
 
 void SettingsModel::SetCodec(Codec codec) {
-    TestSettings next = values_;
-    next.codec = codec;
-    Update(next);
+    Assign(&TestSettings::codec, codec);
 }
 
 void SettingsModel::Replace(const TestSettings& settings) {

@@ -41,6 +41,13 @@ class SettingsModel final : public QObject {
 
   private:
     void Update(const TestSettings& next);
+    // A value no rule ties to another.
+    template <typename T>
+    void Assign(T TestSettings::*field, T value) {
+        TestSettings next = values_;
+        next.*field = value;
+        Update(next);
+    }
 
     TestSettings values_;
     // The trials show the search's figure because switching the search on

@@ -223,7 +223,7 @@ TEST(ListeningController, TestsEachCodecWithTheSetsThatHoldItsWholeLadder) {
         const std::string name(LadderOf(codec).name);
         ControllerOver over(folder.Path());
         over.Load();
-        EXPECT_EQ(over.controller->OfferedCodecs(), (std::vector<Codec>{Codec::Mp3, Codec::Opus}));
+        EXPECT_EQ(over.controller->OfferCodecs(), (std::vector<Codec>{Codec::Mp3, Codec::Opus}));
         TestSettings settings = SmallTest;
         settings.codec = codec;
         over.controller->Start(settings, QDateTime::currentDateTime());

@@ -1,5 +1,6 @@
-#include "session/mean_bit_rate.h"
+#include "session/played_files.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -26,6 +27,16 @@ std::vector<std::optional<double>> MeanKilobitsOf(const SampleCatalogue& catalog
                                                   const TestRecord& record) {
     const int lossy = LossyClassCountOf(record.codec);
     std::vector<std::optional<double>> means(static_cast<std::size_t>(lossy));
+    // Each set's length, read once however many of its classes played.
+    std::map<std::string, std::optional<double>> secondsOfSet;
+    const auto seconds = [&](const std::string& set) {
+        const auto [known, added] = secondsOfSet.try_emplace(set);
+        if (added) {
+            const auto reference = catalogue.SetFile(set, ReferenceFile);
+            known->second = reference ? SecondsOf(*reference) : std::nullopt;
+        }
+        return known->second;
+    };
     for (int c = 0; c < lossy; ++c) {
         std::set<std::string> sets;
         for (const TrialRecord& trial : record.trials) {
@@ -37,14 +48,13 @@ std::vector<std::optional<double>> MeanKilobitsOf(const SampleCatalogue& catalog
         int measured = 0;
         for (const std::string& set : sets) {
             const auto file = catalogue.SetFile(set, ClassFileOf(record.codec, c));
-            const auto reference = catalogue.SetFile(set, ReferenceFile);
-            const std::optional<double> seconds = reference ? SecondsOf(*reference) : std::nullopt;
+            const std::optional<double> length = seconds(set);
             std::error_code error;
             const auto bytes = file ? std::filesystem::file_size(*file, error) : 0;
-            if (!file || error || !seconds) {
+            if (!file || error || !length) {
                 continue;
             }
-            sum += static_cast<double>(bytes) * 8.0 / *seconds / 1000.0;
+            sum += static_cast<double>(bytes) * 8.0 / *length / 1000.0;
             ++measured;
         }
         if (measured > 0) {

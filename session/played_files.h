@@ -8,6 +8,8 @@
 
 namespace tonarik::session {
 
+// What the files a test played were, as the kept test says it.
+
 // For each lossy class of `record`'s ladder, its files' mean bit rate in
 // kb/s (the whole file, container included, over the reference's length),
 // averaged over the sets `record`'s trials played of that class; none for
