@@ -17,8 +17,9 @@ namespace tonarik::analysis {
 namespace {
 
 // 2: files known by their contents, not by their time; the length and the
-// formats measured too. Files of version 1 are measured again.
-constexpr std::int64_t FormatVersion = 2;
+// formats measured too. 3: lags looked for up to 2 s, and how surely each
+// was found. Files of earlier versions are measured again.
+constexpr std::int64_t FormatVersion = 3;
 
 // Far more than the sets of any collection need (a file a few hundred bytes).
 constexpr std::uintmax_t LargestMeasuredFile = 16 * 1024 * 1024;
@@ -59,6 +60,8 @@ std::optional<std::optional<decoding::FileMatch>> MatchFrom(const rapidjson::Val
     constexpr std::int64_t MostFrames = 100'000'000;
     constexpr double MostDecibels = 200.0;
     const rapidjson::Value* level = MemberOf(*value, "levelDecibels");
+    const rapidjson::Value* correlation = MemberOf(*value, "correlation");
+    const rapidjson::Value* rival = MemberOf(*value, "rivalLag");
     const auto lag = Within(*value, "lagFrames", -decoding::MaxLagFrames, decoding::MaxLagFrames);
     const auto clipped = Within(*value, "clippedSamples", 0, MostFrames);
     const auto missing = Within(*value, "missingFrames", 0, MostFrames);
@@ -68,7 +71,8 @@ std::optional<std::optional<decoding::FileMatch>> MatchFrom(const rapidjson::Val
     const auto fileBand = Within(*value, "fileBandHz", 1, decoding::AudibleBandHz);
     if (level == nullptr || !level->IsNumber() || !(std::abs(level->GetDouble()) <= MostDecibels) ||
         !lag || !clipped || !missing || !referenceChannels || !fileChannels || !referenceBand ||
-        !fileBand) {
+        !fileBand || correlation == nullptr || !correlation->IsNumber() ||
+        !(std::abs(correlation->GetDouble()) <= 1.0) || rival == nullptr || !rival->IsBool()) {
         return std::nullopt;
     }
     decoding::FileMatch match{*lag, level->GetDouble(), *clipped, *missing};
@@ -76,6 +80,8 @@ std::optional<std::optional<decoding::FileMatch>> MatchFrom(const rapidjson::Val
     match.fileChannels = static_cast<int>(*fileChannels);
     match.referenceBandHz = static_cast<int>(*referenceBand);
     match.fileBandHz = static_cast<int>(*fileBand);
+    match.correlation = correlation->GetDouble();
+    match.rivalLag = rival->GetBool();
     return std::optional(match);
 }
 
@@ -99,7 +105,10 @@ rapidjson::Value MatchJson(const std::optional<decoding::FileMatch>& match,
     for (const auto& [key, value] : counts) {
         object.Add(key, rapidjson::Value(value));
     }
-    return object.Add("levelDecibels", rapidjson::Value(match->levelDecibels)).Take();
+    return object.Add("levelDecibels", rapidjson::Value(match->levelDecibels))
+        .Add("correlation", rapidjson::Value(match->correlation))
+        .Add("rivalLag", rapidjson::Value(match->rivalLag))
+        .Take();
 }
 
 }  // namespace

@@ -66,20 +66,40 @@ bool SetMatchChecker::Measured(const std::string& set) const {
     return results_.contains(set);
 }
 
-const SetMatchChecker::FileCheck* SetMatchChecker::FirstFinding(const std::string& set,
-                                                                Codec codec) const {
+std::vector<const SetMatchChecker::FileCheck*> SetMatchChecker::ChecksOf(const std::string& set,
+                                                                         Codec codec) const {
+    std::vector<const FileCheck*> checks;
     const auto found = results_.find(set);
     if (found == results_.end()) {
-        return nullptr;
+        return checks;
     }
     const std::string extension(LadderOf(codec).extension);
     for (const FileCheck& check : found->second.files) {
-        const bool ofTheTest = check.file == FlacFile || check.file.ends_with(extension);
-        if (ofTheTest && (check.mismatch || check.unreadable)) {
-            return &check;
+        if (check.file == FlacFile || check.file.ends_with(extension)) {
+            checks.push_back(&check);
+        }
+    }
+    return checks;
+}
+
+const SetMatchChecker::FileCheck* SetMatchChecker::FirstFinding(const std::string& set,
+                                                                Codec codec) const {
+    for (const FileCheck* check : ChecksOf(set, codec)) {
+        if (check->mismatch || check->unreadable) {
+            return check;
         }
     }
     return nullptr;
+}
+
+std::vector<LinedFile> SetMatchChecker::LinedFilesOf(const std::string& set, Codec codec) const {
+    std::vector<LinedFile> lined;
+    for (const FileCheck* check : ChecksOf(set, codec)) {
+        if (check->lining.Changes()) {
+            lined.push_back({set, check->file, check->lining.frames, check->lining.gainDecibels});
+        }
+    }
+    return lined;
 }
 
 std::optional<MismatchedSet> SetMatchChecker::MismatchOf(const std::string& set,
@@ -128,7 +148,7 @@ namespace {
 
 // What the window says of a file whose match gives a cue: the original
 // itself when it holds less than its classes, and only the figures that
-// give the cue.
+// give the cue (a lag or a level that lining up mends is none).
 MismatchedSet MismatchFrom(const std::string& file, const decoding::FileMatch& match) {
     if (match.referenceChannels < match.fileChannels || match.referenceBandHz < match.fileBandHz) {
         MismatchedSet poorer{std::string(ReferenceFile)};
@@ -138,10 +158,22 @@ MismatchedSet MismatchFrom(const std::string& file, const decoding::FileMatch& m
         poorer.fileBandHz = match.fileBandHz;
         return poorer;
     }
-    MismatchedSet mismatch{file, match.lagFrames, match.levelDecibels, match.clippedSamples};
+    MismatchedSet mismatch{file};
     if (match.missingFrames > decoding::MaxMissingFrames) {
         mismatch.missingFrames = match.missingFrames;
     }
+    // At a lag not to be trusted, the figures lined up by it mean nothing.
+    mismatch.uncertainLag = decoding::LagUncertain(match);
+    if (mismatch.uncertainLag) {
+        return mismatch;
+    }
+    if (decoding::LagBeyondLining(match)) {
+        mismatch.lagFrames = match.lagFrames;
+    }
+    if (decoding::LevelBeyondLining(match)) {
+        mismatch.levelDecibels = match.levelDecibels;
+    }
+    mismatch.clippedSamples = match.clippedSamples;
     return mismatch;
 }
 
@@ -189,17 +221,18 @@ SetMatchChecker::SetCheck SetMatchChecker::CheckSet(const SetFiles& set, int lis
             if (referenceUnread) {
                 // Every file of every test reads against it: none is heard.
                 for (const auto& [each, _] : set.files) {
-                    check.files.push_back({each, std::nullopt, std::string(ReferenceFile)});
+                    check.files.push_back({each, std::nullopt, std::string(ReferenceFile), {}});
                 }
                 return check;
             }
-            check.files.push_back({file, std::nullopt, file});
+            check.files.push_back({file, std::nullopt, file, {}});
             continue;
         }
-        check.files.push_back(
-            {file,
-             decoding::GivesACue(*match) ? std::optional(MismatchFrom(file, *match)) : std::nullopt,
-             std::nullopt});
+        if (decoding::GivesACue(*match)) {
+            check.files.push_back({file, MismatchFrom(file, *match), std::nullopt, {}});
+        } else {
+            check.files.push_back({file, std::nullopt, std::nullopt, decoding::LiningOf(*match)});
+        }
     }
     return check;
 }

@@ -58,6 +58,10 @@ class SetMatchChecker final : public QObject {
     // it is not measured yet or every file decodes.
     [[nodiscard]] std::optional<std::string> UnreadableFileOf(const std::string& set,
                                                               Codec codec) const;
+    // `set`'s files that play moved or brought to level to line up with
+    // wav.wav, in the ladder's order; none when it is not measured yet. A
+    // file that gives a cue all the same plays as it is.
+    [[nodiscard]] std::vector<LinedFile> LinedFilesOf(const std::string& set, Codec codec) const;
 
   Q_SIGNALS:
     void SetMeasured(const QString& set);
@@ -69,6 +73,7 @@ class SetMatchChecker final : public QObject {
         std::string file;
         std::optional<MismatchedSet> mismatch;
         std::optional<std::string> unreadable;  // this file, or wav.wav
+        decoding::Lining lining;                // of a file that gives no cue
     };
     // What measuring a set came to, file by file in the ladders' order.
     struct SetCheck {
@@ -79,7 +84,9 @@ class SetMatchChecker final : public QObject {
         std::filesystem::path reference;
         std::vector<std::pair<std::string, std::filesystem::path>> files;
     };
-    // The first file of `codec`'s test in `set`'s check with a finding.
+    // The files of `codec`'s test in `set`'s check; none when not measured.
+    [[nodiscard]] std::vector<const FileCheck*> ChecksOf(const std::string& set, Codec codec) const;
+    // The first of them with a finding.
     [[nodiscard]] const FileCheck* FirstFinding(const std::string& set, Codec codec) const;
     struct Job {
         int listing = 0;

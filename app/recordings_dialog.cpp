@@ -207,6 +207,20 @@ void RecordingsDialog::ShowMatches() {
                 tr("Plik %1 nie zawiera dźwięku, który program potrafi odczytać: test pomija "
                    "ten zestaw.")
                     .arg(QString::fromStdString(*unreadable)));
+        } else if (const std::vector<LinedFile> lined = setMatch_.LinedFilesOf(name, codec_);
+                   !lined.empty()) {
+            // Played lined up: the figures in the hint.
+            //: English: lined up
+            cell = Cell(tr("wyrównany"));
+            QStringList files;
+            for (const LinedFile& file : lined) {
+                files << LinedWords(file, QStringView(&decimal, 1));
+            }
+            //: %1: each file and how it plays, e.g. "128.mp3 grany o 25,06 ms wcześniej".
+            //: English: This set's files play lined up with wav.wav: %1.
+            cell->setToolTip(
+                ui::KeepUnitsWhole(tr("Pliki tego zestawu są odtwarzane wyrównane z wav.wav: %1.")
+                                       .arg(files.join(QStringLiteral("; ")))));
         } else {
             //: English: matched
             cell = Cell(tr("dopasowany"));

@@ -280,8 +280,9 @@ void AudioEngine::OwnClockLoop(const std::stop_token& stop) {
     }
 }
 
-ChannelHandle AudioEngine::OpenChannel(const std::filesystem::path& path) {
-    std::unique_ptr<DecodedStream> stream = DecodedStream::Open(path);
+ChannelHandle AudioEngine::OpenChannel(const std::filesystem::path& path,
+                                       const decoding::Lining& lining) {
+    std::unique_ptr<DecodedStream> stream = DecodedStream::Open(path, lining);
     if (!stream) {
         return NoChannel;
     }

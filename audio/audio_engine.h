@@ -73,11 +73,12 @@ class AudioEngine final {
     // into silence (no device could be opened, or the device went away).
     [[nodiscard]] std::optional<std::string> OutputDevice() const;
 
-    // A channel for the sound in `path`, positioned at its start; NoChannel
-    // when the file is missing or does not decode. Two channels may hold the
-    // same file. Channels play only in timelines, each window from the
-    // channel's first frame.
-    ChannelHandle OpenChannel(const std::filesystem::path& path);
+    // A channel for the sound in `path` lined up by `lining`, positioned at
+    // its start; NoChannel when the file is missing or does not decode. Two
+    // channels may hold the same file. Channels play only in timelines, each
+    // window from the channel's first frame.
+    ChannelHandle OpenChannel(const std::filesystem::path& path,
+                              const decoding::Lining& lining = {});
     // The same for a sound in memory (interleaved output frames); NoChannel
     // when it holds none.
     ChannelHandle OpenChannel(std::vector<float> frames);

@@ -19,8 +19,9 @@ void CopyFrames(const float* from, float* to, FrameCount frames) {
 }  // namespace
 
 std::unique_ptr<DecodedStream> DecodedStream::Open(const std::filesystem::path& path,
-                                                   const Limits& limits) {
-    std::unique_ptr<decoding::FrameDecoder> decoder = decoding::FrameDecoder::Open(path);
+                                                   const Limits& limits,
+                                                   const decoding::Lining& lining) {
+    std::unique_ptr<decoding::FrameDecoder> decoder = decoding::FrameDecoder::Open(path, lining);
     if (!decoder) {
         return nullptr;
     }

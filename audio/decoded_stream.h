@@ -34,11 +34,14 @@ class DecodedStream final {
         FrameCount prefillFrames = 8192;
     };
 
-    // Nothing when the file does not decode to at least one frame.
+    // Nothing when the file does not decode to at least one frame. The
+    // sound is the file's lined up by `lining` (see FrameDecoder).
     [[nodiscard]] static std::unique_ptr<DecodedStream> Open(const std::filesystem::path& path,
-                                                             const Limits& limits);
-    [[nodiscard]] static std::unique_ptr<DecodedStream> Open(const std::filesystem::path& path) {
-        return Open(path, Limits{});
+                                                             const Limits& limits,
+                                                             const decoding::Lining& lining = {});
+    [[nodiscard]] static std::unique_ptr<DecodedStream> Open(const std::filesystem::path& path,
+                                                             const decoding::Lining& lining = {}) {
+        return Open(path, Limits{}, lining);
     }
 
     // A sound already in memory (interleaved output frames), read from it as

@@ -4,16 +4,17 @@ namespace tonarik::audio {
 
 namespace {
 
-ChannelHandle Reopen(AudioEngine& engine, ChannelHandle old, const std::filesystem::path& path) {
+ChannelHandle Reopen(AudioEngine& engine, ChannelHandle old, const std::filesystem::path& path,
+                     const decoding::Lining& lining = {}) {
     engine.Free(old);
-    return engine.OpenChannel(path);
+    return engine.OpenChannel(path, lining);
 }
 
 }  // namespace
 
-void TrialPlayer::LoadTrialPair(const std::filesystem::path& a, const std::filesystem::path& b) {
-    channelA_ = Reopen(engine_, channelA_, a);
-    channelB_ = Reopen(engine_, channelB_, b);
+void TrialPlayer::LoadTrialPair(const SlotFile& a, const SlotFile& b) {
+    channelA_ = Reopen(engine_, channelA_, a.path, a.lining);
+    channelB_ = Reopen(engine_, channelB_, b.path, b.lining);
     engine_.Free(channelOriginal_);
     channelOriginal_ = NoChannel;
 }

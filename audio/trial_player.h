@@ -38,11 +38,16 @@ class TrialPlayer final {
 
     explicit TrialPlayer(AudioEngine& engine) : engine_(engine) {}
 
+    // A file a slot plays, lined up with the original.
+    struct SlotFile {
+        std::filesystem::path path;
+        decoding::Lining lining;
+    };
     // Replaces the two channels by the files `a` and `b`, each in a channel of
     // its own (also when both are the same file). A file that does not decode
     // leaves its slot at NoChannel: it plays as silence of the same length.
     // The channel of the original a free comparison plays goes.
-    void LoadTrialPair(const std::filesystem::path& a, const std::filesystem::path& b);
+    void LoadTrialPair(const SlotFile& a, const SlotFile& b);
     // Opens `original` beside the pair, for a free comparison; false when it
     // does not decode.
     bool LoadOriginal(const std::filesystem::path& original);

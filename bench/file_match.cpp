@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     for (const tonarik::CodecLadder& ladder : tonarik::CodecLadders()) {
         long long largestLag = 0;
         double largestLevel = 0.0;
+        double lowestCorrelation = 1.0;
         bool whole = true;
         for (int i = 0; i < tonarik::LossyClassCountOf(ladder.codec) && whole; ++i) {
             const auto match = read->MatchFile(set / tonarik::ClassFileOf(ladder.codec, i));
@@ -66,11 +67,14 @@ int main(int argc, char** argv) {
             if (match) {
                 largestLag = std::max(largestLag, std::llabs(match->lagFrames));
                 largestLevel = std::max(largestLevel, std::abs(match->levelDecibels));
+                lowestCorrelation = std::min(lowestCorrelation, match->correlation);
             }
         }
         if (whole) {
-            std::printf("ladder %s: largest lag %lld frames, largest level difference %.3f dB\n",
-                        std::string(ladder.name).c_str(), largestLag, largestLevel);
+            std::printf(
+                "ladder %s: largest lag %lld frames, largest level difference %.3f dB, "
+                "lowest correlation %.3f\n",
+                std::string(ladder.name).c_str(), largestLag, largestLevel, lowestCorrelation);
         }
     }
     return 0;

@@ -90,6 +90,10 @@ constexpr std::size_t LagStretch = std::size_t{1} << 15;
 // than an encoder's delay costs real music, more than the noise between the
 // periods of a steady tone.
 constexpr double LagTolerance = 0.01;
+// How nearly another peak must match to make the lag uncertain: as nearly
+// as the lag nearest 0 may and still be taken (a steady tone with nothing
+// else in it), not as nearly as a tone-heavy passage's noise leaves it.
+constexpr double RivalShare = 1.0 - LagTolerance;
 
 std::size_t LoudestStretch(const std::vector<double>& reference) {
     std::vector<double> energy(reference.size());
@@ -132,11 +136,44 @@ int BandOf(int rate) {
     return std::min(rate / 2, AudibleBandHz);
 }
 
+Lining LiningOf(const FileMatch& match) {
+    // Nothing for what lining up cannot mend: such a file plays as it is.
+    Lining lining;
+    if (LagUncertain(match) || LagBeyondLining(match) || LevelBeyondLining(match)) {
+        return lining;
+    }
+    lining.frames = match.lagFrames;
+    // To a hundredth of a decibel, as it is kept and said.
+    if (std::abs(match.levelDecibels) > MaxLevelDifferenceDecibels) {
+        lining.gainDecibels = -std::round(match.levelDecibels * 100.0) / 100.0;
+    }
+    return lining;
+}
+
+bool LagUncertain(const FileMatch& match) {
+    // A file found where it should be plays as it is, however little it
+    // resembles the reference: a low rate of noisy music correlates weakly
+    // though its encoder placed it exactly, and a steady tone has a rival
+    // at every period.
+    return match.lagFrames != 0 && (match.correlation < MinCorrelation || match.rivalLag);
+}
+
+bool LagBeyondLining(const FileMatch& match) {
+    return match.lagFrames > MaxLinedFrames || -match.lagFrames > MaxMissingFrames;
+}
+
+bool LevelBeyondLining(const FileMatch& match) {
+    return std::abs(match.levelDecibels) > MaxLinedDecibels;
+}
+
 bool GivesACue(const FileMatch& match) {
-    return std::abs(match.lagFrames) > MaxLagForATest ||
-           std::abs(match.levelDecibels) > MaxLevelDifferenceDecibels || match.clippedSamples > 0 ||
-           match.missingFrames > MaxMissingFrames || match.referenceChannels < match.fileChannels ||
-           match.referenceBandHz < match.fileBandHz;
+    return LagUncertain(match) || LagBeyondLining(match) || LevelBeyondLining(match) ||
+           match.clippedSamples > 0 || match.missingFrames > MaxMissingFrames ||
+           match.referenceChannels < match.fileChannels || match.referenceBandHz < match.fileBandHz;
+}
+
+bool LinesUpAsItIs(const FileMatch& match) {
+    return !GivesACue(match) && !LiningOf(match).Changes();
 }
 
 ReferenceMatch::ReferenceMatch(std::vector<float> reference)
@@ -160,9 +197,13 @@ ReferenceMatch::ReferenceMatch(std::vector<float> reference)
         value = std::conj(value);
     }
     lagLength_ = length;
+    stretchEnergy_ = 0.0;
+    for (std::size_t i = lagStart_; i < lagStart_ + length; ++i) {
+        stretchEnergy_ += mono_[i] * mono_[i];
+    }
 }
 
-FrameCount ReferenceMatch::BestLag(const std::vector<double>& file) const {
+ReferenceMatch::LagFound ReferenceMatch::BestLag(const std::vector<double>& file) const {
     // The file from `reach` frames before the reference's stretch to
     // `reach` after it: every lag compares the whole stretch, all at once (a
     // circular correlation that never wraps for the lags looked at).
@@ -181,36 +222,86 @@ FrameCount ReferenceMatch::BestLag(const std::vector<double>& file) const {
         spectrum[i] = Times(stretchSpectrum_[i], spectrum[i]);
     }
     RealFft(fftSize_, true).Inverse(spectrum, b);
+
+    // Each lag's correlation, normalised by the energy of the file's
+    // stretch it compares: a passage the codec left louder must not win
+    // over the right one, and the best lag's value is the correlation
+    // itself. A stretch mostly outside the file (a lag reaching past its
+    // start or end) is not compared at all.
+    std::vector<double> fileEnergy(2 * reach + 1, 0.0);
+    double mostEnergy = 0.0;
+    {
+        std::vector<double> sum(lagLength_ + 2 * reach + 1, 0.0);
+        for (std::size_t j = 0; j < lagLength_ + 2 * reach; ++j) {
+            const auto at =
+                static_cast<std::ptrdiff_t>(lagStart_ + j) - static_cast<std::ptrdiff_t>(reach);
+            const double value = at >= 0 && static_cast<std::size_t>(at) < file.size()
+                                     ? file[static_cast<std::size_t>(at)]
+                                     : 0.0;
+            sum[j + 1] = sum[j] + value * value;
+        }
+        for (std::size_t k = 0; k <= 2 * reach; ++k) {
+            fileEnergy[k] = sum[k + lagLength_] - sum[k];
+            mostEnergy = std::max(mostEnergy, fileEnergy[k]);
+        }
+    }
+    const double scale = static_cast<double>(fftSize_);
+    const auto valueAt = [&](FrameCount lag) {
+        const auto k = static_cast<std::size_t>(lag + MaxLagFrames);
+        if (fileEnergy[k] <= 0.0 || stretchEnergy_ <= 0.0 || fileEnergy[k] < mostEnergy / 4) {
+            return 0.0;
+        }
+        return static_cast<double>(b[k]) / scale / std::sqrt(stretchEnergy_ * fileEnergy[k]);
+    };
     // The best lag, but the one nearest 0 among those within a hair of it:
     // one period of a steady tone matches another as well as the right one,
     // and only the noise around it would choose.
-    const auto valueAt = [&](FrameCount lag) {
-        return static_cast<double>(b[static_cast<std::size_t>(lag + MaxLagFrames)]);
-    };
     double most = valueAt(0);
     for (FrameCount lag = -MaxLagFrames; lag <= MaxLagFrames; ++lag) {
         most = std::max(most, valueAt(lag));
     }
     const double enough = most - LagTolerance * std::abs(most);
-    FrameCount best = 0;
+    LagFound found;
     for (FrameCount away = 0; away <= MaxLagFrames; ++away) {
         if (valueAt(away) >= enough) {
-            best = away;
+            found.lag = away;
             break;
         }
         if (valueAt(-away) >= enough) {
-            best = -away;
+            found.lag = -away;
             break;
         }
     }
-    return best;
+    // A rival: another peak, past where the chosen one's falls to half.
+    FrameCount first = found.lag;
+    while (first > -MaxLagFrames && valueAt(first - 1) > most / 2) {
+        --first;
+    }
+    FrameCount last = found.lag;
+    while (last < MaxLagFrames && valueAt(last + 1) > most / 2) {
+        ++last;
+    }
+    for (FrameCount lag = -MaxLagFrames; lag <= MaxLagFrames && most > 0.0; ++lag) {
+        if ((lag < first || lag > last) && valueAt(lag) >= RivalShare * most) {
+            found.rival = true;
+            break;
+        }
+    }
+    // Over silence in both, every lag is alike and the same sound. The
+    // transform's rounding may take the same sound a hair past 1.
+    found.correlation =
+        stretchEnergy_ > 0.0 || mostEnergy > 0.0 ? std::clamp(valueAt(found.lag), -1.0, 1.0) : 1.0;
+    return found;
 }
 
 FileMatch ReferenceMatch::Match(std::span<const float> file) const {
     const std::vector<double> fileMono = MonoOf(file);
-    const FrameCount lag = BestLag(fileMono);
+    const LagFound found = BestLag(fileMono);
+    const FrameCount lag = found.lag;
     FileMatch match;
     match.lagFrames = lag;
+    match.rivalLag = found.rival;
+    match.correlation = found.correlation;
 
     // The level over the same stretch of music in both, lined up.
     std::vector<double> referenceStretch;
@@ -230,23 +321,26 @@ FileMatch ReferenceMatch::Match(std::span<const float> file) const {
 
     // Over silence every lag matches alike and comes out as 0: the length is
     // compared all the same, so a file cut short is never taken for a whole.
-    // A file shorter by more than any lag may have been measured where it
-    // has no sound at all: its length alone then says how much is missing.
+    // A file shorter by more than any lag mended, or whose lag cannot be
+    // trusted, may have been measured where it has no sound at all: its
+    // length alone then says how much is missing.
     const auto referenceFrames = static_cast<FrameCount>(reference_.size() / 2);
     const auto fileFrames = static_cast<FrameCount>(file.size() / 2);
-    const FrameCount covered =
-        referenceFrames - fileFrames > MaxLagFrames ? fileFrames : fileFrames - lag;
+    const bool lengthAlone = LagUncertain(match) || referenceFrames - fileFrames > MaxLinedFrames;
+    const FrameCount covered = lengthAlone ? fileFrames : fileFrames - lag;
     match.missingFrames = std::max<FrameCount>(0, referenceFrames - covered);
     match.referenceChannels = match.fileChannels = referenceChannels_;
     match.referenceBandHz = match.fileBandHz = referenceBandHz_;
 
-    // Clipping where the two overlap, lined up.
+    // Clipping where the two overlap, lined up and at the level played: a
+    // quiet file brought up may reach full scale where the reference does not.
     constexpr float FullScale = 0.99997f;  // 32767 / 32768
+    const auto gain = static_cast<float>(std::pow(10.0, LiningOf(match).gainDecibels / 20.0));
     for (FrameCount i = std::max<FrameCount>(0, -lag); i < referenceFrames && i + lag < fileFrames;
          ++i) {
         for (std::size_t c = 0; c < 2; ++c) {
             const float x = reference_[static_cast<std::size_t>(i) * 2 + c];
-            const float y = file[static_cast<std::size_t>(i + lag) * 2 + c];
+            const float y = gain * file[static_cast<std::size_t>(i + lag) * 2 + c];
             if (std::abs(y) >= FullScale && std::abs(x) < FullScale) {
                 ++match.clippedSamples;
             }

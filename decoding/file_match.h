@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "decoding/audio_format.h"
+#include "decoding/lining.h"
 
 namespace tonarik::decoding {
 
@@ -43,6 +44,12 @@ struct FileMatch {
     int fileChannels = 2;
     int referenceBandHz = AudibleBandHz;
     int fileBandHz = AudibleBandHz;
+    // How alike the two are at that lag: the correlation of the stretch the
+    // lag was looked for in, 1 for the same sound, near 0 for another.
+    double correlation = 1.0;
+    // Another lag, apart from the best one's peak, correlates almost as
+    // well: music that repeats itself within the reach looked in.
+    bool rivalLag = false;
 
     friend bool operator==(const FileMatch&, const FileMatch&) = default;
 };
@@ -52,16 +59,40 @@ struct FileMatch {
 // Vorbis's blocks) may be cut there; more is a file cut short.
 inline constexpr FrameCount MaxMissingFrames = 2048;
 
-// The most lag looked for, either way: encoders' delays are a few thousand
-// frames at most.
-inline constexpr FrameCount MaxLagFrames = 4096;
+// The most lag looked for, either way: beyond the most a file is moved, so
+// that a file further off is said to be, not taken for a weak match.
+inline constexpr FrameCount MaxLagFrames = 2 * OutputRate;
 
-// A lag, a level difference, clipping, an early end or a reference poorer
-// than its class a listener can hear or see apart from the compression:
-// more than 2 frames, more than 0.2 dB, more than MaxMissingFrames.
-inline constexpr FrameCount MaxLagForATest = 2;
+// A file is played lined up with its reference: moved by its lag, and
+// brought to its level when it differs by more than a listener could tell
+// (0.2 dB in the band every class keeps; a codec's own colouring stays).
 inline constexpr double MaxLevelDifferenceDecibels = 0.2;
+[[nodiscard]] Lining LiningOf(const FileMatch& match);
+
+// What lining up does not mend: an encoder's delay is milliseconds, a level
+// a few tenths of a decibel; a file further off than a second or 3 dB is
+// most likely another excerpt or another master. A file running ahead has
+// no sound for the reference's first frames, so it may be ahead by no more
+// than a codec's last frame may be missing.
+inline constexpr FrameCount MaxLinedFrames = OutputRate;
+inline constexpr double MaxLinedDecibels = 3.0;
+[[nodiscard]] bool LagBeyondLining(const FileMatch& match);
+[[nodiscard]] bool LevelBeyondLining(const FileMatch& match);
+// Below this correlation the file is not the reference's sound made
+// smaller: no lag found in it can be trusted.
+inline constexpr double MinCorrelation = 0.5;
+// Whether the lag found is not to be trusted: the file would be moved, but
+// the two correlate weakly there, or as well at another lag.
+[[nodiscard]] bool LagUncertain(const FileMatch& match);
+
+// A listener could still tell the file apart from the compression, lined
+// up: an uncertain lag, one or a level difference beyond what is mended,
+// clipping (at the level played), an early end, or a reference poorer than
+// its class.
 [[nodiscard]] bool GivesACue(const FileMatch& match);
+// Neither moved nor brought to level, and giving no cue: what every file
+// the program makes comes to.
+[[nodiscard]] bool LinesUpAsItIs(const FileMatch& match);
 
 // A set's reference, prepared once to match each of its class files
 // against (interleaved stereo output frames).
@@ -92,7 +123,12 @@ class ReferenceMatch {
     }
 
   private:
-    [[nodiscard]] FrameCount BestLag(const std::vector<double>& file) const;
+    struct LagFound {
+        FrameCount lag = 0;
+        bool rival = false;
+        double correlation = 0.0;
+    };
+    [[nodiscard]] LagFound BestLag(const std::vector<double>& file) const;
 
     std::vector<float> reference_;
     int referenceBandHz_ = AudibleBandHz;
@@ -102,6 +138,7 @@ class ReferenceMatch {
     // (conjugated).
     std::size_t lagStart_ = 0;
     std::size_t lagLength_ = 0;
+    double stretchEnergy_ = 0.0;
     std::size_t fftSize_ = 0;
     std::vector<std::complex<float>> stretchSpectrum_;
 };

@@ -1,6 +1,7 @@
 #include "decoding/frame_decoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace tonarik::decoding {
@@ -11,7 +12,8 @@ constexpr std::size_t BlockFrames = 4096;
 
 }  // namespace
 
-std::unique_ptr<FrameDecoder> FrameDecoder::Open(const std::filesystem::path& path) {
+std::unique_ptr<FrameDecoder> FrameDecoder::Open(const std::filesystem::path& path,
+                                                 const Lining& lining) {
     std::unique_ptr<FrameDecoder> decoder(new FrameDecoder());
     decoder->path_ = path;
     decoder->reader_ = OpenSoundReader(path);
@@ -28,7 +30,17 @@ std::unique_ptr<FrameDecoder> FrameDecoder::Open(const std::filesystem::path& pa
     decoder->fileBlock_.resize(BlockFrames *
                                static_cast<std::size_t>(decoder->reader_->Channels()));
     decoder->stereoInput_.resize(BlockFrames * OutputChannels);
+    decoder->lining_ = lining;
+    decoder->gain_ = static_cast<float>(std::pow(10.0, lining.gainDecibels / 20.0));
+    decoder->StartLinedUp();
     return decoder;
+}
+
+void FrameDecoder::StartLinedUp() {
+    silenceFirst_ = std::max<FrameCount>(0, -lining_.frames);
+    if (lining_.frames > 0) {
+        Skip(lining_.frames);
+    }
 }
 
 FrameCount FrameDecoder::AnnouncedOutputFrames() const {
@@ -38,7 +50,7 @@ FrameCount FrameDecoder::AnnouncedOutputFrames() const {
     }
     return static_cast<FrameCount>(static_cast<double>(frames) * OutputRate /
                                    reader_->SampleRate()) +
-           1;
+           1 - lining_.frames;
 }
 
 FrameCount FrameDecoder::ReadStereoBlock() {
@@ -55,6 +67,21 @@ FrameCount FrameDecoder::ReadStereoBlock() {
 }
 
 FrameCount FrameDecoder::Decode(float* output, FrameCount maxFrames) {
+    if (silenceFirst_ > 0) {
+        const FrameCount frames = std::min(maxFrames, silenceFirst_);
+        std::fill_n(output, frames * OutputChannels, 0.0F);
+        silenceFirst_ -= frames;
+        return frames;
+    }
+    const FrameCount frames = DecodeFile(output, maxFrames);
+    if (gain_ != 1.0F) {
+        std::for_each(output, output + frames * OutputChannels,
+                      [this](float& sample) { sample *= gain_; });
+    }
+    return frames;
+}
+
+FrameCount FrameDecoder::DecodeFile(float* output, FrameCount maxFrames) {
     const auto capacity = static_cast<std::size_t>(maxFrames);
     if (!resampler_) {
         if (stereoOffset_ == stereoFrames_ && (inputEnded_ || ReadStereoBlock() == 0)) {
@@ -107,6 +134,7 @@ bool FrameDecoder::Restart() {
     stereoFrames_ = 0;
     inputEnded_ = false;
     drained_ = false;
+    StartLinedUp();
     return true;
 }
 
@@ -135,7 +163,7 @@ FrameCount FrameDecoder::Skip(FrameCount frames) {
     std::vector<float> discard(BlockFrames * OutputChannels);
     while (skipped < frames) {
         const FrameCount got =
-            Decode(discard.data(), std::min<FrameCount>(frames - skipped, BlockFrames));
+            DecodeFile(discard.data(), std::min<FrameCount>(frames - skipped, BlockFrames));
         if (got == 0) {
             break;
         }

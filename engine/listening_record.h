@@ -76,8 +76,23 @@ struct MismatchedSet {
     int fileChannels = 0;
     int referenceBandHz = 0;
     int fileBandHz = 0;
+    // The file's lag could not be trusted (it correlates weakly with
+    // wav.wav, or as well at another lag): the other figures mean nothing.
+    bool uncertainLag = false;
 
     friend bool operator==(const MismatchedSet&, const MismatchedSet&) = default;
+};
+
+// A class file played lined up with its set's wav.wav: moved earlier by the
+// frames it lagged (negative: later), played at a gain bringing it to
+// wav.wav's level (0 when it was within a listener's reach of it).
+struct LinedFile {
+    std::string set;
+    std::string file;
+    std::int64_t alignedFrames = 0;
+    double gainDecibels = 0.0;
+
+    friend bool operator==(const LinedFile&, const LinedFile&) = default;
 };
 
 // A test as it is kept: its settings, when it ran, every trial answered.
@@ -117,6 +132,9 @@ struct TestRecord {
     // The recording's files give a cue besides their compression; none for
     // every ordinary test.
     std::optional<MismatchedSet> mismatch;
+    // The files of the sets the test played that were moved or brought to
+    // level to play lined up, set by set in the order first played.
+    std::vector<LinedFile> lined;
 };
 
 // "A", "B" or "=" for an answer code.

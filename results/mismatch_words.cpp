@@ -1,6 +1,7 @@
 #include "results/mismatch_words.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdlib>
@@ -48,6 +49,14 @@ QString MismatchWords(const MismatchedSet& mismatch, QStringView decimalSeparato
             .arg(file, Decimal(static_cast<double>(mismatch.missingFrames) / FramesPerSecond, 2,
                                decimalSeparator));
     }
+    if (mismatch.uncertainLag) {
+        //: English: %1 cannot be lined up with wav.wav with certainty (it matches it weakly or
+        //: at more than one point: another excerpt or another master?)
+        return MismatchWordsText::tr(
+                   "%1 nie daje się pewnie wyrównać z wav.wav (pasuje do niego słabo albo w "
+                   "kilku miejscach: inny fragment lub inne wydanie?)")
+            .arg(file);
+    }
     // A lag said in milliseconds: the number needs no plural form.
     const double milliseconds =
         1000.0 * static_cast<double>(std::llabs(mismatch.lagFrames)) / FramesPerSecond;
@@ -75,6 +84,34 @@ QString MismatchWords(const MismatchedSet& mismatch, QStringView decimalSeparato
     }
     //: English: %1 is %2 dB quieter than wav.wav
     return MismatchWordsText::tr("%1 cichszy o %2 dB niż wav.wav").arg(file, decibels);
+}
+
+QString LinedWords(const LinedFile& lined, QStringView decimalSeparator) {
+    QStringList changes;
+    const QString milliseconds =
+        Decimal(1000.0 * static_cast<double>(std::llabs(lined.alignedFrames)) / FramesPerSecond, 2,
+                decimalSeparator);
+    if (lined.alignedFrames > 0) {
+        //: How a late file is played. English: %1 ms earlier
+        changes << MismatchWordsText::tr("o %1 ms wcześniej").arg(milliseconds);
+    } else if (lined.alignedFrames < 0) {
+        //: How a file running ahead is played. English: %1 ms later
+        changes << MismatchWordsText::tr("o %1 ms później").arg(milliseconds);
+    }
+    const QString decibels = Decimal(std::abs(lined.gainDecibels), 2, decimalSeparator);
+    if (lined.gainDecibels > 0) {
+        //: How a quiet file is played. English: %1 dB louder
+        changes << MismatchWordsText::tr("o %1 dB głośniej").arg(decibels);
+    } else if (lined.gainDecibels < 0) {
+        //: How a loud file is played. English: %1 dB quieter
+        changes << MismatchWordsText::tr("o %1 dB ciszej").arg(decibels);
+    }
+    //: %1: the file, %2: how it is played, e.g. "o 25,06 ms wcześniej i o 1,00 dB ciszej".
+    //: English: %1 played %2
+    return MismatchWordsText::tr("%1 grany %2")
+        .arg(QString::fromStdString(lined.file),
+             //: Between two changes of one file. English: " and "
+             changes.join(MismatchWordsText::tr(" i ")));
 }
 
 QString KeptTestSentence(const KeptTest& test, QStringView decimalSeparator) {

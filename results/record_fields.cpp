@@ -207,6 +207,16 @@ const RecordField Fields[] = {
          r.mismatch = ReadMismatch(*m);
          return r.mismatch.has_value();
      }},
+    {"lined", KeptOnly, [](const TestRecord& r, JsonAllocator& a) { return LinedJson(r.lined, a); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         r.lined.clear();
+         if (m == nullptr) {
+             return true;  // before files were lined up
+         }
+         std::optional<std::vector<LinedFile>> lined = ReadLined(*m);
+         r.lined = std::move(lined).value_or(std::vector<LinedFile>{});
+         return lined.has_value();
+     }},
     {"interrupted", KeptOnly,
      [](const TestRecord& r, JsonAllocator&) { return rapidjson::Value(r.interrupted); },
      [](const rapidjson::Value* m, TestRecord& r) {

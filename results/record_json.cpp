@@ -110,6 +110,9 @@ rapidjson::Value MismatchJson(const MismatchedSet& mismatch, JsonAllocator& allo
             object.Add(key, rapidjson::Value(value));
         }
     }
+    if (mismatch.uncertainLag) {
+        object.Add("uncertainLag", rapidjson::Value(true));
+    }
     return object.Take();
 }
 
@@ -142,7 +145,48 @@ std::optional<MismatchedSet> ReadMismatch(const rapidjson::Value& object) {
         !further("fileBandHz", mismatch.fileBandHz)) {
         return std::nullopt;
     }
+    const rapidjson::Value* uncertain = MemberOf(object, "uncertainLag");
+    if (uncertain != nullptr && !uncertain->IsBool()) {
+        return std::nullopt;
+    }
+    mismatch.uncertainLag = uncertain != nullptr && uncertain->GetBool();
     return mismatch;
+}
+
+rapidjson::Value LinedJson(const std::vector<LinedFile>& lined, JsonAllocator& allocator) {
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (const LinedFile& file : lined) {
+        JsonObject object(allocator);
+        object.Add("set", file.set)
+            .Add("file", file.file)
+            .Add("alignedFrames", rapidjson::Value(file.alignedFrames))
+            .Add("gainDecibels", rapidjson::Value(file.gainDecibels));
+        list.PushBack(object.Take(), allocator);
+    }
+    return list;
+}
+
+std::optional<std::vector<LinedFile>> ReadLined(const rapidjson::Value& list) {
+    if (!list.IsArray()) {
+        return std::nullopt;
+    }
+    // No lining moves a file by more than a few seconds or changes its
+    // level by more than a few decibels.
+    constexpr std::int64_t MostFrames = 1'000'000;
+    constexpr double MostDecibels = 100.0;
+    std::vector<LinedFile> lined;
+    for (const rapidjson::Value& entry : list.GetArray()) {
+        const std::optional<std::string> set = StringOf(entry, "set");
+        const std::optional<std::string> file = StringOf(entry, "file");
+        const std::optional<std::int64_t> frames = IntegerOf(MemberOf(entry, "alignedFrames"));
+        if (!set || !file || !frames || std::abs(*frames) > MostFrames ||
+            !IsNumber(entry, "gainDecibels") ||
+            !(std::abs(MemberOf(entry, "gainDecibels")->GetDouble()) <= MostDecibels)) {
+            return std::nullopt;
+        }
+        lined.push_back({*set, *file, *frames, MemberOf(entry, "gainDecibels")->GetDouble()});
+    }
+    return lined;
 }
 
 const char* PresentationName(Presentation presentation) {

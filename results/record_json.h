@@ -39,5 +39,10 @@ namespace tonarik {
 [[nodiscard]] rapidjson::Value MismatchJson(const MismatchedSet& mismatch,
                                             JsonAllocator& allocator);
 [[nodiscard]] std::optional<MismatchedSet> ReadMismatch(const rapidjson::Value& object);
+// The files a test played lined up, as the results file lists them; nothing
+// for a list with anything else in it.
+[[nodiscard]] rapidjson::Value LinedJson(const std::vector<LinedFile>& lined,
+                                         JsonAllocator& allocator);
+[[nodiscard]] std::optional<std::vector<LinedFile>> ReadLined(const rapidjson::Value& list);
 
 }  // namespace tonarik

@@ -22,10 +22,12 @@ purpose_packages() {
             libxlsxwriter-dev zlib1g-dev libkissfft-dev libutf8proc-dev librsvg2-bin fonts-dejavu-core ;;
     test)
         # The window tests under Xvfb, the recordings the sound checks make,
-        # the translation check, LibreOffice (the spreadsheet files' real
-        # client) and strace (to stop the keeping of a test at each step).
+        # the other encoders' command lines whose files a hand-made set
+        # holds, the translation check, LibreOffice (the spreadsheet files'
+        # real client) and strace (to stop the keeping of a test at each step).
         echo libgtest-dev libgmock-dev xvfb xauth x11-apps imagemagick fonts-liberation \
-            sox lame flac bc time python3 locales clang-format libreoffice-calc-nogui strace ;;
+            sox lame flac opus-tools vorbis-tools ffmpeg bc time python3 locales clang-format \
+            libreoffice-calc-nogui strace ;;
     package)
         echo dpkg-dev desktop-file-utils appstream lintian \
             xvfb xauth xdotool x11-apps imagemagick fonts-liberation sox ;;

@@ -27,6 +27,7 @@ ListeningController::ListeningController(Services services, QObject* parent)
         // Measuring decoded every file of the set.
         measured.silentFile = setChecks_.UnreadableFileOf(set, codec);
         measured.everyFileSounds = !measured.silentFile;
+        measured.lined = setChecks_.LinedFilesOf(set, codec);
         return measured;
     });
     connect(&setChecks_, &analysis::SetMatchChecker::SetMeasured, this, [this] {

@@ -152,6 +152,12 @@ void TestSession::Resume(std::unique_ptr<InProgressFile> file, InProgressTest te
             static_cast<void>(sequence_.RecordAnswer(trial.answer));
         }
     }
+    // What the sets played so far are lined up by: the record keeps what
+    // the test plays, and a file kept in progress does not say it.
+    record_.lined.clear();
+    for (const TrialRecord& trial : record_.trials) {
+        NoteLined(trial.set);
+    }
     current_ = {};
     setAsideList_ = std::move(test.setAside);
     setAside_.clear();
@@ -308,7 +314,8 @@ bool TestSession::DrawPair(TrialStart& start) {
         const SlotFiles files = TrialFiles(trial.kind, classIndex, record_.codec);
         std::optional<std::string> silent = SilentFileOf(trial.set);
         if (!silent) {
-            player_.LoadTrialPair(trial.pathA, trial.pathB);
+            player_.LoadTrialPair({trial.pathA, LiningOf(trial.set, files.fileA)},
+                                  {trial.pathB, LiningOf(trial.set, files.fileB)});
             if (player_.ChannelA() == audio::NoChannel) {
                 silent = files.fileA;
             } else if (player_.ChannelB() == audio::NoChannel) {
@@ -323,6 +330,7 @@ bool TestSession::DrawPair(TrialStart& start) {
             }
         }
         if (!silent) {
+            NoteLined(trial.set);
             sequence_.SetTrialKind(trial.kind);
             current_ = {};
             current_.step = Progress().step;
@@ -357,6 +365,27 @@ std::unordered_set<std::string> TestSession::SetsLeftOut() const {
         }
     }
     return out;
+}
+
+decoding::Lining TestSession::LiningOf(const std::string& set, const std::string& file) const {
+    if (knownSound_) {
+        for (const LinedFile& lined : knownSound_(set, record_.codec).lined) {
+            if (lined.file == file) {
+                return {lined.alignedFrames, lined.gainDecibels};
+            }
+        }
+    }
+    return {};
+}
+
+void TestSession::NoteLined(const std::string& set) {
+    if (!knownSound_ || std::ranges::any_of(record_.lined, [&set](const LinedFile& lined) {
+            return lined.set == set;
+        })) {
+        return;
+    }
+    const std::vector<LinedFile> lined = knownSound_(set, record_.codec).lined;
+    record_.lined.insert(record_.lined.end(), lined.begin(), lined.end());
 }
 
 std::optional<std::string> TestSession::SilentFileOf(const std::string& set) {

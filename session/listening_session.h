@@ -60,6 +60,8 @@ struct MeasuredSound {
     // Else the first file that gave none; neither: not known (not measured
     // yet, or a cue stopped the measuring before every file was decoded).
     std::optional<std::string> silentFile;
+    // The files played moved or brought to level to line up with wav.wav.
+    std::vector<LinedFile> lined;
 };
 // Of the files a test of `codec` plays.
 using SoundOfSet = std::function<MeasuredSound(const std::string& set, Codec codec)>;
@@ -284,6 +286,10 @@ class TestSession final : public QObject {
     std::unordered_set<std::string> leftOut_;  // sets whose files give a cue
     std::vector<SetAside> setAsideList_;
     std::unordered_set<std::string> soundSets_;  // sets whose every file gave sound
+    // How `set`'s file plays lined up, as measuring found.
+    [[nodiscard]] decoding::Lining LiningOf(const std::string& set, const std::string& file) const;
+    // The record keeps how `set`'s files were lined up, once.
+    void NoteLined(const std::string& set);
     SoundOfSet knownSound_;
     std::unique_ptr<InProgressFile> file_;
     std::unique_ptr<InProgressFile> held_;  // see Hold

@@ -315,6 +315,41 @@
         <extracomment>English: %1 ends %2 s before wav.wav</extracomment>
         <translation>%1 ends %2 s before wav.wav</translation>
     </message>
+    <message>
+        <source>%1 nie daje się pewnie wyrównać z wav.wav (pasuje do niego słabo albo w kilku miejscach: inny fragment lub inne wydanie?)</source>
+        <extracomment>English: %1 cannot be lined up with wav.wav with certainty (it matches it weakly or at more than one point: another excerpt or another master?)</extracomment>
+        <translation>%1 cannot be lined up with wav.wav with certainty (it matches it weakly or at more than one point: another excerpt or another master?)</translation>
+    </message>
+    <message>
+        <source>o %1 ms wcześniej</source>
+        <extracomment>How a late file is played. English: %1 ms earlier</extracomment>
+        <translation>%1 ms earlier</translation>
+    </message>
+    <message>
+        <source>o %1 ms później</source>
+        <extracomment>How a file running ahead is played. English: %1 ms later</extracomment>
+        <translation>%1 ms later</translation>
+    </message>
+    <message>
+        <source>o %1 dB głośniej</source>
+        <extracomment>How a quiet file is played. English: %1 dB louder</extracomment>
+        <translation>%1 dB louder</translation>
+    </message>
+    <message>
+        <source>o %1 dB ciszej</source>
+        <extracomment>How a loud file is played. English: %1 dB quieter</extracomment>
+        <translation>%1 dB quieter</translation>
+    </message>
+    <message>
+        <source>%1 grany %2</source>
+        <extracomment>%1: the file, %2: how it is played, e.g. &quot;o 25,06 ms wcześniej i o 1,00 dB ciszej&quot;. English: %1 played %2</extracomment>
+        <translation>%1 played %2</translation>
+    </message>
+    <message>
+        <source> i </source>
+        <extracomment>Between two changes of one file. English: &quot; and &quot;</extracomment>
+        <translation> and </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1476,6 +1511,16 @@ Length: %2 s</translation>
         <source>Plik %1 nie zawiera dźwięku, który program potrafi odczytać: test pomija ten zestaw.</source>
         <extracomment>English: The file %1 holds no sound the program can read: a test leaves this set out.</extracomment>
         <translation>The file %1 holds no sound the program can read: a test leaves this set out.</translation>
+    </message>
+    <message>
+        <source>wyrównany</source>
+        <extracomment>English: lined up</extracomment>
+        <translation>lined up</translation>
+    </message>
+    <message>
+        <source>Pliki tego zestawu są odtwarzane wyrównane z wav.wav: %1.</source>
+        <extracomment>%1: each file and how it plays, e.g. &quot;128.mp3 grany o 25,06 ms wcześniej&quot;. English: This set&apos;s files play lined up with wav.wav: %1.</extracomment>
+        <translation>This set&apos;s files play lined up with wav.wav: %1.</translation>
     </message>
 </context>
 <context>

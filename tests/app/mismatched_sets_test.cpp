@@ -1,6 +1,7 @@
-// Sets put together by hand whose files give a cue besides their
-// compression: measured, listed as such, left out of a test of all
-// recordings with one message, and tested only when chosen and confirmed.
+// Sets put together by hand: files that lag or differ in level played lined
+// up; those whose files still give a cue besides their compression
+// measured, listed as such, left out of a test of all recordings with one
+// message, and tested only when chosen and confirmed.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ struct HandMadeSet {
         make;
     std::optional<MismatchedSet> expected;  // figures checked to a tolerance
     const char* words;                      // how the list says its file differs
+    std::optional<decoding::Lining> lined;  // how it plays lined up (gain to 0.05 dB)
 };
 
 std::vector<float> Scaled(std::vector<float> samples, double decibels) {
@@ -84,7 +86,7 @@ const std::vector<HandMadeSet>& HandMadeSets() {
              ASSERT_TRUE(mp3);
              WriteBytes(file, *mp3);
          },
-         std::nullopt, nullptr},
+         std::nullopt, nullptr, std::nullopt},
         {"Opóźniony", "128.mp3",
          [](const auto& reference, const auto& file) {
              // An MP3 whose encoder's delay was left in.
@@ -95,18 +97,46 @@ const std::vector<HandMadeSet>& HandMadeSets() {
              ASSERT_TRUE(mp3);
              WriteBytes(file, *mp3);
          },
-         MismatchedSet{"128.mp3", 1105, 0.0, 0}, "128.mp3 opóźniony o 25,06 ms względem wav.wav"},
+         std::nullopt, "128.mp3 grany o 25,06 ms wcześniej", decoding::Lining{1105, 0.0}},
         {"Głośny", "064.mp3",
          [](const auto& reference, const auto& file) {
              WriteWav(file, Scaled(ReadSound(reference).samples, 1.0));
          },
-         MismatchedSet{"064.mp3", 0, 1.0, 0}, "064.mp3 głośniejszy o 1,00 dB niż wav.wav"},
+         std::nullopt, "064.mp3 grany o 1,00 dB ciszej", decoding::Lining{0, -1.0}},
+        {"Daleki", "096.mp3",
+         [](const auto& reference, const auto& file) {
+             // Another excerpt's start: a second and a half later.
+             std::vector<float> late(66150 * 2, 0.0f);
+             const std::vector<float> music = ReadSound(reference).samples;
+             late.insert(late.end(), music.begin(), music.end());
+             WriteWav(file, late);
+         },
+         MismatchedSet{"096.mp3", 66150, 0.0, 0}, "096.mp3 opóźniony o 1500,00 ms względem wav.wav",
+         std::nullopt},
+        {"Cichy", "160.mp3",
+         [](const auto& reference, const auto& file) {
+             WriteWav(file, Scaled(ReadSound(reference).samples, -4.0));
+         },
+         MismatchedSet{"160.mp3", 0, -4.0, 0}, "160.mp3 cichszy o 4,00 dB niż wav.wav",
+         std::nullopt},
         {"Przesterowany", "032.mp3",
          [](const auto& reference, const auto& file) {
              WriteWav(file, Scaled(ReadSound(reference).samples, 6.0));
          },
          MismatchedSet{"032.mp3", 0, 0.0, 1},
-         "032.mp3 przesterowany (próbek w pełnej skali, których wav.wav nie ma: "},
+         "032.mp3 przesterowany (próbek w pełnej skali, których wav.wav nie ma: ", std::nullopt},
+        {"Inny", "192.mp3",
+         [](const auto&, const auto& file) {
+             // Another passage altogether: noise of the same loudness.
+             std::vector<float> noise = tonarik::testing::MakeSignal(3 * 44100, 2, 44100, 0.0, 11);
+             WriteWav(file, Scaled(std::move(noise), 15.0));
+         },
+         [] {
+             MismatchedSet uncertain{"192.mp3"};
+             uncertain.uncertainLag = true;
+             return uncertain;
+         }(),
+         "192.mp3 nie daje się pewnie wyrównać z wav.wav", std::nullopt},
     };
     return sets;
 }
@@ -131,6 +161,14 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
     for (const HandMadeSet& set : HandMadeSets()) {
         SCOPED_TRACE(set.name);
         ASSERT_TRUE(Controller().SetChecks().Measured(set.name));
+        const std::vector<LinedFile> lined =
+            Controller().SetChecks().LinedFilesOf(set.name, Codec::Mp3);
+        ASSERT_EQ(lined.size(), set.lined ? 1U : 0U);
+        if (set.lined) {
+            EXPECT_EQ(lined[0].file, set.file);
+            EXPECT_EQ(lined[0].alignedFrames, set.lined->frames);
+            EXPECT_NEAR(lined[0].gainDecibels, set.lined->gainDecibels, 0.05);
+        }
         const std::optional<MismatchedSet> found =
             Controller().SetChecks().MismatchOf(set.name, Codec::Mp3);
         ASSERT_EQ(found.has_value(), set.expected.has_value());
@@ -138,6 +176,7 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
             continue;
         }
         EXPECT_EQ(found->file, set.expected->file);
+        EXPECT_EQ(found->uncertainLag, set.expected->uncertainLag);
         EXPECT_EQ(found->lagFrames, set.expected->lagFrames);
         if (set.expected->clippedSamples > 0) {
             EXPECT_GT(found->clippedSamples, 0);
@@ -155,6 +194,15 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
         const HandMadeSet& set = HandMadeSets()[row];
         SCOPED_TRACE(set.name);
         const QTableWidgetItem* cell = dialog->list->item(static_cast<int>(row), MatchColumn);
+        if (set.lined) {
+            // Lined up, with what is done to which file in the hint.
+            EXPECT_EQ(cell->text(), QStringLiteral("wyrównany"));
+            EXPECT_TRUE(WithoutUnitGlue(cell->toolTip())
+                            .contains(QStringLiteral("wyrównane z wav.wav: ") +
+                                      QString::fromUtf8(set.words)))
+                << cell->toolTip().toStdString();
+            continue;
+        }
         if (!set.expected) {
             EXPECT_EQ(cell->text(), QStringLiteral("dopasowany"));
             continue;
@@ -263,7 +311,7 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
         }
         return names;
     };
-    const std::set<std::string> handMade = {"Opóźniony", "Głośny", "Przesterowany"};
+    const std::set<std::string> handMade = {"Daleki", "Cichy", "Przesterowany", "Inny"};
     ASSERT_EQ(mismatchedSets(), handMade);
     ASSERT_TRUE(std::filesystem::exists(measured));
 
@@ -278,7 +326,7 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
         QJsonObject object = entry.toObject();
         if (object[u"file"_s].toString().contains(u"Równy"_s)) {
             QJsonObject match = object[u"match"_s].toObject();
-            match[u"lagFrames"_s] = 100;
+            match[u"lagFrames"_s] = 50000;
             object[u"match"_s] = match;
             entry = object;
         }
@@ -289,16 +337,16 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
     withKeptFigure.insert("Równy");
     EXPECT_EQ(mismatchedSets(), withKeptFigure);
 
-    // The loud file made level, of the same size, and its time put back:
+    // The quiet file made level, of the same size, and its time put back:
     // its contents differ, so it is measured again.
-    const std::filesystem::path loud = samples_ / PathFromUtf8("Głośny") / "064.mp3";
-    const std::filesystem::path reference = samples_ / PathFromUtf8("Głośny") / "wav.wav";
+    const std::filesystem::path loud = samples_ / PathFromUtf8("Cichy") / "160.mp3";
+    const std::filesystem::path reference = samples_ / PathFromUtf8("Cichy") / "wav.wav";
     const auto time = std::filesystem::last_write_time(loud);
     const auto size = std::filesystem::file_size(loud);
     WriteWav(loud, ReadSound(reference).samples);
     ASSERT_EQ(std::filesystem::file_size(loud), size);
     std::filesystem::last_write_time(loud, time);
-    withKeptFigure.erase("Głośny");
+    withKeptFigure.erase("Cichy");
     EXPECT_EQ(mismatchedSets(), withKeptFigure);
 
     // What cannot be read back, or is not a regular file of a sane size, or
@@ -309,7 +357,7 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
         changed.replace(changed.find(from), from.size(), to);
         return changed;
     };
-    const std::string absurdLag = keptWith("\"lagFrames\": 100", "\"lagFrames\": 1000000000000");
+    const std::string absurdLag = keptWith("\"lagFrames\": 50000", "\"lagFrames\": 1000000000000");
     const std::string absurdLevel =
         keptWith("\"levelDecibels\": ", "\"levelDecibels\": 1e308, \"was\": ");
     const struct {
@@ -338,7 +386,7 @@ TEST_F(MismatchedSetsTest, MeasuresAFileOnceAcrossRunsUntilItsContentsChange) {
         SCOPED_TRACE(c.what);
         c.leave();
         const auto started = std::chrono::steady_clock::now();
-        EXPECT_EQ(mismatchedSets(), std::set<std::string>({"Opóźniony", "Przesterowany"}));
+        EXPECT_EQ(mismatchedSets(), std::set<std::string>({"Daleki", "Przesterowany", "Inny"}));
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
         std::filesystem::remove(measured);
     }
@@ -379,23 +427,38 @@ TEST_F(MismatchedSetsTest, LeavesThemOutOfATestOfAllRecordingsWithOneMessage) {
         AnswerRight();
     }
     ASSERT_TRUE(WaitForSituation(Situation::Results));
-    EXPECT_EQ(drawn, std::set<std::string>{"Równy"});
+    // The lined up are played with the rest.
+    EXPECT_EQ(drawn, (std::set<std::string>{"Równy", "Opóźniony", "Głośny"}));
     ASSERT_EQ(boxes_.boxes.size(), 1u) << "one message for every set left out";
     const QString text = WithoutUnitGlue(boxes_.boxes[0].text);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Te zestawy pominięto w tym teście")));
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("„Opóźniony”: 128.mp3 opóźniony o 25,06 ms względem wav.wav")));
-    EXPECT_TRUE(text.contains(QStringLiteral("„Głośny”: 064.mp3 głośniejszy o 1,00 dB")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("„Daleki”: 096.mp3 opóźniony o 1500,00 ms względem wav.wav")));
+    EXPECT_TRUE(text.contains(QStringLiteral("„Cichy”: 160.mp3 cichszy o 4,00 dB")));
     EXPECT_TRUE(text.contains(QStringLiteral("„Przesterowany”: 032.mp3 przesterowany")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Równy")));
+    EXPECT_TRUE(text.contains(QStringLiteral("„Inny”: 192.mp3 nie daje się pewnie wyrównać")));
+    for (const char* played : {"Równy", "Opóźniony", "Głośny"}) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(played))) << played;
+    }
     EXPECT_FALSE(Trial().Record().mismatch.has_value());
+    // The kept test says what was done to which file.
+    const std::vector<LinedFile> lined = Trial().Record().lined;
+    ASSERT_EQ(lined.size(), 2U);
+    std::set<std::string> linedSets;
+    for (const LinedFile& file : lined) {
+        linedSets.insert(file.set);
+        EXPECT_EQ(file.file, file.set == "Opóźniony" ? "128.mp3" : "064.mp3");
+        EXPECT_EQ(file.alignedFrames, file.set == "Opóźniony" ? 1105 : 0);
+        EXPECT_NEAR(file.gainDecibels, file.set == "Opóźniony" ? 0.0 : -1.0, 0.05);
+    }
+    EXPECT_EQ(linedSets, (std::set<std::string>{"Opóźniony", "Głośny"}));
 }
 
 TEST_F(MismatchedSetsTest, TestsAChosenMismatchedSetOnlyWhenConfirmedAndMarksTheTest) {
     MakeHandMadeSets();
     Tf_MainForm& window = Start();
     QComboBox* recordings = Named<QComboBox>(window, "cb_Nagrania");
-    const int late = recordings->findData(QStringLiteral("Opóźniony"));
+    const int late = recordings->findData(QStringLiteral("Daleki"));
     ASSERT_GE(late, 0);
     recordings->setCurrentIndex(late);
     Q_EMIT recordings->activated(late);
@@ -414,10 +477,10 @@ TEST_F(MismatchedSetsTest, TestsAChosenMismatchedSetOnlyWhenConfirmedAndMarksThe
     boxes_.answers = {0};  // all the same
     Click("sb_START");
     ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
-    EXPECT_EQ(Trial().TrialSet(), "Opóźniony");
+    EXPECT_EQ(Trial().TrialSet(), "Daleki");
     ASSERT_TRUE(Trial().Record().mismatch.has_value());
-    EXPECT_EQ(Trial().Record().mismatch->file, "128.mp3");
-    EXPECT_EQ(Trial().Record().mismatch->lagFrames, 1105);
+    EXPECT_EQ(Trial().Record().mismatch->file, "096.mp3");
+    EXPECT_EQ(Trial().Record().mismatch->lagFrames, 66150);
     for (int trial = 0; trial < 30; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
         AnswerRight();
@@ -427,8 +490,9 @@ TEST_F(MismatchedSetsTest, TestsAChosenMismatchedSetOnlyWhenConfirmedAndMarksThe
     EXPECT_TRUE(Trial().Record().mismatch.has_value());
     EXPECT_TRUE(WithoutUnitGlue(Named<QLabel>(window, "lab_Werdykt")->text())
                     .contains(QStringLiteral(
-                        "Uwaga: pliki nagrania różnią się czymś więcej niż kompresją (128.mp3 "
-                        "opóźniony o 25,06 ms względem wav.wav)")));
+                        "Uwaga: pliki nagrania różnią się czymś więcej niż kompresją (096.mp3 "
+                        "opóźniony o 1500,00 ms względem wav.wav)")));
+    EXPECT_TRUE(Trial().Record().lined.empty()) << "a file with a cue plays as it is";
 }
 
 }  // namespace

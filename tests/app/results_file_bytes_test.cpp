@@ -23,7 +23,8 @@ TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
         const std::optional<KeptTest> read = TestFromJson(bytes);
         ASSERT_TRUE(read.has_value()) << name;
         // Version 4 names how the trials were put (as a sequence, then),
-        // version 5 a mismatched set (none), version 6 the codec (MP3).
+        // version 5 a mismatched set (none), version 6 the codec (MP3) and
+        // the files played lined up (none).
         QByteArray codec = "    \"codec\": {\n        \"name\": \"mp3\",\n        \"classes\": [";
         for (int i = 0; i < Mp3ClassCount; ++i) {
             codec += QByteArray(i == 0 ? "\n" : ",\n") +
@@ -37,7 +38,8 @@ TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
         expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 6,")
             .replace("    \"trialsPerClass\"",
                      codec + "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"")
-            .replace("    \"interrupted\"", "    \"mismatch\": null,\n    \"interrupted\"");
+            .replace("    \"interrupted\"",
+                     "    \"mismatch\": null,\n    \"lined\": [],\n    \"interrupted\"");
         ASSERT_NE(expected, bytes) << name;
         EXPECT_EQ(TestToJson(*read), std::optional(expected)) << name;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "decoding/file_match.h"
@@ -60,34 +61,86 @@ std::vector<float> Scaled(std::vector<float> signal, double decibels, bool clip 
     return signal;
 }
 
-TEST(FileMatch, FindsTheLagTheLevelAndTheClippingOfAFile) {
+// Music()'s noise alone, drawn afresh: the same kind of sound, but not this
+// passage of it.
+std::vector<float> AnotherPassage() {
+    std::vector<float> noise = tonarik::testing::MakeSignal(5 * OutputRate, 2, OutputRate, 0.0, 7);
+    return Scaled(std::move(noise), 15.0);
+}
+
+// Quieter than the reference, with one peak that brought up to its level
+// goes past full scale.
+std::vector<float> QuietWithAPeak(const std::vector<float>& music) {
+    std::vector<float> file = Scaled(music, -2.5);
+    file[OutputRate * 2] = 0.9f;
+    return file;
+}
+
+TEST(FileMatch, LinesAFileUpOrSaysWhatCannotBeMended) {
     const std::vector<float> music = Music();
     struct Case {
         const char* what;
         std::vector<float> file;
-        FrameCount lag;
-        double decibels;
+        std::optional<FrameCount> lag;  // none: no lag can be trusted
+        std::optional<double> decibels;
         bool clipped;
         bool cue;
+        Lining lining;  // of a file that gives no cue
     };
     const Case cases[] = {
-        {"the same", music, 0, 0.0, false, false},
-        {"an MP3 encoder's delay left in", Shifted(music, 1105), 1105, 0.0, false, true},
-        {"running ahead", Shifted(music, -576), -576, 0.0, false, true},
-        {"two frames late: no cue", Shifted(music, 2), 2, 0.0, false, false},
-        {"its tone alone, the noise coded away", ToneAlone(), 0, -0.02, false, false},
-        {"a decibel louder", Scaled(music, 1.0), 0, 1.0, false, true},
-        {"0.1 dB quieter: no cue", Scaled(music, -0.1), 0, -0.1, false, false},
-        {"clipped by its decoding", Scaled(music, 6.0, true), 0, 4.9, true, true},
+        {"the same", music, 0, 0.0, false, false, {}},
+        {"an MP3 encoder's delay left in", Shifted(music, 1105), 1105, 0.0, false, false, {1105}},
+        {"running ahead", Shifted(music, -576), -576, 0.0, false, false, {-576}},
+        {"two frames late", Shifted(music, 2), 2, 0.0, false, false, {2}},
+        {"its tone alone, the noise coded away", ToneAlone(), 0, -0.02, false, false, {}},
+        {"a decibel louder", Scaled(music, 1.0), 0, 1.0, false, false, {0, -1.0}},
+        {"0.1 dB quieter: as it is", Scaled(music, -0.1), 0, -0.1, false, false, {}},
+        {"late and 2 dB quieter",
+         Shifted(Scaled(music, -2.0), 300),
+         300,
+         -2.0,
+         false,
+         false,
+         {300, 2.0}},
+        {"clipped by its decoding", Scaled(music, 6.0, true), 0, 4.9, true, true, {}},
+        {"brought up, a peak would clip", QuietWithAPeak(music), 0, -2.5, true, true, {}},
+        {"a second and a half late",
+         Shifted(music, 3 * OutputRate / 2),
+         3 * OutputRate / 2,
+         0.0,
+         false,
+         true,
+         {}},
+        {"ahead by more than a codec's frame", Shifted(music, -3000), -3000, 0.0, false, true, {}},
+        {"4 dB quieter: another master", Scaled(music, -4.0), 0, -4.0, false, true, {}},
+        {"its tone alone and late: every period fits",
+         Shifted(ToneAlone(), 1105),
+         std::nullopt,
+         std::nullopt,
+         false,
+         true,
+         {}},
+        {"another passage", AnotherPassage(), std::nullopt, std::nullopt, false, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const FileMatch match = MatchSignals(music, c.file);
-        EXPECT_EQ(match.lagFrames, c.lag);
-        // Clipping takes some of the 6 dB; the rest is close to it.
-        EXPECT_NEAR(match.levelDecibels, c.decibels, c.clipped ? 1.0 : 0.01);
+        if (c.lag) {
+            EXPECT_EQ(match.lagFrames, *c.lag);
+            EXPECT_FALSE(LagUncertain(match)) << match.correlation;
+        } else {
+            EXPECT_TRUE(LagUncertain(match)) << match.correlation;
+        }
+        if (c.decibels) {
+            // Clipping takes some of the 6 dB; the rest is close to it.
+            EXPECT_NEAR(match.levelDecibels, *c.decibels, c.clipped ? 1.0 : 0.01);
+        }
         EXPECT_EQ(match.clippedSamples > 0, c.clipped);
         EXPECT_EQ(GivesACue(match), c.cue);
+        if (!c.cue) {
+            EXPECT_EQ(LiningOf(match).frames, c.lining.frames);
+            EXPECT_NEAR(LiningOf(match).gainDecibels, c.lining.gainDecibels, 0.01);
+        }
     }
 }
 

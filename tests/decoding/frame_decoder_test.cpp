@@ -69,5 +69,48 @@ TEST(FrameDecoder, SkipsToWhereDecodingFromTheStartWouldBe) {
     EXPECT_EQ(decoder->Skip(10 * OutputRate), 4 * OutputRate);
 }
 
+// A lined-up decoding is the file's own moved and brought to level, from
+// the first frame on and again after a restart.
+TEST(FrameDecoder, DecodesAFileLinedUpFromItsStartAndAgainAfterARestart) {
+    tonarik::testing::TempFolder folder;
+    struct Case {
+        const char* name;
+        int rate;
+        Lining lining;
+        float largestChange;  // against the file's own decoding, moved
+    };
+    const Case cases[] = {
+        {"late", OutputRate, {1105, 0.0}, 0.0f},
+        {"ahead: silence first", OutputRate, {-576, 0.0}, 0.0f},
+        {"quiet", OutputRate, {0, 1.5}, 1e-6f},
+        {"resampled, late and loud", 48000, {1015, -2.0}, 1e-5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = folder.Path() / (std::string(c.name) + ".wav");
+        WriteSound(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, c.rate, 2,
+                   MakeSignal(2 * c.rate, 2, c.rate));
+        auto plain = FrameDecoder::Open(path);
+        auto lined = FrameDecoder::Open(path, c.lining);
+        ASSERT_TRUE(plain && lined);
+        const std::vector<float> own = DecodeRest(*plain);
+        const auto gain = static_cast<float>(std::pow(10.0, c.lining.gainDecibels / 20.0));
+        const auto check = [&](const std::vector<float>& got) {
+            ASSERT_EQ(static_cast<FrameCount>(got.size()),
+                      static_cast<FrameCount>(own.size()) - c.lining.frames * OutputChannels);
+            float largest = 0.0f;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                const auto from = static_cast<FrameCount>(i) + c.lining.frames * OutputChannels;
+                const float expected = from < 0 ? 0.0f : own[static_cast<std::size_t>(from)] * gain;
+                largest = std::max(largest, std::abs(got[i] - expected));
+            }
+            EXPECT_LE(largest, c.largestChange);
+        };
+        check(DecodeRest(*lined));
+        ASSERT_TRUE(lined->Restart());
+        check(DecodeRest(*lined));
+    }
+}
+
 }  // namespace
 }  // namespace tonarik::decoding

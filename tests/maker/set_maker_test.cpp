@@ -116,7 +116,7 @@ TEST_F(SetMakerTest, MakesElevenFilesThatDecodeAlignedWithTheReferenceAtItsLevel
         // LAME lowers its input by up to 0.45 dB at these rates unless told.
         const auto match = tonarik::testing::MatchFiles(set / "wav.wav", path);
         ASSERT_TRUE(match) << path;
-        EXPECT_FALSE(decoding::GivesACue(*match))
+        EXPECT_TRUE(decoding::LinesUpAsItIs(*match))
             << path << ": " << match->lagFrames << " frames, " << match->levelDecibels << " dB, "
             << match->clippedSamples << " clipped";
         for (const int kbps : FrameBitrates(path)) {
@@ -177,7 +177,8 @@ TEST_F(SetMakerTest, LowersALoudMasterSoThatNoClassOfAnyLadderClipsWhenDecoded) 
         const auto match = tonarik::testing::MatchFiles(set / "wav.wav", path);
         ASSERT_TRUE(match) << path;
         EXPECT_EQ(match->clippedSamples, 0) << path;
-        EXPECT_FALSE(decoding::GivesACue(*match)) << path << ": " << match->levelDecibels << " dB";
+        EXPECT_TRUE(decoding::LinesUpAsItIs(*match))
+            << path << ": " << match->levelDecibels << " dB";
     }
 }
 
