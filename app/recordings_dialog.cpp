@@ -233,6 +233,22 @@ void RecordingsDialog::ShowMatches() {
     }
 }
 
+QString RecordingsDialog::LinedText(const std::string& set) const {
+    const std::vector<LinedFile> lined = setMatch_.LinedFilesOf(set, codec_);
+    if (lined.empty()) {
+        return {};
+    }
+    const QChar decimal = QLocale().decimalPoint().front();
+    QStringList files;
+    for (const LinedFile& file : lined) {
+        files << LinedWords(file, QStringView(&decimal, 1));
+    }
+    //: %1: each file and how it plays, e.g. "128.mp3 grany o 25,06 ms wcześniej".
+    //: English: This set's files play lined up with wav.wav: %1.
+    return ui::KeepUnitsWhole(tr("Pliki tego zestawu są odtwarzane wyrównane z wav.wav: %1.")
+                                  .arg(files.join(QStringLiteral("; "))));
+}
+
 int RecordingsDialog::Chosen() const {
     const QList<QTableWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? -1 : selected.first()->row();
@@ -281,6 +297,7 @@ void RecordingsDialog::ShowChosen() {
                    "testować osobno, wybrany w polu „Nagrania”.")
                     .arg(MismatchWords(*mismatch, QStringView(&decimal, 1))));
         }
+        lines << LinedText(sets_[static_cast<std::size_t>(chosen)].name);
         lines.removeAll(QString());
         note->setText(lines.join(u'\n'));
     }

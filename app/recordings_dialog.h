@@ -61,6 +61,9 @@ class RecordingsDialog final : public QDialog {
     void ShowChosen();
     // Why the chosen set cannot be renamed or removed now; empty when it can.
     [[nodiscard]] QString WhyNotEditable(const maker::ListedSet& set) const;
+    // How `set`'s files play lined up with its wav.wav; empty when none is
+    // moved or brought to level.
+    [[nodiscard]] QString LinedText(const std::string& set) const;
     void NameEdited(QTableWidgetItem* item);
 
     ProgramLayout layout_;

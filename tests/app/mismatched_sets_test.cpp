@@ -197,10 +197,12 @@ TEST_F(MismatchedSetsTest, MeasuresEachSetAndListsThoseWhoseFilesGiveACue) {
         if (set.lined) {
             // Lined up, with what is done to which file in the hint.
             EXPECT_EQ(cell->text(), QStringLiteral("wyrównany"));
-            EXPECT_TRUE(WithoutUnitGlue(cell->toolTip())
-                            .contains(QStringLiteral("wyrównane z wav.wav: ") +
-                                      QString::fromUtf8(set.words)))
-                << cell->toolTip().toStdString();
+            const QString lined =
+                QStringLiteral("Pliki tego zestawu są odtwarzane wyrównane z wav.wav: ") +
+                QString::fromUtf8(set.words) + u'.';
+            EXPECT_EQ(WithoutUnitGlue(cell->toolTip()), lined);
+            dialog->Choose(static_cast<int>(row));
+            EXPECT_EQ(WithoutUnitGlue(dialog->note->text()), lined) << "and under the list";
             continue;
         }
         if (!set.expected) {

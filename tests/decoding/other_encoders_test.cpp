@@ -18,6 +18,7 @@
 namespace tonarik::decoding {
 namespace {
 
+#ifndef _WIN32
 struct Encoder {
     const char* what;
     const char* file;
@@ -32,6 +33,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     text.replace(text.find(from), from.size(), to);
     return text;
 }
+#endif
 
 TEST(OtherEncodersFiles, PlayLinedUpAtLagZeroAndTheOriginalsLevel) {
 #ifdef _WIN32

@@ -196,8 +196,8 @@ tonarik::KeptTest MadeUpSearch(int most, int lastHeard) {
 }
 
 // A set put together by hand from the demo's files, its 128 kb/s file
-// encoded elsewhere with the encoder's delay left in: the list of sets calls
-// it mismatched.
+// encoded elsewhere with the encoder's delay left in: the list of sets says
+// it plays lined up.
 void MakeHandMadeSet(const std::filesystem::path& samples) {
     const std::filesystem::path set = samples / "Z innego kodera";
     std::filesystem::copy(samples / "Demo", set, std::filesystem::copy_options::recursive);
@@ -304,10 +304,10 @@ int main(int argc, char** argv) {
         WaitFor([&] { return !program.Controller().SetChecks().Measuring(); });
         WaitFor([] { return false; }, 300);
         Save(*list, QStringLiteral("21-recordings.png"));
-        // The hand-made set chosen: how its file differs, under the list.
+        // The hand-made set chosen: how its file is played, under the list.
         list->Choose(1);
         WaitFor([] { return false; }, 300);
-        Save(*list, QStringLiteral("29-recordings-mismatched.png"));
+        Save(*list, QStringLiteral("29-recordings-lined.png"));
         list->close();
     }
     recordings->setCurrentIndex(0);
