@@ -18,6 +18,8 @@
 #include "app/settings_page.h"
 #include "app/trial_page.h"
 #include "engine/trial_kinds.h"
+#include "results/kept_test.h"
+#include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
 #include "ui/widget_helpers.h"
 
@@ -554,6 +556,16 @@ TEST_F(MainWindowTest, ChoosesTheCodecByKeyboardTestsItsLadderAndRemembersIt) {
     EXPECT_EQ(Named<QLabel>(window, "Labelek9")->text(), QStringLiteral("FLAC"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Labelek10")), nullptr)
         << "the ladder's nine classes";
+    // Kept, and read back as the Opus test it was.
+    const std::vector<std::filesystem::path> kept =
+        KeptTestFiles(QString::fromStdString(PathToUtf8(results_)));
+    ASSERT_EQ(kept.size(), 1U);
+    const std::optional<StoredTest> read = ReadKeptTest(kept[0]);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->test.record.codec, Codec::Opus);
+    EXPECT_EQ(read->test.record.trials, Trial().Record().trials);
+    EXPECT_EQ(read->test.verdict.classes.size(),
+              static_cast<std::size_t>(ClassCountOf(Codec::Opus)));
 
     // The next run starts with the same choice.
     boxes_.boxes.clear();
