@@ -53,6 +53,10 @@ QString TrialsText(const TestRecord& record) {
 // The best class heard as the files say it; a dash where the test claims
 // no threshold (as the chart leaves it out).
 QString HeardUpToText(const KeptTest& test) {
+    if (test.record.discarded) {
+        //: In the list's "Shown up to" column. English: discarded
+        return KeptTestsDialog::tr("odrzucony");
+    }
     const QString heard = HeardUpToInWords(test);
     return heard.isEmpty() ? u"\u2014"_s : heard;
 }
@@ -66,14 +70,23 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
     setWindowTitle(tr("Wcześniejsze wyniki"));
     resize(760, 560);
     auto* layout = new QVBoxLayout(this);
+    lab_Wszystkie = ui::Named(new QLabel(this), u"lab_Wszystkie"_s);
+    lab_Wszystkie->setTextFormat(Qt::PlainText);
+    lab_Wszystkie->setWordWrap(true);
+    lab_Wszystkie->setToolTip(ui::PlainHint(HistoryLineHint()));
+    lab_Wszystkie->hide();  // until a trial counts
+    QFont bold = lab_Wszystkie->font();
+    bold.setBold(true);
+    lab_Wszystkie->setFont(bold);
+    layout->addWidget(lab_Wszystkie);
     chart = new ThresholdChart(this);
     layout->addWidget(chart);
 
     list = ui::Named(new QTableWidget(0, 6, this), u"list"_s);
-    //: English: Date / Trials / Time [s] / How (the way the test was taken) / Heard up to /
+    //: English: Date / Trials / Time [s] / How (the way the test was taken) / Shown up to /
     //: Recordings
     list->setHorizontalHeaderLabels(
-        {tr("Data"), tr("Prób"), tr("Czas [s]"), tr("Sposób"), tr("Słyszalne do"), tr("Nagrania")});
+        {tr("Data"), tr("Prób"), tr("Czas [s]"), tr("Sposób"), tr("Wykazane do"), tr("Nagrania")});
     //: English: The trials answered in the test
     list->horizontalHeaderItem(1)->setToolTip(tr("Próby, na które odpowiedziano w teście"));
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -118,7 +131,8 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list, &QTableWidget::itemSelectionChanged, this, [this] {
         const int chosen = Chosen();
-        showButton->setEnabled(chosen >= 0);
+        // A discarded test is evidence, never a result to be shown.
+        showButton->setEnabled(chosen >= 0 && !ChosenIsDiscarded());
         removeButton->setEnabled(chosen >= 0);
         const bool known = chosen >= 0 && static_cast<std::size_t>(chosen) < tests_.size();
         lab_Werdykt->setText(known ? Sentence(tests_[static_cast<std::size_t>(chosen)].test)
@@ -146,7 +160,7 @@ KeptTestsDialog::KeptTestsDialog(const QString& folder, MessageBoxes& messages, 
                 Qt::QueuedConnection);
             batch.clear();
         };
-        for (const std::filesystem::path& file : KeptTestFiles(folder)) {
+        for (const std::filesystem::path& file : HistoryFiles(folder)) {
             if (stop.stop_requested()) {
                 return;
             }
@@ -185,6 +199,9 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
         for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
             QTableWidgetItem* cell = Cell(cells[column]);
             cell->setToolTip(hint);  // the sentence, over the whole line
+            if (test.record.discarded) {
+                cell->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+            }
             list->setItem(row, column, cell);
         }
         tests_.push_back(std::move(tests[i]));
@@ -196,10 +213,40 @@ void KeptTestsDialog::AddTests(std::vector<StoredTest> tests) {
 }
 
 void KeptTestsDialog::DrawChart() {
-    chart->SetPoints(ThresholdHistory(tests_, charted_), charted_);
+    const std::vector<LadderEvidence> evidence = HistoryEvidence(tests_);
+    const QString line = HistoryLine(evidence);
+    lab_Wszystkie->setText(ui::KeepUnitsWhole(line));
+    lab_Wszystkie->setVisible(!line.isEmpty());
+    std::vector<EvidenceMark> marks;
+    for (const LadderEvidence& ladder : evidence) {
+        if (ladder.codec == charted_ && ladder.shownUpTo) {
+            marks.push_back({*ladder.shownUpTo, ladder.presentation});
+        }
+    }
+    chart->SetPoints(ThresholdHistory(tests_, charted_), charted_, std::move(marks));
+}
+
+bool KeptTestsDialog::ChosenIsDiscarded() const {
+    const int chosen = Chosen();
+    return chosen >= 0 && static_cast<std::size_t>(chosen) < tests_.size() &&
+           tests_[static_cast<std::size_t>(chosen)].test.record.discarded;
+}
+
+void KeptTestsDialog::accept() {
+    if (ChosenIsDiscarded()) {
+        return;  // a double click on a discarded test: nothing to show
+    }
+    QDialog::accept();
 }
 
 QString KeptTestsDialog::Sentence(const KeptTest& test) {
+    if (test.record.discarded) {
+        //: English: A discarded test: not a result; its %1 answers count towards what all
+        //: your tests show.
+        return tr("Test odrzucony: nie jest wynikiem; jego odpowiedzi (%1) liczą się do tego, "
+                  "co wykazały wszystkie Twoje testy.")
+            .arg(test.record.trials.size());
+    }
     return ui::KeepUnitsWhole(KeptTestSentence(test, QLocale().decimalPoint()));
 }
 
@@ -209,13 +256,15 @@ bool KeptTestsDialog::RemoveChosen() {
         return false;
     }
     const StoredTest& stored = tests_[static_cast<std::size_t>(chosen)];
-    //: English: Remove the test of %1? Its results file is deleted for good.
-    const int answer =
-        messages_.Ask(this, MessageBoxes::Icon::Warning, tr("Usunąć test?"),
-                      tr("Usunąć test z %1? Jego plik wyników zostanie usunięty na zawsze.")
-                          .arg(ShownTime(stored.test.record.finished)),
-                      //: English: Remove / Cancel
-                      {tr("Usuń"), tr("Anuluj")}, 1);
+    //: English: Remove the test of %1? Its results file is deleted for good, and with it the
+    //: evidence of its answers: they no longer count towards what all your tests show.
+    const int answer = messages_.Ask(
+        this, MessageBoxes::Icon::Warning, tr("Usunąć test?"),
+        tr("Usunąć test z %1? Jego plik wyników zostanie usunięty na zawsze, a z nim dowód "
+           "jego odpowiedzi: przestaną się liczyć do tego, co wykazały wszystkie Twoje testy.")
+            .arg(ShownTime(stored.test.record.finished)),
+        //: English: Remove / Cancel
+        {tr("Usuń"), tr("Anuluj")}, 1);
     if (answer != 0) {
         return false;
     }

@@ -14,13 +14,16 @@ class QPushButton;
 
 namespace tonarik::app {
 
-// The kept tests in a folder: a chart of the threshold test by test, the
-// list, newest first, a line each (when, the trials answered, T, the way it
-// was taken, the best class heard, the recordings), and under it what the
-// chosen test came to, whole. The files are read on a thread of the dialog's own
-// and the list fills in as they come, so thousands of them never hold up the
-// window. "Pokaż" (or a double click) accepts the dialog with the chosen
-// test; "Usuń…" (or Delete) removes the chosen test's file, asking first.
+// The kept tests in a folder and those discarded beside them: at the top
+// what all of them show together (see HistoryEvidence), a chart of the
+// threshold test by test, the list, newest first, a line each (when, the
+// trials answered, T, the way it was taken, the best class shown, the
+// recordings; a discarded test greyed, never a result of its own), and
+// under it what the chosen test came to, whole. The files are read on a
+// thread of the dialog's own and the list fills in as they come, so
+// thousands of them never hold up the window. "Pokaż" (or a double click)
+// accepts the dialog with the chosen test; "Usuń…" (or Delete) removes the
+// chosen test's file, asking first, and with it its evidence.
 class KeptTestsDialog final : public QDialog {
     Q_OBJECT
 
@@ -41,7 +44,8 @@ class KeptTestsDialog final : public QDialog {
     [[nodiscard]] bool Complete() const { return complete_; }
 
     QTableWidget* list;
-    QLabel* lab_Werdykt;  // the chosen test's sentence
+    QLabel* lab_Wszystkie;  // what every test together shows
+    QLabel* lab_Werdykt;    // the chosen test's sentence
     QLabel* status;
     QPushButton* showButton;
     QPushButton* removeButton;
@@ -49,13 +53,15 @@ class KeptTestsDialog final : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void accept() override;
 
   private:
     [[nodiscard]] static QString Sentence(const KeptTest& test);
     void AddTests(std::vector<StoredTest> tests);
     void Finish();
-    // The chart of `charted_`'s tests.
+    // The chart of `charted_`'s tests, and the line over all of them.
     void DrawChart();
+    [[nodiscard]] bool ChosenIsDiscarded() const;
 
     MessageBoxes& messages_;
     std::vector<StoredTest> tests_;

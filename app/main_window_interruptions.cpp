@@ -126,7 +126,15 @@ void Tf_MainForm::OfferInterruptedTests() {
                 }
                 break;
             case Discard:
-                session::ListeningController::Discard(waiting);
+                if (!controller_.Discard(waiting)) {
+                    //: English: The discarded test could not be kept among the discarded in
+                    //: the folder %1; it will be offered again.
+                    ShowError(tr("BŁĄD !!!"),
+                              tr("Nie udało się zachować odrzuconego testu wśród odrzuconych w "
+                                 "folderze %1; zostanie zaproponowany ponownie.")
+                                  .arg(QDir::toNativeSeparators(
+                                      DiscardedFolder(services_.folders.results))));
+                }
                 break;
             default:
                 break;  // closed without an answer: offered again next time
@@ -209,10 +217,14 @@ void Tf_MainForm::SayWhatCannotBeTakenUp(const session::TakenTests& taken) {
 }
 
 bool Tf_MainForm::ConfirmDiscard(int answered) {
-    //: English: Discard the interrupted test? Its %1 answers will be deleted for good.
+    //: English: Discard the interrupted test? It will not be shown as a result, but its
+    //: answers (%1) stay in the history as evidence: they count towards what all your tests
+    //: show.
     return services_.messages->Ask(
                this, MessageBoxes::Icon::Warning, tr("Odrzucić przerwany test?"),
-               tr("Odrzucić przerwany test? Jego odpowiedzi (%1) zostaną usunięte na zawsze.")
+               tr("Odrzucić przerwany test? Nie będzie pokazywany jako wynik, ale jego "
+                  "odpowiedzi (%1) zostają w historii jako dowód: liczą się do tego, co "
+                  "wykazały wszystkie Twoje testy.")
                    .arg(answered),
                //: English: Discard / Cancel
                {tr("Odrzuć"), tr("Anuluj")}, 1) == 0;

@@ -71,10 +71,27 @@ ThresholdChart::ThresholdChart(QWidget* parent) : QWidget(parent) {
            "budzi wątpliwości."));
 }
 
-void ThresholdChart::SetPoints(std::vector<ThresholdPoint> points, Codec codec) {
+void ThresholdChart::SetPoints(std::vector<ThresholdPoint> points, Codec codec,
+                               std::vector<EvidenceMark> marks) {
     points_ = std::move(points);
     codec_ = codec;
+    marks_ = std::move(marks);
     update();
+}
+
+void ThresholdChart::DrawMarks(QPainter& painter, const QRect& plot, int levels) const {
+    // What every test together shows: a dashed green line, named at its
+    // left end.
+    for (const EvidenceMark& mark : marks_) {
+        const int y = plot.bottom() - plot.height() * (mark.shownUpTo + 1) / (levels - 1);
+        const bool free = mark.presentation == Presentation::Free;
+        painter.setPen(QPen(QColor(0, 128, 0), 2, free ? Qt::DotLine : Qt::DashLine));
+        painter.drawLine(plot.left(), y, plot.right(), y);
+        //: On the chart, the line of what every test together shows. English: all tests /
+        //: all tests, free comparison
+        const QString name = free ? tr("wszystkie testy, swobodnie") : tr("wszystkie testy");
+        painter.drawText(QPoint(plot.left() + 4, y - 3), name);
+    }
 }
 
 void ThresholdChart::paintEvent(QPaintEvent*) {
@@ -97,6 +114,7 @@ void ThresholdChart::paintEvent(QPaintEvent*) {
                          Qt::AlignRight | Qt::AlignVCenter, label);
         painter.setPen(palette().color(QPalette::Mid));
     }
+    DrawMarks(painter, plot, levels);
     if (points_.empty()) {
         painter.setPen(palette().color(QPalette::Text));
         //: English: No test with a verdict yet.

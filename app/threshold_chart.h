@@ -13,6 +13,13 @@ class QPainter;
 
 namespace tonarik::app {
 
+// Where what every test together shows lies on the chart: the best lossy
+// class of one way of listening.
+struct EvidenceMark {
+    int shownUpTo = 0;
+    Presentation presentation = Presentation::Sequence;
+};
+
 // A label under the chart's time axis, centred at `x`.
 struct AxisLabel {
     int x = 0;
@@ -40,9 +47,12 @@ class ThresholdChart final : public QWidget {
   public:
     explicit ThresholdChart(QWidget* parent);
 
-    // The points of one codec's tests, on its ladder's scale.
-    void SetPoints(std::vector<ThresholdPoint> points, Codec codec);
+    // The points of one codec's tests, on its ladder's scale, and a dashed
+    // line at each of `marks`.
+    void SetPoints(std::vector<ThresholdPoint> points, Codec codec,
+                   std::vector<EvidenceMark> marks = {});
     [[nodiscard]] const std::vector<ThresholdPoint>& Points() const { return points_; }
+    [[nodiscard]] const std::vector<EvidenceMark>& Marks() const { return marks_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,7 +60,10 @@ class ThresholdChart final : public QWidget {
   private:
     void DrawLegend(QPainter& painter, const QRect& plot) const;
 
+    void DrawMarks(QPainter& painter, const QRect& plot, int levels) const;
+
     std::vector<ThresholdPoint> points_;
+    std::vector<EvidenceMark> marks_;
     Codec codec_ = Codec::Mp3;
 };
 

@@ -123,6 +123,9 @@ struct TestRecord {
     std::vector<TrialRecord> trials;
     // Kept before its last trial was answered.
     bool interrupted = false;
+    // Given up by the listener ("Odrzuć"): kept only as evidence of what
+    // their answers show over all their tests, never as a result of its own.
+    bool discarded = false;
     // When the test was taken up again after an interruption, in order.
     std::vector<std::string> resumed;
     // The sound output it played through; none when no output device played

@@ -60,6 +60,10 @@ struct KeptTest {
 [[nodiscard]] std::optional<QString> SaveKeptTest(const QString& folder, const KeptTest& test,
                                                   const QDateTime& finished);
 
+// Where the tests the listener discarded are kept beside the results in
+// `resultsFolder`: evidence of their answers, never results of their own.
+[[nodiscard]] QString DiscardedFolder(const QString& resultsFolder);
+
 // Removes what a program stopped while keeping a test left in `folder`, once
 // it is old enough to be nobody's at work: its temporary files, and the empty
 // results file an earlier version made before writing into it.
@@ -80,6 +84,9 @@ struct StoredTest {
 
 // The names in `folder` that may be results files, newest first (not read).
 [[nodiscard]] std::vector<std::filesystem::path> KeptTestFiles(const QString& folder);
+// Those of the results in `resultsFolder` and of the tests discarded
+// beside them, together, newest first: every test the listener took.
+[[nodiscard]] std::vector<std::filesystem::path> HistoryFiles(const QString& resultsFolder);
 
 // One results file; nothing for anything but a regular file (after links)
 // holding a results file of at most a few megabytes.

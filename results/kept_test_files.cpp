@@ -128,6 +128,39 @@ std::optional<QString> FindKeptTest(const QString& folder, const TestRecord& rec
     return std::nullopt;
 }
 
+namespace {
+
+// Newest first: by the time in the name, then by the copy number ("-2",
+// "-3"...) of tests that ended in the same second.
+void SortNewestFirst(std::vector<std::filesystem::path>& files) {
+    const auto key = [](const std::filesystem::path& file) {
+        const std::string stem = PathToUtf8(file.filename().replace_extension());
+        const std::size_t copy = stem.find('-', 23);  // after "tonarik-YYYYMMDD-HHMMSS"
+        int number = 1;
+        if (copy != std::string::npos) {
+            number = QByteArray::fromStdString(stem.substr(copy + 1)).toInt();
+        }
+        return std::pair(stem.substr(0, copy), number);
+    };
+    std::ranges::stable_sort(files,
+                             [&key](const auto& a, const auto& b) { return key(b) < key(a); });
+}
+
+}  // namespace
+
+QString DiscardedFolder(const QString& resultsFolder) {
+    return resultsFolder + QStringLiteral("/odrzucone");
+}
+
+std::vector<std::filesystem::path> HistoryFiles(const QString& resultsFolder) {
+    std::vector<std::filesystem::path> files = KeptTestFiles(resultsFolder);
+    const std::vector<std::filesystem::path> discarded =
+        KeptTestFiles(DiscardedFolder(resultsFolder));
+    files.insert(files.end(), discarded.begin(), discarded.end());
+    SortNewestFirst(files);
+    return files;
+}
+
 std::vector<std::filesystem::path> KeptTestFiles(const QString& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -140,18 +173,7 @@ std::vector<std::filesystem::path> KeptTestFiles(const QString& folder) {
             files.push_back(entry->path());
         }
     }
-    // Newest first: by the time in the name, then by the copy number
-    // ("-2", "-3"...) of tests that ended in the same second.
-    const auto key = [](const std::filesystem::path& file) {
-        const std::string stem = PathToUtf8(file.filename().replace_extension());
-        const std::size_t copy = stem.find('-', 23);  // after "tonarik-YYYYMMDD-HHMMSS"
-        int number = 1;
-        if (copy != std::string::npos) {
-            number = QByteArray::fromStdString(stem.substr(copy + 1)).toInt();
-        }
-        return std::pair(stem.substr(0, copy), number);
-    };
-    std::ranges::sort(files, [&key](const auto& a, const auto& b) { return key(b) < key(a); });
+    SortNewestFirst(files);
     return files;
 }
 

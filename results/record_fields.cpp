@@ -217,6 +217,16 @@ const RecordField Fields[] = {
          r.lined = std::move(lined).value_or(std::vector<LinedFile>{});
          return lined.has_value();
      }},
+    // Only in a discarded test's file: every other file stays as it was.
+    {"discarded",
+     [](const TestRecord& r, RecordFile file) {
+         return file == RecordFile::InProgress || !r.discarded;
+     },
+     [](const TestRecord&, JsonAllocator&) { return rapidjson::Value(true); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         r.discarded = m != nullptr && m->IsTrue();
+         return true;
+     }},
     {"interrupted", KeptOnly,
      [](const TestRecord& r, JsonAllocator&) { return rapidjson::Value(r.interrupted); },
      [](const rapidjson::Value* m, TestRecord& r) {

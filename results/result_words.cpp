@@ -1,6 +1,7 @@
 #include "results/result_words.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include "engine/quality_classes.h"
 #include "results/threshold_history.h"
 
@@ -68,6 +69,64 @@ QString HeardUpToInWords(const KeptTest& test) {
                ? QString::fromStdString(ClassTitleOf(test.record.codec, *test.verdict.heardUpTo))
                //: English: nothing
                : ResultWords::tr("nic");
+}
+
+QString HistoryLine(const std::vector<LadderEvidence>& evidence) {
+    int trials = 0;
+    QStringList shown;
+    for (const LadderEvidence& ladder : evidence) {
+        trials += ladder.trials;
+        if (!ladder.shownUpTo) {
+            continue;
+        }
+        QString what = QString::fromUtf8(LadderOf(ladder.codec).title);
+        if (ladder.presentation == Presentation::Free) {
+            //: After a codec's name: its free comparisons, pooled apart. English: %1, free
+            //: comparison
+            what = ResultWords::tr("%1, porównanie swobodne").arg(what);
+        }
+        if (ladder.controlShown) {
+            //: After a codec's name: the FLAC control came out shown too. English: %1; the
+            //: FLAC control too: in doubt
+            what = ResultWords::tr("%1; kontrola FLAC także: wynik wątpliwy").arg(what);
+        }
+        //: One codec's part of the history's line. English: up to %1 kb/s (%2)
+        shown << ResultWords::tr("do %1 kb/s (%2)")
+                     .arg(ClassKilobitsOf(ladder.codec, *ladder.shownUpTo))
+                     .arg(what);
+    }
+    if (trials == 0) {
+        return {};
+    }
+    if (shown.isEmpty()) {
+        //: English: Based on all your tests (%1 trials): no difference has been shown yet
+        return ResultWords::tr(
+                   "Na podstawie wszystkich Twoich testów (%1 prób): różnicy jeszcze nie wykazano")
+            .arg(trials);
+    }
+    //: %2: each codec's part, e.g. "do 160 kb/s (MP3), do 96 kb/s (Opus)". English: Based on
+    //: all your tests (%1 trials): a difference was shown %2
+    return ResultWords::tr("Na podstawie wszystkich Twoich testów (%1 prób): różnicę wykazano %2")
+        .arg(trials)
+        .arg(shown.join(QStringLiteral(", ")));
+}
+
+QString HistoryLineHint() {
+    //: English: Every answer of every test (finished, interrupted or discarded) counts towards
+    //: its class: a right one multiplies the class's evidence by 1.5, a wrong one by 0.5. A
+    //: class is shown once its evidence has reached 20, class by class from the strongest
+    //: compression up. A listener who hears no difference gets a false claim here with a
+    //: chance of at most 5 %, however often they retake, stop or discard a test; for each codec
+    //: and way of listening on its own. Tests played without sound and tests of mismatched
+    //: sets do not count.
+    return ResultWords::tr(
+        "Każda odpowiedź każdego testu (zakończonego, przerwanego i odrzuconego) liczy się do "
+        "swojej klasy: dobra mnoży dowód tej klasy przez 1,5, zła przez 0,5. Klasa jest "
+        "wykazana, gdy jej dowód osiągnie 20, po kolei od najsilniejszej kompresji. Słuchacz, "
+        "który nie słyszy różnicy, dostaje tu fałszywe wskazanie z szansą najwyżej 5 %, "
+        "niezależnie od tego, ile razy powtarza, przerywa czy odrzuca test; osobno dla każdego "
+        "kodeka i sposobu słuchania. Testy bez dźwięku i testy niedopasowanych zestawów się nie "
+        "liczą.");
 }
 
 }  // namespace tonarik

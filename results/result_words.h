@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <vector>
+
+#include "engine/history_evidence.h"
 #include "engine/listening_record.h"
 #include "engine/verdict.h"
 #include "results/kept_test.h"
@@ -26,5 +29,11 @@ class ResultWords {
 // The best class heard ("128 kb/s"), "nic" where the test shows not even
 // 032 kb/s heard, and nothing where it claims no threshold at all.
 [[nodiscard]] QString HeardUpToInWords(const KeptTest& test);
+
+// The history's line over every test: "Na podstawie wszystkich Twoich
+// testów (412 prób): różnicę wykazano do 160 kb/s (MP3), do 96 kb/s
+// (Opus)"; nothing when no trial counts. `Hint` says what it guarantees.
+[[nodiscard]] QString HistoryLine(const std::vector<LadderEvidence>& evidence);
+[[nodiscard]] QString HistoryLineHint();
 
 }  // namespace tonarik

@@ -3,11 +3,47 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace tonarik {
 
 bool ClaimsThreshold(const KeptTest& test) {
-    return test.verdict.withheld == Withholding::None && !test.verdict.tooFewTrials;
+    return !test.record.discarded && test.verdict.withheld == Withholding::None &&
+           !test.verdict.tooFewTrials;
+}
+
+std::vector<LadderEvidence> HistoryEvidence(const std::vector<StoredTest>& tests) {
+    std::vector<const TestRecord*> counted;
+    for (const StoredTest& stored : tests) {
+        const TestRecord& record = stored.test.record;
+        if (record.output && !record.mismatch) {
+            counted.push_back(&record);
+        }
+    }
+    const auto began = [](const TestRecord* record) {
+        const QDateTime time =
+            QDateTime::fromString(QString::fromStdString(record->started), Qt::ISODate);
+        return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    };
+    std::ranges::stable_sort(counted, {}, began);
+    std::vector<LadderEvidence> evidence;
+    for (const CodecLadder& ladder : CodecLadders()) {
+        for (const Presentation presentation : {Presentation::Sequence, Presentation::Free}) {
+            std::vector<EvidenceTrial> trials;
+            for (const TestRecord* record : counted) {
+                if (record->codec != ladder.codec || record->presentation != presentation) {
+                    continue;
+                }
+                for (const TrialRecord& trial : record->trials) {
+                    trials.push_back({trial.classIndex, trial.correct});
+                }
+            }
+            if (!trials.empty()) {
+                evidence.push_back(EvidenceOf(ladder.codec, presentation, trials));
+            }
+        }
+    }
+    return evidence;
 }
 
 std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests, Codec codec) {

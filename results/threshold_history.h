@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/history_evidence.h"
 #include "results/kept_test.h"
 
 namespace tonarik {
@@ -26,6 +27,15 @@ struct ThresholdPoint {
 // read). Each codec's ladder is a scale of its own: never one line.
 [[nodiscard]] std::vector<ThresholdPoint> ThresholdHistory(const std::vector<StoredTest>& tests,
                                                            Codec codec);
+
+// What every test in `tests` shows together, one evidence for each codec
+// and way of listening with answered trials, in the ladders' order, the
+// sequence before the free comparison. Every trial counts, of kept,
+// interrupted and discarded tests alike, test by test in the order they
+// began; left out are tests played through no device (nothing was heard)
+// and tests of a set whose files give a cue: both known before any answer,
+// so leaving them out cannot favour a listener.
+[[nodiscard]] std::vector<LadderEvidence> HistoryEvidence(const std::vector<StoredTest>& tests);
 
 // The recordings a test played, each once, in the order it first played
 // them.

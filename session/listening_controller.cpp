@@ -272,8 +272,10 @@ std::optional<QString> ListeningController::KeepAsInterrupted(WaitingTest& waiti
         .path;
 }
 
-void ListeningController::Discard(WaitingTest& waiting) {
-    waiting.file->Remove();
+std::optional<QString> ListeningController::Discard(WaitingTest& waiting) const {
+    return KeepDiscarded(services_.folders.results, std::move(waiting.file),
+                         std::move(waiting.test), QDateTime::currentDateTime())
+        .path;
 }
 
 void ListeningController::TakeUp(std::unique_ptr<InProgressFile> file, InProgressTest test) {

@@ -142,9 +142,11 @@ class ListeningController final : public QObject {
     // to its end is kept as finished; the rest are to be offered.
     [[nodiscard]] WaitingSettled Settle(WaitingTest& waiting) const;
     // The listener's answers to an offered test: kept as interrupted (where;
-    // none when it could not be written, and it waits on), or thrown away.
+    // none when it could not be written, and it waits on), or discarded.
     std::optional<QString> KeepAsInterrupted(WaitingTest& waiting) const;
-    static void Discard(WaitingTest& waiting);
+    // Keeps it among the discarded, as evidence; the path, or nothing when
+    // it could not be kept (it then waits as it was).
+    std::optional<QString> Discard(WaitingTest& waiting) const;
     // Takes up an interrupted test once the sets are measured, keeping out
     // what a new test would; one answered to its end is kept at once.
     void TakeUp(std::unique_ptr<InProgressFile> file, InProgressTest test);

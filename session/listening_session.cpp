@@ -575,4 +575,10 @@ KeepResult KeepInterrupted(const QString& resultsFolder, std::unique_ptr<InProgr
     return kept;
 }
 
+KeepResult KeepDiscarded(const QString& resultsFolder, std::unique_ptr<InProgressFile> file,
+                         InProgressTest test, const QDateTime& now) {
+    test.record.discarded = true;
+    return KeepInterrupted(DiscardedFolder(resultsFolder), std::move(file), std::move(test), now);
+}
+
 }  // namespace tonarik::session

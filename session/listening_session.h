@@ -303,5 +303,11 @@ class TestSession final : public QObject {
 [[nodiscard]] KeepResult KeepInterrupted(const QString& resultsFolder,
                                          std::unique_ptr<InProgressFile> file, InProgressTest test,
                                          const QDateTime& now);
+// The same for a test the listener discards: kept as evidence among the
+// discarded (see DiscardedFolder), never as a result; the in-progress file
+// stays when it could not be kept.
+[[nodiscard]] KeepResult KeepDiscarded(const QString& resultsFolder,
+                                       std::unique_ptr<InProgressFile> file, InProgressTest test,
+                                       const QDateTime& now);
 
 }  // namespace tonarik::session

@@ -579,6 +579,36 @@
         <extracomment>English: nothing</extracomment>
         <translation>nothing</translation>
     </message>
+    <message>
+        <source>%1, porównanie swobodne</source>
+        <extracomment>After a codec&apos;s name: its free comparisons, pooled apart. English: %1, free comparison</extracomment>
+        <translation>%1, free comparison</translation>
+    </message>
+    <message>
+        <source>%1; kontrola FLAC także: wynik wątpliwy</source>
+        <extracomment>After a codec&apos;s name: the FLAC control came out shown too. English: %1; the FLAC control too: in doubt</extracomment>
+        <translation>%1; the FLAC control too: in doubt</translation>
+    </message>
+    <message>
+        <source>do %1 kb/s (%2)</source>
+        <extracomment>One codec&apos;s part of the history&apos;s line. English: up to %1 kb/s (%2)</extracomment>
+        <translation>up to %1 kb/s (%2)</translation>
+    </message>
+    <message>
+        <source>Na podstawie wszystkich Twoich testów (%1 prób): różnicy jeszcze nie wykazano</source>
+        <extracomment>English: Based on all your tests (%1 trials): no difference has been shown yet</extracomment>
+        <translation>Based on all your tests (%1 trials): no difference has been shown yet</translation>
+    </message>
+    <message>
+        <source>Na podstawie wszystkich Twoich testów (%1 prób): różnicę wykazano %2</source>
+        <extracomment>%2: each codec&apos;s part, e.g. &quot;do 160 kb/s (MP3), do 96 kb/s (Opus)&quot;. English: Based on all your tests (%1 trials): a difference was shown %2</extracomment>
+        <translation>Based on all your tests (%1 trials): a difference was shown %2</translation>
+    </message>
+    <message>
+        <source>Każda odpowiedź każdego testu (zakończonego, przerwanego i odrzuconego) liczy się do swojej klasy: dobra mnoży dowód tej klasy przez 1,5, zła przez 0,5. Klasa jest wykazana, gdy jej dowód osiągnie 20, po kolei od najsilniejszej kompresji. Słuchacz, który nie słyszy różnicy, dostaje tu fałszywe wskazanie z szansą najwyżej 5 %, niezależnie od tego, ile razy powtarza, przerywa czy odrzuca test; osobno dla każdego kodeka i sposobu słuchania. Testy bez dźwięku i testy niedopasowanych zestawów się nie liczą.</source>
+        <extracomment>English: Every answer of every test (finished, interrupted or discarded) counts towards its class: a right one multiplies the class&apos;s evidence by 1.5, a wrong one by 0.5. A class is shown once its evidence has reached 20, class by class from the strongest compression up. A listener who hears no difference gets a false claim here with a chance of at most 5 %, however often they retake, stop or discard a test; for each codec and way of listening on its own. Tests played without sound and tests of mismatched sets do not count.</extracomment>
+        <translation>Every answer of every test (finished, interrupted or discarded) counts towards its class: a right one multiplies the class&apos;s evidence by 1.5, a wrong one by 0.5. A class is shown once its evidence has reached 20, class by class from the strongest compression up. A listener who hears no difference gets a false claim here with a chance of at most 5 %, however often they retake, stop or discard a test; for each codec and way of listening on its own. Tests played without sound and tests of mismatched sets do not count.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsViewWords</name>
@@ -1161,10 +1191,6 @@ Length: %2 s</translation>
         <translation>How</translation>
     </message>
     <message>
-        <source>Słyszalne do</source>
-        <translation>Heard up to</translation>
-    </message>
-    <message>
         <source>Nagrania</source>
         <translation>Recordings</translation>
     </message>
@@ -1175,12 +1201,8 @@ Length: %2 s</translation>
     </message>
     <message>
         <source>Usunąć test?</source>
-        <extracomment>English: Remove the test of %1? Its results file is deleted for good.</extracomment>
+        <extracomment>English: Remove the test of %1? Its results file is deleted for good, and with it the evidence of its answers: they no longer count towards what all your tests show.</extracomment>
         <translation>Remove the test?</translation>
-    </message>
-    <message>
-        <source>Usunąć test z %1? Jego plik wyników zostanie usunięty na zawsze.</source>
-        <translation>Remove the test of %1? Its results file will be deleted for good.</translation>
     </message>
     <message>
         <source>Usuń</source>
@@ -1198,7 +1220,7 @@ Length: %2 s</translation>
     </message>
     <message>
         <source>Data</source>
-        <extracomment>English: Date / Trials / Time [s] / How (the way the test was taken) / Heard up to / Recordings</extracomment>
+        <extracomment>English: Date / Trials / Time [s] / How (the way the test was taken) / Shown up to / Recordings</extracomment>
         <translation>Date</translation>
     </message>
     <message>
@@ -1248,6 +1270,24 @@ Length: %2 s</translation>
         <source>Próby, na które odpowiedziano w teście</source>
         <extracomment>English: The trials answered in the test</extracomment>
         <translation>The trials answered in the test</translation>
+    </message>
+    <message>
+        <source>odrzucony</source>
+        <extracomment>In the list&apos;s &quot;Shown up to&quot; column. English: discarded</extracomment>
+        <translation>discarded</translation>
+    </message>
+    <message>
+        <source>Wykazane do</source>
+        <translation>Shown up to</translation>
+    </message>
+    <message>
+        <source>Test odrzucony: nie jest wynikiem; jego odpowiedzi (%1) liczą się do tego, co wykazały wszystkie Twoje testy.</source>
+        <extracomment>English: A discarded test: not a result; its %1 answers count towards what all your tests show.</extracomment>
+        <translation>A discarded test: not a result; its answers (%1) count towards what all your tests show.</translation>
+    </message>
+    <message>
+        <source>Usunąć test z %1? Jego plik wyników zostanie usunięty na zawsze, a z nim dowód jego odpowiedzi: przestaną się liczyć do tego, co wykazały wszystkie Twoje testy.</source>
+        <translation>Remove the test of %1? Its results file is deleted for good, and with it the evidence of its answers: they no longer count towards what all your tests show.</translation>
     </message>
 </context>
 <context>
@@ -1782,12 +1822,8 @@ Continue it from trial %3?</translation>
     </message>
     <message>
         <source>Odrzucić przerwany test?</source>
-        <extracomment>English: Discard the interrupted test? Its %1 answers will be deleted for good.</extracomment>
+        <extracomment>English: Discard the interrupted test? It will not be shown as a result, but its answers (%1) stay in the history as evidence: they count towards what all your tests show.</extracomment>
         <translation>Discard the interrupted test?</translation>
-    </message>
-    <message>
-        <source>Odrzucić przerwany test? Jego odpowiedzi (%1) zostaną usunięte na zawsze.</source>
-        <translation>Discard the interrupted test? Its answers (%1) will be deleted for good.</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -1839,6 +1875,8 @@ Continue it from trial %3?</translation>
 English: There are no samples !!!
 ----------
 English: The test&apos;s results could not be kept in the folder %1.
+----------
+English: The discarded test could not be kept among the discarded in the folder %1; it will be offered again.
 ----------
 English: The test&apos;s results could not be kept in the folder %1. They are shown below, but will not be remembered.
 ----------
@@ -2084,6 +2122,14 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <extracomment>English: Choose at least one codec.</extracomment>
         <translation>Choose at least one codec.</translation>
     </message>
+    <message>
+        <source>Nie udało się zachować odrzuconego testu wśród odrzuconych w folderze %1; zostanie zaproponowany ponownie.</source>
+        <translation>The discarded test could not be kept among the discarded in the folder %1; it will be offered again.</translation>
+    </message>
+    <message>
+        <source>Odrzucić przerwany test? Nie będzie pokazywany jako wynik, ale jego odpowiedzi (%1) zostają w historii jako dowód: liczą się do tego, co wykazały wszystkie Twoje testy.</source>
+        <translation>Discard the interrupted test? It will not be shown as a result, but its answers (%1) stay in the history as evidence: they count towards what all your tests show.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ThresholdChart</name>
@@ -2111,6 +2157,15 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>szukanie progu</source>
         <extracomment>English: threshold search</extracomment>
         <translation>threshold search</translation>
+    </message>
+    <message>
+        <source>wszystkie testy, swobodnie</source>
+        <extracomment>On the chart, the line of what every test together shows. English: all tests / all tests, free comparison</extracomment>
+        <translation>all tests, free comparison</translation>
+    </message>
+    <message>
+        <source>wszystkie testy</source>
+        <translation>all tests</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,9 @@ TEST_F(EnglishWindowTest, ShowsNoPolishOnAnyPageDialogOrMessage) {
     auto* history = window.findChild<KeptTestsDialog*>();
     ASSERT_NE(history, nullptr);
     ASSERT_TRUE(WaitFor([history] { return history->Complete(); }));
+    EXPECT_EQ(
+        history->lab_Wszystkie->text(),
+        QStringLiteral("Based on all your tests (30 trials): no difference has been shown yet"));
     history->list->selectRow(0);
     boxes_.answers = {1};  // cancel
     history->removeButton->click();

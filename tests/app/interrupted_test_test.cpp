@@ -284,7 +284,15 @@ TEST_F(InterruptedTestTest, DiscardsATestOnlyWhenAskedTwice) {
     ASSERT_EQ(Questions(QStringLiteral("Odrzucić przerwany test?")), 2u);
     EXPECT_EQ(boxes_.boxes[1].defaultAnswer, CancelDiscard);
     EXPECT_TRUE(InProgressFiles().isEmpty());
-    EXPECT_TRUE(KeptTests().empty());
+    EXPECT_TRUE(KeptTests().empty()) << "no result of its own";
+    // Its answers kept as evidence.
+    const std::vector<std::filesystem::path> discarded =
+        KeptTestFiles(DiscardedFolder(Folder("wyniki")));
+    ASSERT_EQ(discarded.size(), 1U);
+    const std::optional<StoredTest> read = ReadKeptTest(discarded[0]);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->test.record.discarded);
+    EXPECT_EQ(read->test.record.trials.size(), 3U);
 
     boxes_.boxes.clear();
     StartProgram();

@@ -14,6 +14,7 @@
 #include "app/kept_tests_dialog.h"
 #include "app/results_page.h"
 #include "app/threshold_chart.h"
+#include "results/result_words.h"
 #include "results/threshold_history.h"
 #include "results/verdict_words.h"
 #include "samples/utf8_path.h"
@@ -66,6 +67,71 @@ TEST(ThresholdHistory, PlotsEveryTestThatClaimsSomethingOldestFirst) {
     EXPECT_EQ(points[1].heardUpTo, std::nullopt);
     EXPECT_EQ(points[2].heardUpTo, 3);
     EXPECT_FALSE(points[2].controlWarning);
+}
+
+// Three tests of 3 trials a class, each too short for a verdict of its own,
+// right in the three lowest classes: together, 9 right answers in each.
+StoredTest ShortTest(const char* started) {
+    std::array<int, ClassCount> right{};
+    right[0] = right[1] = right[2] = 3;
+    KeptTest test = TestWithRight(3, right);
+    test.record.started = started;
+    return {QStringLiteral("short.json"), SummarizeRecord(test.record)};
+}
+
+TEST(HistoryEvidence, PoolsEveryTestButThoseNothingCouldBeHeardIn) {
+    const auto with = [](StoredTest stored, auto change) {
+        change(stored.test.record);
+        stored.test = SummarizeRecord(stored.test.record);
+        return stored;
+    };
+    const StoredTest a = ShortTest("2026-12-01T09:00:00+01:00");
+    const StoredTest b = ShortTest("2026-12-02T09:00:00+01:00");
+    const StoredTest c = ShortTest("2026-12-03T09:00:00+01:00");
+    const StoredTest discarded = with(c, [](TestRecord& r) {
+        r.trials.pop_back();
+        r.interrupted = r.discarded = true;
+    });
+    const StoredTest silent = with(c, [](TestRecord& r) { r.output = std::nullopt; });
+    const StoredTest mismatched = with(c, [](TestRecord& r) {
+        r.recording = "Pop";
+        r.mismatch = MismatchedSet{"064.mp3", 0, 1.0, 0};
+    });
+    const StoredTest free = with(c, [](TestRecord& r) { r.presentation = Presentation::Free; });
+    struct Case {
+        const char* what;
+        std::vector<StoredTest> tests;
+        std::optional<int> shownUpTo;  // of MP3 in the sequence
+    };
+    const Case cases[] = {
+        {"three short tests", {a, b, c}, 2},
+        {"two: 6 right a class, not yet", {a, b}, std::nullopt},
+        {"a discarded one counts", {a, b, discarded}, 2},
+        {"one played without sound does not", {a, b, silent}, std::nullopt},
+        {"nor one of a mismatched set", {a, b, mismatched}, std::nullopt},
+        {"nor a free comparison, pooled apart", {a, b, free}, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::vector<LadderEvidence> evidence = HistoryEvidence(test.tests);
+        ASSERT_FALSE(evidence.empty());
+        EXPECT_EQ(evidence[0].codec, Codec::Mp3);
+        EXPECT_EQ(evidence[0].presentation, Presentation::Sequence);
+        EXPECT_EQ(evidence[0].shownUpTo, test.shownUpTo);
+        for (const StoredTest& stored : test.tests) {
+            EXPECT_FALSE(stored.test.verdict.heardUpTo.has_value()) << "no test shows it alone";
+        }
+    }
+    const std::vector<LadderEvidence> apart = HistoryEvidence({a, b, c, free, free, free});
+    ASSERT_EQ(apart.size(), 2U);
+    EXPECT_EQ(apart[1].presentation, Presentation::Free);
+    EXPECT_EQ(apart[1].shownUpTo, 2);
+    EXPECT_EQ(HistoryLine(apart).toStdString(),
+              "Na podstawie wszystkich Twoich testów (180 prób): różnicę wykazano do 96 kb/s "
+              "(MP3), do 96 kb/s (MP3, porównanie swobodne)");
+    EXPECT_EQ(HistoryLine(HistoryEvidence({a})).toStdString(),
+              "Na podstawie wszystkich Twoich testów (30 prób): różnicy jeszcze nie wykazano");
+    EXPECT_EQ(HistoryLine({}), QString());
 }
 
 class KeptHistoryTest : public WindowTest {
@@ -192,6 +258,51 @@ TEST_F(KeptHistoryTest, ListsATestALineWithItsSentenceWholeBelow) {
     // trials is not on it).
     ASSERT_EQ(history.chart->Points().size(), 3u);
     EXPECT_EQ(std::ranges::count_if(history.chart->Points(), &ThresholdPoint::search), 1);
+}
+
+// At the top, what every test together shows, the chart marking it; a
+// discarded test listed greyed, never shown as a result, removed only with
+// the history's own delete, which says it removes evidence.
+TEST_F(KeptHistoryTest, SaysWhatAllTestsShowAndListsTheDiscardedAsEvidence) {
+    Tf_MainForm& window = StartWithASet();
+    int minute = 0;
+    for (const char* started : {"2026-12-01T09:00:00+01:00", "2026-12-02T09:00:00+01:00"}) {
+        Save(ShortTest(started), QDateTime(QDate(2026, 12, 17), QTime(9, minute++)));
+    }
+    StoredTest discarded = ShortTest("2026-12-03T09:00:00+01:00");
+    discarded.test.record.trials.pop_back();  // the FLAC control's last
+    discarded.test.record.interrupted = discarded.test.record.discarded = true;
+    discarded.test = SummarizeRecord(discarded.test.record);
+    ASSERT_TRUE(SaveKeptTest(DiscardedFolder(Results()), discarded.test,
+                             QDateTime(QDate(2026, 12, 17), QTime(9, minute++))));
+
+    KeptTestsDialog history(Results(), boxes_, &window);
+    ASSERT_TRUE(WaitFor([&] { return history.Complete(); }));
+    EXPECT_EQ(WithoutUnitGlue(history.lab_Wszystkie->text()).toStdString(),
+              "Na podstawie wszystkich Twoich testów (89 prób): różnicę wykazano do 96 kb/s (MP3)");
+    EXPECT_TRUE(history.lab_Wszystkie->toolTip().contains(QStringLiteral("najwyżej 5")));
+    ASSERT_EQ(history.chart->Marks().size(), 1U);
+    EXPECT_EQ(history.chart->Marks()[0].shownUpTo, 2);
+    EXPECT_EQ(history.list->horizontalHeaderItem(4)->text(), QStringLiteral("Wykazane do"));
+
+    // Newest first: the discarded one, greyed, with nothing to show.
+    ASSERT_EQ(history.list->rowCount(), 3);
+    history.Choose(0);
+    EXPECT_TRUE(history.Tests()[0].test.record.discarded);
+    EXPECT_EQ(history.list->item(0, 4)->text(), QStringLiteral("odrzucony"));
+    EXPECT_EQ(history.list->item(0, 0)->foreground().color(),
+              history.palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_TRUE(history.lab_Werdykt->text().startsWith(QStringLiteral("Test odrzucony")));
+    EXPECT_FALSE(history.showButton->isEnabled());
+    EXPECT_TRUE(history.chart->Points().empty()) << "no test claims a threshold of its own";
+
+    boxes_.answers = {0};  // "Usuń"
+    EXPECT_TRUE(history.RemoveChosen());
+    EXPECT_TRUE(boxes_.boxes.back().text.contains(QStringLiteral("dowód")));
+    EXPECT_TRUE(KeptTestFiles(DiscardedFolder(Results())).empty());
+    EXPECT_EQ(WithoutUnitGlue(history.lab_Wszystkie->text()).toStdString(),
+              "Na podstawie wszystkich Twoich testów (60 prób): różnicy jeszcze nie wykazano");
+    EXPECT_TRUE(history.chart->Marks().empty());
 }
 
 // Under the chart each test's date, or its time after a test of the same

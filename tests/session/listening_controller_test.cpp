@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <fstream>
@@ -494,7 +495,16 @@ TEST(ListeningController, SettlesTheTestsLeftUnfinishedAndKeepsOrDiscardsThemAsA
             ASSERT_TRUE(path.has_value());
             EXPECT_TRUE(QFile::exists(*path));
         } else {
-            ListeningController::Discard(taken.tests[0]);
+            // Kept as evidence among the discarded, never as a result.
+            const std::optional<QString> path = over.controller->Discard(taken.tests[0]);
+            ASSERT_TRUE(path.has_value());
+            const std::optional<StoredTest> discarded =
+                ReadKeptTest(PathFromUtf8(path->toStdString()));
+            ASSERT_TRUE(discarded.has_value());
+            EXPECT_TRUE(discarded->test.record.discarded);
+            EXPECT_EQ(discarded->test.record.trials.size(), 4U);
+            EXPECT_EQ(QFileInfo(*path).absolutePath(),
+                      QFileInfo(DiscardedFolder(ResultsFolder(folder.Path()))).absoluteFilePath());
         }
         EXPECT_TRUE(inProgress().isEmpty());
         EXPECT_EQ(FilesIn(ResultsFolder(folder.Path()), QStringLiteral("*.json")).size(),
