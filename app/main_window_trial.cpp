@@ -168,11 +168,11 @@ void Tf_MainForm::AskAboutMismatch(const std::string& set, const MismatchedSet& 
     const QString caption = tr("Zestaw niedopasowany");
     const int answer = services_.messages->Ask(
         this, MessageBoxes::Icon::Warning, caption,
-        //: English: The set “%1” is mismatched: %2. That difference can be heard apart
+        //: English: The set “%1” is mismatched: %2. That difference may be audible apart
         //: from the compression, so the result may show it. Test with it all the same?
         ui::KeepUnitsWhole(
-            tr("Zestaw „%1” jest niedopasowany: %2. Tę różnicę słychać niezależnie od "
-               "kompresji, więc wynik może ją pokazywać. Przeprowadzić test mimo to?")
+            tr("Zestaw „%1” jest niedopasowany: %2. Ta różnica może być słyszalna niezależnie "
+               "od kompresji, więc wynik może ją pokazywać. Przeprowadzić test mimo to?")
                 .arg(QString::fromStdString(set),
                      MismatchWords(mismatch, QStringView(&decimal, 1)))),
         {

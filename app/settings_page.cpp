@@ -148,11 +148,11 @@ SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     cb_Powtorki->setGeometry(2, 182, 248, 17);
     //: English: Find my threshold
     cb_SzukajProgu = Named(new QCheckBox(tr("Szukaj &progu"), GroupBox1), u"cb_SzukajProgu"_s);
-    //: English: The program looks for the bit rate from which you stop hearing a difference: it
-    //: checks each quality only as long as it must (at most the trials set above) and stops at
-    //: the first one where no difference is shown. Recommended: 20 trials. (Alt+P)
+    //: English: The program looks for the highest quality at which the test shows a difference:
+    //: it checks each quality only as long as it must (at most the trials set above) and stops
+    //: at the first one where no difference is shown. Recommended: 20 trials. (Alt+P)
     cb_SzukajProgu->setToolTip(
-        tr("Program sam szuka jakości, od której przestajesz słyszeć różnicę: każdą jakość "
+        tr("Program sam szuka najwyższej jakości, przy której test wykaże różnicę: każdą jakość "
            "sprawdza tylko tak długo, jak trzeba (najwyżej tyle prób, ile ustawiono wyżej), i "
            "kończy na pierwszej, przy której różnicy nie wykazano. Zalecane: 20 prób. (Alt+P)"));
     cb_SzukajProgu->setGeometry(14, 39, 236, 17);

@@ -129,4 +129,17 @@ std::vector<int> NotClaimedClasses(const TestVerdict& verdict) {
     return classes;
 }
 
+std::optional<double> DecidingChance(const TestVerdict& verdict, int classIndex) {
+    const ClassVerdictRow& row = verdict.classes[static_cast<std::size_t>(classIndex)];
+    if (row.verdict != Verdict::NotClaimed || !row.p) {
+        return row.p;
+    }
+    double largest = *row.p;
+    for (int below = 0; below < classIndex; ++below) {
+        const std::optional<double>& p = verdict.classes[static_cast<std::size_t>(below)].p;
+        largest = std::max(largest, p.value_or(1.0));
+    }
+    return largest;
+}
+
 }  // namespace tonarik

@@ -93,6 +93,12 @@ struct TestVerdict {
 // NotClaimed; FLAC (the last row) keeps its own verdict as the control.
 [[nodiscard]] TestVerdict JudgeTest(const ClassRows& rows);
 
+// The chance that decides a class of `verdict`: its own p, but for a class
+// not claimed (a good score above a class not shown) the largest p of it
+// and every class below, since the walk claims a class only when all of
+// them pass. None where the row has no p.
+[[nodiscard]] std::optional<double> DecidingChance(const TestVerdict& verdict, int classIndex);
+
 // What a test that claims nothing comes to: each class's counts out of the
 // trials it was given and its p (a search's MP3 classes: the plan's
 // sequential p where the plan decided), every verdict Withheld but those of

@@ -84,8 +84,8 @@ QByteArray TestToCsv(const KeptTest& test) {
                       Whole(summary.percent),
                       verdict.verdict == Verdict::NotTested || !verdict.p
                           ? QString()
-                          : CsvProbability(*verdict.p),
-                      Quoted(VerdictInWords(verdict.verdict))});
+                          : CsvProbability(*DecidingChance(test.verdict, static_cast<int>(i))),
+                      Quoted(VerdictInWords(verdict.verdict, i + 1 == test.rows.size()))});
     }
     // What the test came to, one item a line: a spreadsheet shows the
     // sentence whole in one cell.

@@ -117,13 +117,13 @@ QString LinedWords(const LinedFile& lined, QStringView decimalSeparator) {
 QString KeptTestSentence(const KeptTest& test, QStringView decimalSeparator) {
     QString sentence = VerdictSentence(test.verdict, decimalSeparator);
     if (const std::optional<MismatchedSet>& mismatch = test.record.mismatch) {
-        //: English: Note: the recording's files differ by more than their compression (%1),
-        //: which can be heard by itself: the result may show that difference, not the
+        //: English: Note: the recording's files differ by more than their compression (%1);
+        //: that difference may be audible by itself: the result may show it, not the
         //: compression's.
         sentence += u' ' + MismatchWordsText::tr(
                                "Uwaga: pliki nagrania różnią się czymś więcej niż kompresją "
-                               "(%1), co słychać samo w sobie: wynik może pokazywać tę "
-                               "różnicę, a nie różnicę kompresji.")
+                               "(%1); ta różnica może być słyszalna sama w sobie: wynik może "
+                               "pokazywać ją, a nie różnicę kompresji.")
                                .arg(MismatchWords(*mismatch, decimalSeparator));
     }
     return sentence;

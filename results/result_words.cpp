@@ -7,9 +7,14 @@
 
 namespace tonarik {
 
-QString VerdictInWords(Verdict verdict) {
+QString VerdictInWords(Verdict verdict, bool control) {
     switch (verdict) {
         case Verdict::Heard:
+            if (control) {
+                //: The FLAC control's verdict when it came out as good as a difference heard.
+                //: English: warning
+                return ResultWords::tr("ostrzeżenie");
+            }
             //: English: heard
             return ResultWords::tr("słyszalna");
         case Verdict::NotClaimed:

@@ -21,7 +21,9 @@ class ResultWords {
 // What the spreadsheet files say in words where the results file keeps
 // codes: a verdict ("słyszalna"), a trial's kind ("oryginał –
 // skompresowany": slot A, then slot B) and the way a test was taken.
-[[nodiscard]] QString VerdictInWords(Verdict verdict);
+// The FLAC control's "heard" is a warning, never a difference heard: it is
+// "ostrzeżenie" there.
+[[nodiscard]] QString VerdictInWords(Verdict verdict, bool control = false);
 [[nodiscard]] QString KindInWords(int kind);
 // "stały" or "szukanie progu", and how the trials were put when they were
 // free comparisons ("stały, porównanie swobodne").

@@ -256,8 +256,18 @@ QString ClassHint(const TestVerdict& verdict, int classIndex, QStringView decima
     const PBesideLimit againstPlan =
         searchNotShown ? PValueBesideLimit(*row.p, verdict.falseClaimChance, separator)
                        : PBesideLimit{};
-    QString hint = VerdictWords::CountsLine(
-        row, decimalSeparator, searchNotShown ? std::optional(againstPlan.p) : std::nullopt);
+    // A good score not claimed is decided by the classes below it too: its
+    // p is the largest of theirs and its own.
+    std::optional<std::string> shownP;
+    if (searchNotShown) {
+        shownP = againstPlan.p;
+    } else if (row.verdict == Verdict::NotClaimed) {
+        //: After a p: the one that decides a good score not claimed. English: (the highest p
+        //: of this and the lower qualities)
+        shownP = PValueText(*DecidingChance(verdict, classIndex), separator) +
+                 VerdictWords::tr(" (najwyższe p tej i niższych jakości)").toStdString();
+    }
+    QString hint = VerdictWords::CountsLine(row, decimalSeparator, shownP);
     switch (row.verdict) {
         case Verdict::Heard:
             //: English: Audible difference: by guessing, so good a score comes less often than

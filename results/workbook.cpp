@@ -221,10 +221,11 @@ void WriteClasses(Sheet& sheet, const KeptTest& test, const Formats& formats) {
             sheet.Number(3, static_cast<double>(row.correct) / row.trials, formats.share);
         }
         if (verdict.verdict != Verdict::NotTested && verdict.p) {
-            // General: 0.03125, 7.88861E-31
-            sheet.Number(4, *verdict.p, formats.centred, 12.0);
+            // General: 0.03125, 7.88861E-31; a good score not claimed is
+            // decided by the classes below it too.
+            sheet.Number(4, *DecidingChance(test.verdict, i), formats.centred, 12.0);
         }
-        sheet.Text(5, VerdictInWords(verdict.verdict));
+        sheet.Text(5, VerdictInWords(verdict.verdict, i + 1 == static_cast<int>(test.rows.size())));
         sheet.NextRow();
     }
 }

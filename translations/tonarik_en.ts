@@ -296,11 +296,6 @@
         <translation>%1 is %2 dB quieter than wav.wav</translation>
     </message>
     <message>
-        <source>Uwaga: pliki nagrania różnią się czymś więcej niż kompresją (%1), co słychać samo w sobie: wynik może pokazywać tę różnicę, a nie różnicę kompresji.</source>
-        <extracomment>English: Note: the recording&apos;s files differ by more than their compression (%1), which can be heard by itself: the result may show that difference, not the compression&apos;s.</extracomment>
-        <translation>Note: the recording&apos;s files differ by more than their compression (%1), which can be heard by itself: the result may show that difference, not the compression&apos;s.</translation>
-    </message>
-    <message>
         <source>wav.wav ma mniej kanałów (%1) niż pliki zestawu (%2)</source>
         <extracomment>English: wav.wav has fewer channels (%1) than the set&apos;s files (%2)</extracomment>
         <translation>wav.wav has fewer channels (%1) than the set&apos;s files (%2)</translation>
@@ -349,6 +344,11 @@
         <source> i </source>
         <extracomment>Between two changes of one file. English: &quot; and &quot;</extracomment>
         <translation> and </translation>
+    </message>
+    <message>
+        <source>Uwaga: pliki nagrania różnią się czymś więcej niż kompresją (%1); ta różnica może być słyszalna sama w sobie: wynik może pokazywać ją, a nie różnicę kompresji.</source>
+        <extracomment>English: Note: the recording&apos;s files differ by more than their compression (%1); that difference may be audible by itself: the result may show it, not the compression&apos;s.</extracomment>
+        <translation>Note: the recording&apos;s files differ by more than their compression (%1); that difference may be audible by itself: the result may show it, not the compression&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +608,11 @@
         <source>Każda odpowiedź każdego testu (zakończonego, przerwanego i odrzuconego) liczy się do swojej klasy: dobra mnoży dowód tej klasy przez 1,5, zła przez 0,5. Klasa jest wykazana, gdy jej dowód osiągnie 20, po kolei od najsilniejszej kompresji. Słuchacz, który nie słyszy różnicy, dostaje tu fałszywe wskazanie z szansą najwyżej 5 %, niezależnie od tego, ile razy powtarza, przerywa czy odrzuca test; osobno dla każdego kodeka i sposobu słuchania. Testy bez dźwięku i testy niedopasowanych zestawów się nie liczą.</source>
         <extracomment>English: Every answer of every test (finished, interrupted or discarded) counts towards its class: a right one multiplies the class&apos;s evidence by 1.5, a wrong one by 0.5. A class is shown once its evidence has reached 20, class by class from the strongest compression up. A listener who hears no difference gets a false claim here with a chance of at most 5 %, however often they retake, stop or discard a test; for each codec and way of listening on its own. Tests played without sound and tests of mismatched sets do not count.</extracomment>
         <translation>Every answer of every test (finished, interrupted or discarded) counts towards its class: a right one multiplies the class&apos;s evidence by 1.5, a wrong one by 0.5. A class is shown once its evidence has reached 20, class by class from the strongest compression up. A listener who hears no difference gets a false claim here with a chance of at most 5 %, however often they retake, stop or discard a test; for each codec and way of listening on its own. Tests played without sound and tests of mismatched sets do not count.</translation>
+    </message>
+    <message>
+        <source>ostrzeżenie</source>
+        <extracomment>The FLAC control&apos;s verdict when it came out as good as a difference heard. English: warning</extracomment>
+        <translation>warning</translation>
     </message>
 </context>
 <context>
@@ -943,6 +948,11 @@ it in the file config.ini.
         <source>Różnicę względem oryginału słyszysz wiarygodnie we wszystkich plikach %2, aż do %1 włącznie.</source>
         <extracomment>%2: the codec. English: You reliably hear the difference from the original in every %2 file, up to and including %1.</extracomment>
         <translation>You reliably hear the difference from the original in every %2 file, up to and including %1.</translation>
+    </message>
+    <message>
+        <source> (najwyższe p tej i niższych jakości)</source>
+        <extracomment>After a p: the one that decides a good score not claimed. English: (the highest p of this and the lower qualities)</extracomment>
+        <translation> (the highest p of this and the lower qualities)</translation>
     </message>
 </context>
 <context>
@@ -1614,11 +1624,6 @@ Look at the results: see from which compression on the difference from the origi
         <translation>&amp;Pinpoint my threshold</translation>
     </message>
     <message>
-        <source>Program sam szuka jakości, od której przestajesz słyszeć różnicę: każdą jakość sprawdza tylko tak długo, jak trzeba (najwyżej tyle prób, ile ustawiono wyżej), i kończy na pierwszej, przy której różnicy nie wykazano. Zalecane: 20 prób. (Alt+P)</source>
-        <extracomment>English: The program looks for the bit rate from which you stop hearing a difference: it checks each quality only as long as it must (at most the trials set above) and stops at the first one where no difference is shown. Recommended: 20 trials. (Alt+P)</extracomment>
-        <translation>The program finds the bit rate from which you stop hearing a difference: it tests each quality only as long as it must (at most the trials set above) and ends at the first one where no difference was shown. Recommended: 20 trials. (Alt+P)</translation>
-    </message>
-    <message>
         <source>&amp;Nagrania:</source>
         <extracomment>English: &amp;Recordings:</extracomment>
         <translation>Recordi&amp;ngs:</translation>
@@ -1767,6 +1772,11 @@ The more trials you allow, the more surely each quality is decided.</translation
         <source>Kodek, który test porównuje z oryginałem, na jego własnej drabinie przepływności: tylko kodeki, których wszystkie klasy ma któryś zestaw. (Alt+K)</source>
         <extracomment>English: The codec the test compares with the original, along its own ladder of bit rates: only the codecs whose every class some set holds. (Alt+K)</extracomment>
         <translation>The codec the test compares with the original, along its own ladder of bit rates: only the codecs whose every class some set holds. (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Program sam szuka najwyższej jakości, przy której test wykaże różnicę: każdą jakość sprawdza tylko tak długo, jak trzeba (najwyżej tyle prób, ile ustawiono wyżej), i kończy na pierwszej, przy której różnicy nie wykazano. Zalecane: 20 prób. (Alt+P)</source>
+        <extracomment>English: The program looks for the highest quality at which the test shows a difference: it checks each quality only as long as it must (at most the trials set above) and stops at the first one where no difference is shown. Recommended: 20 trials. (Alt+P)</extracomment>
+        <translation>The program looks for the highest quality at which the test shows a difference: it tests each quality only as long as it must (at most the trials set above) and ends at the first one where no difference was shown. Recommended: 20 trials. (Alt+P)</translation>
     </message>
 </context>
 <context>
@@ -2068,11 +2078,6 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <translation>Mismatched set</translation>
     </message>
     <message>
-        <source>Zestaw „%1” jest niedopasowany: %2. Tę różnicę słychać niezależnie od kompresji, więc wynik może ją pokazywać. Przeprowadzić test mimo to?</source>
-        <extracomment>English: The set “%1” is mismatched: %2. That difference can be heard apart from the compression, so the result may show it. Test with it all the same?</extracomment>
-        <translation>The set “%1” is mismatched: %2. That difference can be heard apart from the compression, so the result may show it. Test with it all the same?</translation>
-    </message>
-    <message>
         <source>Testuj mimo to</source>
         <extracomment>English: Test all the same</extracomment>
         <translation>Test all the same</translation>
@@ -2129,6 +2134,11 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
     <message>
         <source>Odrzucić przerwany test? Nie będzie pokazywany jako wynik, ale jego odpowiedzi (%1) zostają w historii jako dowód: liczą się do tego, co wykazały wszystkie Twoje testy.</source>
         <translation>Discard the interrupted test? It will not be shown as a result, but its answers (%1) stay in the history as evidence: they count towards what all your tests show.</translation>
+    </message>
+    <message>
+        <source>Zestaw „%1” jest niedopasowany: %2. Ta różnica może być słyszalna niezależnie od kompresji, więc wynik może ją pokazywać. Przeprowadzić test mimo to?</source>
+        <extracomment>English: The set “%1” is mismatched: %2. That difference may be audible apart from the compression, so the result may show it. Test with it all the same?</extracomment>
+        <translation>The set “%1” is mismatched: %2. That difference may be audible apart from the compression, so the result may show it. Test with it all the same?</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,9 @@
 #include "app/trial_page.h"
 #include "language/program_language.h"
 #include "maker/user_text.h"
+#include "results/result_words.h"
 #include "results/results_view.h"
+#include "results/threshold_history.h"
 #include "samples/utf8_path.h"
 #include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
@@ -327,6 +329,8 @@ TEST_F(EnglishWindowTest, HintsSayOnlyWhatWasShown) {
          "Above 64 kb/s, where none was shown, this test claims no bit rate"},
         {"a good score not claimed", TestWithRight(10, {10, 5, 6, 9, 5, 5, 5, 5, 5, 5}), 3,
          "at a lower bit rate no difference was shown"},
+        {"the p that decides it", TestWithRight(10, {10, 5, 6, 9, 5, 5, 5, 5, 5, 5}), 3,
+         "9 of 10 right, p = 0.623 (the highest p of this and the lower qualities)"},
         {"FLAC too good", TestWithRight(10, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), FlacClass,
          "Guessing alone gives this many right answers less often than once in 20 tests"},
         {"the ticks", TestWithRight(10, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), 0,
@@ -338,6 +342,31 @@ TEST_F(EnglishWindowTest, HintsSayOnlyWhatWasShown) {
                                  .hint;
         EXPECT_TRUE(hint.contains(QString::fromUtf8(c.said)))
             << c.what << ": " << hint.toStdString();
+    }
+}
+
+// The words that claim only what was shown, in English.
+TEST_F(EnglishWindowTest, WordsClaimOnlyWhatWasShown) {
+    std::array<int, ClassCount> right{};
+    right[0] = right[1] = right[2] = 3;
+    KeptTest shortTest = TestWithRight(3, right);
+    std::vector<StoredTest> three(3, StoredTest{QString(), shortTest});
+    struct Case {
+        const char* what;
+        QString said;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"the FLAC control's warning", VerdictInWords(Verdict::Heard, true), "warning"},
+        {"a class heard", VerdictInWords(Verdict::Heard), "heard"},
+        {"the history's line", HistoryLine(HistoryEvidence(three)),
+         "Based on all your tests (90 trials): a difference was shown up to 96 kb/s (MP3)"},
+        {"the search's hint", SettingsPage(nullptr).cb_SzukajProgu->toolTip(),
+         "The program looks for the highest quality at which the test shows a difference"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.said.startsWith(QString::fromUtf8(c.english)))
+            << c.what << ": " << c.said.toStdString();
     }
 }
 

@@ -179,6 +179,28 @@ TEST(Workbook, TypesEveryCellNumbersAsNumbersAndTextNeverAsAFormula) {
     EXPECT_EQ(trials.at(u"K2"_qs).value, u"1.25"_qs);
 }
 
+// Both files word the FLAC control's warning as a warning, never as a
+// difference heard, and give a good score not claimed the p that decides
+// it: the largest of it and the classes below.
+TEST(SpreadsheetFiles, WordTheControlsWarningAndGiveTheDecidingChance) {
+    const KeptTest test = TestWithRight(5, {5, 4, 5, 5, 5, 5, 5, 5, 5, 5});
+    ASSERT_EQ(test.verdict.classes[2].verdict, Verdict::NotClaimed);
+    ASSERT_EQ(test.verdict.classes[9].verdict, Verdict::Heard);
+    const QStringList lines = CsvLines(test);
+    EXPECT_EQ(lines[55],
+              QStringLiteral("\"096 kb/s\";5;5;100;1875E-4;\"dobry wynik, niezaliczony\""));
+    EXPECT_EQ(lines[62], QStringLiteral("\"FLAC\";5;5;100;3125E-5;\"ostrzeżenie\""));
+
+    const std::optional<QByteArray> workbook = TestToWorkbook(test);
+    ASSERT_TRUE(workbook.has_value());
+    const auto files = tonarik::testing::ZipEntries(workbook->toStdString());
+    ASSERT_TRUE(files.has_value());
+    const Cells classes = SheetCells(*files, 2);
+    EXPECT_DOUBLE_EQ(classes.at(u"E4"_qs).value.toDouble(), 0.1875);
+    EXPECT_EQ(classes.at(u"F4"_qs).value, u"dobry wynik, niezaliczony"_qs);
+    EXPECT_EQ(classes.at(u"F11"_qs).value, u"ostrzeżenie"_qs);
+}
+
 // What a sheet says of its own layout: the columns' widths, the rows' heights
 // where set, each cell's look, and how it prints.
 struct SheetLayout {

@@ -113,14 +113,16 @@ TEST(ClassHint, SaysWhatWasShownNeverWhatTheBarContradicts) {
          5,
          {5, 4, 5, 5, 5, 5, 5, 5, 5, 2},
          2,
-         "5 z 5 trafnych, p = 0,031\nSam ten wynik wskazywałby różnicę słyszalną, ale przy "
+         "5 z 5 trafnych, p = 0,188 (najwyższe p tej i niższych jakości)\nSam ten wynik "
+         "wskazywałby różnicę słyszalną, ale przy "
          "niższej jakości różnicy nie wykazano: może to być szczęście albo jedno pudło przy "
          "64 kb/s było chwilą nieuwagi. Rozstrzygnie to więcej prób na każdą jakość."},
         {"not claimed after many misses below",
          10,
          {5, 10, 5, 5, 5, 5, 5, 5, 5, 5},
          1,
-         "10 z 10 trafnych, p = 0,001\nSam ten wynik wskazywałby różnicę słyszalną, ale przy "
+         "10 z 10 trafnych, p = 0,623 (najwyższe p tej i niższych jakości)\nSam ten wynik "
+         "wskazywałby różnicę słyszalną, ale przy "
          "niższej jakości różnicy nie wykazano: może to być szczęście albo przy 32 kb/s "
          "zabrakło uwagi. Rozstrzygnie to więcej prób na każdą jakość."},
         // 8 of 10 beside a green 80 % bar: the hint says what was shown.
