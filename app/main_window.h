@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/button_states.h"
+#include "app/history_evidence_reader.h"
 #include "app/message_boxes.h"
 #include "app/save_choice.h"
 #include "audio/audio_engine.h"
@@ -214,6 +215,8 @@ class Tf_MainForm final : public QWidget {
     QProgressDialog* waitingForSets_ = nullptr;
     Screen screen_ = Screen::Settings;
     std::optional<KeptTest> shownTest_;
+    // Reads what every test together shows for the results page.
+    std::unique_ptr<HistoryEvidenceReader> historyReader_;
     RecordingJob* job_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;

@@ -7,11 +7,13 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include "app/history_evidence_reader.h"
 #include "app/kept_tests_dialog.h"
 #include "app/main_window.h"
 #include "app/results_page.h"
 #include "engine/results_summary.h"
 #include "results/csv_file.h"
+#include "results/result_words.h"
 #include "results/whole_file.h"
 #include "results/workbook.h"
 
@@ -44,6 +46,19 @@ void Tf_MainForm::ShowKeptTest(const KeptTest& test, Taken taken) {
     ts_Finish->ShowResults(ViewOf(test, DecimalSeparator(), taken == Taken::JustNow));
     ShowPage(ts_Finish);
     Enter(Screen::Results);
+    // What every test together shows, when it is not what this one claims:
+    // read from the kept files meanwhile, said once known.
+    historyReader_ = std::make_unique<HistoryEvidenceReader>(services_.folders.results, this);
+    connect(historyReader_.get(), &HistoryEvidenceReader::Read, this,
+            [this, started = test.record.started](const std::vector<LadderEvidence>& evidence) {
+                if (shownTest_ && shownTest_->record.started == started) {
+                    if (const QString beside = HistoryBesideTest(*shownTest_, evidence);
+                        !beside.isEmpty()) {
+                        ts_Finish->AddToSentence(beside);
+                    }
+                }
+                historyReader_.release()->deleteLater();
+            });
 }
 
 void Tf_MainForm::sb_ZapiszClick() {

@@ -332,6 +332,11 @@ void ResultsPage::LayOutHeader() {
     Image5->setGeometry(Panel2->width() - 2 - 48, 2, 48, headerHeight_ - 4);
 }
 
+void ResultsPage::AddToSentence(const QString& more) {
+    lab_Werdykt->setText(lab_Werdykt->text() + u' ' + KeepUnitsWhole(more));
+    LayOutVerdict();
+}
+
 void ResultsPage::LayOutVerdict() {
     // The sentence stands whole above the list, however long it is, and
     // where the test was saved under it.

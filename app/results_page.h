@@ -28,6 +28,9 @@ class ResultsPage final : public QWidget {
     void ShowResults(const ResultsView& view);
     // Says, under the sentence, where the shown test was just saved.
     void ShowSaved(const QString& path);
+    // Adds `more` to the sentence, when it comes later (what every test
+    // together shows).
+    void AddToSentence(const QString& more);
 
     QFrame* Panel2;
     QLabel* Label7;

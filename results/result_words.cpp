@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
 #include "engine/quality_classes.h"
 #include "results/threshold_history.h"
 
@@ -114,6 +116,36 @@ QString HistoryLine(const std::vector<LadderEvidence>& evidence) {
     return ResultWords::tr("Na podstawie wszystkich Twoich testów (%1 prób): różnicę wykazano %2")
         .arg(trials)
         .arg(shown.join(QStringLiteral(", ")));
+}
+
+QString HistoryBesideTest(const KeptTest& test, const std::vector<LadderEvidence>& evidence) {
+    const auto ladder = std::ranges::find_if(evidence, [&test](const LadderEvidence& each) {
+        return each.codec == test.record.codec && each.presentation == test.record.presentation;
+    });
+    if (ladder == evidence.end()) {
+        return {};
+    }
+    const std::optional<int> claimed =
+        ClaimsThreshold(test) ? test.verdict.heardUpTo : std::optional<int>();
+    if (ladder->shownUpTo == claimed) {
+        return {};
+    }
+    const QString codec = QString::fromUtf8(LadderOf(ladder->codec).title);
+    if (!ladder->shownUpTo) {
+        //: English: All your tests together (%1 trials) have not shown a difference yet (%2).
+        return ResultWords::tr(
+                   "Wszystkie Twoje testy razem (%1 prób) nie wykazały jeszcze "
+                   "różnicy (%2).")
+            .arg(ladder->trials)
+            .arg(codec);
+    }
+    //: English: All your tests together (%1 trials) have shown a difference up to %2 kb/s (%3).
+    return ResultWords::tr(
+               "Wszystkie Twoje testy razem (%1 prób) wykazały różnicę do %2 kb/s "
+               "(%3).")
+        .arg(ladder->trials)
+        .arg(ClassKilobitsOf(ladder->codec, *ladder->shownUpTo))
+        .arg(codec);
 }
 
 QString HistoryLineHint() {

@@ -37,5 +37,11 @@ class ResultWords {
 // (Opus)"; nothing when no trial counts. `Hint` says what it guarantees.
 [[nodiscard]] QString HistoryLine(const std::vector<LadderEvidence>& evidence);
 [[nodiscard]] QString HistoryLineHint();
+// What every test together shows of `test`'s codec and way of listening,
+// when it is not what `test` claims by itself: "Wszystkie Twoje testy
+// razem (412 prób) wykazały różnicę do 160 kb/s (MP3)."; nothing when the
+// two agree.
+[[nodiscard]] QString HistoryBesideTest(const KeptTest& test,
+                                        const std::vector<LadderEvidence>& evidence);
 
 }  // namespace tonarik

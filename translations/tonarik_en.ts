@@ -614,6 +614,16 @@
         <extracomment>The FLAC control&apos;s verdict when it came out as good as a difference heard. English: warning</extracomment>
         <translation>warning</translation>
     </message>
+    <message>
+        <source>Wszystkie Twoje testy razem (%1 prób) nie wykazały jeszcze różnicy (%2).</source>
+        <extracomment>English: All your tests together (%1 trials) have not shown a difference yet (%2).</extracomment>
+        <translation>All your tests together (%1 trials) have not shown a difference yet (%2).</translation>
+    </message>
+    <message>
+        <source>Wszystkie Twoje testy razem (%1 prób) wykazały różnicę do %2 kb/s (%3).</source>
+        <extracomment>English: All your tests together (%1 trials) have shown a difference up to %2 kb/s (%3).</extracomment>
+        <translation>All your tests together (%1 trials) have shown a difference up to %2 kb/s (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ResultsViewWords</name>

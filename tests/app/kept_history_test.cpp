@@ -305,6 +305,41 @@ TEST_F(KeptHistoryTest, SaysWhatAllTestsShowAndListsTheDiscardedAsEvidence) {
     EXPECT_TRUE(history.chart->Marks().empty());
 }
 
+// A test's own page keeps its verdict and adds what every test together
+// shows, only when that differs.
+TEST_F(KeptHistoryTest, ATestsPageSaysWhatAllTestsShowWhenItDiffers) {
+    Tf_MainForm& window = StartWithASet();
+    int minute = 0;
+    std::vector<StoredTest> kept;
+    for (const char* started :
+         {"2026-12-01T09:00:00+01:00", "2026-12-02T09:00:00+01:00", "2026-12-03T09:00:00+01:00"}) {
+        kept.push_back(ShortTest(started));
+        Save(kept.back(), QDateTime(QDate(2026, 12, 17), QTime(9, minute++)));
+    }
+    const QString beside =
+        QStringLiteral("Wszystkie Twoje testy razem (90 prób) wykazały różnicę do 96 kb/s (MP3).");
+    window.ShowKeptTest(kept.back().test);
+    const QLabel* sentence = Named<QLabel>(window, "lab_Werdykt");
+    ASSERT_TRUE(WaitFor([&] { return WithoutUnitGlue(sentence->text()).endsWith(beside); }))
+        << sentence->text().toStdString();
+    EXPECT_TRUE(WithoutUnitGlue(sentence->text())
+                    .startsWith(WithoutUnitGlue(ui::KeepUnitsWhole(
+                        VerdictSentence(kept.back().test.verdict, QLocale().decimalPoint())))))
+        << "its own verdict first";
+
+    // A test that claims what the history shows gets nothing more.
+    std::array<int, ClassCount> right{};
+    right[0] = right[1] = right[2] = 5;
+    KeptTest agreeing = TestWithRight(5, right);
+    agreeing.record.started = "2026-12-04T09:00:00+01:00";
+    ASSERT_EQ(agreeing.verdict.heardUpTo, 2);
+    Save({QString(), agreeing}, QDateTime(QDate(2026, 12, 17), QTime(9, minute++)));
+    window.ShowKeptTest(agreeing);
+    const QString own = sentence->text();
+    WaitFor([] { return false; }, 1);
+    EXPECT_EQ(sentence->text(), own);
+}
+
 // Under the chart each test's date, or its time after a test of the same
 // day, as many as fit side by side.
 TEST(ThresholdChartAxis, LabelsEachPointByDateOrByTimeOnTheSameDayWithoutOverlapping) {

@@ -240,9 +240,12 @@ TEST_F(KeptResultsTest, ShowsAKeptTestsMarksColoursAndSentenceAsItsFileHasThem) 
                                                                            : QColor(Qt::red))
                 << i;
         }
-        // As written, each number kept with its unit on one line.
-        EXPECT_EQ(Named<QLabel>(window, "lab_Werdykt")->text(),
-                  ui::KeepUnitsWhole(VerdictSentence(test.verdict, QLocale().decimalPoint())));
+        // As written, each number kept with its unit on one line (what all
+        // tests together show may follow it).
+        EXPECT_TRUE(Named<QLabel>(window, "lab_Werdykt")
+                        ->text()
+                        .startsWith(ui::KeepUnitsWhole(
+                            VerdictSentence(test.verdict, QLocale().decimalPoint()))));
         // Each row's hint, as shown, is whole, however long.
         const ResultsView view = ViewOf(test, QLocale().decimalPoint(), false);
         for (int i = 0; i < ClassCount; ++i) {
