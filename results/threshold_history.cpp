@@ -20,6 +20,24 @@ std::vector<LadderEvidence> HistoryEvidence(const std::vector<StoredTest>& tests
             counted.push_back(&record);
         }
     }
+    // One test kept twice (discarded once, then taken up again and kept, or
+    // a copy of a file) counts once: its longest file, whose answers begin
+    // with every other's.
+    std::ranges::stable_sort(counted, [](const TestRecord* a, const TestRecord* b) {
+        return a->trials.size() > b->trials.size();
+    });
+    std::vector<const TestRecord*> once;
+    for (const TestRecord* record : counted) {
+        const bool copy = std::ranges::any_of(once, [record](const TestRecord* kept) {
+            return kept->started == record->started && kept->codec == record->codec &&
+                   kept->presentation == record->presentation &&
+                   std::equal(record->trials.begin(), record->trials.end(), kept->trials.begin());
+        });
+        if (!copy) {
+            once.push_back(record);
+        }
+    }
+    counted = std::move(once);
     const auto began = [](const TestRecord* record) {
         const QDateTime time =
             QDateTime::fromString(QString::fromStdString(record->started), Qt::ISODate);

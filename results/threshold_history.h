@@ -32,9 +32,10 @@ struct ThresholdPoint {
 // and way of listening with answered trials, in the ladders' order, the
 // sequence before the free comparison. Every trial counts, of kept,
 // interrupted and discarded tests alike, test by test in the order they
-// began; left out are tests played through no device (nothing was heard)
-// and tests of a set whose files give a cue: both known before any answer,
-// so leaving them out cannot favour a listener.
+// began, a test kept in two files once; left out are tests played through
+// no device (nothing was heard) and tests of a set whose files give a cue:
+// both known before any answer, so leaving them out cannot favour a
+// listener.
 [[nodiscard]] std::vector<LadderEvidence> HistoryEvidence(const std::vector<StoredTest>& tests);
 
 // The recordings a test played, each once, in the order it first played

@@ -349,8 +349,13 @@ TEST_F(EnglishWindowTest, HintsSayOnlyWhatWasShown) {
 TEST_F(EnglishWindowTest, WordsClaimOnlyWhatWasShown) {
     std::array<int, ClassCount> right{};
     right[0] = right[1] = right[2] = 3;
-    KeptTest shortTest = TestWithRight(3, right);
-    std::vector<StoredTest> three(3, StoredTest{QString(), shortTest});
+    std::vector<StoredTest> three;
+    for (const char* started :
+         {"2026-12-01T09:00:00+01:00", "2026-12-02T09:00:00+01:00", "2026-12-03T09:00:00+01:00"}) {
+        KeptTest shortTest = TestWithRight(3, right);
+        shortTest.record.started = started;
+        three.push_back({QString(), shortTest});
+    }
     struct Case {
         const char* what;
         QString said;

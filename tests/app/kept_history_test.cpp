@@ -110,6 +110,15 @@ TEST(HistoryEvidence, PoolsEveryTestButThoseNothingCouldBeHeardIn) {
         {"one played without sound does not", {a, b, silent}, std::nullopt},
         {"nor one of a mismatched set", {a, b, mismatched}, std::nullopt},
         {"nor a free comparison, pooled apart", {a, b, free}, std::nullopt},
+        {"one test kept twice counts once", {a, b, b}, std::nullopt},
+        {"nor its discarded beginning",
+         {a, b,
+          with(b,
+               [](TestRecord& r) {
+                   r.trials.resize(10);
+                   r.interrupted = r.discarded = true;
+               })},
+         std::nullopt},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -122,7 +131,11 @@ TEST(HistoryEvidence, PoolsEveryTestButThoseNothingCouldBeHeardIn) {
             EXPECT_FALSE(stored.test.verdict.heardUpTo.has_value()) << "no test shows it alone";
         }
     }
-    const std::vector<LadderEvidence> apart = HistoryEvidence({a, b, c, free, free, free});
+    const auto freely = [&with](const StoredTest& stored) {
+        return with(stored, [](TestRecord& r) { r.presentation = Presentation::Free; });
+    };
+    const std::vector<LadderEvidence> apart =
+        HistoryEvidence({a, b, c, freely(a), freely(b), freely(c)});
     ASSERT_EQ(apart.size(), 2U);
     EXPECT_EQ(apart[1].presentation, Presentation::Free);
     EXPECT_EQ(apart[1].shownUpTo, 2);
