@@ -1,0 +1,161 @@
+#include "study/study_file.h"
+
+#include <QUuid>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/trial_sequence.h"
+#include "results/json_document.h"
+
+namespace tonarik::study {
+
+namespace {
+
+constexpr std::string_view FormatName = "tonarik-badanie";
+constexpr int FormatVersion = 1;
+// Far beyond any study: a few sets of a dozen files each.
+constexpr rapidjson::SizeType MostSets = 1000;
+constexpr rapidjson::SizeType MostFiles = 64;
+
+std::string_view RuleText(bool excluded) {
+    return excluded ? "excluded" : "kept";
+}
+
+std::optional<bool> RuleOf(const rapidjson::Value& rules, const char* key) {
+    const std::optional<std::string> text = StringOf(rules, key);
+    if (text == "excluded") {
+        return true;
+    }
+    if (text == "kept") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+bool IsSha256(const std::string& text) {
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::optional<HashedSet> SetFrom(const rapidjson::Value& value) {
+    const std::optional<std::string> name = StringOf(value, "name");
+    const rapidjson::Value* files = MemberOf(value, "files");
+    if (!name || name->empty() || files == nullptr || !files->IsArray() || files->Empty() ||
+        files->Size() > MostFiles) {
+        return std::nullopt;
+    }
+    HashedSet set{*name, {}};
+    for (const rapidjson::Value& entry : files->GetArray()) {
+        const std::optional<std::string> file = StringOf(entry, "file");
+        const std::optional<std::string> sha256 = StringOf(entry, "sha256");
+        if (!file || file->empty() || !sha256 || !IsSha256(*sha256)) {
+            return std::nullopt;
+        }
+        set.files.push_back({*file, *sha256});
+    }
+    return set;
+}
+
+}  // namespace
+
+std::string NewStudyId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
+
+std::optional<std::string> StudyToJson(const Study& study) {
+    rapidjson::Document document(rapidjson::kObjectType);
+    JsonAllocator& allocator = document.GetAllocator();
+    JsonObject settings(allocator);
+    settings.Add("trialsPerClass", rapidjson::Value(study.settings.trialsPerClass))
+        .Add("playSeconds", rapidjson::Value(study.settings.playSeconds))
+        .Add("thresholdSearch", rapidjson::Value(study.settings.thresholdSearch))
+        .Add("freeSwitching", rapidjson::Value(study.settings.freeSwitching))
+        .Add("codec", LadderOf(study.settings.codec).name);
+    rapidjson::Value sets(rapidjson::kArrayType);
+    for (const HashedSet& set : study.sets) {
+        rapidjson::Value files(rapidjson::kArrayType);
+        for (const HashedFile& file : set.files) {
+            JsonObject entry(allocator);
+            entry.Add("file", file.file).Add("sha256", file.sha256);
+            files.PushBack(entry.Take(), allocator);
+        }
+        JsonObject entry(allocator);
+        entry.Add("name", set.name).Add("files", std::move(files));
+        sets.PushBack(entry.Take(), allocator);
+    }
+    JsonObject rules(allocator);
+    rules.Add("flacWarning", RuleText(study.exclusions.flacWarning))
+        .Add("mismatch", RuleText(study.exclusions.mismatch))
+        .Add("noSound", RuleText(study.exclusions.noSound))
+        .Add("interrupted", RuleText(study.exclusions.interrupted));
+    JsonObject root(allocator);
+    root.Add("format", FormatName)
+        .Add("formatVersion", rapidjson::Value(FormatVersion))
+        .Add("id", study.id)
+        .Add("name", study.name)
+        .Add("description", study.description)
+        .Add("settings", settings.Take())
+        .Add("sets", std::move(sets))
+        .Add("exclusions", rules.Take());
+    rapidjson::Value value = root.Take();
+    std::optional<std::string> text = JsonText(value, JsonLayout::Indented);
+    if (text) {
+        *text += '\n';
+    }
+    return text;
+}
+
+std::optional<Study> StudyFromJson(std::string_view bytes) {
+    const std::optional<rapidjson::Document> document = ParseJson(bytes);
+    if (!document || StringOf(*document, "format") != FormatName ||
+        IntOf(*document, "formatVersion") != FormatVersion) {
+        return std::nullopt;
+    }
+    Study study;
+    const std::optional<std::string> id = StringOf(*document, "id");
+    const std::optional<std::string> name = StringOf(*document, "name");
+    const rapidjson::Value* settings = MemberOf(*document, "settings");
+    const rapidjson::Value* sets = MemberOf(*document, "sets");
+    const rapidjson::Value* rules = MemberOf(*document, "exclusions");
+    if (!id || id->empty() || !name || name->empty() || settings == nullptr || sets == nullptr ||
+        !sets->IsArray() || sets->Empty() || sets->Size() > MostSets || rules == nullptr) {
+        return std::nullopt;
+    }
+    study.id = *id;
+    study.name = *name;
+    study.description = StringOf(*document, "description").value_or("");
+
+    const std::optional<int> trials = WholeNumberOf(MemberOf(*settings, "trialsPerClass"));
+    const std::optional<int> seconds = WholeNumberOf(MemberOf(*settings, "playSeconds"));
+    const std::optional<Codec> codec = CodecNamed(StringOf(*settings, "codec").value_or(""));
+    const rapidjson::Value* search = MemberOf(*settings, "thresholdSearch");
+    const rapidjson::Value* free = MemberOf(*settings, "freeSwitching");
+    if (!trials || *trials < MinTrialsPerClass || *trials > MaxTrialsPerClass || !seconds ||
+        *seconds < MinPlaySeconds || *seconds > MaxPlaySeconds || !codec || search == nullptr ||
+        !search->IsBool() || free == nullptr || !free->IsBool()) {
+        return std::nullopt;
+    }
+    study.settings = {*trials, *seconds, search->GetBool(), free->GetBool(), *codec};
+
+    for (const rapidjson::Value& entry : sets->GetArray()) {
+        std::optional<HashedSet> set = SetFrom(entry);
+        if (!set || std::ranges::any_of(study.sets, [&set](const HashedSet& other) {
+                return other.name == set->name;
+            })) {
+            return std::nullopt;
+        }
+        study.sets.push_back(std::move(*set));
+    }
+
+    const std::optional<bool> flac = RuleOf(*rules, "flacWarning");
+    const std::optional<bool> mismatch = RuleOf(*rules, "mismatch");
+    const std::optional<bool> noSound = RuleOf(*rules, "noSound");
+    const std::optional<bool> interrupted = RuleOf(*rules, "interrupted");
+    if (!flac || !mismatch || !noSound || !interrupted) {
+        return std::nullopt;
+    }
+    study.exclusions = {*flac, *mismatch, *noSound, *interrupted};
+    return study;
+}
+
+}  // namespace tonarik::study
