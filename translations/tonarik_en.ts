@@ -805,6 +805,123 @@ it in the file config.ini.
     </message>
 </context>
 <context>
+    <name>StudyCommand</name>
+    <message>
+        <source>Podaj polecenie: nowe.</source>
+        <extracomment>English: Give a command: nowe.</extracomment>
+        <translation>Give a command: nowe.</translation>
+    </message>
+    <message>
+        <source>Opcja %1 wymaga wartości.</source>
+        <extracomment>English: The option %1 needs a value.</extracomment>
+        <translation>The option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Nieznany kodek „%1” (są: mp3, aac, opus, vorbis).</source>
+        <extracomment>English: Unknown codec “%1” (there are: mp3, aac, opus, vorbis).</extracomment>
+        <translation>Unknown codec “%1” (there are: mp3, aac, opus, vorbis).</translation>
+    </message>
+    <message>
+        <source>Opcja %1 przyjmuje liczbę całkowitą od %2 do %3, a nie „%4”.</source>
+        <extracomment>English: The option %1 takes a whole number from %2 to %3, not “%4”.</extracomment>
+        <translation>The option %1 takes a whole number from %2 to %3, not “%4”.</translation>
+    </message>
+    <message>
+        <source>Nieznana opcja: %1</source>
+        <extracomment>English: Unknown option: %1</extracomment>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Podano drugi plik: %1 (można jeden).</source>
+        <extracomment>English: A second file: %1 (one study is written at a time).</extracomment>
+        <translation>A second file: %1 (one study is written at a time).</translation>
+    </message>
+    <message>
+        <source>Podaj plik badania do zapisania.</source>
+        <extracomment>English: Give the study file to write.</extracomment>
+        <translation>Give the study file to write.</translation>
+    </message>
+    <message>
+        <source>Podaj nazwę badania: --nazwa.</source>
+        <extracomment>English: Give the study&apos;s name: --nazwa.</extracomment>
+        <translation>Give the study&apos;s name: --nazwa.</translation>
+    </message>
+    <message>
+        <source>Nie ma zestawu „%1”.</source>
+        <extracomment>English: There is no set “%1”.</extracomment>
+        <translation>There is no set “%1”.</translation>
+    </message>
+    <message>
+        <source>Brak pliku %1 albo nie da się go odczytać: zestaw nie ma wszystkich klas tego kodeka.</source>
+        <extracomment>English: The file %1 is missing or cannot be read: the set does not hold this codec&apos;s whole ladder.</extracomment>
+        <translation>The file %1 is missing or cannot be read: the set does not hold this codec&apos;s whole ladder.</translation>
+    </message>
+    <message>
+        <source>Żaden zestaw nie ma wszystkich klas tego kodeka.</source>
+        <extracomment>English: No set holds this codec&apos;s whole ladder.</extracomment>
+        <translation>No set holds this codec&apos;s whole ladder.</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje: badania nie zapisuje się na innym.</source>
+        <extracomment>English: The file %1 already exists: a study is never written over another.</extracomment>
+        <translation>The file %1 already exists: a study is never written over another.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1.</source>
+        <extracomment>English: The file %1 could not be written.</extracomment>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Badanie „%1”: zestawy %2; zapisano w %3</source>
+        <extracomment>English: Study “%1”: sets %2; written to %3</extracomment>
+        <translation>Study “%1”: sets %2; written to %3</translation>
+    </message>
+    <message>
+        <source>Użycie:
+  tonarik-badanie nowe PLIK --nazwa TEKST [--zestawy A,B] [--proby N] [--czas T]
+                  [--szukaj] [--swobodnie] [--kodek NAZWA] [--opis TEKST]
+                  [--folder FOLDER]
+
+Zapisuje plik badania (.tonarik-badanie): jeden test, który przeprowadzi każdy
+słuchacz, z zestawami rozpoznawanymi po skrótach SHA-256 ich plików dźwiękowych.
+
+  --nazwa TEKST      nazwa badania
+  --zestawy A,B      zestawy rozdzielone przecinkami (domyślnie każdy zestaw,
+                     który ma wszystkie klasy kodeka)
+  --proby N          próby na jakość (domyślnie 5, przy --szukaj najwyżej 20)
+  --czas T           czas odtwarzania próbki w sekundach (domyślnie 5)
+  --szukaj           szukanie progu zamiast testu stałego
+  --swobodnie        porównanie swobodne oryginału, A i B
+  --kodek NAZWA      mp3 (domyślnie), aac, opus albo vorbis
+  --opis TEKST       tekst, który słuchacz przeczyta przed testem
+  --folder FOLDER    folder próbek (domyślnie ten, który czyta program)
+  --version          wypisuje wersję programu
+  --help             wypisuje ten opis
+</source>
+        <translation>Usage:
+  tonarik-badanie nowe FILE --nazwa TEXT [--zestawy A,B] [--proby N] [--czas T]
+                  [--szukaj] [--swobodnie] [--kodek NAME] [--opis TEXT]
+                  [--folder FOLDER]
+
+Writes a study file (.tonarik-badanie): the one test every listener takes,
+with its sets known by the SHA-256 of their sound files.
+
+  --nazwa TEXT       the study&apos;s name
+  --zestawy A,B      the sets, separated by commas (by default every set that
+                     holds all of the codec&apos;s classes)
+  --proby N          trials per quality (by default 5; with --szukaj, at most 20)
+  --czas T           how long a sample plays, in seconds (by default 5)
+  --szukaj           a threshold search instead of the fixed test
+  --swobodnie        free comparison of the original, A and B
+  --kodek NAME       mp3 (the default), aac, opus or vorbis
+  --opis TEXT        the text a listener reads before the test
+  --folder FOLDER    the samples folder (by default the one the program reads)
+  --version          prints the program&apos;s version
+  --help             prints this text
+</translation>
+    </message>
+</context>
+<context>
     <name>VerdictWords</name>
     <message>
         <source>rozstrzygnie to więcej prób na każdą jakość.</source>

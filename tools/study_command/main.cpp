@@ -1,0 +1,261 @@
+// tonarik-badanie: makes the study file an organiser hands to listeners.
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include "common/build_version.h"
+#include "engine/threshold_search.h"
+#include "engine/trial_sequence.h"
+#include "language/program_language.h"
+#include "platform/whole_file.h"
+#include "samples/program_layout.h"
+#include "samples/sample_catalogue.h"
+#include "samples/utf8_path.h"
+#include "study/study_maker.h"
+#include "tools/study_command/usage.h"
+
+#ifdef _WIN32
+// Platform-specific: the console shows our UTF-8 text only when told so.
+#include <windows.h>
+#endif
+
+namespace {
+
+using tonarik::maker::Say;
+
+struct NewStudy {
+    std::string file;
+    tonarik::study::StudyRequest request;
+    bool trialsGiven = false;
+    std::optional<std::string> folder;
+};
+
+struct Parsed {
+    std::optional<NewStudy> study;
+    std::string problem;
+};
+
+Parsed Refused(std::string problem) {
+    return {std::nullopt, std::move(problem)};
+}
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        if (comma > from) {
+            parts.push_back(text.substr(from, comma - from));
+        }
+        from = comma + 1;
+    }
+    return parts;
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+Parsed Parse(const std::vector<std::string>& words) {
+    if (words.empty() || words.front() != "nowe") {
+        //: English: Give a command: nowe.
+        return Refused(Say(TONARIK_TEXT("StudyCommand", "Podaj polecenie: nowe.")));
+    }
+    NewStudy study;
+    std::optional<std::string> file;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const bool takesValue = word == "--nazwa" || word == "--zestawy" || word == "--proby" ||
+                                word == "--czas" || word == "--kodek" || word == "--opis" ||
+                                word == "--folder";
+        if (takesValue && (i + 1 == words.size() || words[i + 1].starts_with("--"))) {
+            //: English: The option %1 needs a value.
+            return Refused(Say(TONARIK_TEXT("StudyCommand", "Opcja %1 wymaga wartości."), {word}));
+        }
+        if (word == "--nazwa") {
+            study.request.name = words[++i];
+        } else if (word == "--opis") {
+            study.request.description = words[++i];
+        } else if (word == "--folder") {
+            study.folder = words[++i];
+        } else if (word == "--zestawy") {
+            study.request.sets = Split(words[++i]);
+        } else if (word == "--szukaj") {
+            study.request.settings.thresholdSearch = true;
+        } else if (word == "--swobodnie") {
+            study.request.settings.freeSwitching = true;
+        } else if (word == "--kodek") {
+            const std::string& name = words[++i];
+            const std::optional<tonarik::Codec> codec = tonarik::CodecNamed(name);
+            if (!codec) {
+                //: English: Unknown codec “%1” (there are: mp3, aac, opus, vorbis).
+                return Refused(
+                    Say(TONARIK_TEXT("StudyCommand",
+                                     "Nieznany kodek „%1” (są: mp3, aac, opus, vorbis)."),
+                        {name}));
+            }
+            study.request.settings.codec = *codec;
+        } else if (word == "--proby" || word == "--czas") {
+            const bool trials = word == "--proby";
+            const std::string& value = words[++i];
+            const std::optional<int> number = WholeNumber(value);
+            const int least = trials ? tonarik::MinTrialsPerClass : tonarik::MinPlaySeconds;
+            const int most = trials ? tonarik::MaxTrialsPerClass : tonarik::MaxPlaySeconds;
+            if (!number || *number < least || *number > most) {
+                //: English: The option %1 takes a whole number from %2 to %3, not “%4”.
+                return Refused(Say(TONARIK_TEXT("StudyCommand",
+                                                "Opcja %1 przyjmuje liczbę całkowitą od %2 do "
+                                                "%3, a nie „%4”."),
+                                   {word, std::to_string(least), std::to_string(most), value}));
+            }
+            (trials ? study.request.settings.trialsPerClass : study.request.settings.playSeconds) =
+                *number;
+            study.trialsGiven = study.trialsGiven || trials;
+        } else if (word.starts_with("--")) {
+            //: English: Unknown option: %1
+            return Refused(Say(TONARIK_TEXT("StudyCommand", "Nieznana opcja: %1"), {word}));
+        } else if (file) {
+            //: English: A second file: %1 (one study is written at a time).
+            return Refused(
+                Say(TONARIK_TEXT("StudyCommand", "Podano drugi plik: %1 (można jeden)."), {word}));
+        } else {
+            file = word;
+        }
+    }
+    if (!file) {
+        //: English: Give the study file to write.
+        return Refused(Say(TONARIK_TEXT("StudyCommand", "Podaj plik badania do zapisania.")));
+    }
+    if (study.request.name.empty()) {
+        //: English: Give the study's name: --nazwa.
+        return Refused(Say(TONARIK_TEXT("StudyCommand", "Podaj nazwę badania: --nazwa.")));
+    }
+    if (!study.trialsGiven) {
+        // As the settings page: a search is planned for its recommended most.
+        study.request.settings.trialsPerClass = study.request.settings.thresholdSearch
+                                                    ? tonarik::RecommendedSearchTrials
+                                                    : tonarik::DefaultTrialsPerClass;
+    }
+    study.file = *file;
+    return {study, {}};
+}
+
+// Where the program itself reads sets: Sample beside a portable program, the
+// user's own folder beside an installed one.
+tonarik::ProgramLayout Layout() {
+    using tonarik::PathFromUtf8;
+    QCoreApplication::setOrganizationName(QStringLiteral("Fenwaldt"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tonarik"));
+    return tonarik::ChooseLayout(
+        PathFromUtf8(QCoreApplication::applicationDirPath().toStdString()),
+        PathFromUtf8(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
+}
+
+std::string ProblemText(const tonarik::study::StudyProblem& problem) {
+    using Kind = tonarik::study::StudyProblem::Kind;
+    switch (problem.kind) {
+        case Kind::NoSuchSet:
+            //: English: There is no set “%1”.
+            return Say(TONARIK_TEXT("StudyCommand", "Nie ma zestawu „%1”."), {problem.what});
+        case Kind::FileMissing:
+            //: English: The file %1 is missing or cannot be read: the set does not hold this
+            //: codec's whole ladder.
+            return Say(TONARIK_TEXT("StudyCommand",
+                                    "Brak pliku %1 albo nie da się go odczytać: zestaw nie ma "
+                                    "wszystkich klas tego kodeka."),
+                       {problem.what});
+        case Kind::NoSetServes:
+            break;
+    }
+    //: English: No set holds this codec's whole ladder.
+    return Say(TONARIK_TEXT("StudyCommand", "Żaden zestaw nie ma wszystkich klas tego kodeka."));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tonarik;
+    // Qt gives the arguments and folders as Unicode on every system (the
+    // narrow argv is the ANSI code page on Windows).
+    const QCoreApplication application(argc, argv);
+#ifdef _WIN32
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+    language::InstallLanguage(language::ChooseLanguage(QLocale().uiLanguages()));
+    maker::SetTranslator(&language::TranslateUtf8);
+    std::vector<std::string> words;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        words.push_back(argument.toStdString());
+    }
+    if (words.size() == 1 && words.front() == "--version") {
+        std::cout << "tonarik-badanie " << common::BuildVersionText << "\n";
+        return 0;
+    }
+    if (std::ranges::find(words, "--help") != words.end() ||
+        std::ranges::find(words, "-h") != words.end()) {
+        std::cout << Say(tools::StudyUsage);
+        return 0;
+    }
+    const Parsed parsed = Parse(words);
+    if (!parsed.study) {
+        std::cerr << "tonarik-badanie: " << parsed.problem << "\n\n" << Say(tools::StudyUsage);
+        return 2;
+    }
+    const NewStudy& asked = *parsed.study;
+    const std::filesystem::path file = PathFromUtf8(asked.file);
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        //: English: The file %1 already exists: a study is never written over another.
+        std::cerr << "tonarik-badanie: "
+                  << Say(TONARIK_TEXT("StudyCommand",
+                                      "Plik %1 już istnieje: badania nie zapisuje się na innym."),
+                         {asked.file})
+                  << "\n";
+        return 1;
+    }
+    SampleCatalogue catalogue(asked.folder
+                                  ? std::vector<std::filesystem::path>{PathFromUtf8(*asked.folder)}
+                                  : Layout().SampleFolders());
+    static_cast<void>(catalogue.LoadSampleConfig());
+    const std::variant<study::Study, study::StudyProblem> made =
+        study::MakeStudy(asked.request, catalogue);
+    if (const auto* problem = std::get_if<study::StudyProblem>(&made)) {
+        std::cerr << "tonarik-badanie: " << ProblemText(*problem) << "\n";
+        return 1;
+    }
+    const study::Study& study = std::get<study::Study>(made);
+    const std::optional<std::string> text = study::StudyToJson(study);
+    if (!text || platform::WriteWholeFile(file, *text) != platform::WholeFileWrite::Written) {
+        //: English: The file %1 could not be written.
+        std::cerr << "tonarik-badanie: "
+                  << Say(TONARIK_TEXT("StudyCommand", "Nie udało się zapisać pliku %1."),
+                         {asked.file})
+                  << "\n";
+        return 1;
+    }
+    std::string sets;
+    for (const study::HashedSet& set : study.sets) {
+        sets += (sets.empty() ? "" : ", ") + set.name;
+    }
+    //: English: Study “%1”: sets %2; written to %3
+    std::cout << Say(TONARIK_TEXT("StudyCommand", "Badanie „%1”: zestawy %2; zapisano w %3"),
+                     {study.name, sets, asked.file})
+              << "\n";
+    return 0;
+}
