@@ -129,6 +129,16 @@ void Tf_MainForm::HideWaitingForSets() {
 
 void Tf_MainForm::SayStartRefused(const session::StartRefusal& refusal) {
     const QChar decimal = QLocale().decimalPoint().front();
+    if (refusal.why == session::StartRefusal::Why::StudyFilesDiffer) {
+        ShowError(tr("BŁĄD !!!"),
+                  //: English: This study cannot be taken with your files: %1 is missing here or
+                  //: differs from the study's file. Ask the organiser for the study's sets.
+                  tr("Tego badania nie można przeprowadzić z Twoimi plikami: brak tu pliku %1 "
+                     "albo różni się on od pliku badania. Poproś organizatora o zestawy "
+                     "badania.")
+                      .arg(QString::fromStdString(refusal.studyFile)));
+        return;
+    }
     if (refusal.why == session::StartRefusal::Why::ChosenUnreadable) {
         const session::SetExclusion& set = refusal.sets.front();
         ShowError(tr("BŁĄD !!!"),

@@ -95,6 +95,30 @@ struct LinedFile {
     friend bool operator==(const LinedFile&, const LinedFile&) = default;
 };
 
+// A sound file of a set, known by its contents.
+struct HashedFile {
+    std::string file;    // "wav.wav", "096.opus", "FLAC.flac"
+    std::string sha256;  // lower-case hexadecimal
+    friend bool operator==(const HashedFile&, const HashedFile&) = default;
+};
+
+struct HashedSet {
+    std::string name;
+    std::vector<HashedFile> files;
+    friend bool operator==(const HashedSet&, const HashedSet&) = default;
+};
+
+// The study a test was taken for: which one, by whom (a pseudonym the
+// listener chose, nothing else that identifies anyone), and its sets'
+// sound files as the study knows them.
+struct TestStudy {
+    std::string id;
+    std::string name;
+    std::string pseudonym;
+    std::vector<HashedSet> sets;
+    friend bool operator==(const TestStudy&, const TestStudy&) = default;
+};
+
 // A test as it is kept: its settings, when it ran, every trial answered.
 struct TestRecord {
     std::string programVersion;
@@ -138,6 +162,9 @@ struct TestRecord {
     // The files of the sets the test played that were moved or brought to
     // level to play lined up, set by set in the order first played.
     std::vector<LinedFile> lined;
+    // The study the test was taken for; none for a test of the listener's
+    // own.
+    std::optional<TestStudy> study;
 };
 
 // "A", "B" or "=" for an answer code.

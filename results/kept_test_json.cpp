@@ -15,7 +15,7 @@ namespace tonarik {
 namespace {
 
 const std::string FormatName = "tonarik-wyniki";
-constexpr int FormatVersion = 7;
+constexpr int FormatVersion = 8;
 // Version 1 lacked "not-claimed", version 2 the output and interruptions,
 // version 3 the free comparison, version 4 the mismatched set, version 5
 // the codec (every earlier test is MP3's); their trials read the same, and

@@ -217,6 +217,13 @@ const RecordField Fields[] = {
          r.lined = std::move(lined).value_or(std::vector<LinedFile>{});
          return lined.has_value();
      }},
+    // Only in the files of a study's test: every other file stays as it was.
+    {"study", [](const TestRecord& r, RecordFile) { return !r.study; },
+     [](const TestRecord& r, JsonAllocator& a) { return StudyJson(*r.study, a); },
+     [](const rapidjson::Value* m, TestRecord& r) {
+         r.study = m != nullptr ? ReadStudy(*m) : std::nullopt;
+         return m == nullptr || r.study.has_value();
+     }},
     // Only in a discarded test's file: every other file stays as it was.
     {"discarded",
      [](const TestRecord& r, RecordFile file) {

@@ -166,6 +166,58 @@ rapidjson::Value LinedJson(const std::vector<LinedFile>& lined, JsonAllocator& a
     return list;
 }
 
+rapidjson::Value StudyJson(const TestStudy& study, JsonAllocator& allocator) {
+    rapidjson::Value sets(rapidjson::kArrayType);
+    for (const HashedSet& set : study.sets) {
+        rapidjson::Value files(rapidjson::kArrayType);
+        for (const HashedFile& file : set.files) {
+            JsonObject entry(allocator);
+            entry.Add("file", file.file).Add("sha256", file.sha256);
+            files.PushBack(entry.Take(), allocator);
+        }
+        JsonObject entry(allocator);
+        entry.Add("name", set.name).Add("files", std::move(files));
+        sets.PushBack(entry.Take(), allocator);
+    }
+    JsonObject object(allocator);
+    object.Add("id", study.id)
+        .Add("name", study.name)
+        .Add("pseudonym", study.pseudonym)
+        .Add("sets", std::move(sets));
+    return object.Take();
+}
+
+std::optional<TestStudy> ReadStudy(const rapidjson::Value& object) {
+    TestStudy study;
+    const std::optional<std::string> id = StringOf(object, "id");
+    const std::optional<std::string> name = StringOf(object, "name");
+    const std::optional<std::string> pseudonym = StringOf(object, "pseudonym");
+    const rapidjson::Value* sets = MemberOf(object, "sets");
+    if (!id || id->empty() || !name || !pseudonym || pseudonym->empty() || sets == nullptr ||
+        !sets->IsArray()) {
+        return std::nullopt;
+    }
+    study = {*id, *name, *pseudonym, {}};
+    for (const rapidjson::Value& entry : sets->GetArray()) {
+        const std::optional<std::string> set = StringOf(entry, "name");
+        const rapidjson::Value* files = MemberOf(entry, "files");
+        if (!set || files == nullptr || !files->IsArray()) {
+            return std::nullopt;
+        }
+        HashedSet hashed{*set, {}};
+        for (const rapidjson::Value& file : files->GetArray()) {
+            const std::optional<std::string> named = StringOf(file, "file");
+            const std::optional<std::string> sha256 = StringOf(file, "sha256");
+            if (!named || !sha256) {
+                return std::nullopt;
+            }
+            hashed.files.push_back({*named, *sha256});
+        }
+        study.sets.push_back(std::move(hashed));
+    }
+    return study;
+}
+
 std::optional<std::vector<LinedFile>> ReadLined(const rapidjson::Value& list) {
     if (!list.IsArray()) {
         return std::nullopt;

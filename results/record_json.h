@@ -44,5 +44,9 @@ namespace tonarik {
 [[nodiscard]] rapidjson::Value LinedJson(const std::vector<LinedFile>& lined,
                                          JsonAllocator& allocator);
 [[nodiscard]] std::optional<std::vector<LinedFile>> ReadLined(const rapidjson::Value& list);
+// The study a test was taken for, as the results file and the in-progress
+// file hold it; nothing for anything else.
+[[nodiscard]] rapidjson::Value StudyJson(const TestStudy& study, JsonAllocator& allocator);
+[[nodiscard]] std::optional<TestStudy> ReadStudy(const rapidjson::Value& object);
 
 }  // namespace tonarik

@@ -29,8 +29,10 @@ namespace {
 const std::string FormatName = "tonarik-w-toku";
 // 2: a test of a codec other than MP3, which a program that knows only
 // version 1 would take for MP3's and must refuse; an MP3 test's file is
-// still version 1, as it always was.
-constexpr int FormatVersion = 2;
+// still version 1, as it always was. 3: a study's test, which an earlier
+// program would take for a test of the listener's own.
+constexpr int FormatVersion = 3;
+constexpr int CodecFormatVersion = 2;
 constexpr int Mp3FormatVersion = 1;
 // 1,000 answers of a few hundred bytes each; anything far larger is not ours.
 constexpr std::uintmax_t LargestFile = 16 * 1024 * 1024;
@@ -45,9 +47,10 @@ QByteArray Line(const rapidjson::Value& object) {
 QByteArray HeaderLine(const InProgressTest& test) {
     rapidjson::Document document;
     JsonObject header(document.GetAllocator());
-    const bool mp3 = test.record.codec == Codec::Mp3;
-    header.Add("format", FormatName)
-        .Add("formatVersion", rapidjson::Value(mp3 ? Mp3FormatVersion : FormatVersion));
+    const int version = test.record.study                 ? FormatVersion
+                        : test.record.codec == Codec::Mp3 ? Mp3FormatVersion
+                                                          : CodecFormatVersion;
+    header.Add("format", FormatName).Add("formatVersion", rapidjson::Value(version));
     AddRecordFields(header, test.record, RecordFile::InProgress);
     return Line(header.Take());
 }

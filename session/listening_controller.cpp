@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/quality_classes.h"
+#include "study/set_hashes.h"
 
 namespace tonarik::session {
 
@@ -149,7 +150,38 @@ std::unordered_set<std::string> ListeningController::NamesOf(
     return names;
 }
 
+std::unordered_set<std::string> ListeningController::NotOfTheStudy(
+    const std::optional<TestStudy>& study) const {
+    std::unordered_set<std::string> others;
+    if (study) {
+        for (const std::string& set : catalogue_.SampleSets()) {
+            if (std::ranges::none_of(study->sets,
+                                     [&set](const HashedSet& own) { return own.name == set; })) {
+                others.insert(set);
+            }
+        }
+    }
+    return others;
+}
+
 std::optional<StartRefusal> ListeningController::RefusalOf(const TestSettings& settings) const {
+    if (settings.study) {
+        // Another listener's files would make another test.
+        for (const HashedSet& set : settings.study->sets) {
+            if (std::optional<std::string> file = study::FirstDifferingFile(catalogue_, set)) {
+                StartRefusal refusal{StartRefusal::Why::StudyFilesDiffer, {}, std::move(*file)};
+                return refusal;
+            }
+        }
+        std::vector<SetExclusion> kept = Exclusions(settings.codec);
+        const std::unordered_set<std::string> others = NotOfTheStudy(settings.study);
+        std::erase_if(kept,
+                      [&others](const SetExclusion& set) { return others.contains(set.set); });
+        if (kept.size() < settings.study->sets.size()) {
+            return std::nullopt;
+        }
+        return StartRefusal{StartRefusal::Why::NoSetUsable, std::move(kept), {}};
+    }
     if (settings.recording) {
         if (std::optional<std::string> file =
                 setChecks_.UnreadableFileOf(*settings.recording, settings.codec)) {
@@ -205,8 +237,13 @@ void ListeningController::BeginOnceMeasured(const TestSettings& settings,
     } else {
         std::vector<SetExclusion> leftOut = LeftOutFromTheStart(settings.codec);
         mismatches.leftOut = NamesOf(leftOut);
-        // Sets of other codecs are simply not this test's: nothing to say.
-        std::erase_if(leftOut, [](const SetExclusion& set) { return set.otherCodec; });
+        // Sets of other codecs, or not of the study, are simply not this
+        // test's: nothing to say of them.
+        const std::unordered_set<std::string> others = NotOfTheStudy(settings.study);
+        mismatches.leftOut.insert(others.begin(), others.end());
+        std::erase_if(leftOut, [&others](const SetExclusion& set) {
+            return set.otherCodec || others.contains(set.set);
+        });
         if (!leftOut.empty()) {
             Q_EMIT SetsKeptOut(leftOut);
         }
@@ -287,8 +324,12 @@ void ListeningController::TakeUp(std::unique_ptr<InProgressFile> file, InProgres
         std::move(file), std::move(test));
     AfterSetsMeasured([this, taken] {
         session_.Resume(std::move(taken->first), std::move(taken->second),
-                        QDateTime::currentDateTime(),
-                        NamesOf(LeftOutFromTheStart(taken->second.record.codec)));
+                        QDateTime::currentDateTime(), [&] {
+                            std::unordered_set<std::string> leftOut =
+                                NamesOf(LeftOutFromTheStart(taken->second.record.codec));
+                            leftOut.merge(NotOfTheStudy(taken->second.record.study));
+                            return leftOut;
+                        }());
         if (session_.Complete()) {
             Finish();
             return;

@@ -37,9 +37,11 @@ struct StartRefusal {
     enum class Why {
         ChosenUnreadable,  // the chosen recording's file holds no sound (sets[0])
         NoSetUsable,       // a test of all recordings: every set is kept out (sets)
+        StudyFilesDiffer,  // a study's file is missing or other here (studyFile)
     };
     Why why = Why::NoSetUsable;
     std::vector<SetExclusion> sets;
+    std::string studyFile = {};  // "Demo/096.mp3"
 };
 
 // What a trial that starts to play shows the listener.
@@ -198,6 +200,9 @@ class ListeningController final : public QObject {
     // Those of Exclusions a test of all recordings leaves out from its start
     // (the mismatched), and their names.
     [[nodiscard]] std::vector<SetExclusion> LeftOutFromTheStart(Codec codec) const;
+    // The sets a test of `study` never draws from: every one but its own.
+    [[nodiscard]] std::unordered_set<std::string> NotOfTheStudy(
+        const std::optional<TestStudy>& study) const;
     // Whether `set` holds `codec`'s whole ladder, the FLAC control and the
     // original: a set a test of the codec draws from.
     [[nodiscard]] bool Serves(const std::string& set, Codec codec) const;

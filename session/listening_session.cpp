@@ -84,6 +84,7 @@ TestRecord TestSession::RecordOf(const TestSettings& settings, const std::string
     // Each source is heard at will: there is nothing to play again.
     record.replays = settings.replays && !settings.freeSwitching;
     record.output = engine_.OutputDevice();
+    record.study = settings.study;
     return record;
 }
 

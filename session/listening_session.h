@@ -36,6 +36,9 @@ struct TestSettings {
     bool freeSwitching = false;
     // Whose ladder the classes are.
     Codec codec = Codec::Mp3;
+    // The study the test is taken for: every trial is drawn from its sets,
+    // which must hold the files it knows.
+    std::optional<TestStudy> study = std::nullopt;
 
     friend bool operator==(const TestSettings&, const TestSettings&) = default;
 };

@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "engine/codec_ladder.h"
+#include "engine/listening_record.h"
 #include "samples/sample_catalogue.h"
 
 namespace tonarik::study {
 
-// A sound file of a set, known by its contents.
-struct HashedFile {
-    std::string file;    // "wav.wav", "096.opus", "FLAC.flac"
-    std::string sha256;  // lower-case hexadecimal
-    friend bool operator==(const HashedFile&, const HashedFile&) = default;
-};
-
-struct HashedSet {
-    std::string name;
-    std::vector<HashedFile> files;
-    friend bool operator==(const HashedSet&, const HashedSet&) = default;
-};
+// A set's sound files as a study knows them (kept with every test of it).
+using tonarik::HashedFile;
+using tonarik::HashedSet;
 
 // The SHA-256 of `path`'s bytes; nothing when it is not a regular file or
 // cannot be read whole.

@@ -2267,6 +2267,11 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <extracomment>English: The set “%1” is mismatched: %2. That difference may be audible apart from the compression, so the result may show it. Test with it all the same?</extracomment>
         <translation>The set “%1” is mismatched: %2. That difference may be audible apart from the compression, so the result may show it. Test with it all the same?</translation>
     </message>
+    <message>
+        <source>Tego badania nie można przeprowadzić z Twoimi plikami: brak tu pliku %1 albo różni się on od pliku badania. Poproś organizatora o zestawy badania.</source>
+        <extracomment>English: This study cannot be taken with your files: %1 is missing here or differs from the study&apos;s file. Ask the organiser for the study&apos;s sets.</extracomment>
+        <translation>This study cannot be taken with your files: %1 is missing here or differs from the study&apos;s file. Ask the organiser for the study&apos;s sets.</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ThresholdChart</name>

@@ -137,7 +137,7 @@ TEST(KeptTest, ReadsBackASearchWithItsModeItsPlanAndEachClassItsOwnTrials) {
     const KeptTest written = testing::SearchHearingTo(20, 3);
     const QJsonObject root = QJsonDocument::fromJson(Json(written)).object();
     EXPECT_EQ(root.value(QStringLiteral("mode")).toString(), QStringLiteral("threshold-search"));
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 7);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 8);
     const QJsonObject plan = root.value(QStringLiteral("plan")).toObject();
     EXPECT_EQ(plan.value(QStringLiteral("maxTrialsPerClass")).toInt(), 20);
     EXPECT_EQ(plan.value(QStringLiteral("shownAt")).toArray().size(), 20);
@@ -295,7 +295,7 @@ TEST(KeptTest, RefusesFilesThatAreNotFinishedResults) {
         "",
         "not json",
         "{\"format\": \"something-else\", \"formatVersion\": 1, \"trials\": []}",
-        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 7", "\"formatVersion\": 8"),
+        QByteArray(Json(MakeTest(5, 0))).replace("\"formatVersion\": 8", "\"formatVersion\": 9"),
         QByteArray(Json(MakeTest(5, 0))).replace("\"name\": \"mp3\"", "\"name\": \"wma\""),
         QByteArray(Json(MakeTest(5, 0))).replace("\"answer\": \"=\"", "\"answer\": \"C\""),
         incomplete,
@@ -343,7 +343,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
     }
     const QByteArray written = Json(SummarizeRecord(slip.record));
     const QJsonObject root = QJsonDocument::fromJson(written).object();
-    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 7);
+    EXPECT_EQ(root.value(QStringLiteral("formatVersion")).toInt(), 8);
     const QJsonArray classes = root.value(QStringLiteral("classes")).toArray();
     EXPECT_EQ(classes[0].toObject().value(QStringLiteral("verdict")).toString(),
               QStringLiteral("heard"));
@@ -356,7 +356,7 @@ TEST(KeptTest, ReadsFilesOfTheFirstVersionAndMarksClassesNotClaimed) {
         << "FLAC keeps its own verdict";
 
     const std::optional<KeptTest> old =
-        TestFromJson(QByteArray(written).replace("\"formatVersion\": 7", "\"formatVersion\": 1"));
+        TestFromJson(QByteArray(written).replace("\"formatVersion\": 8", "\"formatVersion\": 1"));
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(old->verdict.heardUpTo, 0);
     EXPECT_EQ(old->verdict.classes[2].verdict, Verdict::NotClaimed);

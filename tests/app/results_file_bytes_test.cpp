@@ -35,7 +35,7 @@ TEST(ResultsFileBytes, ReadsAndWritesBackTodaysFilesByteForByte) {
         }
         codec += "\n        ]\n    },\n";
         QByteArray expected = bytes;
-        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 7,")
+        expected.replace("\"formatVersion\": 3,", "\"formatVersion\": 8,")
             .replace("    \"trialsPerClass\"",
                      codec + "    \"presentation\": \"sequence\",\n    \"trialsPerClass\"")
             .replace("    \"interrupted\"",

@@ -120,7 +120,7 @@ TEST_F(WholeTestTest, PlaysEveryTrialAsItsKindAsksAndScoresTheAnswers) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(saved.value(QStringLiteral("format")).toString(), QStringLiteral("tonarik-wyniki"));
-    EXPECT_EQ(saved.value(QStringLiteral("formatVersion")).toInt(), 7);
+    EXPECT_EQ(saved.value(QStringLiteral("formatVersion")).toInt(), 8);
     EXPECT_EQ(saved.value(QStringLiteral("presentation")).toString(), QStringLiteral("sequence"));
     EXPECT_EQ(saved.value(QStringLiteral("output")).toString(), QStringLiteral("disk"));
     EXPECT_FALSE(saved.value(QStringLiteral("interrupted")).toBool());

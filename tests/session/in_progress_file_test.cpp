@@ -270,7 +270,7 @@ TEST_F(InProgressFileTest, SaysWhatItCannotReadAndMovesOnlyWhatIsDamaged) {
     };
     const Case cases[] = {
         {"grown past 16 MiB", grown, true, &TakenTests::tooLargeKeptAside},
-        {"a later format", QByteArray(whole).replace("\"formatVersion\":1", "\"formatVersion\":3"),
+        {"a later format", QByteArray(whole).replace("\"formatVersion\":1", "\"formatVersion\":4"),
          false, &TakenTests::newer},
         {"a codec it does not know",
          QByteArray(header)

@@ -23,6 +23,7 @@
 #include "engine/trial_kinds.h"
 #include "results/kept_test.h"
 #include "samples/utf8_path.h"
+#include "study/set_hashes.h"
 #include "tests/session/session_fixture.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
@@ -151,6 +152,53 @@ int Right(const TestSession& trial) {
 
 QStringList FilesIn(const QString& folder, const QString& pattern) {
     return QDir(folder).entryList({pattern}, QDir::Files);
+}
+
+// A study's test draws only from the study's sets, keeps who took which
+// study, and cannot be taken with files other than the study's.
+TEST(ListeningController, TakesAStudysTestWithItsOwnSetsAndOnlyWithItsFiles) {
+    tonarik::testing::TempFolder folder;
+    MakeMatchedSamples(folder.Path());
+    SampleCatalogue catalogue(folder.Path() / "Sample");
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    std::string missing;
+    const std::optional<HashedSet> jazz = study::HashSet(catalogue, "Jazz", Codec::Mp3, missing);
+    ASSERT_TRUE(jazz.has_value()) << missing;
+    TestSettings settings = SmallTest;
+    settings.study =
+        TestStudy{"0b6f5c3e-4a57-4b63-9c1e-7d0f2a3b4c5d", "Jazz czy nie", "Ola", {*jazz}};
+
+    ControllerOver over(folder.Path());
+    over.Load();
+    over.controller->Start(settings, QDateTime::currentDateTime());
+    EXPECT_EQ(over.AnswerTrials(Right, 4), 4);
+    // Left and taken up again: still the study's test.
+    over.controller->Interrupt();
+    TakenTests taken = over.controller->TakeWaitingTests();
+    ASSERT_EQ(taken.tests.size(), 1U);
+    EXPECT_EQ(taken.tests[0].test.record.study, settings.study);
+    over.controller->TakeUp(std::move(taken.tests[0].file), std::move(taken.tests[0].test));
+    over.AnswerTrials(Right);
+    ASSERT_TRUE(over.heard.finished.has_value());
+    EXPECT_EQ(std::set<std::string>(over.heard.trialSets.begin(), over.heard.trialSets.end()),
+              std::set<std::string>{"Jazz"});
+    ASSERT_TRUE(over.heard.finished->path.has_value());
+    const std::optional<StoredTest> kept =
+        ReadKeptTest(PathFromUtf8(over.heard.finished->path->toStdString()));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->test.record.study, settings.study);
+    EXPECT_EQ(kept->test.record.trials.size(), 30U);
+
+    // A listener whose Jazz was encoded otherwise cannot take it.
+    tonarik::testing::WriteSound(folder.Path() / "Sample" / "Jazz" / "096.mp3",
+                                 SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2,
+                                 tonarik::testing::MakeSignal(2 * 44100, 2, 44100, 330.0, 8));
+    over.heard = {};
+    over.controller->Start(settings, QDateTime::currentDateTime());
+    ASSERT_TRUE(ControllerOver::Until([&over] { return over.heard.refused.has_value(); }));
+    EXPECT_EQ(over.heard.refused->why, StartRefusal::Why::StudyFilesDiffer);
+    EXPECT_EQ(over.heard.refused->studyFile, "Jazz/096.mp3");
+    EXPECT_FALSE(over.controller->Trial().Active());
 }
 
 TEST(ListeningController, TakesEachWayOfTestingFromStartToItsKeptFileByItself) {
