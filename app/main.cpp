@@ -28,6 +28,12 @@ int main(int argc, char** argv) {
     tonarik::maker::SetTranslator(&tonarik::language::TranslateUtf8);
 
     tonarik::app::ProgramOptions options;
+    // `--badanie PLIK`: a study to take (Qt gives the arguments as Unicode).
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--badanie"));
+        at >= 0 && at + 1 < arguments.size()) {
+        options.studyFile = arguments[at + 1];
+    }
     // The user's own server for the About window's news (README, "Environment").
     options.infoFileUrl = QUrl(qEnvironmentVariable("TONARIK_INFO_URL"));
     tonarik::app::Program program(std::move(options));

@@ -212,7 +212,12 @@ void Tf_MainForm::FormShow() {
     controller_.MeasureSets();
     // Once the window is up, so the question stands over it.
     if (!ending_) {
-        QTimer::singleShot(0, this, &Tf_MainForm::OfferInterruptedTests);
+        QTimer::singleShot(0, this, [this] {
+            OfferInterruptedTests();
+            if (!services_.studyFile.isEmpty()) {
+                OpenStudy(services_.studyFile);
+            }
+        });
     }
 }
 

@@ -66,6 +66,11 @@ class Tf_MainForm final : public QWidget {
         std::function<SaveChoice(const QString& suggested)> askSavePath;
         // Asks which recording to make a set from; empty: cancelled.
         std::function<QString()> askRecordingPath;
+        // A study to take once the window is up; empty: none.
+        QString studyFile;
+        // Asks the listener's pseudonym for the study named; none:
+        // cancelled. Null: a dialog.
+        std::function<std::optional<QString>(const QString& study)> askPseudonym;
     };
 
     using Situation = app::Situation;
@@ -172,6 +177,9 @@ class Tf_MainForm final : public QWidget {
     // Offers each test left unfinished (and held by no other running
     // program): continue it, keep it as interrupted, or discard it.
     void OfferInterruptedTests();
+    // Opens the study in `path`: checks it, asks the pseudonym, shows its
+    // text and begins its test (refused when the files differ).
+    void OpenStudy(const QString& path);
     // One message for the tests in progress that cannot be offered: files
     // kept aside with no test to read, tests in a folder that takes no
     // writing.

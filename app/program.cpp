@@ -82,6 +82,8 @@ Program::Program(ProgramOptions options)
     services.controller = controller_.get();
     services.askSavePath = std::move(options.askSavePath);
     services.askRecordingPath = std::move(options.askRecordingPath);
+    services.studyFile = options.studyFile;
+    services.askPseudonym = std::move(options.askPseudonym);
     mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));
 
     about::TF_About::Services aboutServices;

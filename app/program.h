@@ -41,6 +41,8 @@ struct ProgramOptions {
     std::function<void()> showAbout;   // null: shows the About window over the main window
     std::function<SaveChoice(const QString&)> askSavePath;  // null: a file dialog
     std::function<QString()> askRecordingPath;              // null: a file dialog
+    QString studyFile;                                      // `--badanie PLIK`; empty: none
+    std::function<std::optional<QString>(const QString&)> askPseudonym;  // null: a dialog
 };
 
 // Names the program to the desktop (task bars, window lists, the folders

@@ -2017,7 +2017,9 @@ English: The discarded test could not be kept among the discarded in the folder 
 ----------
 English: The test&apos;s results could not be kept in the folder %1. They are shown below, but will not be remembered.
 ----------
-English: The file %1 could not be saved.</extracomment>
+English: The file %1 could not be saved.
+----------
+English: The file %1 is not a study this program can hold a test to.</extracomment>
         <translation>ERROR !!!</translation>
     </message>
     <message>
@@ -2271,6 +2273,29 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Tego badania nie można przeprowadzić z Twoimi plikami: brak tu pliku %1 albo różni się on od pliku badania. Poproś organizatora o zestawy badania.</source>
         <extracomment>English: This study cannot be taken with your files: %1 is missing here or differs from the study&apos;s file. Ask the organiser for the study&apos;s sets.</extracomment>
         <translation>This study cannot be taken with your files: %1 is missing here or differs from the study&apos;s file. Ask the organiser for the study&apos;s sets.</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest badaniem, które ten program potrafi przeprowadzić.</source>
+        <translation>The file %1 is not a study this program can hold a test to.</translation>
+    </message>
+    <message>
+        <source>Badanie „%1”</source>
+        <extracomment>%1: the study&apos;s name. English: Study “%1”</extracomment>
+        <translation>Study “%1”</translation>
+    </message>
+    <message>
+        <source>Twój pseudonim (tylko on trafi do wyników badania):</source>
+        <extracomment>English: Your pseudonym (only it goes into the study&apos;s results):</extracomment>
+        <translation>Your pseudonym (only it goes into the study&apos;s results):</translation>
+    </message>
+    <message>
+        <source>Enter rozpoczyna test.</source>
+        <translation>Enter begins the test.</translation>
+    </message>
+    <message>
+        <source>Rozpocznij</source>
+        <extracomment>English: Begin / Cancel</extracomment>
+        <translation>Begin</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,8 @@ Tf_MainForm& WindowTest::Start() {
         ++recordingAsked_;
         return recordingPath_;
     };
+    options.studyFile = studyFile_;
+    options.askPseudonym = [this](const QString&) { return pseudonym_; };
     program_ = std::make_unique<Program>(std::move(options));
     window_ = &program_->MainWindow();
     program_->Start();

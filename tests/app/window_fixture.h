@@ -103,10 +103,12 @@ class WindowTest : public ::testing::Test {
     bool systemInstallRecord_ = false;  // the platform's own place (the registry on Windows)
     int endRequests_ = 0;
     int aboutShown_ = 0;
-    QString askedPath_;       // the answer to "where to save?"
-    bool askedCsv_ = false;   // ... and the type chosen there
-    QString recordingPath_;   // the answer to "which recording?"
-    int recordingAsked_ = 0;  // how often that was asked
+    QString askedPath_;                 // the answer to "where to save?"
+    bool askedCsv_ = false;             // ... and the type chosen there
+    QString recordingPath_;             // the answer to "which recording?"
+    int recordingAsked_ = 0;            // how often that was asked
+    QString studyFile_;                 // `--badanie`: the study the next Start() opens
+    std::optional<QString> pseudonym_;  // the answer to "your pseudonym?"
     std::unique_ptr<Program> program_;
     Tf_MainForm* window_ = nullptr;
 };

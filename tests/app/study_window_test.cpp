@@ -1,0 +1,115 @@
+// A study taken in the window, as `tonarik --badanie PLIK` opens it: each
+// listener under a pseudonym of their own, its text read first, its test
+// kept with the study; refused with files other than the study's.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <set>
+#include <string>
+#include <variant>
+
+#include "platform/whole_file.h"
+#include "results/kept_test.h"
+#include "samples/sample_catalogue.h"
+#include "samples/utf8_path.h"
+#include "study/study_maker.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/sound_fixtures.h"
+
+namespace tonarik::app::testing {
+namespace {
+
+using Situation = Tf_MainForm::Situation;
+
+class StudyWindowTest : public WindowTest {
+  protected:
+    // A study of the set Pop: 3 trials a class of 1 s.
+    void WriteStudy() {
+        MakeTinySet("Pop");
+        MakeTinySet("Jazz");
+        WriteCatalogue("[SampleFolder]\nPop\nJazz\n");
+        SampleCatalogue catalogue(samples_);
+        ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+        study::StudyRequest request;
+        request.name = "Czy słychać MP3?";
+        request.description = "Słuchaj w słuchawkach.";
+        request.sets = {"Pop"};
+        request.settings = {3, 1, false, false, Codec::Mp3};
+        const auto made = study::MakeStudy(request, catalogue);
+        ASSERT_TRUE(std::holds_alternative<study::Study>(made));
+        study_ = std::get<study::Study>(made);
+        const std::filesystem::path file = folder_.Path() / "badanie.tonarik-badanie";
+        ASSERT_EQ(platform::WriteWholeFile(file, *study::StudyToJson(study_)),
+                  platform::WholeFileWrite::Written);
+        studyFile_ = QString::fromStdString(PathToUtf8(file));
+    }
+    study::Study study_;
+};
+
+TEST_F(StudyWindowTest, EachListenerTakesItUnderTheirPseudonymWithItsSetsAlone) {
+    WriteStudy();
+    for (const char* listener : {"Ola", "Jan", "Ewa"}) {
+        SCOPED_TRACE(listener);
+        pseudonym_ = QString::fromUtf8(listener);
+        boxes_.boxes.clear();
+        boxes_.answers = {0};  // "Rozpocznij"
+        Start();
+        ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << BoxesShown();
+        ASSERT_EQ(boxes_.boxes.size(), 1U);
+        EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("Badanie „Czy słychać MP3?”"));
+        EXPECT_TRUE(boxes_.boxes[0].text.startsWith(QStringLiteral("Słuchaj w słuchawkach.")));
+        EXPECT_EQ(boxes_.boxes[0].defaultAnswer, 0) << "Enter goes on";
+        std::set<std::string> drawn;
+        for (int trial = 0; trial < 30; ++trial) {
+            ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << "trial " << trial;
+            drawn.insert(Trial().TrialSet());
+            AnswerRight();
+        }
+        ASSERT_TRUE(WaitForSituation(Situation::Results));
+        EXPECT_EQ(drawn, std::set<std::string>{"Pop"});
+    }
+    // Three kept tests, one a listener, each naming the study.
+    std::set<std::string> pseudonyms;
+    for (const StoredTest& kept : ListKeptTests(QString::fromStdString(PathToUtf8(results_)))) {
+        ASSERT_TRUE(kept.test.record.study.has_value());
+        EXPECT_EQ(kept.test.record.study->id, study_.id);
+        EXPECT_EQ(kept.test.record.study->sets, study_.sets);
+        pseudonyms.insert(kept.test.record.study->pseudonym);
+    }
+    EXPECT_EQ(pseudonyms, (std::set<std::string>{"Ola", "Jan", "Ewa"}));
+}
+
+TEST_F(StudyWindowTest, NothingBeginsWithOtherFilesOrWithoutAPseudonym) {
+    WriteStudy();
+    // No pseudonym given: no question after it, no test.
+    pseudonym_ = std::nullopt;
+    Tf_MainForm& window = Start();
+    WaitFor([] { return false; }, 0.5);
+    EXPECT_TRUE(boxes_.boxes.empty()) << BoxesShown();
+    EXPECT_EQ(window.CurrentSituation(), Situation::Settings);
+
+    // A listener whose Pop was encoded otherwise: one message naming the file.
+    tonarik::testing::WriteSound(samples_ / "Pop" / "096.mp3", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                 44100, 2, tonarik::testing::MakeSignal(44100, 2, 44100, 440.0, 3));
+    pseudonym_ = QStringLiteral("Ola");
+    boxes_.answers = {0};
+    Tf_MainForm& again = Start();
+    ASSERT_TRUE(WaitFor([this] { return boxes_.boxes.size() >= 2; })) << BoxesShown();
+    EXPECT_TRUE(boxes_.boxes[1].text.contains(QStringLiteral("Pop/096.mp3"))) << BoxesShown();
+    EXPECT_EQ(again.CurrentSituation(), Situation::Settings) << "not begun";
+    EXPECT_TRUE(ListKeptTests(QString::fromStdString(PathToUtf8(results_))).empty());
+
+    // Not a study at all.
+    ASSERT_EQ(
+        platform::WriteWholeFile(PathFromUtf8(studyFile_.toStdString()), "{\"format\": \"x\"}"),
+        platform::WholeFileWrite::Written);
+    boxes_.boxes.clear();
+    Start();
+    ASSERT_TRUE(WaitFor([this] { return !boxes_.boxes.empty(); })) << BoxesShown();
+    EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("nie jest badaniem")));
+}
+
+}  // namespace
+}  // namespace tonarik::app::testing
