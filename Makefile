@@ -159,7 +159,7 @@ package-check: deps-package
 	scripts/package-check.sh
 
 format:
-	find engine samples decoding audio platform results session language maker app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
+	find engine samples decoding audio platform analysis results session study language maker app about common ui tools tests bench \( -name "*.cpp" -o -name "*.h" \) \
 	    2>/dev/null | xargs clang-format -i
 
 clean:
