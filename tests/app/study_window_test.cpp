@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/whole_file.h"
@@ -79,6 +86,25 @@ TEST_F(StudyWindowTest, EachListenerTakesItUnderTheirPseudonymWithItsSetsAlone) 
         pseudonyms.insert(kept.test.record.study->pseudonym);
     }
     EXPECT_EQ(pseudonyms, (std::set<std::string>{"Ola", "Jan", "Ewa"}));
+}
+
+// A study file dropped on the window is a study to take, not a recording.
+TEST_F(StudyWindowTest, TakesAStudyFileDroppedOnTheWindow) {
+    WriteStudy();
+    const QString dropped = std::exchange(studyFile_, QString());
+    pseudonym_ = QStringLiteral("Ola");
+    boxes_.answers = {0};
+    Tf_MainForm& window = Start();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << BoxesShown();
+    EXPECT_EQ(Trial().Record().study->pseudonym, "Ola");
+    EXPECT_EQ(window.findChild<QDialog*>(QStringLiteral("AddRecordingDialog")), nullptr);
 }
 
 TEST_F(StudyWindowTest, NothingBeginsWithOtherFilesOrWithoutAPseudonym) {
