@@ -12,6 +12,7 @@
 
 #include "decoding/file_match.h"
 #include "decoding/frame_decoder.h"
+#include "samples/utf8_path.h"
 #include "tests/support/sound_fixtures.h"
 #include "tests/support/temp_folder.h"
 
@@ -64,8 +65,8 @@ TEST(OtherEncodersFiles, PlayLinedUpAtLagZeroAndTheOriginalsLevel) {
             const std::filesystem::path file = folder.Path() / encoder.file;
             // Test fixtures only: the paths are our own temporary files.
             const std::string command =
-                Replaced(Replaced(encoder.command, "%in", "'" + wav.string() + "'"), "%out",
-                         "'" + file.string() + "'");
+                Replaced(Replaced(encoder.command, "%in", "'" + PathToUtf8(wav) + "'"), "%out",
+                         "'" + PathToUtf8(file) + "'");
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
             const std::optional<FileMatch> measured = reference->MatchFile(file);
