@@ -166,9 +166,9 @@ rapidjson::Value LinedJson(const std::vector<LinedFile>& lined, JsonAllocator& a
     return list;
 }
 
-rapidjson::Value StudyJson(const TestStudy& study, JsonAllocator& allocator) {
-    rapidjson::Value sets(rapidjson::kArrayType);
-    for (const HashedSet& set : study.sets) {
+rapidjson::Value HashedSetsJson(const std::vector<HashedSet>& sets, JsonAllocator& allocator) {
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (const HashedSet& set : sets) {
         rapidjson::Value files(rapidjson::kArrayType);
         for (const HashedFile& file : set.files) {
             JsonObject entry(allocator);
@@ -177,45 +177,63 @@ rapidjson::Value StudyJson(const TestStudy& study, JsonAllocator& allocator) {
         }
         JsonObject entry(allocator);
         entry.Add("name", set.name).Add("files", std::move(files));
-        sets.PushBack(entry.Take(), allocator);
+        list.PushBack(entry.Take(), allocator);
     }
+    return list;
+}
+
+std::optional<std::vector<HashedSet>> ReadHashedSets(const rapidjson::Value& list) {
+    // Far beyond any study: a few sets of a dozen files each.
+    constexpr rapidjson::SizeType MostSets = 1000;
+    constexpr rapidjson::SizeType MostFiles = 64;
+    if (!list.IsArray() || list.Empty() || list.Size() > MostSets) {
+        return std::nullopt;
+    }
+    const auto isSha256 = [](const std::string& text) {
+        return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+    };
+    std::vector<HashedSet> sets;
+    for (const rapidjson::Value& entry : list.GetArray()) {
+        const std::optional<std::string> name = StringOf(entry, "name");
+        const rapidjson::Value* files = MemberOf(entry, "files");
+        if (!name || name->empty() || files == nullptr || !files->IsArray() || files->Empty() ||
+            files->Size() > MostFiles) {
+            return std::nullopt;
+        }
+        HashedSet set{*name, {}};
+        for (const rapidjson::Value& file : files->GetArray()) {
+            const std::optional<std::string> named = StringOf(file, "file");
+            const std::optional<std::string> sha256 = StringOf(file, "sha256");
+            if (!named || named->empty() || !sha256 || !isSha256(*sha256)) {
+                return std::nullopt;
+            }
+            set.files.push_back({*named, *sha256});
+        }
+        sets.push_back(std::move(set));
+    }
+    return sets;
+}
+
+rapidjson::Value StudyJson(const TestStudy& study, JsonAllocator& allocator) {
     JsonObject object(allocator);
     object.Add("id", study.id)
         .Add("name", study.name)
         .Add("pseudonym", study.pseudonym)
-        .Add("sets", std::move(sets));
+        .Add("sets", HashedSetsJson(study.sets, allocator));
     return object.Take();
 }
 
 std::optional<TestStudy> ReadStudy(const rapidjson::Value& object) {
-    TestStudy study;
     const std::optional<std::string> id = StringOf(object, "id");
     const std::optional<std::string> name = StringOf(object, "name");
     const std::optional<std::string> pseudonym = StringOf(object, "pseudonym");
-    const rapidjson::Value* sets = MemberOf(object, "sets");
-    if (!id || id->empty() || !name || !pseudonym || pseudonym->empty() || sets == nullptr ||
-        !sets->IsArray()) {
+    const rapidjson::Value* list = MemberOf(object, "sets");
+    std::optional<std::vector<HashedSet>> sets =
+        list != nullptr ? ReadHashedSets(*list) : std::nullopt;
+    if (!id || id->empty() || !name || !pseudonym || pseudonym->empty() || !sets) {
         return std::nullopt;
     }
-    study = {*id, *name, *pseudonym, {}};
-    for (const rapidjson::Value& entry : sets->GetArray()) {
-        const std::optional<std::string> set = StringOf(entry, "name");
-        const rapidjson::Value* files = MemberOf(entry, "files");
-        if (!set || files == nullptr || !files->IsArray()) {
-            return std::nullopt;
-        }
-        HashedSet hashed{*set, {}};
-        for (const rapidjson::Value& file : files->GetArray()) {
-            const std::optional<std::string> named = StringOf(file, "file");
-            const std::optional<std::string> sha256 = StringOf(file, "sha256");
-            if (!named || !sha256) {
-                return std::nullopt;
-            }
-            hashed.files.push_back({*named, *sha256});
-        }
-        study.sets.push_back(std::move(hashed));
-    }
-    return study;
+    return TestStudy{*id, *name, *pseudonym, std::move(*sets)};
 }
 
 std::optional<std::vector<LinedFile>> ReadLined(const rapidjson::Value& list) {

@@ -44,6 +44,12 @@ namespace tonarik {
 [[nodiscard]] rapidjson::Value LinedJson(const std::vector<LinedFile>& lined,
                                          JsonAllocator& allocator);
 [[nodiscard]] std::optional<std::vector<LinedFile>> ReadLined(const rapidjson::Value& list);
+// A study's sets by their sound files, as the study file and the files of
+// its tests list them; nothing for a list with anything else in it (a hash
+// that is no lower-case SHA-256, no set, a set without files).
+[[nodiscard]] rapidjson::Value HashedSetsJson(const std::vector<HashedSet>& sets,
+                                              JsonAllocator& allocator);
+[[nodiscard]] std::optional<std::vector<HashedSet>> ReadHashedSets(const rapidjson::Value& list);
 // The study a test was taken for, as the results file and the in-progress
 // file hold it; nothing for anything else.
 [[nodiscard]] rapidjson::Value StudyJson(const TestStudy& study, JsonAllocator& allocator);

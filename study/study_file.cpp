@@ -7,6 +7,7 @@
 
 #include "engine/trial_sequence.h"
 #include "results/json_document.h"
+#include "results/record_json.h"
 
 namespace tonarik::study {
 
@@ -14,9 +15,6 @@ namespace {
 
 constexpr std::string_view FormatName = "tonarik-badanie";
 constexpr int FormatVersion = 1;
-// Far beyond any study: a few sets of a dozen files each.
-constexpr rapidjson::SizeType MostSets = 1000;
-constexpr rapidjson::SizeType MostFiles = 64;
 
 std::string_view RuleText(bool excluded) {
     return excluded ? "excluded" : "kept";
@@ -31,29 +29,6 @@ std::optional<bool> RuleOf(const rapidjson::Value& rules, const char* key) {
         return false;
     }
     return std::nullopt;
-}
-
-bool IsSha256(const std::string& text) {
-    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
-std::optional<HashedSet> SetFrom(const rapidjson::Value& value) {
-    const std::optional<std::string> name = StringOf(value, "name");
-    const rapidjson::Value* files = MemberOf(value, "files");
-    if (!name || name->empty() || files == nullptr || !files->IsArray() || files->Empty() ||
-        files->Size() > MostFiles) {
-        return std::nullopt;
-    }
-    HashedSet set{*name, {}};
-    for (const rapidjson::Value& entry : files->GetArray()) {
-        const std::optional<std::string> file = StringOf(entry, "file");
-        const std::optional<std::string> sha256 = StringOf(entry, "sha256");
-        if (!file || file->empty() || !sha256 || !IsSha256(*sha256)) {
-            return std::nullopt;
-        }
-        set.files.push_back({*file, *sha256});
-    }
-    return set;
 }
 
 }  // namespace
@@ -71,18 +46,6 @@ std::optional<std::string> StudyToJson(const Study& study) {
         .Add("thresholdSearch", rapidjson::Value(study.settings.thresholdSearch))
         .Add("freeSwitching", rapidjson::Value(study.settings.freeSwitching))
         .Add("codec", LadderOf(study.settings.codec).name);
-    rapidjson::Value sets(rapidjson::kArrayType);
-    for (const HashedSet& set : study.sets) {
-        rapidjson::Value files(rapidjson::kArrayType);
-        for (const HashedFile& file : set.files) {
-            JsonObject entry(allocator);
-            entry.Add("file", file.file).Add("sha256", file.sha256);
-            files.PushBack(entry.Take(), allocator);
-        }
-        JsonObject entry(allocator);
-        entry.Add("name", set.name).Add("files", std::move(files));
-        sets.PushBack(entry.Take(), allocator);
-    }
     JsonObject rules(allocator);
     rules.Add("flacWarning", RuleText(study.exclusions.flacWarning))
         .Add("mismatch", RuleText(study.exclusions.mismatch))
@@ -95,7 +58,7 @@ std::optional<std::string> StudyToJson(const Study& study) {
         .Add("name", study.name)
         .Add("description", study.description)
         .Add("settings", settings.Take())
-        .Add("sets", std::move(sets))
+        .Add("sets", HashedSetsJson(study.sets, allocator))
         .Add("exclusions", rules.Take());
     rapidjson::Value value = root.Take();
     std::optional<std::string> text = JsonText(value, JsonLayout::Indented);
@@ -115,10 +78,12 @@ std::optional<Study> StudyFromJson(std::string_view bytes) {
     const std::optional<std::string> id = StringOf(*document, "id");
     const std::optional<std::string> name = StringOf(*document, "name");
     const rapidjson::Value* settings = MemberOf(*document, "settings");
-    const rapidjson::Value* sets = MemberOf(*document, "sets");
+    const rapidjson::Value* list = MemberOf(*document, "sets");
+    std::optional<std::vector<HashedSet>> sets =
+        list != nullptr ? ReadHashedSets(*list) : std::nullopt;
     const rapidjson::Value* rules = MemberOf(*document, "exclusions");
-    if (!id || id->empty() || !name || name->empty() || settings == nullptr || sets == nullptr ||
-        !sets->IsArray() || sets->Empty() || sets->Size() > MostSets || rules == nullptr) {
+    if (!id || id->empty() || !name || name->empty() || settings == nullptr || !sets ||
+        rules == nullptr) {
         return std::nullopt;
     }
     study.id = *id;
@@ -137,15 +102,12 @@ std::optional<Study> StudyFromJson(std::string_view bytes) {
     }
     study.settings = {*trials, *seconds, search->GetBool(), free->GetBool(), *codec};
 
-    for (const rapidjson::Value& entry : sets->GetArray()) {
-        std::optional<HashedSet> set = SetFrom(entry);
-        if (!set || std::ranges::any_of(study.sets, [&set](const HashedSet& other) {
-                return other.name == set->name;
-            })) {
-            return std::nullopt;
+    for (const HashedSet& set : *sets) {
+        if (std::ranges::count(*sets, set.name, &HashedSet::name) > 1) {
+            return std::nullopt;  // one set twice: which files are its own?
         }
-        study.sets.push_back(std::move(*set));
     }
+    study.sets = std::move(*sets);
 
     const std::optional<bool> flac = RuleOf(*rules, "flacWarning");
     const std::optional<bool> mismatch = RuleOf(*rules, "mismatch");
