@@ -12,24 +12,17 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QStandardPaths>
 
 #include "common/build_version.h"
 #include "engine/codec_ladder.h"
-#include "language/program_language.h"
 #include "maker/demo_piece.h"
 #include "maker/lossless_input.h"
 #include "maker/set_maker.h"
 #include "samples/program_layout.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
+#include "tools/command_start/command_start.h"
 #include "tools/sample_maker/usage.h"
-
-#ifdef _WIN32
-// Platform-specific: the console shows our UTF-8 text only when told so.
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -178,18 +171,6 @@ Parsed Parse(const std::vector<std::string>& words) {
     return {arguments, {}};
 }
 
-// Where the program itself reads and makes sets: Sample beside a portable
-// program, the user's own folder beside an installed one.
-tonarik::ProgramLayout Layout() {
-    using tonarik::PathFromUtf8;
-    QCoreApplication::setOrganizationName(QStringLiteral("Fenwaldt"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tonarik"));
-    return tonarik::ChooseLayout(
-        PathFromUtf8(QCoreApplication::applicationDirPath().toStdString()),
-        PathFromUtf8(
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
-}
-
 // The moment a reproducible build stands for (SOURCE_DATE_EPOCH, seconds
 // since 1970), recorded as the set's making so two builds give the same
 // files; none outside such a build.
@@ -210,15 +191,7 @@ int main(int argc, char** argv) {
     // Qt gives the arguments and folders as Unicode on every system (the
     // narrow argv is the ANSI code page on Windows).
     const QCoreApplication application(argc, argv);
-#ifdef _WIN32
-    SetConsoleOutputCP(CP_UTF8);
-#endif
-    language::InstallLanguage(language::ChooseLanguage(QLocale().uiLanguages()));
-    maker::SetTranslator(&language::TranslateUtf8);
-    std::vector<std::string> words;
-    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        words.push_back(argument.toStdString());
-    }
+    const std::vector<std::string> words = tools::StartCommand();
     if (words.size() == 1 && words.front() == "--version") {
         std::cout << "tonarik-zestaw " << common::BuildVersionText << "\n";
         return 0;
@@ -241,7 +214,7 @@ int main(int argc, char** argv) {
         arguments->demo
             ? arguments->name.value_or("Demo")
             : arguments->name.value_or(maker::DefaultSetName(PathFromUtf8(*arguments->input)));
-    const ProgramLayout layout = Layout();
+    const ProgramLayout layout = tools::RunningLayout();
     maker::SetRequest request{
         arguments->folder ? PathFromUtf8(*arguments->folder) : layout.userSamples, name,
         arguments->replace,

@@ -10,24 +10,17 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QStandardPaths>
 
 #include "common/build_version.h"
 #include "engine/threshold_search.h"
 #include "engine/trial_sequence.h"
-#include "language/program_language.h"
 #include "platform/whole_file.h"
 #include "samples/program_layout.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "study/study_maker.h"
+#include "tools/command_start/command_start.h"
 #include "tools/study_command/usage.h"
-
-#ifdef _WIN32
-// Platform-specific: the console shows our UTF-8 text only when told so.
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -155,18 +148,6 @@ Parsed Parse(const std::vector<std::string>& words) {
     return {study, {}};
 }
 
-// Where the program itself reads sets: Sample beside a portable program, the
-// user's own folder beside an installed one.
-tonarik::ProgramLayout Layout() {
-    using tonarik::PathFromUtf8;
-    QCoreApplication::setOrganizationName(QStringLiteral("Fenwaldt"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tonarik"));
-    return tonarik::ChooseLayout(
-        PathFromUtf8(QCoreApplication::applicationDirPath().toStdString()),
-        PathFromUtf8(
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
-}
-
 std::string ProblemText(const tonarik::study::StudyProblem& problem) {
     using Kind = tonarik::study::StudyProblem::Kind;
     switch (problem.kind) {
@@ -194,15 +175,7 @@ int main(int argc, char** argv) {
     // Qt gives the arguments and folders as Unicode on every system (the
     // narrow argv is the ANSI code page on Windows).
     const QCoreApplication application(argc, argv);
-#ifdef _WIN32
-    SetConsoleOutputCP(CP_UTF8);
-#endif
-    language::InstallLanguage(language::ChooseLanguage(QLocale().uiLanguages()));
-    maker::SetTranslator(&language::TranslateUtf8);
-    std::vector<std::string> words;
-    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
-        words.push_back(argument.toStdString());
-    }
+    const std::vector<std::string> words = tools::StartCommand();
     if (words.size() == 1 && words.front() == "--version") {
         std::cout << "tonarik-badanie " << common::BuildVersionText << "\n";
         return 0;
@@ -231,7 +204,7 @@ int main(int argc, char** argv) {
     }
     SampleCatalogue catalogue(asked.folder
                                   ? std::vector<std::filesystem::path>{PathFromUtf8(*asked.folder)}
-                                  : Layout().SampleFolders());
+                                  : tools::RunningLayout().SampleFolders());
     static_cast<void>(catalogue.LoadSampleConfig());
     const std::variant<study::Study, study::StudyProblem> made =
         study::MakeStudy(asked.request, catalogue);
