@@ -77,6 +77,7 @@ bench: deps-bench samples $(BENCH_BUILD_DIR)/build.ninja
 	$(BENCH_BUILD_DIR)/bin/bench_list_kept_tests
 	$(BENCH_BUILD_DIR)/bin/bench_threshold_search
 	$(BENCH_BUILD_DIR)/bin/bench_history_evidence
+	$(BENCH_BUILD_DIR)/bin/bench_study_pool
 	$(BENCH_BUILD_DIR)/bin/bench_free_switch $(SAMPLES_DIR)/Demo
 	$(BENCH_BUILD_DIR)/bin/bench_file_match $(SAMPLES_DIR)/Demo
 

@@ -6,26 +6,17 @@
 #include <QInputDialog>
 
 #include "app/main_window.h"
-#include "platform/whole_file.h"
 #include "samples/utf8_path.h"
 #include "study/study_file.h"
 
 namespace tonarik::app {
 
-namespace {
-
-// A study file is a few kilobytes; anything far larger is not one.
-constexpr std::uintmax_t LargestStudyFile = 1024 * 1024;
-
-}  // namespace
-
 void Tf_MainForm::OpenStudy(const QString& path) {
     if (controller_.Trial().Active()) {
         return;  // a test taken up again runs first; the study can be opened after it
     }
-    const std::optional<std::string> bytes =
-        platform::ReadWholeFile(PathFromUtf8(path.toStdString()), LargestStudyFile);
-    const std::optional<study::Study> study = bytes ? study::StudyFromJson(*bytes) : std::nullopt;
+    const std::optional<study::Study> study =
+        study::ReadStudyFile(PathFromUtf8(path.toStdString()));
     if (!study) {
         //: English: The file %1 is not a study this program can hold a test to.
         ShowError(tr("BŁĄD !!!"),

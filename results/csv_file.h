@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 #include "results/kept_test.h"
 
@@ -16,6 +17,13 @@ namespace tonarik {
 // nothing); text a spreadsheet would run as a formula starts with an
 // apostrophe, except the answer "=" alone, which no spreadsheet runs.
 [[nodiscard]] QByteArray TestToCsv(const KeptTest& test);
+
+// A text field: quoted, and defused where a spreadsheet would run it as a
+// formula (set names are the user's own, or come from a foreign file).
+[[nodiscard]] QString CsvText(const QString& text);
+// The file of `rows` (fields joined by ";"): UTF-8 with a byte-order mark,
+// each row ended by CRLF.
+[[nodiscard]] QByteArray CsvDocument(const QStringList& rows);
 
 // p in the CSV's form: up to six significant digits as a whole number and
 // an exponent, "3125E-5" for 0.03125, "788861E-36", "1E0" for 1.

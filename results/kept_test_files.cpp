@@ -5,13 +5,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "platform/whole_file.h"
 #include "results/kept_test.h"
+#include "results/parallel_reading.h"
 #include "results/whole_file.h"
 #include "samples/utf8_path.h"
 
@@ -192,20 +191,8 @@ std::optional<StoredTest> ReadKeptTest(const std::filesystem::path& file) {
 
 std::vector<StoredTest> ListKeptTests(const QString& folder) {
     const std::vector<std::filesystem::path> files = KeptTestFiles(folder);
-    // Opening and parsing thousands of small files: every core takes a share.
     std::vector<std::optional<StoredTest>> read(files.size());
-    std::atomic<std::size_t> next{0};
-    {
-        std::vector<std::jthread> readers;
-        const unsigned count = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < count && i < files.size(); ++i) {
-            readers.emplace_back([&] {
-                for (std::size_t at = next++; at < files.size(); at = next++) {
-                    read[at] = ReadKeptTest(files[at]);
-                }
-            });
-        }
-    }
+    ReadInParallel(files.size(), [&](std::size_t at) { read[at] = ReadKeptTest(files[at]); });
     std::vector<StoredTest> tests;
     for (std::optional<StoredTest>& test : read) {
         if (test) {

@@ -75,6 +75,8 @@ class Checker:
             ok = got in (("empty", None), ("text", ""))
         elif expected is str:
             ok = got[0] == "text" and got[1] != ""
+        elif expected is float:
+            ok = got[0] == "number"
         elif isinstance(expected, str):
             ok = got == ("text", expected)
         else:

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/trial_sequence.h"
+#include "platform/whole_file.h"
 #include "results/json_document.h"
 #include "results/record_json.h"
 
@@ -118,6 +119,13 @@ std::optional<Study> StudyFromJson(std::string_view bytes) {
     }
     study.exclusions = {*flac, *mismatch, *noSound, *interrupted};
     return study;
+}
+
+std::optional<Study> ReadStudyFile(const std::filesystem::path& path) {
+    // A study file is a few kilobytes; anything far larger is not one.
+    constexpr std::uintmax_t LargestStudyFile = 1024 * 1024;
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path, LargestStudyFile);
+    return bytes ? StudyFromJson(*bytes) : std::nullopt;
 }
 
 }  // namespace tonarik::study

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,5 +50,9 @@ struct Study {
 // can hold a test to (another format, a newer version, settings beyond the
 // limits, a codec it does not know, no set, a hash that is no SHA-256).
 [[nodiscard]] std::optional<Study> StudyFromJson(std::string_view bytes);
+
+// The study in the file at `path`; nothing for a file that is not one (or
+// is far larger than any study file).
+[[nodiscard]] std::optional<Study> ReadStudyFile(const std::filesystem::path& path);
 
 }  // namespace tonarik::study

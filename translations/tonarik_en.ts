@@ -807,11 +807,6 @@ it in the file config.ini.
 <context>
     <name>StudyCommand</name>
     <message>
-        <source>Podaj polecenie: nowe.</source>
-        <extracomment>English: Give a command: nowe.</extracomment>
-        <translation>Give a command: nowe.</translation>
-    </message>
-    <message>
         <source>Opcja %1 wymaga wartości.</source>
         <extracomment>English: The option %1 needs a value.</extracomment>
         <translation>The option %1 needs a value.</translation>
@@ -877,13 +872,35 @@ it in the file config.ini.
         <translation>Study “%1”: sets %2; written to %3</translation>
     </message>
     <message>
+        <source>Podaj plik badania i folder wyników do zebrania.</source>
+        <extracomment>English: Give the study file and the folder of results to gather.</extracomment>
+        <translation>Give the study file and the folder of results to gather.</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest plikiem badania.</source>
+        <extracomment>English: The file %1 is not a study file.</extracomment>
+        <translation>The file %1 is not a study file.</translation>
+    </message>
+    <message>
+        <source>Nie ma folderu %1.</source>
+        <extracomment>English: There is no folder %1.</extracomment>
+        <translation>There is no folder %1.</translation>
+    </message>
+    <message>
+        <source>Podaj polecenie: nowe albo zbierz.</source>
+        <extracomment>English: Give a command: nowe or zbierz.</extracomment>
+        <translation>Give a command: nowe or zbierz.</translation>
+    </message>
+    <message>
         <source>Użycie:
   tonarik-badanie nowe PLIK --nazwa TEKST [--zestawy A,B] [--proby N] [--czas T]
                   [--szukaj] [--swobodnie] [--kodek NAZWA] [--opis TEKST]
                   [--folder FOLDER]
+  tonarik-badanie zbierz PLIK FOLDER [--csv PLIK] [--xlsx PLIK]
 
-Zapisuje plik badania (.tonarik-badanie): jeden test, który przeprowadzi każdy
-słuchacz, z zestawami rozpoznawanymi po skrótach SHA-256 ich plików dźwiękowych.
+nowe zapisuje plik badania (.tonarik-badanie): jeden test, który przeprowadzi
+każdy słuchacz, z zestawami rozpoznawanymi po skrótach SHA-256 ich plików
+dźwiękowych.
 
   --nazwa TEKST      nazwa badania
   --zestawy A,B      zestawy rozdzielone przecinkami (domyślnie każdy zestaw,
@@ -895,6 +912,13 @@ słuchacz, z zestawami rozpoznawanymi po skrótach SHA-256 ich plików dźwięko
   --kodek NAZWA      mp3 (domyślnie), aac, opus albo vorbis
   --opis TEKST       tekst, który słuchacz przeczyta przed testem
   --folder FOLDER    folder próbek (domyślnie ten, który czyta program)
+
+zbierz czyta każdy plik wyników w FOLDERZE i jego podfolderach, bierze testy
+badania (po jednym na pseudonim), odrzuca pozostałe z powodem i wypisuje raport.
+
+  --csv PLIK         zapisuje raport także jako CSV
+  --xlsx PLIK        zapisuje raport także jako skoroszyt
+
   --version          wypisuje wersję programu
   --help             wypisuje ten opis
 </source>
@@ -902,9 +926,10 @@ słuchacz, z zestawami rozpoznawanymi po skrótach SHA-256 ich plików dźwięko
   tonarik-badanie nowe FILE --nazwa TEXT [--zestawy A,B] [--proby N] [--czas T]
                   [--szukaj] [--swobodnie] [--kodek NAME] [--opis TEXT]
                   [--folder FOLDER]
+  tonarik-badanie zbierz FILE FOLDER [--csv FILE] [--xlsx FILE]
 
-Writes a study file (.tonarik-badanie): the one test every listener takes,
-with its sets known by the SHA-256 of their sound files.
+nowe writes a study file (.tonarik-badanie): the one test every listener
+takes, with its sets known by the SHA-256 of their sound files.
 
   --nazwa TEXT       the study&apos;s name
   --zestawy A,B      the sets, separated by commas (by default every set that
@@ -916,9 +941,309 @@ with its sets known by the SHA-256 of their sound files.
   --kodek NAME       mp3 (the default), aac, opus or vorbis
   --opis TEXT        the text a listener reads before the test
   --folder FOLDER    the samples folder (by default the one the program reads)
+
+zbierz reads every results file in FOLDER and its subfolders, takes the
+study&apos;s tests (one per pseudonym), rejects the others with their reasons and
+prints the report.
+
+  --csv FILE         writes the report as CSV too
+  --xlsx FILE        writes the report as a workbook too
+
   --version          prints the program&apos;s version
   --help             prints this text
 </translation>
+    </message>
+</context>
+<context>
+    <name>StudyWords</name>
+    <message>
+        <source>tak</source>
+        <extracomment>English: yes / no</extracomment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>liczony</source>
+        <extracomment>A listener&apos;s test left in the report. English: counted</extracomment>
+        <translation>counted</translation>
+    </message>
+    <message>
+        <source>klasa</source>
+        <extracomment>The report&apos;s class table. English: class / listeners shown / guessing gives at most / one listener&apos;s chance by guessing / p / result / trials / right / share right / 95 % from / 95 % to</extracomment>
+        <translation>class</translation>
+    </message>
+    <message>
+        <source>wykazało słuchaczy</source>
+        <translation>listeners shown</translation>
+    </message>
+    <message>
+        <source>zgadywanie daje najwyżej</source>
+        <translation>guessing gives at most</translation>
+    </message>
+    <message>
+        <source>szansa jednego słuchacza przy zgadywaniu</source>
+        <translation>one listener&apos;s chance by guessing</translation>
+    </message>
+    <message>
+        <source>wynik</source>
+        <translation>result</translation>
+    </message>
+    <message>
+        <source>próby</source>
+        <translation>trials</translation>
+    </message>
+    <message>
+        <source>trafne</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>odsetek trafnych</source>
+        <translation>share right</translation>
+    </message>
+    <message>
+        <source>95 % od</source>
+        <translation>95% from</translation>
+    </message>
+    <message>
+        <source>95 % do</source>
+        <translation>95% to</translation>
+    </message>
+    <message>
+        <source>pseudonim</source>
+        <extracomment>English: pseudonym / file / begun / trials / right / shown up to / FLAC warning / in the report</extracomment>
+        <translation>pseudonym</translation>
+    </message>
+    <message>
+        <source>plik</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>rozpoczęty</source>
+        <translation>begun</translation>
+    </message>
+    <message>
+        <source>wykazano do</source>
+        <extracomment>English: shown up to / listeners</extracomment>
+        <translation>shown up to</translation>
+    </message>
+    <message>
+        <source>ostrzeżenie FLAC</source>
+        <extracomment>English: FLAC warning</extracomment>
+        <translation>FLAC warning</translation>
+    </message>
+    <message>
+        <source>w raporcie</source>
+        <translation>in the report</translation>
+    </message>
+    <message>
+        <source>%1: wykazało %2 z %3 słuchaczy (zgadywanie daje najwyżej %4; %5): %6; trafne %7</source>
+        <extracomment>One class of the report; %5 is &quot;p = 0.031&quot;. English: %1: shown by %2 of %3 listeners (guessing gives at most %4; %5): %6; right %7</extracomment>
+        <translation>%1: shown by %2 of %3 listeners (guessing gives at most %4; %5): %6; right %7</translation>
+    </message>
+    <message>
+        <source>Progi słuchaczy (wykazano do): %1</source>
+        <extracomment>English: Listeners&apos; thresholds (shown up to): %1</extracomment>
+        <translation>Listeners&apos; thresholds (shown up to): %1</translation>
+    </message>
+    <message>
+        <source>Testy pominięte według zasad badania: %1</source>
+        <extracomment>English: Tests left out by the study&apos;s rules: %1</extracomment>
+        <translation>Tests left out by the study&apos;s rules: %1</translation>
+    </message>
+    <message>
+        <source>Słuchacze:</source>
+        <extracomment>English: Listeners:</extracomment>
+        <translation>Listeners:</translation>
+    </message>
+    <message>
+        <source>%1: prób %2, trafnych %3, wykazano do: %4; %5 (%6)</source>
+        <extracomment>English: %1: %2 trials, %3 right, shown up to: %4; %5 (%6)</extracomment>
+        <translation>%1: %2 trials, %3 right, shown up to: %4; %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Odrzucone pliki:</source>
+        <extracomment>English: Files rejected:</extracomment>
+        <translation>Files rejected:</translation>
+    </message>
+    <message>
+        <source>badanie</source>
+        <translation>study</translation>
+    </message>
+    <message>
+        <source>słuchacze</source>
+        <translation>listeners</translation>
+    </message>
+    <message>
+        <source>odrzucone pliki</source>
+        <translation>files rejected</translation>
+    </message>
+    <message>
+        <source>werdykt</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>zasada</source>
+        <extracomment>English: rule / the study&apos;s choice / tests left out</extracomment>
+        <translation>rule</translation>
+    </message>
+    <message>
+        <source>w badaniu</source>
+        <translation>in the study</translation>
+    </message>
+    <message>
+        <source>pominięte testy</source>
+        <translation>tests left out</translation>
+    </message>
+    <message>
+        <source>odrzucony plik</source>
+        <extracomment>English: file rejected / reason</extracomment>
+        <translation>file rejected</translation>
+    </message>
+    <message>
+        <source>powód</source>
+        <translation>reason</translation>
+    </message>
+    <message>
+        <source>Badanie</source>
+        <extracomment>The report workbook&apos;s sheets. English: Study / Thresholds / Listeners / Rejected</extracomment>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>Progi</source>
+        <translation>Thresholds</translation>
+    </message>
+    <message>
+        <source>Słuchacze</source>
+        <translation>Listeners</translation>
+    </message>
+    <message>
+        <source>Odrzucone</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>szukanie progu</source>
+        <translation>threshold search</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in whole percent. English: %1%</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>badanie %1: słuchaczy: %2, prób: %3, odrzuconych plików: %4</source>
+        <extracomment>The report&apos;s first line, read by programs: keep its form. English: study %1: %2 listeners, %3 trials, %4 files rejected</extracomment>
+        <translation>study %1: %2 listeners, %3 trials, %4 files rejected</translation>
+    </message>
+    <message>
+        <source>Żaden test słuchacza nie został zebrany.</source>
+        <extracomment>English: No listener&apos;s test is pooled.</extracomment>
+        <translation>No listener&apos;s test was gathered.</translation>
+    </message>
+    <message>
+        <source>Więcej słuchaczy, niż dałoby samo zgadywanie, wykazało różnicę do %1 kb/s (%2).</source>
+        <extracomment>English: More listeners than guessing alone would give showed a difference up to %1 kb/s (%2).</extracomment>
+        <translation>More listeners than guessing alone would give showed a difference up to %1 kb/s (%2).</translation>
+    </message>
+    <message>
+        <source>Przy żadnej jakości różnicy nie wykazało więcej słuchaczy, niż dałoby samo zgadywanie (%1).</source>
+        <extracomment>English: At no quality did more listeners show a difference than guessing alone would give (%1).</extracomment>
+        <translation>At no quality did more listeners show a difference than guessing alone would give (%1).</translation>
+    </message>
+    <message>
+        <source>Także kontrolę FLAC wykazano częściej, niż daje zgadywanie: pliki albo odtwarzanie dają wskazówkę inną niż kompresja.</source>
+        <extracomment>English: The FLAC control too was shown more often than guessing gives: the study&apos;s files or playback give a cue besides the compression.</extracomment>
+        <translation>The FLAC control too was shown more often than guessing gives: the study&apos;s files or playback give a cue besides the compression.</translation>
+    </message>
+    <message>
+        <source>nie jest plikiem wyników albo jest uszkodzony</source>
+        <extracomment>English: not a results file, or a damaged one</extracomment>
+        <translation>not a results file, or a damaged one</translation>
+    </message>
+    <message>
+        <source>test spoza badania</source>
+        <extracomment>English: a test outside any study</extracomment>
+        <translation>a test outside any study</translation>
+    </message>
+    <message>
+        <source>test innego badania</source>
+        <extracomment>English: another study&apos;s test</extracomment>
+        <translation>another study&apos;s test</translation>
+    </message>
+    <message>
+        <source>test o innych ustawieniach</source>
+        <extracomment>English: taken with other settings</extracomment>
+        <translation>a test with other settings</translation>
+    </message>
+    <message>
+        <source>test z innych plików niż pliki badania</source>
+        <extracomment>English: played from other files than the study&apos;s</extracomment>
+        <translation>a test of other files than the study&apos;s</translation>
+    </message>
+    <message>
+        <source>drugi plik tego samego testu (liczony raz)</source>
+        <extracomment>English: a second file of the same test (counted once)</extracomment>
+        <translation>a second file of the same test (counted once)</translation>
+    </message>
+    <message>
+        <source>kolejny test tego samego pseudonimu (liczy się pierwszy)</source>
+        <extracomment>English: a later test under the same pseudonym (the first one counts)</extracomment>
+        <translation>a later test under the same pseudonym (the first one counts)</translation>
+    </message>
+    <message>
+        <source>przerwany</source>
+        <extracomment>English: interrupted</extracomment>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>bez dźwięku</source>
+        <extracomment>English: played without sound</extracomment>
+        <translation>played without sound</translation>
+    </message>
+    <message>
+        <source>zestaw z plikami dającymi wskazówkę</source>
+        <extracomment>English: a set whose files give a cue</extracomment>
+        <translation>a set whose files give a cue</translation>
+    </message>
+    <message>
+        <source>wykluczane</source>
+        <extracomment>Whether a study leaves such tests out. English: excluded / counted</extracomment>
+        <translation>excluded</translation>
+    </message>
+    <message>
+        <source>liczone</source>
+        <translation>counted</translation>
+    </message>
+    <message>
+        <source>nic</source>
+        <extracomment>No class shown. English: none</extracomment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>brak werdyktu</source>
+        <extracomment>English: no verdict</extracomment>
+        <translation>no verdict</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3)</source>
+        <extracomment>The pooled share right and its 95 % interval. English: %1 (%2–%3)</extracomment>
+        <translation>%1 (%2–%3)</translation>
+    </message>
+    <message>
+        <source>więcej niż zgadywanie</source>
+        <extracomment>English: more than guessing / not more than guessing</extracomment>
+        <translation>more than guessing</translation>
+    </message>
+    <message>
+        <source>nie więcej niż zgadywanie</source>
+        <translation>not more than guessing</translation>
+    </message>
+    <message>
+        <source>Szukanie progu bierze tyle prób, ile wymagają odpowiedzi, więc jego liczby nie są łączone: każdy słuchacz wchodzi tym, co wykazało jego własne szukanie.</source>
+        <extracomment>English: A threshold search takes as many trials as its answers call for, so its counts are not pooled: each listener enters by what their own search showed.</extracomment>
+        <translation>A threshold search takes as many trials as its answers call for, so its counts are not pooled: each listener enters by what their own search showed.</translation>
     </message>
 </context>
 <context>

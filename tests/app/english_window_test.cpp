@@ -40,8 +40,8 @@
 #include "results/results_view.h"
 #include "results/threshold_history.h"
 #include "samples/utf8_path.h"
-#include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/kept_fixtures.h"
 #include "tests/support/sound_fixtures.h"
 
 namespace tonarik::app::testing {

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "results/kept_test.h"
-#include "tests/app/kept_fixtures.h"
+#include "tests/support/kept_fixtures.h"
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

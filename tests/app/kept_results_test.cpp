@@ -30,8 +30,8 @@
 #include "results/results_view.h"
 #include "results/verdict_words.h"
 #include "samples/utf8_path.h"
-#include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/kept_fixtures.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app::testing {

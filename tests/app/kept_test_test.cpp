@@ -16,7 +16,7 @@
 #include "engine/trial_kinds.h"
 #include "engine/verdict_text.h"
 #include "samples/utf8_path.h"
-#include "tests/app/kept_fixtures.h"
+#include "tests/support/kept_fixtures.h"
 #ifndef _WIN32
 #include "tests/support/system_limits.h"
 #endif

@@ -4,7 +4,7 @@
 
 #include "results/csv_file.h"
 #include "results/result_words.h"
-#include "tests/app/kept_fixtures.h"
+#include "tests/support/kept_fixtures.h"
 
 namespace tonarik::app::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "results/csv_file.h"
 #include "results/verdict_words.h"
 #include "results/workbook.h"
-#include "tests/app/kept_fixtures.h"
+#include "tests/support/kept_fixtures.h"
 #include "tests/support/zip_entries.h"
 
 namespace tonarik::app {

@@ -23,8 +23,8 @@
 #include "engine/trial_kinds.h"
 #include "engine/verdict.h"
 #include "maker/set_maker.h"
-#include "tests/app/kept_fixtures.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/kept_fixtures.h"
 #include "tests/support/maker_steps.h"
 #include "tests/support/sound_fixtures.h"
 

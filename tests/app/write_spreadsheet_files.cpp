@@ -11,7 +11,7 @@
 #include "results/csv_file.h"
 #include "results/whole_file.h"
 #include "results/workbook.h"
-#include "tests/app/kept_fixtures.h"
+#include "tests/support/kept_fixtures.h"
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

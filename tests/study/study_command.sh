@@ -35,7 +35,7 @@ for rate in 032 048 064 096 128 160 192 256; do
     printf 'opus %s' "$rate" > "$samples/Demo/$rate.opus"
 done
 
-expect 2 'tonarik-badanie: Podaj polecenie: nowe.' "$@"
+expect 2 'tonarik-badanie: Podaj polecenie: nowe albo zbierz.' "$@"
 expect 2 'tonarik-badanie: Nieznana opcja: --bogus' "$@" nowe b.tonarik-badanie --bogus
 expect 2 'tonarik-badanie: Podaj nazwę badania: --nazwa.' "$@" nowe b.tonarik-badanie
 expect 2 'tonarik-badanie: Opcja --nazwa wymaga wartości.' "$@" nowe b.tonarik-badanie --nazwa --szukaj

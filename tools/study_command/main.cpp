@@ -1,4 +1,5 @@
-// tonarik-badanie: makes the study file an organiser hands to listeners.
+// tonarik-badanie: makes the study file an organiser hands to listeners, and
+// gathers what they kept into the study's report.
 
 #include <algorithm>
 #include <charconv>
@@ -19,6 +20,8 @@
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "study/study_maker.h"
+#include "study/study_report.h"
+#include "study/study_text.h"
 #include "tools/command_start/command_start.h"
 #include "tools/study_command/usage.h"
 
@@ -64,11 +67,7 @@ std::optional<int> WholeNumber(const std::string& text) {
     return value;
 }
 
-Parsed Parse(const std::vector<std::string>& words) {
-    if (words.empty() || words.front() != "nowe") {
-        //: English: Give a command: nowe.
-        return Refused(Say(TONARIK_TEXT("StudyCommand", "Podaj polecenie: nowe.")));
-    }
+Parsed ParseNew(const std::vector<std::string>& words) {
     NewStudy study;
     std::optional<std::string> file;
     for (std::size_t i = 1; i < words.size(); ++i) {
@@ -148,6 +147,84 @@ Parsed Parse(const std::vector<std::string>& words) {
     return {study, {}};
 }
 
+struct Gathering {
+    std::string study;
+    std::string folder;
+    std::optional<std::string> csv;
+    std::optional<std::string> workbook;
+};
+
+std::variant<Gathering, std::string> ParseGather(const std::vector<std::string>& words) {
+    Gathering gathering;
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--csv" || word == "--xlsx") {
+            if (i + 1 == words.size() || words[i + 1].starts_with("--")) {
+                return Say(TONARIK_TEXT("StudyCommand", "Opcja %1 wymaga wartości."), {word});
+            }
+            (word == "--csv" ? gathering.csv : gathering.workbook) = words[++i];
+        } else if (word.starts_with("--")) {
+            return Say(TONARIK_TEXT("StudyCommand", "Nieznana opcja: %1"), {word});
+        } else {
+            files.push_back(word);
+        }
+    }
+    if (files.size() != 2) {
+        //: English: Give the study file and the folder of results to gather.
+        return Say(
+            TONARIK_TEXT("StudyCommand", "Podaj plik badania i folder wyników do zebrania."));
+    }
+    gathering.study = files[0];
+    gathering.folder = files[1];
+    return gathering;
+}
+
+// Writes one of the report's files; false, said, when it could not.
+bool WriteReportFile(const std::string& path, const std::optional<QByteArray>& bytes) {
+    using namespace tonarik;
+    if (bytes && platform::WriteWholeFile(PathFromUtf8(path), bytes->toStdString()) ==
+                     platform::WholeFileWrite::Written) {
+        return true;
+    }
+    std::cerr << "tonarik-badanie: "
+              << Say(TONARIK_TEXT("StudyCommand", "Nie udało się zapisać pliku %1."), {path})
+              << "\n";
+    return false;
+}
+
+int Gather(const Gathering& gathering) {
+    using namespace tonarik;
+    const std::optional<study::Study> study = study::ReadStudyFile(PathFromUtf8(gathering.study));
+    if (!study) {
+        //: English: The file %1 is not a study file.
+        std::cerr << "tonarik-badanie: "
+                  << Say(TONARIK_TEXT("StudyCommand", "Plik %1 nie jest plikiem badania."),
+                         {gathering.study})
+                  << "\n";
+        return 1;
+    }
+    const std::filesystem::path folder = PathFromUtf8(gathering.folder);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        //: English: There is no folder %1.
+        std::cerr << "tonarik-badanie: "
+                  << Say(TONARIK_TEXT("StudyCommand", "Nie ma folderu %1."), {gathering.folder})
+                  << "\n";
+        return 1;
+    }
+    const study::StudyReport report = study::ReportOf(*study, study::PoolStudy(*study, folder));
+    std::cout << study::ReportText(report).toStdString();
+    bool written = true;
+    if (gathering.csv) {
+        written = WriteReportFile(*gathering.csv, study::ReportToCsv(report)) && written;
+    }
+    if (gathering.workbook) {
+        written = WriteReportFile(*gathering.workbook, study::ReportToWorkbook(report)) && written;
+    }
+    return written ? 0 : 1;
+}
+
 std::string ProblemText(const tonarik::study::StudyProblem& problem) {
     using Kind = tonarik::study::StudyProblem::Kind;
     switch (problem.kind) {
@@ -185,7 +262,23 @@ int main(int argc, char** argv) {
         std::cout << Say(tools::StudyUsage);
         return 0;
     }
-    const Parsed parsed = Parse(words);
+    if (!words.empty() && words.front() == "zbierz") {
+        const std::variant<Gathering, std::string> gathering = ParseGather(words);
+        if (const auto* problem = std::get_if<std::string>(&gathering)) {
+            std::cerr << "tonarik-badanie: " << *problem << "\n\n" << Say(tools::StudyUsage);
+            return 2;
+        }
+        return Gather(std::get<Gathering>(gathering));
+    }
+    if (words.empty() || words.front() != "nowe") {
+        //: English: Give a command: nowe or zbierz.
+        std::cerr << "tonarik-badanie: "
+                  << Say(TONARIK_TEXT("StudyCommand", "Podaj polecenie: nowe albo zbierz."))
+                  << "\n\n"
+                  << Say(tools::StudyUsage);
+        return 2;
+    }
+    const Parsed parsed = ParseNew(words);
     if (!parsed.study) {
         std::cerr << "tonarik-badanie: " << parsed.problem << "\n\n" << Say(tools::StudyUsage);
         return 2;

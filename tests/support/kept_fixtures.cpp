@@ -1,4 +1,4 @@
-#include "tests/app/kept_fixtures.h"
+#include "tests/support/kept_fixtures.h"
 
 #include <array>
 
