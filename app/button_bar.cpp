@@ -1,5 +1,6 @@
 #include "app/button_bar.h"
 
+#include <QMenu>
 #include <QToolButton>
 
 #include "app/glyphs.h"
@@ -50,10 +51,24 @@ ButtonBar::ButtonBar(QWidget* parent) : QFrame(parent) {
                           tr("Kliknij, aby rozpocząć test"), 168, 161);
     //: English: Close / Click to leave the program (Ctrl+Q)
     SpeedButton2 = MakeButton(this, u"SpeedButton2"_s, CloseGlyph(), tr("Zamknij"),
-                              tr("Kliknij, aby wyjść z programu (Ctrl+Q)"), 368, 118);
+                              tr("Kliknij, aby wyjść z programu (Ctrl+Q)"), 368, 94);
+    sb_Badanie = MakeButton(this, u"sb_Badanie"_s, StudyGlyph(), {},
+                            //: English: Studies: take one, make one, gather its results (Alt+B)
+                            tr("Badania: weź udział, przygotuj, zbierz wyniki (Alt+B)"), 464, 26);
+    auto* studies = new QMenu(sb_Badanie);
+    //: The studies' menu. English: Open study… / New study… / Gather study results…
+    act_OtworzBadanie = studies->addAction(tr("Otwórz badanie…"));
+    act_NoweBadanie = studies->addAction(tr("Nowe badanie…"));
+    act_ZbierzBadanie = studies->addAction(tr("Zbierz wyniki badania…"));
+    act_OtworzBadanie->setObjectName(u"act_OtworzBadanie"_s);
+    act_NoweBadanie->setObjectName(u"act_NoweBadanie"_s);
+    act_ZbierzBadanie->setObjectName(u"act_ZbierzBadanie"_s);
+    sb_Badanie->setMenu(studies);
+    sb_Badanie->setPopupMode(QToolButton::InstantPopup);
     // The shortcuts work only while their button is enabled.
     sb_Dodaj->setShortcut(QKeySequence(u"Alt+D"_s));
     sb_Wyniki->setShortcut(QKeySequence(u"Alt+W"_s));
+    sb_Badanie->setShortcut(QKeySequence(u"Alt+B"_s));
     sb_About->setShortcut(QKeySequence(Qt::Key_F1));
     sb_Back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     SpeedButton2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -2,12 +2,14 @@
 
 #include <QFrame>
 
+class QAction;
 class QToolButton;
 
 namespace tonarik::app {
 
-// The bar of six buttons at the bottom of the main window, "Panel1": About,
-// add a recording, Back, START, Close (SpeedButton2) and the earlier tests.
+// The bar of seven buttons at the bottom of the main window, "Panel1":
+// About, add a recording, Back, START, Close (SpeedButton2), studies (a menu:
+// open one, make one, gather one's results) and the earlier tests.
 class ButtonBar final : public QFrame {
     Q_OBJECT
 
@@ -22,6 +24,10 @@ class ButtonBar final : public QFrame {
     QToolButton* sb_Back;
     QToolButton* sb_START;
     QToolButton* SpeedButton2;
+    QToolButton* sb_Badanie;
+    QAction* act_OtworzBadanie;
+    QAction* act_NoweBadanie;
+    QAction* act_ZbierzBadanie;
 };
 
 }  // namespace tonarik::app

@@ -44,6 +44,9 @@ QIcon HistoryGlyph() {
 QIcon AddGlyph() {
     return Glyph(QStringLiteral("add.svg"));
 }
+QIcon StudyGlyph() {
+    return Glyph(QStringLiteral("study.svg"));
+}
 
 QIcon StartGlyph() {
     QIcon icon(ResourcePath(QStringLiteral("start.svg")));

@@ -12,6 +12,7 @@ namespace tonarik::app {
 [[nodiscard]] QIcon CloseGlyph();
 [[nodiscard]] QIcon HistoryGlyph();          // a small chart of bars
 [[nodiscard]] QIcon AddGlyph();              // a note with a plus
+[[nodiscard]] QIcon StudyGlyph();            // three listeners
 [[nodiscard]] QPixmap IdleNotePicture();     // blue note, 48 x 48
 [[nodiscard]] QPixmap PlayingNotePicture();  // red note, 48 x 48
 [[nodiscard]] QPixmap AlarmClockPicture();   // 48 x 48

@@ -94,7 +94,7 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
         ts_Start->cb_Kodek,       ts_Start->cb_Swobodnie,    ts_Start->cb_Wyjscie,
         ts_Start->sb_Odsluch,     Panel1->sb_About,          Panel1->sb_Dodaj,
         Panel1->sb_Back,          Panel1->sb_START,          Panel1->SpeedButton2,
-        Panel1->sb_Wyniki};
+        Panel1->sb_Badanie,       Panel1->sb_Wyniki};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     }
@@ -132,6 +132,9 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     connect(Panel1->sb_Wyniki, &QToolButton::clicked, this, &Tf_MainForm::sb_WynikiClick);
     connect(ts_Finish->sb_Zapisz, &QToolButton::clicked, this, &Tf_MainForm::sb_ZapiszClick);
     connect(Panel1->sb_Dodaj, &QToolButton::clicked, this, &Tf_MainForm::sb_DodajClick);
+    connect(Panel1->act_OtworzBadanie, &QAction::triggered, this, &Tf_MainForm::OpenStudyClick);
+    connect(Panel1->act_NoweBadanie, &QAction::triggered, this, &Tf_MainForm::NewStudyClick);
+    connect(Panel1->act_ZbierzBadanie, &QAction::triggered, this, &Tf_MainForm::GatherStudyClick);
     setAcceptDrops(true);
     for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
         connect(answer, &QToolButton::clicked, this, [this, answer] { sb_AClick(answer); });
@@ -496,6 +499,8 @@ void Tf_MainForm::UpdateButtons() {
     Panel1->sb_About->setEnabled(states.about);
     Panel1->sb_Wyniki->setEnabled(states.history);
     Panel1->sb_Dodaj->setEnabled(states.add);
+    // A study's test begins from the settings page, as any test.
+    Panel1->sb_Badanie->setEnabled(states.add);
     for (QToolButton* answer : {ts_Test->sb_A, ts_Test->sb_R, ts_Test->sb_B}) {
         answer->setEnabled(states.answers);
     }

@@ -71,6 +71,10 @@ class Tf_MainForm final : public QWidget {
         // Asks the listener's pseudonym for the study named; none:
         // cancelled. Null: a dialog.
         std::function<std::optional<QString>(const QString& study)> askPseudonym;
+        // Asks for a study file to open, where to write a new one
+        // (`suggested` first), or the folder of a study's results; empty:
+        // cancelled. Null: a file dialog.
+        std::function<QString(StudyPath asked, const QString& suggested)> askStudyPath;
     };
 
     using Situation = app::Situation;
@@ -180,6 +184,13 @@ class Tf_MainForm final : public QWidget {
     // Opens the study in `path`: checks it, asks the pseudonym, shows its
     // text and begins its test (refused when the files differ).
     void OpenStudy(const QString& path);
+    // The studies' menu: a study file chosen and opened; a new study made
+    // from the settings page's test; a study's results gathered from a
+    // folder into its report.
+    void OpenStudyClick();
+    void NewStudyClick();
+    void GatherStudyClick();
+    [[nodiscard]] QString AskStudyPath(StudyPath asked, const QString& suggested = {});
     // One message for the tests in progress that cannot be offered: files
     // kept aside with no test to read, tests in a folder that takes no
     // writing.

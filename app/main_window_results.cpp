@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QLocale>
 #include <QToolButton>
 
@@ -69,30 +68,15 @@ void Tf_MainForm::sb_ZapiszClick() {
         QDateTime::fromString(QString::fromStdString(shownTest_->record.finished), Qt::ISODate)
             .toString(u"yyyyMMdd-HHmmss"_s);
     const QString suggested = QDir::home().filePath(u"tonarik-"_s + stamp + u".xlsx"_s);
-    //: English: Workbook (*.xlsx) / Text for programs (*.csv)
-    const QString workbook = tr("Skoroszyt (*.xlsx)");
-    const QString csv = tr("Tekst dla programów (*.csv)");
-    SaveChoice choice;
-    if (services_.askSavePath) {
-        choice = services_.askSavePath(suggested);
-    } else {
-        QString chosenType = workbook;
-        //: English: Save results
-        choice.path = QFileDialog::getSaveFileName(this, tr("Zapisz wyniki"), suggested,
-                                                   workbook + u";;"_s + csv, &chosenType);
-        choice.csvChosen = chosenType == csv;
-    }
-    const QString& path = choice.path;
-    if (path.isEmpty()) {
+    const SaveChoice choice = services_.askSavePath
+                                  ? services_.askSavePath(suggested)
+                                  //: English: Save results
+                                  : SpreadsheetDialog::Ask(this, tr("Zapisz wyniki"), suggested);
+    if (choice.path.isEmpty()) {
         return;
     }
-    // The name's extension decides; a name without one takes the type chosen.
-    const bool asCsv = path.endsWith(u".csv"_s, Qt::CaseInsensitive) ||
-                       (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive) && choice.csvChosen);
-    const bool named = path.endsWith(u".csv"_s, Qt::CaseInsensitive) ||
-                       path.endsWith(u".xlsx"_s, Qt::CaseInsensitive);
-    SaveResults(named ? path : path + (asCsv ? u".csv"_s : u".xlsx"_s),
-                asCsv ? SavedAs::Csv : SavedAs::Workbook);
+    const SpreadsheetFile file = SpreadsheetFileOf(choice);
+    SaveResults(file.path, file.csv ? SavedAs::Csv : SavedAs::Workbook);
 }
 
 bool Tf_MainForm::SaveResults(const QString& path, SavedAs type) {

@@ -1,11 +1,15 @@
 // A study handed out by an organiser: opened, its listener named by a
-// pseudonym, its text read, and its one test begun with its settings.
+// pseudonym, its text read, and its one test begun with its settings; made
+// from the settings page's test; its listeners' results gathered.
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 
 #include "app/main_window.h"
+#include "app/new_study_dialog.h"
+#include "app/study_report_dialog.h"
 #include "samples/utf8_path.h"
 #include "study/study_file.h"
 
@@ -67,6 +71,81 @@ void Tf_MainForm::OpenStudy(const QString& path) {
     settings.study =
         TestStudy{study->id, study->name, pseudonym->trimmed().toStdString(), study->sets};
     static_cast<void>(controller_.Start(settings, QDateTime::currentDateTime()));
+}
+
+QString Tf_MainForm::AskStudyPath(StudyPath asked, const QString& suggested) {
+    if (services_.askStudyPath) {
+        return services_.askStudyPath(asked, suggested);
+    }
+    //: English: Studies (*.tonarik-badanie)
+    const QString studies = tr("Badania (*.tonarik-badanie)");
+    switch (asked) {
+        case StudyPath::Open:
+            //: English: Open a study
+            return QFileDialog::getOpenFileName(this, tr("Otwórz badanie"), {}, studies);
+        case StudyPath::Save:
+            //: English: Save the study
+            return QFileDialog::getSaveFileName(this, tr("Zapisz badanie"), suggested, studies);
+        case StudyPath::ResultsFolder:
+            //: English: The folder of the study's results
+            return QFileDialog::getExistingDirectory(this, tr("Folder wyników badania"));
+    }
+    return {};
+}
+
+void Tf_MainForm::OpenStudyClick() {
+    if (const QString path = AskStudyPath(StudyPath::Open); !path.isEmpty()) {
+        OpenStudy(path);
+    }
+}
+
+void Tf_MainForm::NewStudyClick() {
+    // The study's test is the one the settings page sets.
+    auto* dialog = new NewStudyDialog(
+        controller_.Catalogue(), controller_.Settings().Values(), *services_.messages,
+        [this](const QString& suggested) { return AskStudyPath(StudyPath::Save, suggested); },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        // Said once the dialog has finished closing: the box must not run
+        // while it is still emitting its own signals.
+        const QString written = QDir::toNativeSeparators(dialog->Written());
+        QMetaObject::invokeMethod(
+            this,
+            [this, written] {
+                //: English: The study is saved in %1. Hand this file to the listeners: they
+                //: open it with “Open study…”.
+                services_.messages->Show(
+                    this, MessageBoxes::Icon::Information, tr("Nowe badanie"),
+                    tr("Badanie zapisano w %1. Przekaż ten plik słuchaczom: otworzą go "
+                       "przyciskiem „Otwórz badanie…”.")
+                        .arg(written));
+            },
+            Qt::QueuedConnection);
+    });
+    dialog->open();
+}
+
+void Tf_MainForm::GatherStudyClick() {
+    const QString studyPath = AskStudyPath(StudyPath::Open);
+    if (studyPath.isEmpty()) {
+        return;
+    }
+    std::optional<study::Study> study = study::ReadStudyFile(PathFromUtf8(studyPath.toStdString()));
+    if (!study) {
+        //: English: The file %1 is not a study file.
+        ShowError(tr("BŁĄD !!!"),
+                  tr("Plik %1 nie jest plikiem badania.").arg(QDir::toNativeSeparators(studyPath)));
+        return;
+    }
+    const QString folder = AskStudyPath(StudyPath::ResultsFolder);
+    if (folder.isEmpty()) {
+        return;
+    }
+    auto* dialog = new StudyReportDialog(std::move(*study), PathFromUtf8(folder.toStdString()),
+                                         *services_.messages, services_.askSavePath, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 }  // namespace tonarik::app

@@ -84,6 +84,7 @@ Program::Program(ProgramOptions options)
     services.askRecordingPath = std::move(options.askRecordingPath);
     services.studyFile = options.studyFile;
     services.askPseudonym = std::move(options.askPseudonym);
+    services.askStudyPath = std::move(options.askStudyPath);
     mainWindow_ = std::make_unique<Tf_MainForm>(std::move(services));
 
     about::TF_About::Services aboutServices;

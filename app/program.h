@@ -43,6 +43,7 @@ struct ProgramOptions {
     std::function<QString()> askRecordingPath;              // null: a file dialog
     QString studyFile;                                      // `--badanie PLIK`; empty: none
     std::function<std::optional<QString>(const QString&)> askPseudonym;  // null: a dialog
+    std::function<QString(StudyPath, const QString&)> askStudyPath;      // null: a file dialog
 };
 
 // Names the program to the desktop (task bars, window lists, the folders

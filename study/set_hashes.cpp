@@ -1,5 +1,7 @@
 #include "study/set_hashes.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 
 #include <fstream>
@@ -41,6 +43,18 @@ std::optional<std::string> Sha256Of(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return hash.result().toHex().toStdString();
+}
+
+std::vector<std::string> SetsHoldingLadder(const SampleCatalogue& catalogue, Codec codec) {
+    std::vector<std::string> holding;
+    for (const std::string& set : catalogue.SampleSets()) {
+        if (std::ranges::all_of(FilesOf(codec), [&](const std::string& file) {
+                return catalogue.SetFile(set, file).has_value();
+            })) {
+            holding.push_back(set);
+        }
+    }
+    return holding;
 }
 
 std::optional<HashedSet> HashSet(const SampleCatalogue& catalogue, const std::string& set,

@@ -19,6 +19,11 @@ using tonarik::HashedSet;
 // cannot be read whole.
 [[nodiscard]] std::optional<std::string> Sha256Of(const std::filesystem::path& path);
 
+// The catalogue's sets that hold every file a test of `codec` plays, in
+// its order (not read, only found).
+[[nodiscard]] std::vector<std::string> SetsHoldingLadder(const SampleCatalogue& catalogue,
+                                                         Codec codec);
+
 // The files of `set` a test of `codec` plays (wav.wav, the ladder's class
 // files, FLAC.flac; never set.ini, which says when the set was made),
 // hashed; nothing, with the first file that is missing or unreadable in

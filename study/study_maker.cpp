@@ -11,6 +11,7 @@ std::variant<Study, StudyProblem> MakeStudy(const StudyRequest& request,
     study.name = request.name;
     study.description = request.description;
     study.settings = request.settings;
+    study.exclusions = request.exclusions;
     const std::vector<std::string>& listed = catalogue.SampleSets();
     for (const std::string& set : request.sets) {
         if (std::ranges::find(listed, set) == listed.end()) {

@@ -17,6 +17,7 @@ struct StudyRequest {
     // test of the codec can play.
     std::vector<std::string> sets;
     StudySettings settings;
+    Exclusions exclusions;
 };
 
 // Why a study could not be made.
@@ -31,7 +32,7 @@ struct StudyProblem {
 };
 
 // A new study of `request` over `catalogue`'s sets, each known by its sound
-// files' SHA-256, with the default exclusions and a new id.
+// files' SHA-256, with a new id.
 [[nodiscard]] std::variant<Study, StudyProblem> MakeStudy(const StudyRequest& request,
                                                           const SampleCatalogue& catalogue);
 

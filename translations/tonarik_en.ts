@@ -805,6 +805,18 @@ it in the file config.ini.
     </message>
 </context>
 <context>
+    <name>SpreadsheetDialog</name>
+    <message>
+        <source>Skoroszyt (*.xlsx)</source>
+        <extracomment>English: Workbook (*.xlsx) / Text for programs (*.csv)</extracomment>
+        <translation>Workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Tekst dla programów (*.csv)</source>
+        <translation>Text for programs (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>StudyCommand</name>
     <message>
         <source>Opcja %1 wymaga wartości.</source>
@@ -972,7 +984,9 @@ prints the report.
     </message>
     <message>
         <source>klasa</source>
-        <extracomment>The report&apos;s class table. English: class / listeners shown / guessing gives at most / one listener&apos;s chance by guessing / p / result / trials / right / share right / 95 % from / 95 % to</extracomment>
+        <extracomment>English: class / listeners shown / guessing gives at most / p / result / share right (95 %)
+----------
+The report&apos;s class table. English: class / listeners shown / guessing gives at most / one listener&apos;s chance by guessing / p / result / trials / right / share right / 95 % from / 95 % to</extracomment>
         <translation>class</translation>
     </message>
     <message>
@@ -1609,6 +1623,24 @@ Length: %2 s</translation>
         <source>Kliknij, aby wyjść z programu (Ctrl+Q)</source>
         <translation>Click to leave the program (Ctrl+Q)</translation>
     </message>
+    <message>
+        <source>Badania: weź udział, przygotuj, zbierz wyniki (Alt+B)</source>
+        <extracomment>English: Studies: take one, make one, gather its results (Alt+B)</extracomment>
+        <translation>Studies: take part, make one, gather the results (Alt+B)</translation>
+    </message>
+    <message>
+        <source>Otwórz badanie…</source>
+        <extracomment>The studies&apos; menu. English: Open study… / New study… / Gather study results…</extracomment>
+        <translation>Open study…</translation>
+    </message>
+    <message>
+        <source>Nowe badanie…</source>
+        <translation>New study…</translation>
+    </message>
+    <message>
+        <source>Zbierz wyniki badania…</source>
+        <translation>Gather study results…</translation>
+    </message>
 </context>
 <context>
     <name>tonarik::app::ComparisonPanel</name>
@@ -1836,6 +1868,108 @@ Length: %2 s</translation>
         <source>Przeciągnij, aby wybrać fragment w pętli; kliknij, aby grać od tego miejsca</source>
         <extracomment>English: Drag to choose the passage that loops; click to play from there</extracomment>
         <translation>Drag to choose the passage that loops; click to play from there</translation>
+    </message>
+</context>
+<context>
+    <name>tonarik::app::NewStudyDialog</name>
+    <message>
+        <source>szukanie progu</source>
+        <extracomment>English: threshold search / fixed test</extracomment>
+        <translation>threshold search</translation>
+    </message>
+    <message>
+        <source>test stały</source>
+        <translation>fixed test</translation>
+    </message>
+    <message>
+        <source>%1, porównanie swobodne</source>
+        <extracomment>English: %1, free comparison</extracomment>
+        <translation>%1, free comparison</translation>
+    </message>
+    <message>
+        <source>Test z ustawień na stronie: %1, najwyżej %2 prób na jakość, %3 s próbki, %4.</source>
+        <extracomment>English: The test as the settings page sets it: %1, %2 trials per quality at most / per quality, %3 s a sample, %4.</extracomment>
+        <translation>The test as the settings page sets it: %1, at most %2 trials per quality, %3 s a sample, %4.</translation>
+    </message>
+    <message>
+        <source>Test z ustawień na stronie: %1, %2 prób na jakość, %3 s próbki, %4.</source>
+        <translation>The test as the settings page sets it: %1, %2 trials per quality, %3 s a sample, %4.</translation>
+    </message>
+    <message>
+        <source>Nowe badanie</source>
+        <extracomment>English: New study</extracomment>
+        <translation>New study</translation>
+    </message>
+    <message>
+        <source>&amp;Nazwa:</source>
+        <extracomment>English: &amp;Name:</extracomment>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Tekst, który słuchacze przeczytają przed testem</source>
+        <extracomment>English: The text listeners read before the test</extracomment>
+        <translation>The text listeners read before the test</translation>
+    </message>
+    <message>
+        <source>&amp;Tekst:</source>
+        <extracomment>English: &amp;Text:</extracomment>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Zestawy (te, które mają wszystkie klasy kodeka):</source>
+        <extracomment>English: Sets (those holding the codec&apos;s every class):</extracomment>
+        <translation>Sets (those holding every class of the codec):</translation>
+    </message>
+    <message>
+        <source>Raport pominie testy:</source>
+        <extracomment>English: The report leaves out tests:</extracomment>
+        <translation>The report will leave out tests:</translation>
+    </message>
+    <message>
+        <source>z ostrzeżeniem FLAC</source>
+        <extracomment>English: with a FLAC warning / of a set whose files give a cue / played without sound / interrupted</extracomment>
+        <translation>with a FLAC warning</translation>
+    </message>
+    <message>
+        <source>zestawu z plikami dającymi wskazówkę</source>
+        <translation>of a set whose files give a cue</translation>
+    </message>
+    <message>
+        <source>odtworzone bez dźwięku</source>
+        <translation>played without sound</translation>
+    </message>
+    <message>
+        <source>przerwane</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <extracomment>English: Save… / Cancel</extracomment>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Liczenie skrótów plików zestawów…</source>
+        <extracomment>English: Hashing the sets&apos; files…</extracomment>
+        <translation>Hashing the sets&apos; files…</translation>
+    </message>
+    <message>
+        <source>BŁĄD !!!</source>
+        <extracomment>English: The file %1 is missing or cannot be read, so the study cannot be made.
+----------
+English: The file %1 could not be saved.</extracomment>
+        <translation>ERROR !!!</translation>
+    </message>
+    <message>
+        <source>Brak pliku %1 albo nie da się go odczytać, więc badania nie można przygotować.</source>
+        <translation>The file %1 is missing or cannot be read, so the study cannot be made.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1.</source>
+        <translation>The file %1 could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2366,67 @@ The more trials you allow, the more surely each quality is decided.</translation
     </message>
 </context>
 <context>
+    <name>tonarik::app::StudyReportDialog</name>
+    <message>
+        <source>Wyniki badania: %1</source>
+        <extracomment>English: Study results: %1</extracomment>
+        <translation>Study results: %1</translation>
+    </message>
+    <message>
+        <source>Zbieranie wyników słuchaczy…</source>
+        <extracomment>English: Gathering the listeners&apos; results…</extracomment>
+        <translation>Gathering the listeners&apos; results…</translation>
+    </message>
+    <message>
+        <source>trafne (95 %)</source>
+        <translation>right (95%)</translation>
+    </message>
+    <message>
+        <source>Klasy</source>
+        <extracomment>The report&apos;s tabs. English: Classes / Thresholds / Listeners / Rejected files</extracomment>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Progi</source>
+        <translation>Thresholds</translation>
+    </message>
+    <message>
+        <source>Słuchacze</source>
+        <translation>Listeners</translation>
+    </message>
+    <message>
+        <source>Odrzucone pliki</source>
+        <translation>Rejected files</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <extracomment>English: Save… / Close</extracomment>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>BŁĄD !!!</source>
+        <extracomment>English: The file %1 could not be saved.</extracomment>
+        <translation>ERROR !!!</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1.</source>
+        <translation>The file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Zapisz raport</source>
+        <extracomment>English: Save the report</extracomment>
+        <translation>Save the report</translation>
+    </message>
+</context>
+<context>
     <name>tonarik::app::Tf_MainForm</name>
     <message>
         <source>%1 z najwyżej %2</source>
@@ -2297,15 +2492,6 @@ Continue it from trial %3?</translation>
         <translation>Test with this recording</translation>
     </message>
     <message>
-        <source>Skoroszyt (*.xlsx)</source>
-        <extracomment>English: Workbook (*.xlsx) / Text for programs (*.csv)</extracomment>
-        <translation>Workbook (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Tekst dla programów (*.csv)</source>
-        <translation>Text for programs (*.csv)</translation>
-    </message>
-    <message>
         <source>Zestaw „%1” pominięto w tym teście: jego plik %2 nie zawiera dźwięku, który program potrafi odczytać.</source>
         <translation>The set “%1” is left out of this test: its file %2 holds no sound the program can read.</translation>
     </message>
@@ -2344,7 +2530,9 @@ English: The test&apos;s results could not be kept in the folder %1. They are sh
 ----------
 English: The file %1 could not be saved.
 ----------
-English: The file %1 is not a study this program can hold a test to.</extracomment>
+English: The file %1 is not a study this program can hold a test to.
+----------
+English: The file %1 is not a study file.</extracomment>
         <translation>ERROR !!!</translation>
     </message>
     <message>
@@ -2621,6 +2809,39 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Rozpocznij</source>
         <extracomment>English: Begin / Cancel</extracomment>
         <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Badania (*.tonarik-badanie)</source>
+        <extracomment>English: Studies (*.tonarik-badanie)</extracomment>
+        <translation>Studies (*.tonarik-badanie)</translation>
+    </message>
+    <message>
+        <source>Otwórz badanie</source>
+        <extracomment>English: Open a study</extracomment>
+        <translation>Open a study</translation>
+    </message>
+    <message>
+        <source>Zapisz badanie</source>
+        <extracomment>English: Save the study</extracomment>
+        <translation>Save the study</translation>
+    </message>
+    <message>
+        <source>Folder wyników badania</source>
+        <extracomment>English: The folder of the study&apos;s results</extracomment>
+        <translation>The folder of the study&apos;s results</translation>
+    </message>
+    <message>
+        <source>Nowe badanie</source>
+        <extracomment>English: The study is saved in %1. Hand this file to the listeners: they open it with “Open study…”.</extracomment>
+        <translation>New study</translation>
+    </message>
+    <message>
+        <source>Badanie zapisano w %1. Przekaż ten plik słuchaczom: otworzą go przyciskiem „Otwórz badanie…”.</source>
+        <translation>The study is saved in %1. Hand this file to the listeners: they open it with “Open study…”.</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest plikiem badania.</source>
+        <translation>The file %1 is not a study file.</translation>
     </message>
 </context>
 <context>

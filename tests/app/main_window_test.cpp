@@ -253,7 +253,8 @@ TEST_F(MainWindowTest, TabVisitsBothBarsAndTheCheckBoxesInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), page.sb_Odsluch);
     // Then the bar along the bottom, but for Back, which leads nowhere here.
-    for (const char* button : {"sb_About", "sb_Dodaj", "sb_START", "SpeedButton2", "sb_Wyniki"}) {
+    for (const char* button :
+         {"sb_About", "sb_Dodaj", "sb_START", "SpeedButton2", "sb_Badanie", "sb_Wyniki"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Button(button)) << button;
     }

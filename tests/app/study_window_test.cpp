@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QUrl>
 
 #include <set>
@@ -17,10 +25,14 @@
 #include <utility>
 #include <variant>
 
+#include "app/new_study_dialog.h"
+#include "app/study_report_dialog.h"
+#include "app/thresholds_plot.h"
 #include "platform/whole_file.h"
 #include "results/kept_test.h"
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
+#include "study/study_file.h"
 #include "study/study_maker.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
@@ -135,6 +147,90 @@ TEST_F(StudyWindowTest, NothingBeginsWithOtherFilesOrWithoutAPseudonym) {
     Start();
     ASSERT_TRUE(WaitFor([this] { return !boxes_.boxes.empty(); })) << BoxesShown();
     EXPECT_TRUE(boxes_.boxes[0].text.contains(QStringLiteral("nie jest badaniem")));
+}
+
+// An organiser makes a study in the window from the settings page's test,
+// two listeners take it through "Otwórz badanie…", and their results,
+// beside a copy of one and a damaged file, are gathered there.
+TEST_F(StudyWindowTest, IsMadeTakenAndGatheredInTheWindow) {
+    MakeTinySet("Pop");
+    MakeTinySet("Jazz");
+    WriteCatalogue("[SampleFolder]\nPop\nJazz\n");
+    Tf_MainForm& window = Start();
+    session::TestSettings settings;
+    settings.trialsPerClass = 3;
+    settings.playSeconds = 1;
+    Controller().Settings().Replace(settings);
+
+    const QString studyFile = QString::fromStdString(PathToUtf8(folder_.Path() / "klasa"));
+    studyPaths_ = {studyFile};
+    Named<QAction>(window, "act_NoweBadanie")->trigger();
+    auto* made = window.findChild<NewStudyDialog*>();
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->lst_Zestawy->count(), 2);
+    EXPECT_FALSE(made->bt_Zapisz->isEnabled()) << "no name yet";
+    made->ed_Nazwa->setText(QStringLiteral("Klasa 3b"));
+    made->ed_Opis->setPlainText(QStringLiteral("Słuchaj w słuchawkach."));
+    made->lst_Zestawy->item(1)->setCheckState(Qt::Unchecked);  // Jazz
+    made->cb_BezPrzerwanych->setChecked(false);
+    made->bt_Zapisz->click();
+    ASSERT_TRUE(WaitFor([this] { return !boxes_.boxes.empty(); })) << BoxesShown();
+    EXPECT_EQ(boxes_.boxes[0].caption, QStringLiteral("Nowe badanie"));
+    const std::optional<study::Study> study =
+        study::ReadStudyFile(PathFromUtf8(studyFile.toStdString() + ".tonarik-badanie"));
+    ASSERT_TRUE(study.has_value());
+    EXPECT_EQ(study->name, "Klasa 3b");
+    EXPECT_EQ(study->description, "Słuchaj w słuchawkach.");
+    EXPECT_EQ(study->settings, (study::StudySettings{3, 1, false, false, Codec::Mp3}));
+    ASSERT_EQ(study->sets.size(), 1U);
+    EXPECT_EQ(study->sets[0].name, "Pop");
+    EXPECT_EQ(study->exclusions, (study::Exclusions{true, true, true, false}));
+
+    for (const char* listener : {"Ola", "Jan"}) {
+        SCOPED_TRACE(listener);
+        pseudonym_ = QString::fromUtf8(listener);
+        boxes_.answers = {0};
+        studyPaths_ = {studyFile + QStringLiteral(".tonarik-badanie")};
+        Named<QAction>(Window(), "act_OtworzBadanie")->trigger();
+        for (int trial = 0; trial < 30; ++trial) {
+            ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << BoxesShown();
+            AnswerRight();
+        }
+        ASSERT_TRUE(WaitForSituation(Situation::Results));
+        Click("sb_Back");
+    }
+    const std::vector<StoredTest> kept =
+        ListKeptTests(QString::fromStdString(PathToUtf8(results_)));
+    ASSERT_EQ(kept.size(), 2U);
+    std::filesystem::create_directories(results_ / "kopie");
+    std::filesystem::copy_file(PathFromUtf8(kept[0].path.toStdString()),
+                               results_ / "kopie" / "kopia.json");
+    ASSERT_EQ(platform::WriteWholeFile(results_ / "zepsuty.json", "{\"format\": "),
+              platform::WholeFileWrite::Written);
+
+    studyPaths_ = {studyFile + QStringLiteral(".tonarik-badanie"),
+                   QString::fromStdString(PathToUtf8(results_))};
+    Named<QAction>(Window(), "act_ZbierzBadanie")->trigger();
+    auto* report = Window().findChild<StudyReportDialog*>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(WaitFor([report] { return report->Report().has_value(); }));
+    EXPECT_TRUE(report->lab_Podsumowanie->text().startsWith(
+        QStringLiteral("badanie Klasa 3b: słuchaczy: 2, prób: 60, odrzuconych plików: 2\n")))
+        << report->lab_Podsumowanie->text().toStdString();
+    EXPECT_EQ(report->tbl_Klasy->rowCount(), 10);
+    EXPECT_EQ(report->tbl_Klasy->item(0, 1)->text(), QStringLiteral("0 z 2"))
+        << "3 of 3 right is not a verdict";
+    EXPECT_EQ(report->tbl_Sluchacze->rowCount(), 2);
+    EXPECT_EQ(report->tbl_Odrzucone->rowCount(), 2);
+    EXPECT_EQ(report->plot->Counts().front(), 2) << "both shown nothing";
+
+    askedPath_ = QString::fromStdString(PathToUtf8(folder_.Path() / "raport"));
+    askedCsv_ = true;
+    report->bt_Zapisz->click();
+    const std::optional<std::string> csv =
+        platform::ReadWholeFile(folder_.Path() / "raport.csv", 1 << 20);
+    ASSERT_TRUE(csv.has_value());
+    EXPECT_TRUE(csv->starts_with("\xEF\xBB\xBF\"badanie\";\"Klasa 3b\""));
 }
 
 }  // namespace

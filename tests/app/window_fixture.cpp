@@ -100,6 +100,14 @@ Tf_MainForm& WindowTest::Start() {
     };
     options.studyFile = studyFile_;
     options.askPseudonym = [this](const QString&) { return pseudonym_; };
+    options.askStudyPath = [this](StudyPath, const QString&) {
+        QString answer;
+        if (!studyPaths_.empty()) {
+            answer = studyPaths_.front();
+            studyPaths_.erase(studyPaths_.begin());
+        }
+        return answer;
+    };
     program_ = std::make_unique<Program>(std::move(options));
     window_ = &program_->MainWindow();
     program_->Start();

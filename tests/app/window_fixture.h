@@ -109,6 +109,7 @@ class WindowTest : public ::testing::Test {
     int recordingAsked_ = 0;            // how often that was asked
     QString studyFile_;                 // `--badanie`: the study the next Start() opens
     std::optional<QString> pseudonym_;  // the answer to "your pseudonym?"
+    std::vector<QString> studyPaths_;   // the answers to the studies' questions, in turn
     std::unique_ptr<Program> program_;
     Tf_MainForm* window_ = nullptr;
 };

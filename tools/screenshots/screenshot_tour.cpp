@@ -2,6 +2,7 @@
 // page, so the windows can be looked at as a user sees them. A developer's
 // tool: scripts/screenshots.sh runs it under a virtual display.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,13 +13,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
@@ -35,11 +39,13 @@
 #include "app/add_recording_dialog.h"
 #include "app/listening_check_dialog.h"
 #include "app/main_window.h"
+#include "app/new_study_dialog.h"
 #include "app/program.h"
 #include "app/recording_progress.h"
 #include "app/recordings_dialog.h"
 #include "app/results_page.h"
 #include "app/settings_page.h"
+#include "app/study_report_dialog.h"
 #include "app/trial_page.h"
 #include "decoding/frame_decoder.h"
 #include "engine/plan_design.h"
@@ -49,6 +55,7 @@
 #include "maker/mp3_encoder.h"
 #include "maker/pcm.h"
 #include "maker/user_text.h"
+#include "study/study_file.h"
 #include "ui/fonts.h"
 
 namespace {
@@ -485,6 +492,19 @@ int main(int argc, char** argv) {
         keep(MadeUpSearchRecord(20, 5), QDateTime(day.addDays(9), QTime(20, 0)));
         keep(MadeUpRecord(10, rightUpTo(-1, false)), QDateTime(day.addDays(12), QTime(8, 15)));
     }
+    // The studies' questions, answered in turn; the listener is "Ola".
+    std::vector<QString> studyAnswers;
+    secondOptions.askStudyPath = [&studyAnswers](tonarik::app::StudyPath, const QString&) {
+        QString answer;
+        if (!studyAnswers.empty()) {
+            answer = studyAnswers.front();
+            studyAnswers.erase(studyAnswers.begin());
+        }
+        return answer;
+    };
+    secondOptions.askPseudonym = [](const QString&) {
+        return std::optional<QString>(QStringLiteral("Ola"));
+    };
     boxes.answers = {1};  // "Zachowaj jako przerwany"
     boxes.shots = {QStringLiteral("14-offer-at-start.png")};
     tonarik::app::Program again(std::move(secondOptions));
@@ -496,6 +516,68 @@ int main(int argc, char** argv) {
         Save(*history, QStringLiteral("15-history-with-interrupted.png"));
         history->close();
     }
-    again.MainWindow().close();
+    // A study of the settings page's test, made in the window; thirty
+    // made-up listeners' results gathered into its report; a listener's
+    // first trial of it.
+    Tf_MainForm& second = again.MainWindow();
+    tonarik::session::TestSettings fixed;
+    again.Controller().Settings().Replace(fixed);
+    const QString studyFile = settingsFolder.filePath(QStringLiteral("klasa.tonarik-badanie"));
+    studyAnswers = {studyFile};
+    Named<QAction>(second, "act_NoweBadanie")->trigger();
+    if (auto* made = second.findChild<tonarik::app::NewStudyDialog*>()) {
+        made->ed_Nazwa->setText(QStringLiteral("Czy słychać MP3 128?"));
+        made->ed_Opis->setPlainText(QStringLiteral("Słuchaj w słuchawkach, w cichym pokoju."));
+        WaitFor([] { return false; }, 200);
+        Save(*made, QStringLiteral("30-new-study.png"));
+        const QPointer<tonarik::app::NewStudyDialog> open(made);
+        made->bt_Zapisz->click();
+        // Closed once written, and gone.
+        WaitFor([&open] { return open.isNull(); }, 10000);
+    }
+    const std::optional<tonarik::study::Study> study =
+        tonarik::study::ReadStudyFile(std::filesystem::path(studyFile.toStdString()));
+    if (study) {
+        const QString gathered = settingsFolder.filePath(QStringLiteral("zebrane"));
+        QDir().mkpath(gathered);
+        for (int listener = 0; listener < 30; ++listener) {
+            const int hearsUpTo = listener % 7 - 1;
+            tonarik::TestRecord record =
+                MadeUpRecord(5, [hearsUpTo](int classIndex, int t, int kind) {
+                    const bool heard =
+                        classIndex != tonarik::FlacClass &&
+                        (classIndex <= hearsUpTo || (classIndex == hearsUpTo + 1 && t < 2));
+                    return heard ? tonarik::CorrectAnswer(kind) : tonarik::AnswerSame;
+                });
+            record.study = tonarik::TestStudy{
+                study->id, study->name, "słuchacz " + std::to_string(listener + 1), study->sets};
+            const QDateTime when(QDate(2027, 1, 2), QTime(9, 0).addSecs(600 * listener));
+            record.started = when.addSecs(-300).toString(Qt::ISODate).toStdString();
+            record.finished = when.toString(Qt::ISODate).toStdString();
+            static_cast<void>(
+                tonarik::SaveKeptTest(gathered, tonarik::SummarizeRecord(record), when));
+        }
+        studyAnswers = {studyFile, gathered};
+        Named<QAction>(second, "act_ZbierzBadanie")->trigger();
+        if (QPointer<tonarik::app::StudyReportDialog> report =
+                second.findChild<tonarik::app::StudyReportDialog*>()) {
+            WaitFor([&report] { return report->Report().has_value(); }, 10000);
+            Save(*report, QStringLiteral("32-study-report.png"));
+            report->findChild<QTabWidget*>()->setCurrentIndex(1);
+            WaitFor([] { return false; }, 200);
+            Save(*report, QStringLiteral("33-study-thresholds.png"));
+            report->close();
+        }
+        boxes.answers = {0};  // "Rozpocznij"
+        studyAnswers = {studyFile};
+        Named<QAction>(second, "act_OtworzBadanie")->trigger();
+        if (WaitFor([&] {
+                return second.CurrentSituation() == Tf_MainForm::Situation::AwaitingAnswer;
+            })) {
+            Save(second, QStringLiteral("31-study-trial.png"));
+        }
+    }
+    boxes.answers = {0};  // "Przerwij"
+    second.close();
     return 0;
 }
