@@ -120,7 +120,7 @@ windows windows-test: export WINEDEBUG := -all
 windows windows-test: export WINEDLLOVERRIDES := mscoree,mshtml=
 windows: deps-windows
 	scripts/windows-deps.sh
-	scripts/windows-build.sh tonarik tonarik-zestaw
+	scripts/windows-build.sh tonarik tonarik-zestaw tonarik-badanie
 	scripts/windows-bundle.sh
 
 windows-test: windows
@@ -141,6 +141,8 @@ windows-test: windows
 	cd build/windows/program && ctest --output-on-failure -j $(WINE_JOBS) --timeout 300 \
 	    --repeat until-pass:2
 	scripts/windows-smoke.sh
+	$(MAKE) build
+	scripts/demo-identity.sh $(BUILD_DIR)/bin/tonarik-zestaw build/windows/Tonarik-*-win64/Sample/Demo
 
 # Built as a distribution builds it: no tests, and GoogleTest not even looked
 # for, warnings not fatal.

@@ -25,7 +25,8 @@ echo "== files and metadata"
 dpkg-deb -c "$deb" | awk '{print $6}' >"$scratch/files"
 grep -qv '^\./usr/' "$scratch/files" && fail "files outside /usr: $(grep -v '^\./usr/' "$scratch/files")"
 id=example.fenwaldt.tonarik
-for file in usr/bin/tonarik usr/bin/tonarik-zestaw usr/share/tonarik/Sample/config.ini \
+for file in usr/bin/tonarik usr/bin/tonarik-zestaw usr/bin/tonarik-badanie \
+    usr/share/tonarik/Sample/config.ini \
     usr/share/tonarik/Sample/Demo/wav.wav usr/share/tonarik/Sample/Demo/FLAC.flac \
     usr/share/tonarik/help/tonarik.html usr/share/tonarik/help/tonarik_en.html \
     usr/share/applications/$id.desktop \
@@ -33,6 +34,7 @@ for file in usr/bin/tonarik usr/bin/tonarik-zestaw usr/share/tonarik/Sample/conf
     usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png \
     usr/share/man/man1/tonarik.1.gz usr/share/man/man1/tonarik-zestaw.1.gz \
     usr/share/man/en/man1/tonarik.1.gz usr/share/man/en/man1/tonarik-zestaw.1.gz \
+    usr/share/man/man1/tonarik-badanie.1.gz usr/share/man/en/man1/tonarik-badanie.1.gz \
     usr/share/doc/tonarik/copyright; do
     grep -qx "\./$file" "$scratch/files" || fail "missing: /$file"
 done
@@ -49,16 +51,19 @@ dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"
-# One version everywhere: the package, both commands, the AppStream file and
+# One version everywhere: the package, the commands, the AppStream file and
 # the manual pages.
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(env -u DISPLAY "$root/usr/bin/tonarik" --version)" = "tonarik $version" ] ||
     fail "tonarik --version does not say $version"
 [ "$("$root/usr/bin/tonarik-zestaw" --version)" = "tonarik-zestaw $version" ] ||
     fail "tonarik-zestaw --version does not say $version"
+[ "$("$root/usr/bin/tonarik-badanie" --version)" = "tonarik-badanie $version" ] ||
+    fail "tonarik-badanie --version does not say $version"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream file does not name release $version"
-for page in man1/tonarik.1.gz man1/tonarik-zestaw.1.gz en/man1/tonarik.1.gz; do
+for page in man1/tonarik.1.gz man1/tonarik-zestaw.1.gz man1/tonarik-badanie.1.gz \
+    en/man1/tonarik.1.gz; do
     zcat "$root/usr/share/man/$page" | head -1 | grep -q "\"Tonarik $version\"" ||
         fail "$page does not name version $version"
 done
@@ -75,6 +80,16 @@ journey_make_recording "$scratch/moje.wav"
     { cat "$scratch/maker.log"; fail "tonarik-zestaw failed"; }
 [ -f "$data/Sample/Moje/wav.wav" ] && grep -q '^Moje' "$data/Sample/config.ini" ||
     fail "the user's set is not in $data/Sample"
+
+echo "== a study of the installed demo set, made and gathered with the installed tonarik-badanie"
+LC_ALL=en_US.UTF-8 "$root/usr/bin/tonarik-badanie" nowe "$scratch/demo.tonarik-badanie" --nazwa Demo \
+    --zestawy Demo --folder "$root/usr/share/tonarik/Sample" >/dev/null ||
+    fail "tonarik-badanie could not make a study of the demo set"
+mkdir -p "$scratch/none"
+first=$(LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 LANGUAGE=en "$root/usr/bin/tonarik-badanie" zbierz \
+    "$scratch/demo.tonarik-badanie" "$scratch/none" | head -1)
+[ "$first" = "study Demo: 0 listeners, 0 trials, 0 files rejected" ] ||
+    fail "tonarik-badanie zbierz said: $first"
 
 echo "== a whole test in the installed program, from the keyboard"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/heard.raw"

@@ -20,7 +20,8 @@ export WINEDEBUG=-all
 
 rm -rf "$stage"
 mkdir -p "$stage"
-cp "$build/bin/tonarik.exe" "$build/bin/tonarik-zestaw.exe" "$build/bin/qt.conf" "$stage/"
+cp "$build/bin/tonarik.exe" "$build/bin/tonarik-zestaw.exe" "$build/bin/tonarik-badanie.exe" \
+    "$build/bin/qt.conf" "$stage/"
 mapfile -t plugins < "$build/shipped_qt_plugins.txt"  # the build's own list
 for plugin in "${plugins[@]}"; do
     mkdir -p "$stage/$(dirname "$plugin")"
@@ -36,7 +37,7 @@ cp THIRD-PARTY-NOTICES "$stage/THIRD-PARTY-NOTICES.txt"
 
 # Every DLL reachable from the executables and plugins that the build folder
 # holds; the rest are Windows' own.
-queue=("$stage/tonarik.exe" "$stage/tonarik-zestaw.exe")
+queue=("$stage/tonarik.exe" "$stage/tonarik-zestaw.exe" "$stage/tonarik-badanie.exe")
 for plugin in "${plugins[@]}"; do queue+=("$stage/$plugin"); done
 declare -A seen=()
 system=()

@@ -121,6 +121,8 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/heard-english.raw" \
 /usr/lib/wine/wineserver64 -w
 usage=$(LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 "$wine" "${program%/*}/tonarik-zestaw.exe" --help 2>/dev/null | tr -d '\r')
 [[ "$usage" == Usage:* ]] || fail "tonarik-zestaw.exe --help is not English under an English Windows: ${usage:0:80}"
+usage=$(LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 "$wine" "${program%/*}/tonarik-badanie.exe" --help 2>/dev/null | tr -d '\r')
+[[ "$usage" == Usage:* ]] || fail "tonarik-badanie.exe --help is not English under an English Windows: ${usage:0:80}"
 /usr/lib/wine/wineserver64 -w
 
 echo "== the installer, silently, then the installed program and the uninstaller"
