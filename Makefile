@@ -118,7 +118,8 @@ windows windows-test: export WINEPREFIX := $(CURDIR)/build/windows/wine
 windows windows-test: export WINEDEBUG := -all
 # No offer to install Wine's .NET and browser: the program needs neither.
 windows windows-test: export WINEDLLOVERRIDES := mscoree,mshtml=
-windows: deps-windows
+# The demo set it ships is made by the Linux maker (scripts/windows-bundle.sh).
+windows: deps-windows build
 	scripts/windows-deps.sh
 	scripts/windows-build.sh tonarik tonarik-zestaw tonarik-badanie
 	scripts/windows-bundle.sh
@@ -141,7 +142,6 @@ windows-test: windows
 	cd build/windows/program && ctest --output-on-failure -j $(WINE_JOBS) --timeout 300 \
 	    --repeat until-pass:2
 	scripts/windows-smoke.sh
-	$(MAKE) build
 	scripts/demo-identity.sh $(BUILD_DIR)/bin/tonarik-zestaw build/windows/Tonarik-*-win64/Sample/Demo
 
 # Built as a distribution builds it: no tests, and GoogleTest not even looked

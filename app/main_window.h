@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <thread>
 
 #include "app/button_states.h"
 #include "app/history_evidence_reader.h"
@@ -20,6 +21,7 @@
 #include "samples/program_layout.h"
 #include "samples/sample_catalogue.h"
 #include "session/listening_controller.h"
+#include "study/study_file.h"
 
 class QProgressDialog;
 class QScrollBar;
@@ -187,6 +189,8 @@ class Tf_MainForm final : public QWidget {
     // The studies' menu: a study file chosen and opened; a new study made
     // from the settings page's test; a study's results gathered from a
     // folder into its report.
+    // Its test begun under `pseudonym`.
+    void BeginStudy(const study::Study& study, const std::string& pseudonym);
     void OpenStudyClick();
     void NewStudyClick();
     void GatherStudyClick();
@@ -240,6 +244,9 @@ class Tf_MainForm final : public QWidget {
     bool shown_ = false;
     bool closed_ = false;
     bool ending_ = false;  // closing without asking
+    // Adds a study package's sets; last, so it ends before anything it
+    // reports to goes.
+    std::jthread studySets_;
 };
 
 }  // namespace tonarik::app

@@ -82,11 +82,13 @@ void Tf_MainForm::dropEvent(QDropEvent* event) {
     if (urls.size() == 1 && urls.first().isLocalFile()) {
         event->acceptProposedAction();
         // After the drop has ended, so the dialog does not open inside it.
-        // A study file is a study to take; anything else a recording.
+        // A study file, or a zip (a study handed out with its sets), is a
+        // study to take; anything else a recording.
         QMetaObject::invokeMethod(
             this,
             [this, path = urls.first().toLocalFile()] {
-                if (path.endsWith(u".tonarik-badanie"_s, Qt::CaseInsensitive)) {
+                if (path.endsWith(u".tonarik-badanie"_s, Qt::CaseInsensitive) ||
+                    path.endsWith(u".zip"_s, Qt::CaseInsensitive)) {
                     OpenStudy(path);
                 } else {
                     AddRecording(path);

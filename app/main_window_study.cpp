@@ -6,21 +6,28 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QProgressDialog>
 
 #include "app/main_window.h"
 #include "app/new_study_dialog.h"
 #include "app/study_report_dialog.h"
 #include "samples/utf8_path.h"
 #include "study/study_file.h"
+#include "study/study_package.h"
 
 namespace tonarik::app {
+
+using namespace Qt::StringLiterals;
 
 void Tf_MainForm::OpenStudy(const QString& path) {
     if (controller_.Trial().Active()) {
         return;  // a test taken up again runs first; the study can be opened after it
     }
+    const std::filesystem::path file = PathFromUtf8(path.toStdString());
+    // A zip is a study handed out with its sets.
+    const bool package = study::IsZipFile(file);
     const std::optional<study::Study> study =
-        study::ReadStudyFile(PathFromUtf8(path.toStdString()));
+        package ? study::ReadPackagedStudy(file) : study::ReadStudyFile(file);
     if (!study) {
         //: English: The file %1 is not a study this program can hold a test to.
         ShowError(tr("BŁĄD !!!"),
@@ -59,17 +66,64 @@ void Tf_MainForm::OpenStudy(const QString& path) {
     if (answer != 0) {
         return;
     }
+    const std::string listener = pseudonym->trimmed().toStdString();
+    if (!package) {
+        BeginStudy(*study, listener);
+        return;
+    }
+    // The package's sets are added first, off the window's thread: a set's
+    // files are tens of megabytes.
+    if (studySets_.joinable()) {
+        return;  // another package's sets are being added
+    }
+    //: English: Adding the study's sets…
+    auto* adding = new QProgressDialog(tr("Dodawanie zestawów badania…"), QString(), 0, 0, this);
+    adding->setObjectName(u"StudySetsProgress"_s);
+    adding->setWindowModality(Qt::WindowModal);
+    adding->setMinimumDuration(0);
+    adding->show();
+    studySets_ =
+        std::jthread([this, adding, file, study = *study, listener,
+                      catalogue = controller_.Catalogue(), samples = services_.layout.userSamples] {
+            std::variant<study::Study, study::PackageProblem> added =
+                study::AddPackagedSets(file, study, catalogue, samples);
+            QMetaObject::invokeMethod(
+                this,
+                [this, adding, added = std::move(added), listener] {
+                    studySets_.join();
+                    studySets_ = {};
+                    adding->deleteLater();
+                    ReloadCatalogue();
+                    if (const auto* problem = std::get_if<study::PackageProblem>(&added)) {
+                        const QString what = QString::fromStdString(problem->what);
+                        ShowError(tr("BŁĄD !!!"),
+                                  problem->kind == study::PackageProblem::Kind::Damaged
+                                      //: English: The study's file %1 is missing from the archive
+                                      //: or damaged: its sets cannot be added.
+                                      ? tr("Brak w archiwum pliku badania %1 albo jest on "
+                                           "uszkodzony: zestawów badania nie można dodać.")
+                                            .arg(what)
+                                      //: English: The study's sets could not be added: %1
+                                      : tr("Nie udało się dodać zestawów badania: %1").arg(what));
+                        return;
+                    }
+                    BeginStudy(std::get<study::Study>(added), listener);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void Tf_MainForm::BeginStudy(const study::Study& study, const std::string& pseudonym) {
     session::TestSettings settings;
-    settings.trialsPerClass = study->settings.trialsPerClass;
-    settings.playSeconds = study->settings.playSeconds;
-    settings.thresholdSearch = study->settings.thresholdSearch;
-    settings.freeSwitching = study->settings.freeSwitching;
-    settings.codec = study->settings.codec;
+    settings.trialsPerClass = study.settings.trialsPerClass;
+    settings.playSeconds = study.settings.playSeconds;
+    settings.thresholdSearch = study.settings.thresholdSearch;
+    settings.freeSwitching = study.settings.freeSwitching;
+    settings.codec = study.settings.codec;
     // The page shows what the test runs with; the next test is the
     // listener's own again.
     controller_.Settings().Replace(settings);
-    settings.study =
-        TestStudy{study->id, study->name, pseudonym->trimmed().toStdString(), study->sets};
+    settings.study = TestStudy{study.id, study.name, pseudonym, study.sets};
     static_cast<void>(controller_.Start(settings, QDateTime::currentDateTime()));
 }
 
@@ -77,8 +131,8 @@ QString Tf_MainForm::AskStudyPath(StudyPath asked, const QString& suggested) {
     if (services_.askStudyPath) {
         return services_.askStudyPath(asked, suggested);
     }
-    //: English: Studies (*.tonarik-badanie)
-    const QString studies = tr("Badania (*.tonarik-badanie)");
+    //: English: Studies (*.tonarik-badanie *.zip)
+    const QString studies = tr("Badania (*.tonarik-badanie *.zip)");
     switch (asked) {
         case StudyPath::Open:
             //: English: Open a study

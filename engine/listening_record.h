@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -99,7 +100,7 @@ struct LinedFile {
 struct HashedFile {
     std::string file;    // "wav.wav", "096.opus", "FLAC.flac"
     std::string sha256;  // lower-case hexadecimal
-    friend bool operator==(const HashedFile&, const HashedFile&) = default;
+    friend auto operator<=>(const HashedFile&, const HashedFile&) = default;
 };
 
 struct HashedSet {

@@ -19,7 +19,7 @@ purpose_packages() {
             qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools \
             rapidjson-dev libsdl2-dev libsndfile1-dev libsoxr-dev libmp3lame-dev \
             libopusenc-dev libvorbis-dev libogg-dev libavformat-dev libavcodec-dev \
-            libxlsxwriter-dev zlib1g-dev libkissfft-dev libutf8proc-dev librsvg2-bin fonts-dejavu-core ;;
+            libxlsxwriter-dev zlib1g-dev libminizip-dev libkissfft-dev libutf8proc-dev librsvg2-bin fonts-dejavu-core ;;
     test)
         # The window tests under Xvfb, the recordings the sound checks make,
         # the other encoders' command lines whose files a hand-made set

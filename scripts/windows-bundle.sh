@@ -61,9 +61,14 @@ echo "DLLs of the program: $(cd "$stage" && ls *.dll | tr '\n' ' ')"
 echo "Windows' own: ${system[*]}"
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
-# The demo set, made by the maker itself as on Linux.
-echo "Making the demo set with tonarik-zestaw.exe under Wine"
-/usr/lib/wine/wine64 "$stage/tonarik-zestaw.exe" --demo --folder "$stage/Sample" >/dev/null
+# The demo set, the same bytes as every Linux install's, so a study of it
+# needs no files handed out: made by the host's own maker. The Windows
+# build's encoders round their floating point through another C library and
+# give other bytes (AAC, Vorbis, one MP3 class), though they sound alike.
+host_maker=${HOST_MAKER:-build/release/bin/tonarik-zestaw}
+echo "Making the demo set with $host_maker"
+"$host_maker" --demo --folder "$stage/Sample" >/dev/null 2>"$out/demo.log" ||
+    { cat "$out/demo.log" >&2; exit 1; }
 [[ -f "$stage/Sample/config.ini" && -f "$stage/Sample/Demo/wav.wav" ]] ||
     { echo "the demo set was not made" >&2; exit 1; }
 

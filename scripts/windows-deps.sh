@@ -42,7 +42,7 @@ source_of() {  # prints "name version" of a binary package's source
 # them: each counts as built by a stamp naming its version, so adding one (or
 # a new version of one) builds only that, not the hour of Qt again.
 additions=(zlib1g-dev libxlsxwriter-dev libkissfft-dev libutf8proc-dev libopusenc-dev
-           libavcodec-dev)
+           libavcodec-dev libminizip-dev)
 
 sources=()
 for binary in "${binaries[@]}"; do
@@ -305,6 +305,19 @@ build_utf8proc() {
     # Its pkg-config file asks its users to define the DLL's exports, which
     # only its own build may: they import them.
     sed -i 's/ -DUTF8PROC_EXPORTS//' "$prefix/lib/pkgconfig/libutf8proc.pc"
+}
+build_minizip() {
+    # Its build files want autoreconf; its four sources build as they are.
+    # Every function is exported, as its Linux library exports them.
+    (cd "$1" && ${host}-gcc-posix -O2 -shared -o libminizip-1.dll ioapi.c zip.c unzip.c \
+        iowin32.c -I"$prefix/include" -L"$prefix/lib" -lz -Wl,--out-implib,libminizip.dll.a)
+    mkdir -p "$prefix/include/minizip"
+    cp "$1"/ioapi.h "$1"/zip.h "$1"/unzip.h "$1"/iowin32.h "$1"/crypt.h "$prefix/include/minizip/"
+    cp "$1/libminizip.dll.a" "$prefix/lib/"
+    cp "$1/libminizip-1.dll" "$prefix/bin/"
+    write_pc minizip 1.1 -lminizip
+    # Its users include <zip.h>, as Debian's minizip.pc lets them.
+    sed -i 's|^Cflags: .*|Cflags: -I${includedir}/minizip|' "$prefix/lib/pkgconfig/minizip.pc"
 }
 build_libopusenc() {
     autotools_build "$1" --disable-doc --disable-examples

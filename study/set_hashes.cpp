@@ -11,18 +11,13 @@
 
 namespace tonarik::study {
 
-namespace {
-
-// The files a test of `codec` plays, in the ladder's order.
-std::vector<std::string> FilesOf(Codec codec) {
+std::vector<std::string> SoundFilesOf(Codec codec) {
     std::vector<std::string> files{std::string(ReferenceFile)};
     for (int i = 0; i < ClassCountOf(codec); ++i) {
         files.push_back(ClassFileOf(codec, i));
     }
     return files;
 }
-
-}  // namespace
 
 std::optional<std::string> Sha256Of(const std::filesystem::path& path) {
     std::error_code error;
@@ -48,7 +43,7 @@ std::optional<std::string> Sha256Of(const std::filesystem::path& path) {
 std::vector<std::string> SetsHoldingLadder(const SampleCatalogue& catalogue, Codec codec) {
     std::vector<std::string> holding;
     for (const std::string& set : catalogue.SampleSets()) {
-        if (std::ranges::all_of(FilesOf(codec), [&](const std::string& file) {
+        if (std::ranges::all_of(SoundFilesOf(codec), [&](const std::string& file) {
                 return catalogue.SetFile(set, file).has_value();
             })) {
             holding.push_back(set);
@@ -60,7 +55,7 @@ std::vector<std::string> SetsHoldingLadder(const SampleCatalogue& catalogue, Cod
 std::optional<HashedSet> HashSet(const SampleCatalogue& catalogue, const std::string& set,
                                  Codec codec, std::string& missing) {
     HashedSet hashed{set, {}};
-    for (const std::string& file : FilesOf(codec)) {
+    for (const std::string& file : SoundFilesOf(codec)) {
         const std::optional<std::filesystem::path> path = catalogue.SetFile(set, file);
         const std::optional<std::string> sha256 = path ? Sha256Of(*path) : std::nullopt;
         if (!sha256) {

@@ -15,6 +15,10 @@ namespace tonarik::study {
 using tonarik::HashedFile;
 using tonarik::HashedSet;
 
+// The files of a set a test of `codec` plays, in the ladder's order:
+// wav.wav, the class files, FLAC.flac.
+[[nodiscard]] std::vector<std::string> SoundFilesOf(Codec codec);
+
 // The SHA-256 of `path`'s bytes; nothing when it is not a regular file or
 // cannot be read whole.
 [[nodiscard]] std::optional<std::string> Sha256Of(const std::filesystem::path& path);

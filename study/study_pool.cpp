@@ -14,6 +14,16 @@ namespace tonarik::study {
 
 namespace {
 
+// The same sets by their files, whatever each listener's catalogue names
+// them (a set a study's package added is named after the study).
+bool SameFiles(std::vector<HashedSet> a, std::vector<HashedSet> b) {
+    const auto files = [](const HashedSet& x, const HashedSet& y) { return x.files < y.files; };
+    std::ranges::sort(a, files);
+    std::ranges::sort(b, files);
+    return std::ranges::equal(
+        a, b, [](const HashedSet& x, const HashedSet& y) { return x.files == y.files; });
+}
+
 bool TakenAsTheStudySets(const Study& study, const TestRecord& record) {
     const StudySettings& settings = study.settings;
     // Every trial is drawn from all the study's sets: one recording only
@@ -67,7 +77,7 @@ Candidate Classify(const Study& study, const std::filesystem::path& file) {
     if (!TakenAsTheStudySets(study, record)) {
         return {std::nullopt, Rejection::OtherSettings};
     }
-    if (record.study->sets != study.sets) {
+    if (!SameFiles(record.study->sets, study.sets)) {
         return {std::nullopt, Rejection::OtherFiles};
     }
     ListenerTest test;

@@ -907,7 +907,7 @@ it in the file config.ini.
         <source>Użycie:
   tonarik-badanie nowe PLIK --nazwa TEKST [--zestawy A,B] [--proby N] [--czas T]
                   [--szukaj] [--swobodnie] [--kodek NAZWA] [--opis TEKST]
-                  [--folder FOLDER]
+                  [--folder FOLDER] [--z-nagraniami]
   tonarik-badanie zbierz PLIK FOLDER [--csv PLIK] [--xlsx PLIK]
 
 nowe zapisuje plik badania (.tonarik-badanie): jeden test, który przeprowadzi
@@ -924,6 +924,8 @@ dźwiękowych.
   --kodek NAZWA      mp3 (domyślnie), aac, opus albo vorbis
   --opis TEKST       tekst, który słuchacz przeczyta przed testem
   --folder FOLDER    folder próbek (domyślnie ten, który czyta program)
+  --z-nagraniami     PLIK to archiwum zip z plikiem badania i plikami dźwiękowymi
+                     zestawów: słuchacz, który go otworzy, dostanie te zestawy
 
 zbierz czyta każdy plik wyników w FOLDERZE i jego podfolderach, bierze testy
 badania (po jednym na pseudonim), odrzuca pozostałe z powodem i wypisuje raport.
@@ -937,7 +939,7 @@ badania (po jednym na pseudonim), odrzuca pozostałe z powodem i wypisuje raport
         <translation>Usage:
   tonarik-badanie nowe FILE --nazwa TEXT [--zestawy A,B] [--proby N] [--czas T]
                   [--szukaj] [--swobodnie] [--kodek NAME] [--opis TEXT]
-                  [--folder FOLDER]
+                  [--folder FOLDER] [--z-nagraniami]
   tonarik-badanie zbierz FILE FOLDER [--csv FILE] [--xlsx FILE]
 
 nowe writes a study file (.tonarik-badanie): the one test every listener
@@ -953,6 +955,8 @@ takes, with its sets known by the SHA-256 of their sound files.
   --kodek NAME       mp3 (the default), aac, opus or vorbis
   --opis TEXT        the text a listener reads before the test
   --folder FOLDER    the samples folder (by default the one the program reads)
+  --z-nagraniami     FILE is a zip with the study file and the sets&apos; sound
+                     files: a listener who opens it gets those sets
 
 zbierz reads every results file in FOLDER and its subfolders, takes the
 study&apos;s tests (one per pseudonym), rejects the others with their reasons and
@@ -2811,11 +2815,6 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <translation>Begin</translation>
     </message>
     <message>
-        <source>Badania (*.tonarik-badanie)</source>
-        <extracomment>English: Studies (*.tonarik-badanie)</extracomment>
-        <translation>Studies (*.tonarik-badanie)</translation>
-    </message>
-    <message>
         <source>Otwórz badanie</source>
         <extracomment>English: Open a study</extracomment>
         <translation>Open a study</translation>
@@ -2842,6 +2841,24 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
     <message>
         <source>Plik %1 nie jest plikiem badania.</source>
         <translation>The file %1 is not a study file.</translation>
+    </message>
+    <message>
+        <source>Dodawanie zestawów badania…</source>
+        <extracomment>English: Adding the study&apos;s sets…</extracomment>
+        <translation>Adding the study&apos;s sets…</translation>
+    </message>
+    <message>
+        <source>Brak w archiwum pliku badania %1 albo jest on uszkodzony: zestawów badania nie można dodać.</source>
+        <translation>The study&apos;s file %1 is missing from the archive or damaged: the study&apos;s sets cannot be added.</translation>
+    </message>
+    <message>
+        <source>Nie udało się dodać zestawów badania: %1</source>
+        <translation>The study&apos;s sets could not be added: %1</translation>
+    </message>
+    <message>
+        <source>Badania (*.tonarik-badanie *.zip)</source>
+        <extracomment>English: Studies (*.tonarik-badanie *.zip)</extracomment>
+        <translation>Studies (*.tonarik-badanie *.zip)</translation>
     </message>
 </context>
 <context>

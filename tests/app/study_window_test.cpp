@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@
 #include "samples/utf8_path.h"
 #include "study/study_file.h"
 #include "study/study_maker.h"
+#include "study/study_package.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/sound_fixtures.h"
 
@@ -231,6 +233,34 @@ TEST_F(StudyWindowTest, IsMadeTakenAndGatheredInTheWindow) {
         platform::ReadWholeFile(folder_.Path() / "raport.csv", 1 << 20);
     ASSERT_TRUE(csv.has_value());
     EXPECT_TRUE(csv->starts_with("\xEF\xBB\xBF\"badanie\";\"Klasa 3b\""));
+}
+
+// A study handed out with its sets, opened by a listener without them: the
+// set is added under the study's name before the test, which plays it.
+TEST_F(StudyWindowTest, APackageAddsTheSetItsListenerLacksBeforeTheTest) {
+    WriteStudy();
+    SampleCatalogue catalogue(samples_);
+    ASSERT_EQ(catalogue.LoadSampleConfig(), CatalogueLoad::Loaded);
+    const std::filesystem::path package = folder_.Path() / "badanie.zip";
+    ASSERT_TRUE(study::WriteStudyPackage(package, study_, catalogue));
+    std::filesystem::remove_all(samples_ / "Pop");
+    WriteCatalogue("[SampleFolder]\nJazz\n");
+    studyFile_.clear();
+    Start();
+
+    pseudonym_ = QStringLiteral("Ola");
+    boxes_.answers = {0};
+    studyPaths_ = {QString::fromStdString(PathToUtf8(package))};
+    Named<QAction>(Window(), "act_OtworzBadanie")->trigger();
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << BoxesShown();
+    // Without the question mark, which no folder's name may hold.
+    const std::string added = "Czy słychać MP3 – Pop";
+    EXPECT_EQ(Trial().TrialSet(), added);
+    ASSERT_TRUE(Trial().Record().study.has_value());
+    EXPECT_EQ(Trial().Record().study->sets[0].name, added);
+    EXPECT_EQ(Trial().Record().study->sets[0].files, study_.sets[0].files);
+    const std::vector<std::string>& listed = Controller().Catalogue().SampleSets();
+    EXPECT_NE(std::ranges::find(listed, added), listed.end());
 }
 
 }  // namespace

@@ -75,4 +75,24 @@ check("exclusions", study["exclusions"], {"flacWarning": "excluded", "mismatch":
 PYTHON
 expect 1 "tonarik-badanie: Plik $study już istnieje: badania nie zapisuje się na innym." \
     "$@" nowe "$study" --nazwa Inne --folder "$samples"
+
+# Handed out with its sets: one zip, the study and every sound file it knows.
+package="$folder/z nagraniami.zip"
+"$@" nowe "$package" --nazwa "Z nagraniami" --zestawy "Bez Opusa" --folder "$samples" --z-nagraniami \
+    >/dev/null || fail "the package was not written"
+python3 - "$package" "$samples" <<'PYTHON' || failed=1
+import json, sys, zipfile
+archive = zipfile.ZipFile(sys.argv[1])
+study = json.loads(archive.read("badanie.tonarik-badanie").decode("utf-8"))
+names = sorted(archive.namelist())
+wanted = sorted(["badanie.tonarik-badanie"] + [f"zestawy/Bez Opusa/{f['file']}"
+                                               for f in study["sets"][0]["files"]])
+if names != wanted or len(names) != 12:
+    print(f"entries: {names}")
+    sys.exit(1)
+for name in names[1:]:
+    if archive.read(name) != open(f"{sys.argv[2]}/{name[len('zestawy/'):]}", "rb").read():
+        print(f"{name} differs from the set's file")
+        sys.exit(1)
+PYTHON
 exit $failed

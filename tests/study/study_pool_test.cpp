@@ -58,17 +58,23 @@ TEST(StudyPool, CountsEachListenerOnceAndRejectsEveryOtherFileWithItsReason) {
     Keep(root / "other-files.json", Changed(anna, [](TestRecord& record) {
              record.study->sets[0].files[1].sha256 = std::string(64, 'c');
          }));
+    // Played from the study's set as its package added it, under another name.
+    Keep(root / "cezary.json",
+         Changed(ListenerTest(study, "Cezary", Guessed), [](TestRecord& record) {
+             record.study->sets[0].name = "Czy słychać MP3 – Demo";
+         }));
     folder.WriteFile("damaged.json", "{\"format\": \"tonarik-wyniki\", \"formatVersion\": 8, ");
     folder.WriteFile("notes.txt", "not looked at");
 
     const StudyPool pool = PoolStudy(study, root);
 
-    ASSERT_EQ(pool.listeners.size(), 2U);
+    ASSERT_EQ(pool.listeners.size(), 3U);
     EXPECT_EQ(pool.listeners[0].pseudonym, "Anna");
     EXPECT_EQ(pool.listeners[0].file, root / "anna.json");
     EXPECT_EQ(pool.listeners[1].pseudonym, "Bartek");
     EXPECT_EQ(pool.listeners[1].trials, 50);
     EXPECT_FALSE(pool.listeners[1].excludedBy);
+    EXPECT_EQ(pool.listeners[2].pseudonym, "Cezary");
     const std::map<std::string, Rejection> expected{
         {"anna-again.json", Rejection::Retaken},
         {"bartek/earlier.json", Rejection::SameTestAgain},

@@ -20,6 +20,7 @@
 #include "samples/sample_catalogue.h"
 #include "samples/utf8_path.h"
 #include "study/study_maker.h"
+#include "study/study_package.h"
 #include "study/study_report.h"
 #include "study/study_text.h"
 #include "tools/command_start/command_start.h"
@@ -34,6 +35,7 @@ struct NewStudy {
     tonarik::study::StudyRequest request;
     bool trialsGiven = false;
     std::optional<std::string> folder;
+    bool withSets = false;  // --z-nagraniami: one zip with the sets' files
 };
 
 struct Parsed {
@@ -91,6 +93,8 @@ Parsed ParseNew(const std::vector<std::string>& words) {
             study.request.settings.thresholdSearch = true;
         } else if (word == "--swobodnie") {
             study.request.settings.freeSwitching = true;
+        } else if (word == "--z-nagraniami") {
+            study.withSets = true;
         } else if (word == "--kodek") {
             const std::string& name = words[++i];
             const std::optional<tonarik::Codec> codec = tonarik::CodecNamed(name);
@@ -307,7 +311,10 @@ int main(int argc, char** argv) {
     }
     const study::Study& study = std::get<study::Study>(made);
     const std::optional<std::string> text = study::StudyToJson(study);
-    if (!text || platform::WriteWholeFile(file, *text) != platform::WholeFileWrite::Written) {
+    const bool written = asked.withSets ? study::WriteStudyPackage(file, study, catalogue)
+                                        : text && platform::WriteWholeFile(file, *text) ==
+                                                      platform::WholeFileWrite::Written;
+    if (!written) {
         //: English: The file %1 could not be written.
         std::cerr << "tonarik-badanie: "
                   << Say(TONARIK_TEXT("StudyCommand", "Nie udało się zapisać pliku %1."),
