@@ -447,8 +447,17 @@ void Tf_MainForm::UpdateEstimate() {
                "najwyżej %2 u słyszącego ją do 192 kb/s (trafnie w 95% prób). Żadne nie trwa "
                "dłużej niż %3.");
     }
-    ts_Start->ShowEstimate(text.arg(nothingHeard, heardTo192, most),
-                           hint.arg(nothingHeard, heardTo192, most));
+    // A range whose ends meet is one figure.
+    QString shown = text.arg(nothingHeard, heardTo192, most);
+    if (nothingHeard == most) {
+        //: English: trials: %1
+        shown = free ? tr("prób: %1").arg(most) : most;
+    } else if (nothingHeard == heardTo192) {
+        //: English: trials: typically %1, at most %2 / typically %1, at most %2
+        shown = (free ? tr("prób: zwykle %1, najwyżej %2") : tr("zwykle %1, najwyżej %2"))
+                    .arg(nothingHeard, most);
+    }
+    ts_Start->ShowEstimate(shown, hint.arg(nothingHeard, heardTo192, most));
 }
 
 void Tf_MainForm::sb_BackClick() {

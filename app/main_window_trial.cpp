@@ -139,6 +139,15 @@ void Tf_MainForm::SayStartRefused(const session::StartRefusal& refusal) {
                       .arg(QString::fromStdString(refusal.studyFile)));
         return;
     }
+    if (refusal.why == session::StartRefusal::Why::SearchCannotShow) {
+        ShowError(tr("BŁĄD !!!"),
+                  //: English: A threshold search of fewer than %1 trials per quality can never
+                  //: show a difference. Set %1 trials or more, or turn the search off.
+                  tr("Szukanie progu przy mniej niż %1 próbach na jakość nigdy nie wykaże "
+                     "różnicy. Ustaw co najmniej %1 prób albo wyłącz szukanie progu.")
+                      .arg(refusal.leastTrials));
+        return;
+    }
     if (refusal.why == session::StartRefusal::Why::ChosenUnreadable) {
         const session::SetExclusion& set = refusal.sets.front();
         ShowError(tr("BŁĄD !!!"),

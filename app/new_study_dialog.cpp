@@ -170,11 +170,20 @@ void NewStudyDialog::Saved(const std::variant<study::Study, study::StudyProblem>
     bt_Zapisz->setEnabled(true);
     const QString shown = QDir::toNativeSeparators(path);
     if (const auto* problem = std::get_if<study::StudyProblem>(&made)) {
-        //: English: The file %1 is missing or cannot be read, so the study cannot be made.
-        messages_.Show(this, MessageBoxes::Icon::Error, tr("BŁĄD !!!"),
-                       tr("Brak pliku %1 albo nie da się go odczytać, więc badania nie można "
-                          "przygotować.")
-                           .arg(QString::fromStdString(problem->what)));
+        const QString what = QString::fromStdString(problem->what);
+        messages_.Show(
+            this, MessageBoxes::Icon::Error, tr("BŁĄD !!!"),
+            problem->kind == study::StudyProblem::Kind::SearchCannotShow
+                //: English: A threshold search of fewer than %1 trials per quality can never
+                //: show a difference: set %1 trials or more on the settings page.
+                ? tr("Szukanie progu przy mniej niż %1 próbach na jakość nigdy nie wykaże "
+                     "różnicy: ustaw na stronie ustawień co najmniej %1 prób.")
+                      .arg(what)
+                //: English: The file %1 is missing or cannot be read, so the study cannot be
+                //: made.
+                : tr("Brak pliku %1 albo nie da się go odczytać, więc badania nie można "
+                     "przygotować.")
+                      .arg(what));
         return;
     }
     const std::optional<std::string> text = study::StudyToJson(std::get<study::Study>(made));

@@ -322,6 +322,20 @@ void SettingsPage::ShowMode(bool thresholdSearch, int trialsPerClass, bool freeS
     }
     // A range of times takes more room than one.
     lab_Czas->setFont(PixelFont(u"Lucida Console"_s, thresholdSearch ? 18 : 24, true));
+    PlaceEstimate();
+}
+
+void SettingsPage::PlaceEstimate() {
+    // Inside the group's frame, below its caption, so the digits stay clear
+    // of the frame's top line; beside the warning while it shows, never
+    // under it.
+    const QRect inside = GroupBox3->contentsRect();
+    constexpr int WarningWidth = 150;
+    lab_ZaMaloProb->setGeometry(inside.left() + 4, inside.top(), WarningWidth, inside.height());
+    lab_Czas->setGeometry(lab_ZaMaloProb->isVisibleTo(GroupBox3)
+                              ? inside.adjusted(WarningWidth + 8, 0, 0, 0)
+                              : inside);
+    FitEstimate();
 }
 
 void SettingsPage::ShowEstimate(const QString& text, const QString& hint) {
@@ -333,7 +347,7 @@ void SettingsPage::ShowEstimate(const QString& text, const QString& hint) {
 void SettingsPage::FitEstimate() {
     // A longer language's words in the same box: a smaller size, never cut.
     QFont font = lab_Czas->font();
-    const int room = GroupBox3->contentsRect().width() - 8;
+    const int room = lab_Czas->width() - 8;
     while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(lab_Czas->text()) > room) {
         font.setPixelSize(font.pixelSize() - 1);
     }
@@ -430,12 +444,7 @@ void SettingsPage::resizeEvent(QResizeEvent* event) {
     GroupBox3->move(QPoint(10, 311) + offset);
     FitTextToLabel(Label4);
     PlaceHelp();
-    // Inside the group's frame, below its caption, so the digits stay clear
-    // of the frame's top line.
-    lab_Czas->setGeometry(GroupBox3->contentsRect());
-    FitEstimate();
-    const QRect inside = GroupBox3->contentsRect();
-    lab_ZaMaloProb->setGeometry(inside.left() + 4, inside.top(), 150, inside.height());
+    PlaceEstimate();
     lab_Wyjscie->move(QPoint(14, 357) + offset);
     cb_Wyjscie->move(QPoint(80, 357) + offset);
     sb_Odsluch->move(QPoint(398, 357) + offset);

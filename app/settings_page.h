@@ -78,6 +78,8 @@ class SettingsPage final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The estimate in its group, and the warning of too few trials beside it.
+    void PlaceEstimate();
     void FitEstimate();
     void PlaceHelp();
     void ShowValues(const session::TestSettings& settings);

@@ -165,6 +165,11 @@ std::unordered_set<std::string> ListeningController::NotOfTheStudy(
 }
 
 std::optional<StartRefusal> ListeningController::RefusalOf(const TestSettings& settings) const {
+    if (settings.thresholdSearch && settings.trialsPerClass < MinTrialsForVerdict) {
+        StartRefusal refusal{StartRefusal::Why::SearchCannotShow, {}};
+        refusal.leastTrials = MinTrialsForVerdict;
+        return refusal;
+    }
     if (settings.study) {
         // Another listener's files would make another test.
         for (const HashedSet& set : settings.study->sets) {

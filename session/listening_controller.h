@@ -38,10 +38,14 @@ struct StartRefusal {
         ChosenUnreadable,  // the chosen recording's file holds no sound (sets[0])
         NoSetUsable,       // a test of all recordings: every set is kept out (sets)
         StudyFilesDiffer,  // a study's file is missing or other here (studyFile)
+        // A search of fewer trials per class than any plan needs to show a
+        // difference (leastTrials): it could only ever end in nothing shown.
+        SearchCannotShow,
     };
     Why why = Why::NoSetUsable;
     std::vector<SetExclusion> sets;
     std::string studyFile = {};  // "Demo/096.mp3"
+    int leastTrials = 0;
 };
 
 // What a trial that starts to play shows the listener.

@@ -1,11 +1,18 @@
 #include "study/study_maker.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/verdict.h"
 
 namespace tonarik::study {
 
 std::variant<Study, StudyProblem> MakeStudy(const StudyRequest& request,
                                             const SampleCatalogue& catalogue) {
+    if (request.settings.thresholdSearch && request.settings.trialsPerClass < MinTrialsForVerdict) {
+        return StudyProblem{StudyProblem::Kind::SearchCannotShow,
+                            std::to_string(MinTrialsForVerdict)};
+    }
     Study study;
     study.id = NewStudyId();
     study.name = request.name;

@@ -26,6 +26,9 @@ struct StudyProblem {
         NoSuchSet,    // `what`: a set the catalogue does not list
         FileMissing,  // `what`: "Set/file", missing or unreadable
         NoSetServes,  // no set holds the codec's whole ladder
+        // A search of fewer trials per class than any plan needs to show a
+        // difference (`what`: that number): no listener's could.
+        SearchCannotShow,
     };
     Kind kind = Kind::NoSetServes;
     std::string what;

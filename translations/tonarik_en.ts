@@ -969,6 +969,11 @@ prints the report.
   --help             prints this text
 </translation>
     </message>
+    <message>
+        <source>Szukanie progu przy mniej niż %1 próbach na jakość nigdy nie wykaże różnicy: podaj --proby %1 lub więcej.</source>
+        <extracomment>English: A threshold search of fewer than %1 trials per quality can never show a difference: give --proby %1 or more.</extracomment>
+        <translation>A threshold search of fewer than %1 trials per quality can never show a difference: give --proby %1 or more.</translation>
+    </message>
 </context>
 <context>
     <name>StudyWords</name>
@@ -1962,9 +1967,7 @@ Length: %2 s</translation>
     </message>
     <message>
         <source>BŁĄD !!!</source>
-        <extracomment>English: The file %1 is missing or cannot be read, so the study cannot be made.
-----------
-English: The file %1 could not be saved.</extracomment>
+        <extracomment>English: The file %1 could not be saved.</extracomment>
         <translation>ERROR !!!</translation>
     </message>
     <message>
@@ -1974,6 +1977,10 @@ English: The file %1 could not be saved.</extracomment>
     <message>
         <source>Nie udało się zapisać pliku %1.</source>
         <translation>The file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Szukanie progu przy mniej niż %1 próbach na jakość nigdy nie wykaże różnicy: ustaw na stronie ustawień co najmniej %1 prób.</source>
+        <translation>A threshold search of fewer than %1 trials per quality can never show a difference: set %1 trials or more on the settings page.</translation>
     </message>
 </context>
 <context>
@@ -2859,6 +2866,25 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Badania (*.tonarik-badanie *.zip)</source>
         <extracomment>English: Studies (*.tonarik-badanie *.zip)</extracomment>
         <translation>Studies (*.tonarik-badanie *.zip)</translation>
+    </message>
+    <message>
+        <source>prób: %1</source>
+        <extracomment>English: trials: %1</extracomment>
+        <translation>trials: %1</translation>
+    </message>
+    <message>
+        <source>prób: zwykle %1, najwyżej %2</source>
+        <extracomment>English: trials: typically %1, at most %2 / typically %1, at most %2</extracomment>
+        <translation>trials: typically %1, at most %2</translation>
+    </message>
+    <message>
+        <source>zwykle %1, najwyżej %2</source>
+        <translation>typically %1, at most %2</translation>
+    </message>
+    <message>
+        <source>Szukanie progu przy mniej niż %1 próbach na jakość nigdy nie wykaże różnicy. Ustaw co najmniej %1 prób albo wyłącz szukanie progu.</source>
+        <extracomment>English: A threshold search of fewer than %1 trials per quality can never show a difference. Set %1 trials or more, or turn the search off.</extracomment>
+        <translation>A threshold search of fewer than %1 trials per quality can never show a difference. Set %1 trials or more, or turn the search off.</translation>
     </message>
 </context>
 <context>

@@ -577,14 +577,52 @@ TEST_F(MainWindowTest, ChoosesTheCodecByKeyboardTestsItsLadderAndRemembersIt) {
 TEST_F(MainWindowTest, TheSettingsSayBeforeTheTestWhenNoVerdictIsPossible) {
     Tf_MainForm& window = StartWithASet();
     SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
-    for (const bool search : {false, true}) {
-        page.cb_SzukajProgu->setChecked(search);
-        for (const int trials : {3, 4, 5, 20}) {
-            page.sbar_IleProbek->setValue(trials);
-            EXPECT_EQ(page.lab_ZaMaloProb->isVisibleTo(&window), trials < 5)
-                << trials << (search ? " in a search" : "");
+    for (const bool free : {false, true}) {
+        page.cb_Swobodnie->setChecked(free);
+        for (const bool search : {false, true}) {
+            page.cb_SzukajProgu->setChecked(search);
+            for (const int trials : {3, 4, 5, 20}) {
+                page.sbar_IleProbek->setValue(trials);
+                const std::string what = std::to_string(trials) + (search ? " in a search" : "") +
+                                         (free ? ", free" : "");
+                EXPECT_EQ(page.lab_ZaMaloProb->isVisibleTo(&window), trials < 5) << what;
+                // The warning beside the estimate, never over it; a range
+                // whose ends meet said as one figure.
+                if (trials < 5) {
+                    EXPECT_FALSE(
+                        page.lab_ZaMaloProb->geometry().intersects(page.lab_Czas->geometry()))
+                        << what;
+                }
+                const QRegularExpressionMatch range =
+                    QRegularExpression(QStringLiteral("(\\S+)–(\\S+),"))
+                        .match(page.lab_Czas->text());
+                if (range.hasMatch()) {
+                    EXPECT_NE(range.captured(1), range.captured(2))
+                        << what << ": " << page.lab_Czas->text().toStdString();
+                }
+            }
         }
     }
+}
+
+// A search too short to show anything is not begun: START says the least
+// number of trials that works. The fixed test of as few trials still runs.
+TEST_F(MainWindowTest, StartRefusesASearchThatCouldNeverShowADifference) {
+    Tf_MainForm& window = StartWithASet();
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
+    page.cb_SzukajProgu->setChecked(true);
+    page.sbar_IleProbek->setValue(4);
+    Click("sb_START");
+    ASSERT_EQ(boxes_.boxes.size(), 1U) << BoxesShown();
+    EXPECT_TRUE(boxes_.boxes[0].text.startsWith(
+        QStringLiteral("Szukanie progu przy mniej niż 5 próbach na jakość nigdy nie wykaże "
+                       "różnicy. Ustaw co najmniej 5 prób")))
+        << BoxesShown();
+    EXPECT_EQ(window.CurrentSituation(), Situation::Settings);
+
+    page.cb_SzukajProgu->setChecked(false);
+    Click("sb_START");
+    EXPECT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
 }
 
 TEST_F(MainWindowTest, BackReturnsToTheSettingsWithTheLastValuesAndTheFocusOnTheTrialsBar) {

@@ -210,6 +210,7 @@ TEST(ListeningController, TakesEachWayOfTestingFromStartToItsKeptFileByItself) {
     TestSettings fixed = SmallTest;
     TestSettings search = SmallTest;
     search.thresholdSearch = true;
+    search.trialsPerClass = 5;  // the fewest a search can show anything with
     TestSettings free = SmallTest;
     free.freeSwitching = true;
     for (const Case& test :

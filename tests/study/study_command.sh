@@ -44,6 +44,8 @@ expect 2 'tonarik-badanie: Nieznany kodek „wma” (są: mp3, aac, opus, vorbis
 expect 1 'tonarik-badanie: Nie ma zestawu „Jazz”.' "$@" nowe "$folder/b.tonarik-badanie" --nazwa B --zestawy Jazz --folder "$samples"
 expect 1 'tonarik-badanie: Brak pliku Bez Opusa/032.opus albo nie da się go odczytać: zestaw nie ma wszystkich klas tego kodeka.' \
     "$@" nowe "$folder/b.tonarik-badanie" --nazwa B --zestawy "Demo,Bez Opusa" --kodek opus --folder "$samples"
+expect 1 'tonarik-badanie: Szukanie progu przy mniej niż 5 próbach na jakość nigdy nie wykaże różnicy: podaj --proby 5 lub więcej.' \
+    "$@" nowe "$folder/b.tonarik-badanie" --nazwa B --szukaj --proby 4 --folder "$samples"
 [ -e "$folder/b.tonarik-badanie" ] && fail "a refused study left a file"
 
 # An Opus search of every set that holds the ladder: the set without it is

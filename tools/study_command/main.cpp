@@ -242,6 +242,13 @@ std::string ProblemText(const tonarik::study::StudyProblem& problem) {
                                     "Brak pliku %1 albo nie da się go odczytać: zestaw nie ma "
                                     "wszystkich klas tego kodeka."),
                        {problem.what});
+        case Kind::SearchCannotShow:
+            //: English: A threshold search of fewer than %1 trials per quality can never show a
+            //: difference: give --proby %1 or more.
+            return Say(TONARIK_TEXT("StudyCommand",
+                                    "Szukanie progu przy mniej niż %1 próbach na jakość nigdy "
+                                    "nie wykaże różnicy: podaj --proby %1 lub więcej."),
+                       {problem.what});
         case Kind::NoSetServes:
             break;
     }
