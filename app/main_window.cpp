@@ -132,6 +132,10 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
     connect(Panel1->sb_Wyniki, &QToolButton::clicked, this, &Tf_MainForm::sb_WynikiClick);
     connect(ts_Finish->sb_Zapisz, &QToolButton::clicked, this, &Tf_MainForm::sb_ZapiszClick);
     connect(Panel1->sb_Dodaj, &QToolButton::clicked, this, &Tf_MainForm::sb_DodajClick);
+    // A set listed by hand or by another program is offered and measured
+    // as soon as it is.
+    connect(&controller_, &session::ListeningController::CatalogueChanged, this,
+            &Tf_MainForm::ListRecordings);
     connect(Panel1->act_OtworzBadanie, &QAction::triggered, this, &Tf_MainForm::OpenStudyClick);
     connect(Panel1->act_NoweBadanie, &QAction::triggered, this, &Tf_MainForm::NewStudyClick);
     connect(Panel1->act_ZbierzBadanie, &QAction::triggered, this, &Tf_MainForm::GatherStudyClick);

@@ -15,7 +15,12 @@ ListeningController::ListeningController(Services services, QObject* parent)
       choices_(services_.choices),
       catalogue_(services_.sampleFolders),
       setChecks_(services_.setMeasurements),
-      session_(catalogue_, *services_.audioEvents, *services_.random, services_.folders) {
+      session_(catalogue_, *services_.audioEvents, *services_.random, services_.folders),
+      watch_(services_.sampleFolders) {
+    connect(&watch_, &CatalogueWatch::Changed, this, [this] {
+        catalogueStale_ = true;
+        ReloadIfIdle();
+    });
     // The codec chosen last time, until the listener chooses another.
     settings_.SetCodec(choices_.TestCodec());
     // Drawing a set takes what measuring its files found instead of
@@ -213,7 +218,18 @@ void ListeningController::AfterSetsMeasured(std::function<void()> then) {
     Q_EMIT WaitingForSets(setChecks_.MeasuredCount(), setChecks_.ListedCount());
 }
 
+void ListeningController::ReloadIfIdle() {
+    // A test draws from the catalogue it began with.
+    if (!catalogueStale_ || session_.Active() || afterMeasured_ || toConfirm_) {
+        return;
+    }
+    catalogueStale_ = false;
+    static_cast<void>(LoadCatalogue());
+    Q_EMIT CatalogueChanged();
+}
+
 bool ListeningController::Start(const TestSettings& settings, const QDateTime& started) {
+    ReloadIfIdle();
     if (session_.Active() || afterMeasured_ || toConfirm_ || !WithinLimits(settings)) {
         return false;
     }
@@ -382,11 +398,13 @@ bool ListeningController::Answer(int answer) {
 
 void ListeningController::Finish() {
     Q_EMIT Finished(session_.Keep(QDateTime::currentDateTime()));
+    ReloadIfIdle();
 }
 
 void ListeningController::Interrupt() {
     CancelStart();
     session_.Suspend();
+    ReloadIfIdle();
 }
 
 bool ListeningController::UnderWay() const {

@@ -15,6 +15,7 @@
 #include "audio/engine_events.h"
 #include "engine/random.h"
 #include "samples/sample_catalogue.h"
+#include "session/catalogue_watch.h"
 #include "session/listening_session.h"
 #include "session/remembered_choices.h"
 #include "session/settings_model.h"
@@ -192,6 +193,9 @@ class ListeningController final : public QObject {
     // An answer could not be written down (once a test).
     void AnswersUnwritten();
     void Finished(const tonarik::session::KeepResult& kept);
+    // The catalogue was read again after it changed on the disk (by hand, or
+    // by another program's maker): its sets are to be listed and measured.
+    void CatalogueChanged();
 
   private:
     // Runs `then` once the sets are measured, at once when they are.
@@ -230,6 +234,10 @@ class ListeningController final : public QObject {
         MismatchedSet mismatch;
     };
     std::optional<Pending> toConfirm_;
+    // The catalogue changed on the disk; read again once no test holds it.
+    CatalogueWatch watch_;
+    bool catalogueStale_ = false;
+    void ReloadIfIdle();
 };
 
 }  // namespace tonarik::session

@@ -480,6 +480,25 @@ TEST_F(MainWindowTest, SwitchingTheSearchSetsItsOwnTrialsUnlessTheListenerChoseS
     }
 }
 
+// A set listed while the program runs (by hand, or by another program's
+// maker) is offered and measured at once; one taken out of the list goes.
+TEST_F(MainWindowTest, OffersASetListedWhileItRunsAndMeasuresIt) {
+    Tf_MainForm& window = StartWithASet();
+    SettingsPage& page = *Named<SettingsPage>(window, "ts_Start");
+    const auto offered = [&page](const QString& set) {
+        return page.cb_Nagrania->findText(set) >= 0;
+    };
+    ASSERT_FALSE(offered(QStringLiteral("Jazz")));
+    MakeTinySet("Jazz");
+    WriteCatalogue("[SampleFolder]\nPop\nJazz\n");
+    EXPECT_TRUE(WaitFor([&] { return offered(QStringLiteral("Jazz")); }, 10));
+    EXPECT_TRUE(WaitFor([this] { return Controller().SetChecks().Measured("Jazz"); }, 30));
+
+    WriteCatalogue("[SampleFolder]\nJazz\n");
+    EXPECT_TRUE(WaitFor([&] { return !offered(QStringLiteral("Pop")); }, 10));
+    EXPECT_TRUE(offered(QStringLiteral("Jazz")));
+}
+
 TEST_F(MainWindowTest, ChoosesOneRecordingByKeyboardNamesItInEachTrialAndRemembersIt) {
     MakeTinySet("Pop");
     MakeTinySet("Jazz");
