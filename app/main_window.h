@@ -231,6 +231,8 @@ class Tf_MainForm final : public QWidget {
     void UpdateButtons();
     void Enter(Screen screen);
     void ShowError(const QString& caption, const QString& text);
+    // A set's line in a list of sets: “NAME”: what was found of it.
+    [[nodiscard]] static QString SetLine(const std::string& set, const QString& what);
 
     Services services_;
     session::ListeningController& controller_;

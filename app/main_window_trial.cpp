@@ -127,6 +127,11 @@ void Tf_MainForm::HideWaitingForSets() {
     activateWindow();
 }
 
+QString Tf_MainForm::SetLine(const std::string& set, const QString& what) {
+    //: A set's line in a list: its name, then what was found. English: “%1”: %2
+    return tr("„%1”: %2").arg(QString::fromStdString(set), what);
+}
+
 void Tf_MainForm::SayStartRefused(const session::StartRefusal& refusal) {
     const QChar decimal = QLocale().decimalPoint().front();
     if (refusal.why == session::StartRefusal::Why::StudyFilesDiffer) {
@@ -163,12 +168,11 @@ void Tf_MainForm::SayStartRefused(const session::StartRefusal& refusal) {
     for (const session::SetExclusion& set : refusal.sets) {
         if (set.unreadableFile) {
             //: English: its file %1 holds no sound the program can read
-            lines << u"„"_s + QString::fromStdString(set.set) + u"”: "_s +
-                         tr("jego plik %1 nie zawiera dźwięku, który program potrafi odczytać")
-                             .arg(QString::fromStdString(*set.unreadableFile));
+            lines << SetLine(set.set,
+                             tr("jego plik %1 nie zawiera dźwięku, który program potrafi odczytać")
+                                 .arg(QString::fromStdString(*set.unreadableFile)));
         } else if (set.mismatch) {
-            lines << u"„"_s + QString::fromStdString(set.set) + u"”: "_s +
-                         MismatchWords(*set.mismatch, QStringView(&decimal, 1));
+            lines << SetLine(set.set, MismatchWords(*set.mismatch, QStringView(&decimal, 1)));
         }
     }
     ShowError(tr("BŁĄD !!!"),
@@ -209,8 +213,7 @@ void Tf_MainForm::SaySetsKeptOut(const std::vector<session::SetExclusion>& sets)
     QStringList lines;
     for (const session::SetExclusion& set : sets) {
         if (set.mismatch) {
-            lines << u"„"_s + QString::fromStdString(set.set) + u"”: "_s +
-                         MismatchWords(*set.mismatch, QStringView(&decimal, 1));
+            lines << SetLine(set.set, MismatchWords(*set.mismatch, QStringView(&decimal, 1)));
         }
     }
     const QString caption = tr("UWAGA !!!");

@@ -16,6 +16,7 @@
 
 #include "engine/decimal_text.h"
 #include "maker/set_editing.h"
+#include "results/kept_test.h"
 #include "results/mismatch_words.h"
 #include "samples/case_fold.h"
 #include "samples/utf8_path.h"
@@ -72,9 +73,7 @@ QString MadeText(const maker::ListedSet& set) {
     if (!set.made) {
         return u"–"_s;
     }
-    return QDateTime::fromSecsSinceEpoch(set.made->time_since_epoch().count())
-        .toLocalTime()
-        .toString(u"dd.MM.yyyy HH:mm"_s);
+    return ShownMoment(QDateTime::fromSecsSinceEpoch(set.made->time_since_epoch().count()));
 }
 
 QString OriginText(const maker::ListedSet& set) {

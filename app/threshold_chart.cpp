@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/quality_classes.h"
+#include "results/kept_test.h"
 
 namespace tonarik::app {
 
@@ -45,8 +46,7 @@ std::vector<AxisLabel> AxisLabels(const std::vector<QDateTime>& when, const std:
     int taken = std::numeric_limits<int>::min();  // where the last label ends
     for (std::size_t i = 0; i < when.size() && i < xs.size(); ++i) {
         const bool sameDay = i > 0 && when[i].date() == when[i - 1].date();
-        const QString text =
-            sameDay ? when[i].toString(u"HH:mm"_s) : when[i].toString(u"dd.MM.yyyy"_s);
+        const QString text = sameDay ? ShownClock(when[i].time()) : ShownDate(when[i].date());
         const int width = textWidth(text);
         const int start = std::max(std::min(xs[i] - width / 2, right - width), left);
         if (start < taken + Gap) {

@@ -1,6 +1,7 @@
 #include "results/kept_test.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include "engine/search_verdict.h"
 
@@ -37,10 +38,42 @@ QString IsoLocalTime(const QDateTime& time) {
     return text;
 }
 
+namespace {
+
+// The program's own forms ("15.12.2026", "21:40") where the desktop's locale
+// is Polish or none; otherwise the locale's, with the year in full.
+bool OwnForms(const QLocale& locale) {
+    return locale.language() == QLocale::Polish || locale.language() == QLocale::C;
+}
+
+}  // namespace
+
+QString ShownDate(const QDate& date) {
+    const QLocale locale;
+    if (OwnForms(locale)) {
+        return date.toString(u"dd.MM.yyyy"_s);
+    }
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"_s)) {
+        format.replace(u"yy"_s, u"yyyy"_s);
+    }
+    return locale.toString(date, format);
+}
+
+QString ShownClock(const QTime& time) {
+    const QLocale locale;
+    return OwnForms(locale) ? time.toString(u"HH:mm"_s)
+                            : locale.toString(time, QLocale::ShortFormat);
+}
+
+QString ShownMoment(const QDateTime& time) {
+    const QDateTime local = time.toLocalTime();
+    return ShownDate(local.date()) + u' ' + ShownClock(local.time());
+}
+
 QString ShownTime(const std::string& iso) {
     const QDateTime time = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
-    return time.isValid() ? time.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s)
-                          : QString::fromStdString(iso);
+    return time.isValid() ? ShownMoment(time) : QString::fromStdString(iso);
 }
 
 }  // namespace tonarik

@@ -46,8 +46,15 @@ struct KeptTest {
 // its offset from UTC.
 [[nodiscard]] QString IsoLocalTime(const QDateTime& time);
 
-// A time as the results file keeps it, shown as the lists show times
-// ("15.12.2026 21:40" in local time); the text as it is when it is not one.
+// A date, a time of day and a moment as the windows show them: the
+// program's own "15.12.2026 21:40" where the desktop's locale is Polish (or
+// none), the locale's short forms otherwise, the year in full ("12/15/2026
+// 9:40 PM" in en_US). A moment in local time.
+[[nodiscard]] QString ShownDate(const QDate& date);
+[[nodiscard]] QString ShownClock(const QTime& time);
+[[nodiscard]] QString ShownMoment(const QDateTime& time);
+// A time as the results file keeps it, shown as ShownMoment does; the text as
+// it is when it is not one.
 [[nodiscard]] QString ShownTime(const std::string& iso);
 
 // Writes `test` into `folder` as "tonarik-YYYYMMDD-HHMMSS.json" (named by

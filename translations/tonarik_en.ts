@@ -273,7 +273,7 @@
     <message>
         <source>%1 opóźniony o %2 ms względem wav.wav</source>
         <extracomment>English: %1 is %2 ms late against wav.wav</extracomment>
-        <translation>%1 is %2 ms late against wav.wav</translation>
+        <translation>%1 lags wav.wav by %2 ms</translation>
     </message>
     <message>
         <source>%1 wyprzedza wav.wav o %2 ms</source>
@@ -369,7 +369,7 @@
     <message>
         <source>dobry wynik, niezaliczony</source>
         <extracomment>English: good score, not passed</extracomment>
-        <translation>good score, not passed</translation>
+        <translation>good score, not claimed</translation>
     </message>
     <message>
         <source>nie wykazano</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>sposób</source>
-        <translation>how</translation>
+        <translation>method</translation>
     </message>
     <message>
         <source>,</source>
@@ -640,7 +640,7 @@
     <message>
         <source>  Test zakończony - Gratuluję cierpliwości !!!</source>
         <extracomment>English: Test finished - congratulations on your patience !!!</extracomment>
-        <translation>  Test finished - congratulations on your patience !!!</translation>
+        <translation>  Test finished – well done for your patience!</translation>
     </message>
     <message>
         <source>  Test z %1, nagrania: %2</source>
@@ -1691,7 +1691,7 @@ Length: %2 s</translation>
     <name>tonarik::app::KeptTestsDialog</name>
     <message>
         <source>Sposób</source>
-        <translation>How</translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>Nagrania</source>
@@ -1747,7 +1747,7 @@ Length: %2 s</translation>
     <message>
         <source>BŁĄD !!!</source>
         <extracomment>English: ERROR !!!</extracomment>
-        <translation>ERROR !!!</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nie udało się usunąć pliku %1.</source>
@@ -1798,7 +1798,7 @@ Length: %2 s</translation>
     <message>
         <source>Sprawdź odsłuch</source>
         <extracomment>English: Check listening</extracomment>
-        <translation>Check listening</translation>
+        <translation>Check headphones</translation>
     </message>
     <message>
         <source>Najpierw w obu uszach gra najgłośniejsza sekunda nagrania: ustaw teraz wygodną głośność i nie zmieniaj jej przez cały test. Potem posłuchaj jej w każdym uchu osobno: klawisz L albo przycisk – lewe ucho, klawisz P – prawe.</source>
@@ -1828,7 +1828,7 @@ Length: %2 s</translation>
     <message>
         <source>Z jednej strony cisza: sprawdź wtyczkę słuchawek i balans w ustawieniach dźwięku systemu. Dźwięk lewego ucha słychać po prawej: słuchawki są założone odwrotnie; strona oznaczona L idzie na lewe ucho.</source>
         <extracomment>English: A side silent: check the headphones&apos; plug and the balance in the system&apos;s sound settings. The left ear&apos;s sound heard on the right: the headphones are the wrong way round; the side marked L goes on the left ear.</extracomment>
-        <translation>A side silent: check the headphones&apos; plug and the balance in the system&apos;s sound settings. The left ear&apos;s sound heard on the right: the headphones are the wrong way round; the side marked L goes on the left ear.</translation>
+        <translation>If one side is silent, check the headphones&apos; plug and the balance in the system&apos;s sound settings. If you hear the left ear&apos;s sound on the right, the headphones are on the wrong way round: the side marked L goes on your left ear.</translation>
     </message>
     <message>
         <source>Zabrakło pamięci na odczyt nagrania.</source>
@@ -1968,7 +1968,7 @@ Length: %2 s</translation>
     <message>
         <source>BŁĄD !!!</source>
         <extracomment>English: The file %1 could not be saved.</extracomment>
-        <translation>ERROR !!!</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Brak pliku %1 albo nie da się go odczytać, więc badania nie można przygotować.</source>
@@ -2175,7 +2175,7 @@ Length: %2 s</translation>
     <message>
         <source>  Test zakończony - Gratuluję cierpliwości !!!</source>
         <extracomment>English: Test finished - congratulations on your patience !!!</extracomment>
-        <translation>  Test finished - congratulations on your patience !!!</translation>
+        <translation>  Test finished – well done for your patience!</translation>
     </message>
     <message>
         <source>Poniżej zestawiono wyniki testu. Przedstawiono je jako zestawienie prawidłowych odpowiedzi, udzielonych w obrębie określonej ilości prób dla dźwięków o określonej jakości. 
@@ -2184,7 +2184,7 @@ Przyjrzyj się zestawieniom, sprawdź jak jakość pliku dźwiękowego wpływa n
         <extracomment>English: The test&apos;s results are set out below, as the right answers given within the set number of trials for sounds of each quality. / In short, you listened to CD-quality sound and to MP3 and FLAC files compressed to various qualities; they were compared, and your task was to catch the difference, that is, to point out the sound of better quality (or the same, when the program drew two identical files). Within one set of sounds you had the number of trials you set. The more trials, the more trustworthy the test, and the longer. / Look at the results: see how the quality of a sound file affects the music you hear, and at which compression the difference from the original is all but unnoticed.</extracomment>
         <translation>Below are the test&apos;s results: the right answers in the trials you set for each quality of sound. 
 In short, you listened to CD-quality sound against MP3 and FLAC files at various qualities, and your task was to catch the difference: to point out the sound of better quality (or say they are the same when the program drew two identical files). Each quality had the number of trials you set. The more trials, the more trustworthy the test, and the longer.
-Look at the results: see how a sound file&apos;s quality affects the music you hear, and at which compression the difference from the original all but disappears.</translation>
+Look at the results: see how a sound file&apos;s quality affects the music you hear, and at which compression the difference from the original becomes hard to notice.</translation>
     </message>
     <message>
         <source>Zapisz wyniki…</source>
@@ -2205,7 +2205,7 @@ Look at the results: see how a sound file&apos;s quality affects the music you h
 Przyjrzyj się zestawieniom, sprawdź, od jakiej kompresji różnica z oryginałem jest niemal niezauważana.</source>
         <extracomment>English: Below are the results of the threshold search: for each quality, the right answers among the trials the search gave it, as many as it took to decide. It began at 32 kb/s and ended at the first quality where no difference was shown; the qualities above it were not tested. / Look at the results: see from which compression on the difference from the original is all but unnoticed.</extracomment>
         <translation>Below are the results of the threshold search: for each quality, the right answers among the trials the search gave it, as many as it took to decide. It began at 32 kb/s and ended at the first quality where no difference was shown; the qualities above it were not tested.
-Look at the results: see from which compression on the difference from the original is all but unnoticed.</translation>
+Look at the results: see at which compression the difference from the original becomes hard to notice.</translation>
     </message>
     <message>
         <source>Ten test przerwano przed końcem. Poniżej zestawiono odpowiedzi udzielone do tej chwili, jakość po jakości; niepełny test niczego nie rozstrzyga, więc żadnej jakości nie oceniono. Aby poznać wynik, przeprowadź test do końca.</source>
@@ -2249,7 +2249,7 @@ set at least %1.</translation>
     <message>
         <source> Najwięcej prób dla jednej próbki: </source>
         <extracomment>English: Most trials for one sample:</extracomment>
-        <translation> Most trials per sample: </translation>
+        <translation> Most trials per quality: </translation>
     </message>
     <message>
         <source>wszystkie</source>
@@ -2259,7 +2259,7 @@ set at least %1.</translation>
     <message>
         <source> Liczba prób dla jednej próbki: </source>
         <extracomment>English: Trials for one sample:</extracomment>
-        <translation> Trials per sample: </translation>
+        <translation> Trials per quality: </translation>
     </message>
     <message>
         <source>Podaj ile razy program ma testować Twój słuch w obrębie jednej próbki czyli w obrębie jednego pliku zapisanego w odpowiedniej jakości (np. 128kb/s) porównując go ze wzorcem przed przejściem do próbki innej klasy (inny rodzaj kompresji np. 160kb/s).
@@ -2323,8 +2323,8 @@ Długość próbek i ilość prób w obrębie jednej próbki (jakości) można o
 Do programu można też w bardzo łatwy sposób dodawać własne próbki - pliki dźwiękowe: przyciskiem „Dodaj nagranie…” na dole okna.
 Program porównuję oryginał (zapisany jako WAV) z plikami MP3 w jakości 32, 64, 96, 128, 160, 192, 224, 256, 320kb/s i typem FLAC.</source>
         <extracomment>English: Tonarik - Hearing Test tells you how sensitive your hearing is and from which quality (bit rate) of sound files (such as MP3) on you no longer hear a difference between the original and the sample. / The length of the samples and the number of trials within one sample (quality) can be changed. / You can also add your own samples (sound files) very easily: with the &quot;Add recording…&quot; button at the bottom of the window. / The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128, 160, 192, 224, 256 and 320 kb/s and with FLAC.</extracomment>
-        <translation>Tonarik - Hearing Test tells you how sensitive your hearing is and from which quality (bit rate) of sound files (such as MP3) on you no longer hear a difference between the original and the sample.
-The length of the samples and the number of trials within one sample (quality) can be changed.
+        <translation>Tonarik - Hearing Test tells you how sensitive your hearing is and at which quality (bit rate) of sound files (such as MP3) you stop hearing a difference between the original and the sample.
+You can change how long the samples are and how many trials each sample (quality) gets.
 You can also add your own samples (sound files) very easily: with the “Add recording…” button at the bottom of the window.
 The program compares the original (stored as WAV) with MP3 files at 32, 64, 96, 128, 160, 192, 224, 256 and 320 kb/s and with FLAC.</translation>
     </message>
@@ -2353,7 +2353,7 @@ The more trials you allow, the more surely each quality is decided.</translation
     <message>
         <source>Sprawdź odsłuch…</source>
         <extracomment>English: Check listening…</extracomment>
-        <translation>Check listening…</translation>
+        <translation>Check headphones…</translation>
     </message>
     <message>
         <source>Odtwarza przez to wyjście najgłośniejszą sekundę wybranego nagrania, by ustawić głośność, a potem osobno w lewym i w prawym uchu.</source>
@@ -2425,7 +2425,7 @@ The more trials you allow, the more surely each quality is decided.</translation
     <message>
         <source>BŁĄD !!!</source>
         <extracomment>English: The file %1 could not be saved.</extracomment>
-        <translation>ERROR !!!</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nie udało się zapisać pliku %1.</source>
@@ -2544,17 +2544,17 @@ English: The file %1 could not be saved.
 English: The file %1 is not a study this program can hold a test to.
 ----------
 English: The file %1 is not a study file.</extracomment>
-        <translation>ERROR !!!</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Plik konfiguracyjny nie istnieje !!!
 Program zostanie zamknięty !!!</source>
-        <translation>The configuration file does not exist !!!
-The program will close !!!</translation>
+        <translation>The configuration file does not exist.
+The program will close.</translation>
     </message>
     <message>
         <source>Nie ma próbek !!!</source>
-        <translation>There are no samples !!!</translation>
+        <translation>There are no samples.</translation>
     </message>
     <message>
         <source>UWAGA !!!</source>
@@ -2563,11 +2563,11 @@ The program will close !!!</translation>
 English: The set “%1” is left out of this test: its file %2 holds no sound the program can read.
 ----------
 English: The answers cannot be written to the folder %1 (the disk is full or read-only). The test goes on, but if it is interrupted its answers will be lost.</extracomment>
-        <translation>WARNING !!!</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Nie mogę odnaleźć urządzenia do przetwarzania dźwięku (karty dźwiękowej). Sprawdź czy wszystko jest poprawnie zainstalowane !!!</source>
-        <translation>I cannot find a sound device (sound card). Check that everything is installed properly !!!</translation>
+        <translation>No sound device (sound card) was found. Check that everything is installed properly.</translation>
     </message>
     <message>
         <source>%1 z %2</source>
@@ -2621,15 +2621,15 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
     <message>
         <source>BŁAD !!!</source>
         <extracomment>English: ERROR !!! / The files needed to test at this level do not exist, the test has been stopped !!! / The files for this trial are missing !!!</extracomment>
-        <translation>ERROR !!!</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Pliki niezbędne do przeprowadzenia testu na tym poziomie nie istnieją, test został przerwany !!!</source>
-        <translation>The files needed to test at this level do not exist, the test has been stopped !!!</translation>
+        <translation>The files needed to test at this level are missing; the test has been stopped.</translation>
     </message>
     <message>
         <source>Brak odpowiednich plików dla tej próby !!!</source>
-        <translation>The files for this trial are missing !!!</translation>
+        <translation>The files for this trial are missing.</translation>
     </message>
     <message>
         <source>Kliknij, aby odegrać dźwięk ponownie</source>
@@ -2738,7 +2738,7 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
     <message>
         <source>Te zestawy pominięto w tym teście: ich pliki różnią się od wav.wav czymś więcej niż kompresją, po czym słuchacz mógłby je rozpoznać. Każdy można wciąż testować osobno, wybrany w polu „Nagrania”.</source>
         <extracomment>English: These sets are left out of this test: their files differ from wav.wav by more than their compression, which a listener could tell them by. Each can still be tested on its own, chosen under &quot;Recordings&quot;.</extracomment>
-        <translation>These sets are left out of this test: their files differ from wav.wav by more than their compression, which a listener could tell them by. Each can still be tested on its own, chosen under &quot;Recordings&quot;.</translation>
+        <translation>These sets are left out of this test: their files differ from wav.wav by more than their compression, and a listener could tell them apart by that. Each can still be tested on its own, chosen under “Recordings”.</translation>
     </message>
     <message>
         <source>Plik przerwanego testu jest większy niż jakikolwiek test tego programu (ponad 16 MB), więc go nie odczytano; plik w pierwotnej postaci zachowano w %1.</source>
@@ -2885,6 +2885,11 @@ English: The answers cannot be written to the folder %1 (the disk is full or rea
         <source>Szukanie progu przy mniej niż %1 próbach na jakość nigdy nie wykaże różnicy. Ustaw co najmniej %1 prób albo wyłącz szukanie progu.</source>
         <extracomment>English: A threshold search of fewer than %1 trials per quality can never show a difference. Set %1 trials or more, or turn the search off.</extracomment>
         <translation>A threshold search of fewer than %1 trials per quality can never show a difference. Set %1 trials or more, or turn the search off.</translation>
+    </message>
+    <message>
+        <source>„%1”: %2</source>
+        <extracomment>A set&apos;s line in a list: its name, then what was found. English: “%1”: %2</extracomment>
+        <translation>“%1”: %2</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,7 @@
 #include "app/trial_page.h"
 #include "language/program_language.h"
 #include "maker/user_text.h"
+#include "results/mismatch_words.h"
 #include "results/result_words.h"
 #include "results/results_view.h"
 #include "results/threshold_history.h"
@@ -368,6 +369,44 @@ TEST_F(EnglishWindowTest, WordsClaimOnlyWhatWasShown) {
          "Based on all your tests (90 trials): a difference was shown up to 96 kb/s (MP3)"},
         {"the search's hint", SettingsPage(nullptr).cb_SzukajProgu->toolTip(),
          "The program looks for the highest quality at which the test shows a difference"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.said.startsWith(QString::fromUtf8(c.english)))
+            << c.what << ": " << c.said.toStdString();
+    }
+}
+
+// English as a native speaker writes it, beside the Polish it translates:
+// what each text is for, not the Polish word for word.
+TEST_F(EnglishWindowTest, SpeaksAsANativeSpeakerWould) {
+    SettingsPage page(nullptr);
+    page.ShowMode(false, 5, false);
+    const QString fixedTitle = page.GroupBox1->title();
+    page.ShowMode(true, 20, false);
+    MismatchedSet late{"096.mp3", 1105};
+    struct Case {
+        const char* what;
+        QString said;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"the trials' title: per quality", fixedTitle, " Trials per quality: "},
+        {"the search's trials' title", page.GroupBox1->title(), " Most trials per quality: "},
+        {"the headphones check", page.sb_Odsluch->text(), "Check headphones…"},
+        {"a good score not claimed", VerdictInWords(Verdict::NotClaimed),
+         "good score, not claimed"},
+        {"a warning's title", QCoreApplication::translate("tonarik::app::Tf_MainForm", "UWAGA !!!"),
+         "Warning"},
+        {"an error's title", QCoreApplication::translate("tonarik::app::Tf_MainForm", "BŁĄD !!!"),
+         "Error"},
+        {"a file's lag", MismatchWords(late, u"."), "096.mp3 lags wav.wav by 25.06 ms"},
+        {"a set in a list, quoted in English",
+         QCoreApplication::translate("tonarik::app::Tf_MainForm", "„%1”: %2")
+             .arg(QStringLiteral("Pop"), QStringLiteral("x")),
+         "“Pop”: x"},
+        {"a date in the desktop's locale", ShownDate(QDate(2026, 12, 18)), "12/18/2026"},
+        {"the history's way of testing",
+         QCoreApplication::translate("tonarik::app::KeptTestsDialog", "Sposób"), "Method"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.said.startsWith(QString::fromUtf8(c.english)))
