@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 
 #include "app/loop_strip.h"
@@ -28,6 +29,10 @@ QToolButton* MakeSource(QWidget* parent, const QString& name, const QString& cap
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(PixelFont(u"MS Sans Serif"_s, 24, true));
     button->setShortcut(key);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIconSize(QSize(24, 24));
+    button->setStyleSheet(
+        u"QToolButton:checked { background-color: palette(highlight); color: palette(highlighted-text); }"_s);
     return button;
 }
 
@@ -52,7 +57,18 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
     }
     strip = new LoopStrip(this);
     connect(strip, &LoopStrip::LoopChosen, this, &ComparisonPanel::LoopChosen);
-    connect(strip, &LoopStrip::PositionChosen, this, &ComparisonPanel::PositionChosen);
+    // A click outside the loop goes there: the loop gives way to the whole
+    // excerpt, as a player's position bar would.
+    connect(strip, &LoopStrip::PositionChosen, this, [this](audio::FrameCount position) {
+        if (position < state_.loopStart || position >= state_.loopEnd) {
+            Q_EMIT LoopChosen(0, window_);
+        }
+        Q_EMIT PositionChosen(position);
+    });
+    connect(strip, &LoopStrip::LoopDragged, this,
+            [this](audio::FrameCount start, audio::FrameCount end) {
+                ShowWhere(state_.position, start, end);
+            });
     lab_Pozycja = Named(new QLabel(this), u"lab_Pozycja"_s);
     lab_Pozycja->setAlignment(Qt::AlignCenter);
     lab_Klawisze = Named(new QLabel(this), u"lab_Klawisze"_s);
@@ -101,16 +117,26 @@ QToolButton* ComparisonPanel::SourceButton(audio::Source source) const {
 void ComparisonPanel::Show(const audio::ComparisonState& state, audio::FrameCount window) {
     state_ = state;
     window_ = window;
+    // The source heard is marked as a player marks what plays: a play
+    // symbol beside its name and the highlight's colour, never colour alone.
     for (const audio::Source source :
          {audio::Source::Original, audio::Source::A, audio::Source::B}) {
-        SourceButton(source)->setChecked(state.started && state.source == source);
+        const bool heard = state.started && state.source == source;
+        QToolButton* button = SourceButton(source);
+        button->setChecked(heard);
+        button->setIcon(heard ? style()->standardIcon(QStyle::SP_MediaPlay) : QIcon());
     }
     strip->Show(state, window);
+    ShowWhere(state.position, state.loopStart, state.loopEnd);
+}
+
+void ComparisonPanel::ShowWhere(audio::FrameCount position, audio::FrameCount loopStart,
+                                audio::FrameCount loopEnd) {
     //: English: %1 s of %2 s · loop %3–%4 s
-    QString where = tr("%1 s z %2 s · pętla %3–%4 s")
-                        .arg(Seconds(state.position), Seconds(window), Seconds(state.loopStart),
-                             Seconds(state.loopEnd));
-    if (state.paused) {
+    QString where =
+        tr("%1 s z %2 s · pętla %3–%4 s")
+            .arg(Seconds(position), Seconds(window_), Seconds(loopStart), Seconds(loopEnd));
+    if (state_.paused) {
         //: English: · paused
         where += tr(" · wstrzymane");
     }

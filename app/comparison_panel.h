@@ -54,6 +54,9 @@ class ComparisonPanel final : public QWidget {
   private:
     void AddKey(const QKeySequence& key, const std::function<void()>& action);
     [[nodiscard]] QToolButton* SourceButton(audio::Source source) const;
+    // The position and the loop in figures (a paused comparison says so).
+    void ShowWhere(audio::FrameCount position, audio::FrameCount loopStart,
+                   audio::FrameCount loopEnd);
 
     audio::ComparisonState state_;
     audio::FrameCount window_ = 0;

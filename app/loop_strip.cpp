@@ -107,6 +107,10 @@ void LoopStrip::mousePressEvent(QMouseEvent* event) {
 void LoopStrip::mouseMoveEvent(QMouseEvent* event) {
     if (pressedAt_) {
         draggedTo_ = event->position().toPoint().x();
+        if (std::abs(draggedTo_ - *pressedAt_) >= DragThreshold) {
+            Q_EMIT LoopDragged(FrameAt(std::min(*pressedAt_, draggedTo_)),
+                               FrameAt(std::max(*pressedAt_, draggedTo_)));
+        }
         update();
     }
 }

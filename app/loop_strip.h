@@ -24,6 +24,8 @@ class LoopStrip final : public QWidget {
     void ShowEnvelope(std::vector<float> peaks);
 
   Q_SIGNALS:
+    // While a drag chooses a loop: where it would be.
+    void LoopDragged(audio::FrameCount start, audio::FrameCount end);
     void LoopChosen(audio::FrameCount start, audio::FrameCount end);
     void PositionChosen(audio::FrameCount position);
 

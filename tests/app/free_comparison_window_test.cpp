@@ -102,6 +102,8 @@ TEST_F(FreeComparisonWindowTest, KeysSwitchPauseAndLoopAndTheAnswerKeysAnswer) {
         EXPECT_TRUE(s.shown->isChecked());
         for (QToolButton* other : {panel.sb_Oryginal, panel.sb_ZrodloA, panel.sb_ZrodloB}) {
             EXPECT_EQ(other->isChecked(), other == s.shown);
+            // Marked as playing by a symbol too, not by colour alone.
+            EXPECT_EQ(!other->icon().isNull(), other == s.shown);
         }
     }
 
@@ -160,6 +162,10 @@ TEST_F(FreeComparisonWindowTest, ADragOnTheStripChoosesTheLoopAndAClickThePositi
     // A quarter of the way to three quarters: 1 s to 3 s of 4 s.
     QTest::mousePress(&strip, Qt::LeftButton, {}, QPoint(1 + (width - 3) / 4, y));
     QTest::mouseMove(&strip, QPoint(1 + (width - 3) * 3 / 4, y));
+    // The figures follow the drag before it ends.
+    const QLabel& where = *Named<QLabel>(window, "lab_Pozycja");
+    EXPECT_TRUE(where.text().contains(QStringLiteral("pętla 1,0–3,0 s")))
+        << where.text().toStdString();
     QTest::mouseRelease(&strip, Qt::LeftButton, {}, QPoint(1 + (width - 3) * 3 / 4, y));
     const audio::ComparisonState looped = State();
     EXPECT_NEAR(static_cast<double>(looped.loopStart) / OutputRate, 1.0, 0.02);
@@ -168,6 +174,11 @@ TEST_F(FreeComparisonWindowTest, ADragOnTheStripChoosesTheLoopAndAClickThePositi
     Press(Qt::Key_Space);
     QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(1 + (width - 3) / 2, y));
     EXPECT_NEAR(static_cast<double>(State().position) / OutputRate, 2.0, 0.02);
+    // A click outside the loop goes there, the loop giving way.
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(1 + (width - 3) * 7 / 8, y));
+    EXPECT_NEAR(static_cast<double>(State().position) / OutputRate, 3.5, 0.02);
+    EXPECT_EQ(State().loopStart, 0);
+    EXPECT_NEAR(static_cast<double>(State().loopEnd) / OutputRate, 4.0, 0.02);
 }
 
 TEST_F(FreeComparisonWindowTest, NamesNeitherTheClassNorTheFilesOnThePage) {
