@@ -207,8 +207,12 @@ void Tf_MainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            move(screen->availableGeometry().center() - rect().center());
+        // Where the listener left it (Qt keeps it on a screen that is there
+        // now); the first time, in the middle of the screen.
+        if (!restoreGeometry(controller_.Choices().WindowGeometry())) {
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                move(screen->availableGeometry().center() - rect().center());
+            }
         }
         FormShow();
     }
@@ -306,6 +310,7 @@ void Tf_MainForm::FormClose() {
         return;
     }
     closed_ = true;
+    controller_.Choices().RememberWindowGeometry(saveGeometry());
     // A set being made is given up; the maker leaves nothing behind.
     delete job_;
     job_ = nullptr;

@@ -12,6 +12,7 @@ constexpr const char* RecordingKey = "Nagrania";
 constexpr const char* OutputKey = "Wyjscie";
 constexpr const char* CodecKey = "Kodek";
 constexpr const char* SetCodecsKey = "KodekiZestawu";
+constexpr const char* WindowKey = "Okno";
 
 }  // namespace
 
@@ -86,6 +87,16 @@ void RememberedChoices::RememberSetCodecs(const std::vector<Codec>& codecs) {
     }
     // Nothing kept says MP3's alone, as at first.
     Set(SetCodecsKey, names.empty() ? std::nullopt : std::optional(names));
+}
+
+QByteArray RememberedChoices::WindowGeometry() const {
+    const std::optional<std::string> kept = Value(WindowKey);
+    return kept ? QByteArray::fromBase64(QByteArray::fromStdString(*kept)) : QByteArray();
+}
+
+void RememberedChoices::RememberWindowGeometry(const QByteArray& geometry) {
+    // As text: the registry and the ini file keep it alike.
+    Set(WindowKey, geometry.toBase64().toStdString());
 }
 
 }  // namespace tonarik::session

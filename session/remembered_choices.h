@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +14,8 @@ namespace tonarik::session {
 
 // The listener's choices kept between runs beside the install record (the
 // registry on Windows, an ini file elsewhere): the recording the tests are
-// of, and the sound output. Without a store nothing is kept.
+// of, the sound output, the codecs, the window's place. Without a store
+// nothing is kept.
 class RememberedChoices {
   public:
     explicit RememberedChoices(QSettings* store) : store_(store) {}
@@ -35,6 +38,11 @@ class RememberedChoices {
     // chosen for the last set made, in the ladders' order.
     [[nodiscard]] std::vector<Codec> SetCodecs() const;
     void RememberSetCodecs(const std::vector<Codec>& codecs);
+
+    // The main window's place and size, as Qt saves them (with the screen
+    // they were on); empty when none is kept.
+    [[nodiscard]] QByteArray WindowGeometry() const;
+    void RememberWindowGeometry(const QByteArray& geometry);
 
   private:
     [[nodiscard]] std::optional<std::string> Value(const char* key) const;

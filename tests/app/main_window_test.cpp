@@ -480,6 +480,16 @@ TEST_F(MainWindowTest, SwitchingTheSearchSetsItsOwnTrialsUnlessTheListenerChoseS
     }
 }
 
+TEST_F(MainWindowTest, RemembersItsSizeAndPlaceBetweenRuns) {
+    Tf_MainForm& window = StartWithASet();
+    const QRect left(120, 90, 700, 520);
+    window.setGeometry(left);
+    QApplication::processEvents();
+    window.close();
+    Tf_MainForm& again = Start();
+    EXPECT_EQ(again.geometry(), left);
+}
+
 // A set listed while the program runs (by hand, or by another program's
 // maker) is offered and measured at once; one taken out of the list goes.
 TEST_F(MainWindowTest, OffersASetListedWhileItRunsAndMeasuresIt) {
