@@ -90,7 +90,10 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     ed_Nazwa = Named(new QLineEdit(this), u"ed_Nazwa"_s);
     //: English: Set name:
     form->addRow(tr("Nazwa zestawu:"), ed_Nazwa);
-    se_Start = SecondsBox(this, u"se_Start"_s, 0.0, recordingSeconds, 0.0);
+    // The start leaves at least the shortest excerpt, as the maker's rule
+    // asks: no start the set could not be made from.
+    se_Start = SecondsBox(this, u"se_Start"_s, 0.0,
+                          std::max(0.0, recordingSeconds - maker::MinExcerptSeconds), 0.0);
     //: English: from %1 to %2 s
     const QString rangeText = tr("od %1 do %2 s");
     lab_ZakresPoczatku =
@@ -166,8 +169,14 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
             quiet_.clear();
             ShowRemarks();
             ShowSetLength();
+            Recheck();
             choose_->start();
         });
+    }
+    // What would refuse the set is said as it is typed, and goes once mended.
+    connect(ed_Nazwa, &QLineEdit::textChanged, this, &AddRecordingDialog::Recheck);
+    for (QCheckBox* box : cb_Kodeki) {
+        connect(box, &QCheckBox::toggled, this, &AddRecordingDialog::Recheck);
     }
     position_->setInterval(50);
     connect(position_, &QTimer::timeout, this, &AddRecordingDialog::ShowPosition);
@@ -196,8 +205,8 @@ AddRecordingDialog::AddRecordingDialog(const QString& recordingName, double reco
     });
     connect(preview_, &ExcerptPreview::Failed, this, [this](const QString& why) {
         sb_Odsluchaj->setText(tr("&Odsłuchaj"));
-        lab_Blad->setText(why);
-        lab_Blad->show();
+        previewFailure_ = why;
+        ShowProblem();
     });
     ShowSetLength();
     preview_->Choose(se_Start->value(), se_Dlugosc->value());
@@ -297,14 +306,32 @@ RecordingChoice AddRecordingDialog::Choice() const {
     return choice;
 }
 
-void AddRecordingDialog::TryAccept() {
-    const QString refusal = check_ ? check_(Choice()) : QString();
-    if (!refusal.isEmpty()) {
-        lab_Blad->setText(ui::KeepUnitsWhole(refusal));
-        lab_Blad->show();
-        return;
+void AddRecordingDialog::Recheck() {
+    refusal_ = check_ ? check_(Choice()) : QString();
+    ShowProblem();
+}
+
+void AddRecordingDialog::ShowProblem() {
+    const QString problem = !refusal_.isEmpty() ? refusal_ : previewFailure_;
+    lab_Blad->setText(ui::KeepUnitsWhole(problem));
+    lab_Blad->setVisible(!problem.isEmpty());
+}
+
+void AddRecordingDialog::Restore(const RecordingChoice& choice) {
+    ed_Nazwa->setText(choice.name);
+    se_Start->setValue(choice.startSeconds);
+    se_Dlugosc->setValue(choice.lengthSeconds);
+    for (std::size_t i = 0; i < cb_Kodeki.size(); ++i) {
+        cb_Kodeki[i]->setChecked(std::ranges::find(choice.codecs, CodecLadders()[i].codec) !=
+                                 choice.codecs.end());
     }
-    accept();
+}
+
+void AddRecordingDialog::TryAccept() {
+    Recheck();
+    if (refusal_.isEmpty()) {
+        accept();
+    }
 }
 
 }  // namespace tonarik::app

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/recording_choice.h"
 #include "engine/codec_ladder.h"
 
 class QCheckBox;
@@ -19,19 +20,11 @@ namespace tonarik::app {
 
 class ExcerptPreview;
 
-// What the user chose for a new set: the maker's options.
-struct RecordingChoice {
-    QString name;
-    double startSeconds = 0.0;
-    double lengthSeconds = 0.0;
-    // The ladders the set is to hold, in the ladders' order.
-    std::vector<Codec> codecs;
-};
-
 // Asks the name of a new sample set and which excerpt of the recording it
-// takes, with the sample-set maker's defaults. "Dodaj" asks `check`, which
-// answers with the maker's reason for refusing (shown in the dialog, which
-// stays open) or with nothing, and then accepts. "Odsłuchaj" plays the
+// takes, with the sample-set maker's defaults. `check` answers with the
+// maker's reason for refusing the choices or with nothing: asked as they are
+// typed, its reason is shown until mended, and "Dodaj" accepts only without
+// one. "Odsłuchaj" plays the
 // excerpt as chosen through `preview` (which the dialog takes), and a quiet
 // excerpt is said beside what the recording's format limits.
 class AddRecordingDialog final : public QDialog {
@@ -52,13 +45,16 @@ class AddRecordingDialog final : public QDialog {
     // The name and the excerpt as the set will hold it: no longer than what
     // the recording has after the start.
     [[nodiscard]] RecordingChoice Choice() const;
+    // The boxes as `choice` had them: the dialog offered again after its set
+    // was cancelled while being made.
+    void Restore(const RecordingChoice& choice);
 
     QLineEdit* ed_Nazwa;
     QDoubleSpinBox* se_Start;
     QDoubleSpinBox* se_Dlugosc;
     QLabel* lab_Nagranie;        // the recording and its length
     QLabel* lab_Uwagi;           // what its format limits; hidden when nothing
-    QLabel* lab_Blad;            // why "Dodaj" was refused
+    QLabel* lab_Blad;            // why "Dodaj" would be refused, said as typed
     QLabel* lab_ZakresPoczatku;  // what the start may be
     QLabel* lab_ZakresDlugosci;  // what the length may be
     QLabel* lab_Zestaw;          // how long the set will be, and why when shorter
@@ -74,6 +70,9 @@ class AddRecordingDialog final : public QDialog {
 
   private:
     void TryAccept();
+    // Checks the choices as they stand and says what would refuse them.
+    void Recheck();
+    void ShowProblem();
     void ShowRemarks();
     void ShowSetLength();
     void ShowPosition();
@@ -86,11 +85,14 @@ class AddRecordingDialog final : public QDialog {
     Check check_;
     ExcerptPreview* preview_;
     QStringList limits_;
-    QString quiet_;     // what a quiet excerpt limits; empty when loud enough
+    QString quiet_;    // what a quiet excerpt limits; empty when loud enough
+    QString refusal_;  // what would refuse the choices now
+    QString previewFailure_;
     QTimer* choose_;    // the excerpt is decoded once the boxes settle
     QTimer* position_;  // moves the position while the excerpt plays
     double recordingSeconds_;
 };
 
 }  // namespace tonarik::app
+#include "app/recording_choice.h"
 #include "engine/codec_ladder.h"

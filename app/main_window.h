@@ -12,6 +12,7 @@
 #include "app/button_states.h"
 #include "app/history_evidence_reader.h"
 #include "app/message_boxes.h"
+#include "app/recording_choice.h"
 #include "app/save_choice.h"
 #include "audio/audio_engine.h"
 #include "audio/engine_events.h"
@@ -36,7 +37,6 @@ namespace tonarik::app {
 
 class ButtonBar;
 class RecordingJob;
-struct RecordingChoice;
 class ResultsPage;
 class SettingsPage;
 class TrialPage;
@@ -161,7 +161,8 @@ class Tf_MainForm final : public QWidget {
     // Says so (once) when no set can be written into the samples folder.
     bool SamplesFolderWritable();
     // The options dialog for `path`, the folder being writable.
-    void OfferRecording(const QString& path);
+    void OfferRecording(const QString& path,
+                        const std::optional<RecordingChoice>& previous = std::nullopt);
     void StartRecordingJob(const QString& path, const RecordingChoice& choice,
                            const maker::SetPlan& plan);
     bool CanAddRecording();

@@ -104,7 +104,8 @@ void Tf_MainForm::AddRecording(const QString& path) {
     }
 }
 
-void Tf_MainForm::OfferRecording(const QString& path) {
+void Tf_MainForm::OfferRecording(const QString& path,
+                                 const std::optional<RecordingChoice>& previous) {
     const maker::Result<maker::RecordingInfo> info = maker::InspectRecording(PathOf(path));
     if (!info) {
         ShowError(tr("BŁĄD !!!"), Text(info.Error()));
@@ -143,6 +144,9 @@ void Tf_MainForm::OfferRecording(const QString& path) {
                                           controller_.Choices().SetCodecs(), check, preview, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->ed_Nazwa->setText(Text(maker::DefaultSetName(PathOf(path))));
+    if (previous) {
+        dialog->Restore(*previous);
+    }
     connect(dialog, &QDialog::accepted, this, [this, dialog, path, plan] {
         if (plan->has_value() && ButtonsFor(CurrentSituation()).add && job_ == nullptr) {
             controller_.Choices().RememberSetCodecs(dialog->Choice().codecs);
@@ -166,10 +170,17 @@ void Tf_MainForm::StartRecordingJob(const QString& path, const RecordingChoice& 
     connect(job, &RecordingJob::Progress, progress, &RecordingProgress::ShowStep);
     // The handler acts on the job that finished, whatever job_ holds by then.
     connect(job, &RecordingJob::Finished, this,
-            [this, job, progress, name = choice.name](bool ok, const QString& error, double seconds,
-                                                      const QStringList& notices) {
+            [this, job, progress, path, choice](bool ok, const QString& error, double seconds,
+                                                const QStringList& notices) {
                 delete progress;
-                RecordingJobFinished(job, ok, error, name, seconds, notices);
+                const bool cancelled = job->Cancelled();
+                RecordingJobFinished(job, ok, error, choice.name, seconds, notices);
+                if (!ok && cancelled) {
+                    // Back to the choices as they were, to change or try again.
+                    QMetaObject::invokeMethod(
+                        this, [this, path, choice] { OfferRecording(path, choice); },
+                        Qt::QueuedConnection);
+                }
             });
     progress->show();
     job->Start();
@@ -211,11 +222,13 @@ void Tf_MainForm::RecordingJobFinished(RecordingJob* job, bool ok, const QString
         services_.messages->Ask(this, MessageBoxes::Icon::Information, tr("Nowy zestaw próbek"),
                                 text, {tr("Testuj z tym nagraniem"), tr("OK")}, 1);
     if (answer == 0) {
-        // Chosen as if picked from the list, and so remembered.
+        // Chosen as if picked from the list, and so remembered; then the
+        // test of it begins, as the button says.
         const int at = ts_Start->cb_Nagrania->findData(name);
         if (at >= 0) {
             ts_Start->cb_Nagrania->setCurrentIndex(at);
             Q_EMIT ts_Start->cb_Nagrania->activated(at);
+            sb_STARTClick();
         }
     }
 }

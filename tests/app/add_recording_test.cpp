@@ -132,6 +132,8 @@ TEST_F(AddRecordingTest, MakesTheLaddersCheckedAndOffersThemAgain) {
 
 TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     Tf_MainForm& window = Start();
+    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
+    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
     boxes_.answers = {0};  // "Testuj z tym nagraniem"
     Click("sb_Dodaj");
     EXPECT_EQ(recordingAsked_, 1);
@@ -168,10 +170,7 @@ TEST_F(AddRecordingTest, MakesASetFromARecordingAndTestsWithItWhenAsked) {
     const std::string catalogue(std::istreambuf_iterator<char>(config), {});
     EXPECT_NE(catalogue.find("Pop\r\nMoje nagranie\r\n"), std::string::npos) << catalogue;
 
-    // The running program's next test plays only it.
-    Named<QScrollBar>(window, "sbar_IleProbek")->setValue(3);
-    Named<QScrollBar>(window, "sbar_CzasUtworu")->setValue(1);
-    Click("sb_START");
+    // "Testuj z tym nagraniem" began the test, which plays only it.
     for (int trial = 0; trial < 30; ++trial) {
         ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer)) << trial;
         Click("sb_R");
@@ -269,7 +268,8 @@ TEST_F(AddRecordingTest, GrowsWithEachWarningAndSaysTheLimitsAndTheSetsLengthBef
     expectWhole("the quiet excerpt");
 
     // Each box says its range; a figure past it is not taken.
-    EXPECT_EQ(dialog->lab_ZakresPoczatku->text(), QStringLiteral("od 0,0 do 12,0 s"));
+    // The start leaves at least the shortest excerpt, a second.
+    EXPECT_EQ(dialog->lab_ZakresPoczatku->text(), QStringLiteral("od 0,0 do 11,0 s"));
     EXPECT_EQ(dialog->lab_ZakresDlugosci->text(), QStringLiteral("od 1,0 do 12,0 s"));
     dialog->se_Dlugosc->selectAll();
     QTest::keyClicks(dialog->se_Dlugosc, QStringLiteral("400"));
@@ -286,10 +286,10 @@ TEST_F(AddRecordingTest, GrowsWithEachWarningAndSaysTheLimitsAndTheSetsLengthBef
                                "fragmentu.",
                                2.0},
                           Case{2.0, 10.0, "Zestaw będzie trwał 10,0 s.", 10.0},
-                          Case{11.5, 3.0,
-                               "Zestaw będzie trwał 0,5 s: nagranie kończy się 0,5 s po początku "
+                          Case{11.0, 3.0,
+                               "Zestaw będzie trwał 1,0 s: nagranie kończy się 1,0 s po początku "
                                "fragmentu.",
-                               0.5}}) {
+                               1.0}}) {
         dialog->se_Start->setValue(c.start);
         dialog->se_Dlugosc->setValue(c.length);
         EXPECT_EQ(WithoutUnitGlue(dialog->lab_Zestaw->text()), QString::fromUtf8(c.said))
@@ -301,7 +301,8 @@ TEST_F(AddRecordingTest, GrowsWithEachWarningAndSaysTheLimitsAndTheSetsLengthBef
             << dialog->pb_Pozycja->text().toStdString();
         expectWhole(c.said);
     }
-    // Half a second is no set: refused in the dialog, before any work.
+    // A set with no name: said in the dialog, before any work.
+    dialog->ed_Nazwa->clear();
     dialog->sb_Dodaj->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->lab_Blad->isVisibleTo(dialog));
@@ -394,6 +395,59 @@ TEST_F(AddRecordingTest, ShowsWhereTheExcerptPlayingIs) {
     dialog->reject();
 }
 
+// The choices are checked as they are typed, by the maker's own rules: the
+// real reason is said at once and goes once mended, and no start leaves
+// less than the shortest excerpt.
+TEST_F(AddRecordingTest, ChecksTheChoicesAsTheyAreTypedAndSaysTheRealReason) {
+    Start();
+    Click("sb_Dodaj");
+    AddRecordingDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_DOUBLE_EQ(dialog->se_Start->maximum(), 3.0) << "4 s less the shortest excerpt";
+    EXPECT_EQ(WithoutUnitGlue(dialog->lab_ZakresPoczatku->text()),
+              QStringLiteral("od 0,0 do 3,0 s"));
+    const auto codecs = [dialog](bool mp3) {
+        for (QCheckBox* box : dialog->cb_Kodeki) {
+            box->setChecked(mp3 && box->objectName() == QStringLiteral("cb_Kodek_mp3"));
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        const char* said;  // nothing: no problem shown
+    } steps[] = {
+        {"a name taken", [dialog] { dialog->ed_Nazwa->setText(QStringLiteral("Pop")); },
+         "już istnieje"},
+        {"a free name", [dialog] { dialog->ed_Nazwa->setText(QStringLiteral("Nowy")); }, nullptr},
+        {"no codec", [&codecs] { codecs(false); }, "Wybierz co najmniej jeden kodek."},
+        {"MP3 again", [&codecs] { codecs(true); }, nullptr},
+        {"the latest start, the longest length",
+         [dialog] {
+             dialog->se_Start->setValue(3.0);
+             dialog->se_Dlugosc->setValue(4.0);
+         },
+         nullptr},
+        {"no name", [dialog] { dialog->ed_Nazwa->clear(); }, "Nazwa zestawu nie może być pusta."},
+    };
+    for (const auto& step : steps) {
+        step.edit();
+        const QString shown = WithoutUnitGlue(dialog->lab_Blad->text());
+        if (step.said == nullptr) {
+            EXPECT_FALSE(dialog->lab_Blad->isVisibleTo(dialog))
+                << step.what << ": " << shown.toStdString();
+        } else {
+            EXPECT_TRUE(dialog->lab_Blad->isVisibleTo(dialog)) << step.what;
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(step.said)))
+                << step.what << ": " << shown.toStdString();
+        }
+    }
+    dialog->sb_Dodaj->click();
+    EXPECT_EQ(Dialog(), dialog) << "refused: the dialog stays";
+    EXPECT_TRUE(WithoutUnitGlue(dialog->lab_Zestaw->text()).contains(QStringLiteral("1,0 s")))
+        << dialog->lab_Zestaw->text().toStdString();
+    dialog->reject();
+}
+
 TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     // Long enough that the encoding is still under way when "Anuluj" comes.
     tonarik::testing::WriteSound(folder_.Path() / "nagranie.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
@@ -425,12 +479,17 @@ TEST_F(AddRecordingTest, CancellingHalfwayLeavesEverythingAsItWas) {
     });
     ASSERT_TRUE(WaitForTheJob());
     EXPECT_TRUE(stoppingShown);
-    EXPECT_EQ(Dialog(), nullptr) << "no second set was offered while the first stopped";
     EXPECT_EQ(window.findChild<RecordingProgress*>(), nullptr) << "the dialog went with the job";
     EXPECT_TRUE(boxes_.boxes.empty()) << "cancelling is not an error";
     EXPECT_TRUE(Snapshot(samples_) == before) << "the samples folder changed";
     EXPECT_TRUE(Button("sb_START")->isEnabled());
     EXPECT_TRUE(Button("sb_Dodaj")->isEnabled());
+    // Back to the choices, as they were: one dialog, not a second set's.
+    ASSERT_TRUE(WaitFor([&] { return Dialog() != nullptr; }, 5));
+    EXPECT_EQ(window.findChildren<AddRecordingDialog*>().size(), 1);
+    EXPECT_EQ(Dialog()->ed_Nazwa->text(), QStringLiteral("nagranie"));
+    Dialog()->reject();
+    ASSERT_TRUE(WaitFor([&] { return Dialog() == nullptr; }, 2));
 
     // Closing the program halfway leaves nothing behind either.
     Click("sb_Dodaj");

@@ -273,7 +273,12 @@ int main(int argc, char** argv) {
     std::cerr << maker::Say(TONARIK_TEXT("SampleMaker", "Zestaw \"%1\" (%2 s)"),
                             {plan->request.name, maker::SaidDecimal(excerpt.Seconds())})
               << "\n";
-    for (const std::string& notice : maker::ExcerptNotices(excerpt)) {
+    std::vector<std::string> notices = maker::ExcerptNotices(excerpt);
+    // As the window warns before it makes the set.
+    if (std::optional<std::string> quiet = maker::QuietExcerptLimit(maker::PeakDbfs(excerpt))) {
+        notices.push_back(std::move(*quiet));
+    }
+    for (const std::string& notice : notices) {
         //: English: Note: %1
         std::cerr << maker::Say(TONARIK_TEXT("SampleMaker", "Uwaga: %1"), {notice}) << "\n";
     }
