@@ -74,4 +74,14 @@ ButtonBar::ButtonBar(QWidget* parent) : QFrame(parent) {
     SpeedButton2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
+void ButtonBar::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    int right = width() - 10;
+    for (QToolButton* button : {sb_Wyniki, sb_Badanie, SpeedButton2}) {
+        right -= button->width();
+        button->move(right, button->y());
+        right -= 4;
+    }
+}
+
 }  // namespace tonarik::app

@@ -28,6 +28,10 @@ class ButtonBar final : public QFrame {
     QAction* act_OtworzBadanie;
     QAction* act_NoweBadanie;
     QAction* act_ZbierzBadanie;
+
+  protected:
+    // Close, the studies and the earlier tests keep to the right-hand edge.
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace tonarik::app

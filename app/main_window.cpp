@@ -40,13 +40,12 @@ using namespace ui;
 
 namespace {
 
-// The default client size: the pages as designed above the bar of buttons.
-// The window may be made larger, or maximised, but not smaller.
-constexpr int ClientWidth = 526;
-constexpr int ClientHeight = 423;
-static_assert(ClientWidth == DesignSize.width() &&
-              ClientHeight == DesignSize.height() + ButtonBar::Height);
-constexpr int MinClientHeight = 396;
+// The smallest client size: the pages as designed above the bar of
+// buttons, every control whole. The window opens larger, so the results'
+// ten rows and their sentence show without scrolling, and still fits a
+// 1366 x 768 screen with its caption and task bar.
+constexpr QSize MinClientSize(DesignSize.width(), DesignSize.height() + ButtonBar::Height);
+constexpr QSize DefaultClientSize(640, 600);
 
 }  // namespace
 
@@ -64,8 +63,8 @@ Tf_MainForm::Tf_MainForm(Services services, QWidget* parent)
       session_(controller_.Trial()) {
     setObjectName(u"Tf_MainForm"_s);
     setFont(PixelFont(u"Tahoma"_s, 11));
-    setMinimumSize(ClientWidth, MinClientHeight);
-    resize(ClientWidth, ClientHeight);
+    setMinimumSize(MinClientSize);
+    resize(DefaultClientSize);
 
     nb_Zakladki = new QStackedWidget(this);
     nb_Zakladki->setObjectName(u"nb_Zakladki"_s);

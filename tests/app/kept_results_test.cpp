@@ -314,7 +314,11 @@ TEST_F(KeptResultsTest, ReachesEveryRowByScrollingTheListFromTheKeyboard) {
         const QRect row(flac->mapTo(list->viewport(), QPoint(0, 0)), flac->size());
         return shown.contains(row);
     };
-    ASSERT_FALSE(flacVisible()) << "at the default height the list needs scrolling";
+    QApplication::processEvents();  // the rows laid out
+    EXPECT_TRUE(flacVisible()) << "at the default size all ten rows show";
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    ASSERT_FALSE(flacVisible()) << "at the smallest size the list needs scrolling";
     QTest::keyClick(&page, Qt::Key_End);
     EXPECT_TRUE(flacVisible());
     QTest::keyClick(&page, Qt::Key_Home);
@@ -329,9 +333,13 @@ TEST_F(KeptResultsTest, ReachesEveryRowByScrollingTheListFromTheKeyboard) {
 TEST_F(KeptResultsTest, AResizedWindowGivesItsRoomToTheListAndCentresTheSettings) {
     Tf_MainForm& window = StartWithASet();
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window.minimumSize(), QSize(526, 396));
+    // The smallest size is the pages' design, every control whole; the
+    // window opens larger.
+    EXPECT_EQ(window.minimumSize(), QSize(526, 423));
+    EXPECT_EQ(window.size(), QSize(640, 600));
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
     const QSize designed = window.size();
-    EXPECT_EQ(designed, QSize(526, 423));
     SettingsPage& settings = *Named<SettingsPage>(window, "ts_Start");
     const QRect trialsGroup = settings.GroupBox1->geometry();
     const QRect estimateGroup = settings.GroupBox3->geometry();
@@ -339,7 +347,7 @@ TEST_F(KeptResultsTest, AResizedWindowGivesItsRoomToTheListAndCentresTheSettings
     window.ShowKeptTest(TestWithRight(5, {5, 4, 5, 5, 5, 5, 5, 5, 5, 2}));
     auto* list = window.findChild<QScrollArea*>(QStringLiteral("sbox_Wyniki"));
     ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "at the default size it scrolls";
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "at the smallest size it scrolls";
     const int designedListTop = list->mapTo(&window, QPoint(0, 0)).y();
 
     for (const QSize larger : {QSize(1366, 708), QSize(1024, 540)}) {

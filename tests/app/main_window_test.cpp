@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "results/kept_test.h"
 #include "samples/utf8_path.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/kept_fixtures.h"
 #include "ui/widget_helpers.h"
 
 namespace tonarik::app::testing {
@@ -477,6 +479,73 @@ TEST_F(MainWindowTest, SwitchingTheSearchSetsItsOwnTrialsUnlessTheListenerChoseS
         QTest::mouseClick(page.cb_SzukajProgu, Qt::LeftButton, {},
                           QPoint(8, page.cb_SzukajProgu->height() / 2));
         EXPECT_EQ(page.sbar_IleProbek->value(), c.afterSwitchedOff) << c.what;
+    }
+}
+
+// Every page at the smallest size, the size it opens at and a maximised
+// one: every control whole inside its parent and the window, and no two
+// controls side by side over each other.
+TEST_F(MainWindowTest, EveryPageShowsEveryControlWholeAtEverySize) {
+    Tf_MainForm& window = StartWithASet();
+    const auto isControl = [](const QWidget* widget) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            return !label->text().isEmpty();
+        }
+        return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+               qobject_cast<const QComboBox*>(widget) != nullptr ||
+               qobject_cast<const QAbstractSlider*>(widget) != nullptr ||
+               qobject_cast<const QProgressBar*>(widget) != nullptr;
+    };
+    // The results' rows scroll inside their list: whole in it, not shown.
+    const auto scrolled = [](const QWidget* widget) {
+        for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            if (up->objectName() == QStringLiteral("qt_scrollarea_viewport")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto check = [&](const char* page, QSize size) {
+        window.resize(size);
+        QApplication::processEvents();
+        const std::string where = std::string(page) + " at " + std::to_string(window.width()) +
+                                  "x" + std::to_string(window.height());
+        std::vector<const QWidget*> controls;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&window) || !isControl(widget) || scrolled(widget)) {
+                continue;
+            }
+            const QRect inWindow(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(window.rect().contains(inWindow))
+                << where << ": " << widget->objectName().toStdString() << " leaves the window";
+            EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
+                << where << ": " << widget->objectName().toStdString() << " is cut by its parent";
+            if (qobject_cast<const QLabel*>(widget) == nullptr) {
+                controls.push_back(widget);
+            }
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (controls[i]->parentWidget() == controls[j]->parentWidget()) {
+                    EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                        << where << ": " << controls[i]->objectName().toStdString() << " and "
+                        << controls[j]->objectName().toStdString() << " overlap";
+                }
+            }
+        }
+    };
+    const QSize sizes[] = {window.minimumSize(), window.size(), QSize(1366, 708)};
+    for (const QSize size : sizes) {
+        check("the settings", size);
+    }
+    Click("sb_START");
+    ASSERT_TRUE(WaitForSituation(Situation::AwaitingAnswer));
+    for (const QSize size : sizes) {
+        check("the trial", size);
+    }
+    window.ShowKeptTest(TestWithRight(5, {5, 4, 5, 5, 5, 5, 5, 5, 5, 2}));
+    for (const QSize size : sizes) {
+        check("the results", size);
     }
 }
 
