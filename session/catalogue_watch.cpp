@@ -8,48 +8,35 @@ namespace tonarik::session {
 
 namespace {
 
-// A catalogue is written in a few steps (a temporary file, then a rename):
-// told once they are done.
-constexpr int SettleMilliseconds = 200;
+constexpr int PollMilliseconds = 1000;
 
 }  // namespace
 
 CatalogueWatch::CatalogueWatch(const std::vector<std::filesystem::path>& sampleFolders,
                                QObject* parent)
-    : QObject(parent), folders_(sampleFolders) {
-    settle_.setSingleShot(true);
-    settle_.setInterval(SettleMilliseconds);
-    connect(&settle_, &QTimer::timeout, this, [this] {
-        Watch();  // a replaced file is a new one to watch
-        Q_EMIT Changed();
-    });
-    const auto changed = [this](const QString& path) {
-        // A folder's change is a catalogue's only when it touched config.ini:
-        // sets written into the folder say nothing until they are listed.
-        if (QFileInfo(path).isDir()) {
-            const QFileInfo catalogue(path + QStringLiteral("/config.ini"));
-            if (watcher_.files().contains(catalogue.filePath()) == catalogue.exists()) {
-                return;
-            }
+    : QObject(parent) {
+    for (const std::filesystem::path& folder : sampleFolders) {
+        catalogues_.push_back(QString::fromStdString(PathToUtf8(folder / "config.ini")));
+    }
+    seen_ = Look();
+    poll_.setInterval(PollMilliseconds);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+        std::vector<Seen> now = Look();
+        if (now != seen_) {
+            seen_ = std::move(now);
+            Q_EMIT Changed();
         }
-        settle_.start();
-    };
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
-    Watch();
+    });
+    poll_.start();
 }
 
-void CatalogueWatch::Watch() {
-    for (const std::filesystem::path& folder : folders_) {
-        const QString path = QString::fromStdString(PathToUtf8(folder));
-        const QString catalogue = path + QStringLiteral("/config.ini");
-        if (QFileInfo(path).isDir() && !watcher_.directories().contains(path)) {
-            watcher_.addPath(path);
-        }
-        if (QFileInfo::exists(catalogue) && !watcher_.files().contains(catalogue)) {
-            watcher_.addPath(catalogue);
-        }
+std::vector<CatalogueWatch::Seen> CatalogueWatch::Look() const {
+    std::vector<Seen> seen;
+    for (const QString& catalogue : catalogues_) {
+        const QFileInfo file(catalogue);
+        seen.push_back(file.exists() ? Seen{true, file.size(), file.lastModified()} : Seen{});
     }
+    return seen;
 }
 
 }  // namespace tonarik::session

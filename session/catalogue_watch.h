@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFileSystemWatcher>
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 
@@ -9,11 +9,11 @@
 
 namespace tonarik::session {
 
-// Says when a samples folder's catalogue (config.ini) may have changed:
-// written by hand or by another program's maker while this one runs. The
-// folders are watched as well as the files, since a catalogue written whole
-// replaces its file (which a watch on the file alone would lose) or is made
-// where there was none. Changes in quick succession are told once.
+// Says when a samples folder's catalogue (config.ini) has changed: written
+// by hand or by another program's maker while this one runs. Each file's
+// presence, size and time are looked at once a second: a system watch would
+// hold the folders open on Windows, where a folder held open cannot be
+// removed or renamed.
 class CatalogueWatch final : public QObject {
     Q_OBJECT
 
@@ -25,11 +25,17 @@ class CatalogueWatch final : public QObject {
     void Changed();
 
   private:
-    void Watch();
+    struct Seen {
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    [[nodiscard]] std::vector<Seen> Look() const;
 
-    std::vector<std::filesystem::path> folders_;
-    QFileSystemWatcher watcher_;
-    QTimer settle_;
+    std::vector<QString> catalogues_;
+    std::vector<Seen> seen_;
+    QTimer poll_;
 };
 
 }  // namespace tonarik::session
