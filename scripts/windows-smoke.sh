@@ -70,8 +70,9 @@ play_one_trial() {
         import -window root "$3-trial.png"
         eval "$(xdotool getwindowgeometry --shell "$window")"
         # "Zamknij" is off while a sound plays: click until the trial waits.
+        # It keeps to the right-hand edge of the bar, its middle 115 px from it.
         for _ in $(seq 20); do
-            xdotool mousemove --window "$window" 427 $((HEIGHT - 41 + 20)) click 1 2>/dev/null || true
+            xdotool mousemove --window "$window" $((WIDTH - 115)) $((HEIGHT - 41 + 20)) click 1 2>/dev/null || true
             sleep 0.5
             if question=$(xdotool search --onlyvisible --name "^Przerwać test\?$" 2>/dev/null | head -1); then
                 import -window root "$3-interrupt.png"
