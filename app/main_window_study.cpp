@@ -26,8 +26,7 @@ void Tf_MainForm::OpenStudy(const QString& path) {
     const std::filesystem::path file = PathFromUtf8(path.toStdString());
     // A zip is a study handed out with its sets.
     const bool package = study::IsZipFile(file);
-    const std::optional<study::Study> study =
-        package ? study::ReadPackagedStudy(file) : study::ReadStudyFile(file);
+    const std::optional<study::Study> study = study::ReadAnyStudy(file);
     if (!study) {
         //: English: The file %1 is not a study this program can hold a test to.
         ShowError(tr("BŁĄD !!!"),
@@ -185,7 +184,7 @@ void Tf_MainForm::GatherStudyClick() {
     if (studyPath.isEmpty()) {
         return;
     }
-    std::optional<study::Study> study = study::ReadStudyFile(PathFromUtf8(studyPath.toStdString()));
+    std::optional<study::Study> study = study::ReadAnyStudy(PathFromUtf8(studyPath.toStdString()));
     if (!study) {
         //: English: The file %1 is not a study file.
         ShowError(tr("BŁĄD !!!"),

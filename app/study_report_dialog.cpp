@@ -130,18 +130,12 @@ void StudyReportDialog::Show(study::StudyReport report) {
     }
     plot->SetBars(std::move(labels), report.thresholds);
     for (const study::ListenerTest& test : report.pool.listeners) {
-        int right = 0;
-        for (const ClassSummary& row : test.rows) {
-            right += row.correct;
-        }
-        AddRow(tbl_Sluchacze,
-               {QString::fromStdString(test.pseudonym), QString::number(test.trials),
-                QString::number(right), study::ListenerShownInWords(test, codec),
-                test.verdict.controlWarning ? study::StudyWords::tr("tak")
-                                            : study::StudyWords::tr("nie"),
-                test.excludedBy ? study::ExclusionInWords(*test.excludedBy)
-                                : study::StudyWords::tr("liczony"),
-                QDir::toNativeSeparators(study::FileInReport(report.pool, test.file))});
+        AddRow(
+            tbl_Sluchacze,
+            {QString::fromStdString(test.pseudonym), QString::number(test.trials),
+             QString::number(study::RightAnswersOf(test)), study::ListenerShownInWords(test, codec),
+             study::YesNoInWords(test.verdict.controlWarning), study::InReportInWords(test),
+             QDir::toNativeSeparators(study::FileInReport(report.pool, test.file))});
     }
     for (const study::RejectedFile& file : report.pool.rejected) {
         AddRow(tbl_Odrzucone,

@@ -118,6 +118,10 @@ std::optional<Study> ReadPackagedStudy(const std::filesystem::path& path) {
     return text ? StudyFromJson(*text) : std::nullopt;
 }
 
+std::optional<Study> ReadAnyStudy(const std::filesystem::path& path) {
+    return IsZipFile(path) ? ReadPackagedStudy(path) : ReadStudyFile(path);
+}
+
 std::variant<Study, PackageProblem> AddPackagedSets(const std::filesystem::path& package,
                                                     const Study& study,
                                                     const SampleCatalogue& catalogue,

@@ -27,6 +27,10 @@ inline constexpr std::string_view PackagedStudyName = "badanie.tonarik-badanie";
 // The study in the package at `path`; nothing when it holds none.
 [[nodiscard]] std::optional<Study> ReadPackagedStudy(const std::filesystem::path& path);
 
+// The study at `path`: a package's (a zip) or a study file's; nothing when it
+// holds none.
+[[nodiscard]] std::optional<Study> ReadAnyStudy(const std::filesystem::path& path);
+
 // Why the package's sets could not be added.
 struct PackageProblem {
     enum class Kind {

@@ -140,6 +140,14 @@ std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& f
 
 }  // namespace
 
+int RightAnswersOf(const ListenerTest& test) {
+    int right = 0;
+    for (const ClassSummary& row : test.rows) {
+        right += row.correct;
+    }
+    return right;
+}
+
 StudyPool PoolStudy(const Study& study, const std::filesystem::path& folder) {
     const std::vector<std::filesystem::path> files = JsonFilesUnder(folder);
     std::vector<Candidate> candidates(files.size());

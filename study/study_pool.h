@@ -53,6 +53,9 @@ struct ListenerTest {
     std::optional<ExclusionRule> excludedBy;
 };
 
+// The right answers of every class of `test`.
+[[nodiscard]] int RightAnswersOf(const ListenerTest& test);
+
 struct StudyPool {
     std::filesystem::path folder;  // where the files were looked for
     // One per pseudonym, in the order of their pseudonyms: pooled and left

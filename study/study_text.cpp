@@ -22,16 +22,6 @@ QString ClassTitle(const StudyReport& report, std::size_t classIndex) {
         ClassTitleOf(report.study.settings.codec, static_cast<int>(classIndex)));
 }
 
-QString YesNo(bool yes) {
-    //: English: yes / no
-    return yes ? StudyWords::tr("tak") : StudyWords::tr("nie");
-}
-
-QString Counted(const ListenerTest& test) {
-    //: A listener's test left in the report. English: counted
-    return test.excludedBy ? ExclusionInWords(*test.excludedBy) : StudyWords::tr("liczony");
-}
-
 int Rejected(const StudyReport& report) {
     return static_cast<int>(report.pool.rejected.size());
 }
@@ -61,14 +51,6 @@ QStringList ListenerHeaders() {
             StudyWords::tr("rozpoczęty"),       StudyWords::tr("próby"),
             StudyWords::tr("trafne"),           StudyWords::tr("wykazano do"),
             StudyWords::tr("ostrzeżenie FLAC"), StudyWords::tr("w raporcie")};
-}
-
-int RightOf(const ListenerTest& test) {
-    int right = 0;
-    for (const ClassSummary& row : test.rows) {
-        right += row.correct;
-    }
-    return right;
 }
 
 }  // namespace
@@ -126,9 +108,9 @@ QString ReportText(const StudyReport& report) {
         lines << u"  "_s + StudyWords::tr("%1: prób %2, trafnych %3, wykazano do: %4; %5 (%6)")
                                .arg(QString::fromStdString(test.pseudonym))
                                .arg(test.trials)
-                               .arg(RightOf(test))
+                               .arg(RightAnswersOf(test))
                                .arg(ListenerShownInWords(test, report.study.settings.codec),
-                                    Counted(test), FileInReport(report.pool, test.file));
+                                    InReportInWords(test), FileInReport(report.pool, test.file));
     }
     if (!report.pool.rejected.empty()) {
         lines << QString();
@@ -195,9 +177,10 @@ QByteArray ReportToCsv(const StudyReport& report) {
         lines << row({CsvText(QString::fromStdString(test.pseudonym)),
                       CsvText(FileInReport(report.pool, test.file)),
                       CsvText(QString::fromStdString(test.started)), QString::number(test.trials),
-                      QString::number(RightOf(test)),
+                      QString::number(RightAnswersOf(test)),
                       CsvText(ListenerShownInWords(test, report.study.settings.codec)),
-                      CsvText(YesNo(test.verdict.controlWarning)), CsvText(Counted(test))});
+                      CsvText(YesNoInWords(test.verdict.controlWarning)),
+                      CsvText(InReportInWords(test))});
     }
     lines << QString();
     //: English: file rejected / reason
@@ -280,10 +263,10 @@ std::optional<QByteArray> ReportToWorkbook(const StudyReport& report) {
             listeners.Text(1, FileInReport(report.pool, test.file));
             listeners.Text(2, ShownTime(test.started));
             listeners.Number(3, test.trials, formats.centred);
-            listeners.Number(4, RightOf(test), formats.centred);
+            listeners.Number(4, RightAnswersOf(test), formats.centred);
             listeners.Text(5, ListenerShownInWords(test, report.study.settings.codec));
-            listeners.Text(6, YesNo(test.verdict.controlWarning));
-            listeners.Text(7, Counted(test));
+            listeners.Text(6, YesNoInWords(test.verdict.controlWarning));
+            listeners.Text(7, InReportInWords(test));
             listeners.NextRow();
         }
 

@@ -131,6 +131,16 @@ QString ListenerShownInWords(const ListenerTest& test, Codec codec) {
     return ThresholdInWords(codec, test.verdict.heardUpTo ? *test.verdict.heardUpTo + 1 : 0);
 }
 
+QString InReportInWords(const ListenerTest& test) {
+    //: A listener's test left in the report. English: counted
+    return test.excludedBy ? ExclusionInWords(*test.excludedBy) : StudyWords::tr("liczony");
+}
+
+QString YesNoInWords(bool yes) {
+    //: English: yes / no
+    return yes ? StudyWords::tr("tak") : StudyWords::tr("nie");
+}
+
 QString RateInWords(const StudyClassRow& row) {
     if (!row.rate) {
         return QStringLiteral("—");

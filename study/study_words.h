@@ -34,6 +34,9 @@ class StudyWords {
 // The pooled share right with its interval ("62 % (55–69 %)"); "—" where
 // nothing is pooled.
 [[nodiscard]] QString RateInWords(const StudyClassRow& row);
+// Whether the report counts `test`: "liczony", or the rule that left it out.
+[[nodiscard]] QString InReportInWords(const ListenerTest& test);
+[[nodiscard]] QString YesNoInWords(bool yes);
 // "więcej niż zgadywanie" or "nie więcej niż zgadywanie".
 [[nodiscard]] QString BeyondGuessingInWords(const StudyClassRow& row);
 // How a study's searches enter the report, said under its table; nothing

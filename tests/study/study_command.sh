@@ -97,4 +97,9 @@ for name in names[1:]:
         print(f"{name} differs from the set's file")
         sys.exit(1)
 PYTHON
+# Its results are gathered with the package as with a study file.
+mkdir -p "$folder/nic"
+first=$("$@" zbierz "$package" "$folder/nic" | head -n 1 | tr -d '\r')
+[ "$first" = "badanie Z nagraniami: słuchaczy: 0, prób: 0, odrzuconych plików: 0" ] ||
+    fail "gathering with the package: \"$first\""
 exit $failed

@@ -4,6 +4,11 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <iostream>
+
+#include "common/build_version.h"
+
 #include "language/program_language.h"
 #include "maker/user_text.h"
 #include "samples/utf8_path.h"
@@ -26,6 +31,20 @@ std::vector<std::string> StartCommand() {
         words.push_back(argument.toStdString());
     }
     return words;
+}
+
+bool AnsweredVersionOrHelp(const std::vector<std::string>& words, std::string_view command,
+                           maker::TextKey usage) {
+    if (words.size() == 1 && words.front() == "--version") {
+        std::cout << command << " " << common::BuildVersionText << "\n";
+        return true;
+    }
+    if (std::ranges::find(words, "--help") != words.end() ||
+        std::ranges::find(words, "-h") != words.end()) {
+        std::cout << maker::Say(usage);
+        return true;
+    }
+    return false;
 }
 
 ProgramLayout RunningLayout() {

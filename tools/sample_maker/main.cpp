@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 
-#include "common/build_version.h"
 #include "engine/codec_ladder.h"
 #include "maker/demo_piece.h"
 #include "maker/lossless_input.h"
@@ -192,13 +191,7 @@ int main(int argc, char** argv) {
     // narrow argv is the ANSI code page on Windows).
     const QCoreApplication application(argc, argv);
     const std::vector<std::string> words = tools::StartCommand();
-    if (words.size() == 1 && words.front() == "--version") {
-        std::cout << "tonarik-zestaw " << common::BuildVersionText << "\n";
-        return 0;
-    }
-    if (std::ranges::find(words, "--help") != words.end() ||
-        std::ranges::find(words, "-h") != words.end()) {
-        std::cout << maker::Say(tools::Usage);
+    if (tools::AnsweredVersionOrHelp(words, "tonarik-zestaw", tools::Usage)) {
         return 0;
     }
     const Parsed parsed = Parse(words);

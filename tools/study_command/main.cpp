@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 
-#include "common/build_version.h"
 #include "engine/threshold_search.h"
 #include "engine/trial_sequence.h"
 #include "platform/whole_file.h"
@@ -199,7 +198,8 @@ bool WriteReportFile(const std::string& path, const std::optional<QByteArray>& b
 
 int Gather(const Gathering& gathering) {
     using namespace tonarik;
-    const std::optional<study::Study> study = study::ReadStudyFile(PathFromUtf8(gathering.study));
+    // A study handed out with its sets is gathered as its study file is.
+    const std::optional<study::Study> study = study::ReadAnyStudy(PathFromUtf8(gathering.study));
     if (!study) {
         //: English: The file %1 is not a study file.
         std::cerr << "tonarik-badanie: "
@@ -264,13 +264,7 @@ int main(int argc, char** argv) {
     // narrow argv is the ANSI code page on Windows).
     const QCoreApplication application(argc, argv);
     const std::vector<std::string> words = tools::StartCommand();
-    if (words.size() == 1 && words.front() == "--version") {
-        std::cout << "tonarik-badanie " << common::BuildVersionText << "\n";
-        return 0;
-    }
-    if (std::ranges::find(words, "--help") != words.end() ||
-        std::ranges::find(words, "-h") != words.end()) {
-        std::cout << Say(tools::StudyUsage);
+    if (tools::AnsweredVersionOrHelp(words, "tonarik-badanie", tools::StudyUsage)) {
         return 0;
     }
     if (!words.empty() && words.front() == "zbierz") {
