@@ -144,7 +144,6 @@ void StudyReportDialog::Show(study::StudyReport report) {
     }
     report_ = std::move(report);
     bt_Zapisz->setEnabled(true);
-    Q_EMIT Gathered();
 }
 
 bool StudyReportDialog::SaveReport(const QString& path, bool asCsv) {

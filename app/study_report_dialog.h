@@ -49,9 +49,6 @@ class StudyReportDialog final : public QDialog {
     QTableWidget* tbl_Odrzucone;
     QPushButton* bt_Zapisz;
 
-  Q_SIGNALS:
-    void Gathered();
-
   private:
     void Show(study::StudyReport report);
     void SaveClick();
